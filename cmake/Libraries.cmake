@@ -1,0 +1,18 @@
+# The installed libraries, each as the imported target PkgConfig::<name>.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+pkg_check_modules(sdl REQUIRED QUIET IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
+pkg_check_modules(pango REQUIRED QUIET IMPORTED_TARGET pangocairo fontconfig)
+pkg_check_modules(curl REQUIRED QUIET IMPORTED_TARGET libcurl)
+pkg_check_modules(zlib REQUIRED QUIET IMPORTED_TARGET zlib)
+pkg_check_modules(fmt REQUIRED QUIET IMPORTED_TARGET fmt)
+pkg_check_modules(sqlite REQUIRED QUIET IMPORTED_TARGET sqlite3)
+pkg_check_modules(secret REQUIRED QUIET IMPORTED_TARGET libsecret-1)
+pkg_check_modules(physfs REQUIRED QUIET IMPORTED_TARGET physfs)
+pkg_check_modules(crypto REQUIRED QUIET IMPORTED_TARGET libcrypto)
+pkg_check_modules(gumbo REQUIRED QUIET IMPORTED_TARGET gumbo)
+pkg_check_modules(rsvg REQUIRED QUIET IMPORTED_TARGET librsvg-2.0)
+pkg_check_modules(httplib REQUIRED QUIET IMPORTED_TARGET cpp-httplib)

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Character-wise handling of UTF-8 texts, which may be broken when they come from outside.
+namespace base::utf8 {
+
+// Each well-formed character as its bytes; other bytes are skipped.
+std::vector<std::string_view> characters(std::string_view text);
+std::size_t length(std::string_view text);
+// The text without broken bytes and NULs.
+std::string sanitized(std::string_view text);
+// The longest start of the text within the limit that splits no character.
+std::string_view firstBytes(std::string_view text, std::size_t limit);
+std::string_view firstCharacters(std::string_view text, std::size_t count);
+
+}  // namespace base::utf8
