@@ -1,0 +1,305 @@
+#include "engine/Node.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <numbers>
+#include <tuple>
+
+#include "engine/Services.h"
+
+namespace engine {
+namespace {
+
+constexpr double kTimeTolerance = 1e-9;
+// How far the near edge of a turning node is lifted, in place of true perspective.
+constexpr float kTurnShear = 0.18f;
+
+float radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180; }
+
+Color multiply(Color a, Color b) {
+  const auto mix = [](int x, int y) { return static_cast<std::uint8_t>(x * y / 255); };
+  return {mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), mix(a.a, b.a)};
+}
+
+}  // namespace
+
+struct Node::RunningAction {
+  Action action;
+  int tag;
+  std::uint64_t firstFrame;
+  double time = 0;
+  bool started = false, stopped = false;
+};
+
+Node::Node() { services().director.nodeMade(); }
+
+Node::Node(Size size) : Node() { size_ = size; }
+
+Node::~Node() {
+  endLifetime();
+  presence_.endLifetime();
+  services().director.nodeDestroyed(*this);
+}
+
+void Node::attach(std::unique_ptr<Node> child, const Placement& placement) {
+  Node& node = *child;
+  assert(!node.parent_);
+  if (placement.at.x != Placement::kKeep) node.setPosition(placement.at);
+  if (placement.anchor.x != Placement::kKeep) node.setAnchor(placement.anchor);
+  if (placement.scale != Placement::kKeep) node.setScale(placement.scale);
+  if (placement.z != 0) node.z_ = placement.z;
+  if (!placement.name.empty()) node.setName(placement.name);
+  if (!placement.visible) node.setVisible(false);
+
+  node.parent_ = this;
+  node.arrival_ = ++arrivals_;
+  if (!children_.empty() && node.z_ < children_.back()->z_) orderStale_ = true;
+  children_.push_back(std::move(child));
+  if (presence_.lifetimeEnded()) {
+    node.cleanup();
+  } else if (running_) {
+    node.enter();
+  }
+}
+
+std::unique_ptr<Node> Node::release() {
+  auto& siblings = std::exchange(parent_, nullptr)->children_;
+  const auto slot = std::ranges::find(siblings, this, &std::unique_ptr<Node>::get);
+  auto self = std::move(*slot);
+  siblings.erase(slot);
+  return self;
+}
+
+std::unique_ptr<Node> Node::detach() {
+  assert(parent_);
+  auto self = release();
+  exit();
+  return self;
+}
+
+void Node::removeFromParent() {
+  if (parent_) services().director.discard(release());
+}
+
+void Node::removeAllChildren() {
+  auto children = std::exchange(children_, {});
+  for (auto& child : children) child->parent_ = nullptr;
+  for (auto& child : children) services().director.discard(std::move(child));
+}
+
+std::span<const std::unique_ptr<Node>> Node::children() const {
+  if (std::exchange(orderStale_, false)) {
+    std::ranges::sort(children_, {}, [](const auto& node) { return std::tuple(node->z_, node->arrival_); });
+  }
+  return children_;
+}
+
+// Hooks may add and remove children, so the loops that call them go over a copy.
+std::vector<Node*> Node::childrenNow() const {
+  std::vector<Node*> nodes;
+  nodes.reserve(children_.size());
+  for (const auto& child : children()) nodes.push_back(child.get());
+  return nodes;
+}
+
+void Node::enter() {
+  if (running_ || presence_.lifetimeEnded()) return;
+  running_ = true;
+  startTicking();
+  services().director.guarded([this] { onEnter(); });
+  for (Node* child : childrenNow()) {
+    if (running_ && child->parent_ == this) child->enter();
+  }
+}
+
+void Node::exit() {
+  if (!std::exchange(running_, false)) return;
+  for (Node* child : childrenNow()) {
+    if (child->parent_ == this) child->exit();
+  }
+  services().director.guarded([this] { onExit(); });
+}
+
+void Node::cleanup() {
+  if (presence_.lifetimeEnded()) return;
+  presence_.endLifetime();
+  endLifetime();
+  stopAllActions();
+  services().director.guarded([this] { onCleanup(); });
+  for (Node* child : childrenNow()) {
+    if (child->parent_ == this) child->cleanup();
+  }
+}
+
+Node* Node::find(std::string_view name) const {
+  for (const auto& child : children()) {
+    if (child->name_ == name) return child.get();
+    if (Node* found = child->find(name)) return found;
+  }
+  return nullptr;
+}
+
+Node* Node::childByTag(int tag) const {
+  for (const auto& child : children()) {
+    if (child->tag_ == tag) return child.get();
+  }
+  return nullptr;
+}
+
+bool Node::isWithin(const Node& ancestor) const {
+  return this == &ancestor || (parent_ && parent_->isWithin(ancestor));
+}
+
+void Node::setZ(int z) {
+  if (std::exchange(z_, z) == z || !parent_) return;
+  arrival_ = ++parent_->arrivals_;
+  parent_->orderStale_ = true;
+}
+
+void Node::setSize(Size size) {
+  if (std::exchange(size_, size) == size) return;
+  shapeStale_ = true;
+  onResize();
+}
+
+void Node::setAnchor(Vec2 anchor) {
+  anchor_ = anchor;
+  shapeStale_ = true;
+}
+
+void Node::setScale(float scaleX, float scaleY) {
+  scale_ = {scaleX, scaleY};
+  shapeStale_ = true;
+}
+
+void Node::setRotation(float degrees) {
+  rotation_ = degrees;
+  shapeStale_ = true;
+}
+
+void Node::setSkew(Vec2 degrees) {
+  skew_ = degrees;
+  shapeStale_ = true;
+}
+
+void Node::setTurn(float degrees) {
+  turn_ = degrees;
+  shapeStale_ = true;
+}
+
+void Node::reshape() const {
+  shape_ = {.a = scale_.x, .d = scale_.y};
+  if (rotation_ != 0) {
+    const float cosine = std::cos(radians(rotation_)), sine = std::sin(radians(rotation_));
+    shape_ = Affine{cosine, -sine, sine, cosine} * shape_;
+  }
+  if (skew_ != Vec2{}) shape_ = shape_ * Affine{.b = std::tan(radians(skew_.y)), .c = std::tan(radians(skew_.x))};
+  if (turn_ != 0) shape_ = shape_ * Affine{.a = std::cos(radians(turn_)), .b = kTurnShear * std::sin(radians(turn_))};
+  shape_ = shape_ * Affine{.tx = -anchor_.x * size_.width, .ty = -anchor_.y * size_.height};
+  shapeStale_ = false;
+}
+
+Affine Node::transform() const {
+  if (shapeStale_) reshape();
+  return {shape_.a, shape_.b, shape_.c, shape_.d, shape_.tx + position_.x, shape_.ty + position_.y};
+}
+
+Affine Node::worldTransform() const { return parent_ ? parent_->worldTransform() * transform() : transform(); }
+
+Rect Node::worldBoxWithChildren() const {
+  Rect all = worldBox();
+  for (const auto& child : children_) {
+    if (child->visible_) all = all.united(child->worldBoxWithChildren());
+  }
+  return all;
+}
+
+bool Node::contains(Vec2 world) const {
+  const Rect own{{}, size_};
+  return !own.empty() && own.contains(toLocal(world));
+}
+
+bool Node::isShown() const { return running_ && visible_ && (!parent_ || parent_->isShown()); }
+
+void Node::setOpacity(float opacity) { opacity_ = std::clamp(opacity, 0.f, 255.f); }
+
+void Node::run(Action action, int tag) {
+  if (presence_.lifetimeEnded()) return;
+  actions_.push_back(std::make_unique<RunningAction>(std::move(action), tag, services().director.frameNumber()));
+  startTicking();
+}
+
+// A stopped action may be the one that is running, so it is only marked here and dropped by tick().
+void Node::stopAction(int tag) {
+  for (const auto& running : actions_) running->stopped |= running->tag == tag;
+}
+
+void Node::stopAllActions() {
+  for (const auto& running : actions_) running->stopped = true;
+}
+
+bool Node::hasActions() const {
+  return std::ranges::any_of(actions_, [](const auto& running) { return !running->stopped; });
+}
+
+void Node::setUpdating(bool updating) {
+  updating_ = updating;
+  startTicking();
+}
+
+void Node::startTicking() {
+  if (running_ && (updating_ || !actions_.empty())) services().director.startTicking(*this);
+}
+
+void Node::tick(base::Seconds elapsed, std::uint64_t frame) {
+  Director& director = services().director;
+  for (std::size_t i = 0, count = actions_.size(); i < count && running_; ++i) {
+    RunningAction& running = *actions_[i];
+    if (running.stopped) continue;
+    Motion& motion = running.action.motion();
+    if (running.firstFrame != frame) running.time += elapsed.count();
+    const bool last = running.time >= motion.duration() - kTimeTolerance;
+    const bool sound = director.guarded([&] {
+      if (!std::exchange(running.started, true)) motion.start(*this);
+      motion.step({*this, running.stopped, last ? motion.duration() : running.time, last});
+    });
+    running.stopped |= last || !sound;
+  }
+  std::erase_if(actions_, [](const auto& running) { return running->stopped; });
+  if (updating_ && running_) director.guarded([&] { update(elapsed); });
+}
+
+void Node::setTouchHandler(TouchHandler handler, TouchOptions options) {
+  listener_ = handler ? std::make_shared<TouchHandler>(std::move(handler)) : nullptr;
+  touchOptions_ = options;
+}
+
+void Node::swallowTouches() {
+  setTouchHandler([](const Touch&) { return true; });
+}
+
+DrawState Node::drawState(const DrawState& inherited) const {
+  return {inherited.transform * transform(), inherited.opacity * (opacity_ * (1.f / 255)),
+          inherited.tint == kWhite ? tint_ : multiply(inherited.tint, tint_)};
+}
+
+void Node::visit(Canvas& canvas, const DrawState& inherited) {
+  if (!visible_) return;
+  const DrawState own = drawState(inherited);
+  if (children_.empty()) {
+    if (own.opacity > 0) draw(canvas, own);
+    return;
+  }
+
+  const DrawState handedOn{own.transform, cascadeOpacity_ ? own.opacity : inherited.opacity,
+                           cascadeTint_ ? own.tint : inherited.tint};
+  if (handedOn.opacity <= 0) return;
+  const auto nodes = children();
+  auto next = nodes.begin();
+  for (; next != nodes.end() && (*next)->z_ < 0; ++next) (*next)->visit(canvas, handedOn);
+  if (own.opacity > 0) draw(canvas, own);
+  for (; next != nodes.end(); ++next) (*next)->visit(canvas, handedOn);
+}
+
+}  // namespace engine
