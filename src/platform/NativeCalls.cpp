@@ -4,18 +4,18 @@ namespace platform {
 
 std::string_view reasonOf(NativeError error) {
   switch (error) {
-    case NativeError::none:
+    case NativeError::None:
       return "no error";
-    case NativeError::typeNotSupported:
+    case NativeError::TypeNotSupported:
       return "argument or result type not supported";
-    case NativeError::invalidSignature:
+    case NativeError::InvalidSignature:
       return "invalid signature";
-    case NativeError::methodNotFound:
+    case NativeError::MethodNotFound:
       return "method not found";
-    case NativeError::methodThrew:
+    case NativeError::MethodThrew:
       return "the native method threw";
-    case NativeError::runtimeUnreachable:
-    case NativeError::runtimeFailed:
+    case NativeError::RuntimeUnreachable:
+    case NativeError::RuntimeFailed:
       break;
   }
   return "native runtime failure";

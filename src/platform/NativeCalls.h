@@ -10,8 +10,8 @@
 
 namespace platform {
 
-// Linux and Windows are both `desktop`; a Mac has no edition and no picture picker.
-enum class DeviceKind { android, ios, desktop, mac };
+// Linux and Windows are both `Desktop`; a Mac has no edition and no picture picker.
+enum class DeviceKind { Android, Ios, Desktop, Mac };
 
 // Mostly called with one text. The iOS store reports an object with `id` and `receipt`.
 using NativeCallback = std::function<void(const base::Json&)>;
@@ -24,22 +24,22 @@ struct NativeArgument {
 using NativeArguments = std::vector<NativeArgument>;
 
 enum class NativeError {
-  none = 0,
-  typeNotSupported = -1,
-  invalidSignature = -2,
-  methodNotFound = -3,
-  methodThrew = -4,
-  runtimeUnreachable = -5,
-  runtimeFailed = -6,
+  None = 0,
+  TypeNotSupported = -1,
+  InvalidSignature = -2,
+  MethodNotFound = -3,
+  MethodThrew = -4,
+  RuntimeUnreachable = -5,
+  RuntimeFailed = -6,
 };
 
 std::string_view reasonOf(NativeError error);
 
 struct NativeResult {
-  NativeError error = NativeError::none;
+  NativeError error = NativeError::None;
   base::Json value;  // null when the method gives nothing
 
-  explicit operator bool() const { return error == NativeError::none; }
+  explicit operator bool() const { return error == NativeError::None; }
 };
 
 // The way into a phone's native layer: static methods of Android classes and class methods of iOS classes.

@@ -115,7 +115,7 @@ void IosBridge::verifyIosPay() { invoke("restoreProduct"); }
 void IosBridge::finishPay() { invoke("finishPay"); }
 
 void IosBridge::setIosPayEnv(StoreEnvironment environment) {
-  invoke("setIosPayEnv", {named("ret", environment == StoreEnvironment::debug ? "DEBUG" : "RELEASE")});
+  invoke("setIosPayEnv", {named("ret", environment == StoreEnvironment::Debug ? "DEBUG" : "RELEASE")});
 }
 
 platform::NativeArgument IosBridge::await(std::string name, Pending& slot, Pending request) {

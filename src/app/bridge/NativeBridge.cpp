@@ -20,13 +20,13 @@ bool NativeBridge::mayResume() {
 
 std::unique_ptr<NativeBridge> makeBridge(platform::NativeCalls& calls, BridgeOptions options) {
   switch (calls.kind()) {
-    case platform::DeviceKind::android:
+    case platform::DeviceKind::Android:
       return std::make_unique<AndroidBridge>(calls, std::move(options.logError));
-    case platform::DeviceKind::ios:
+    case platform::DeviceKind::Ios:
       return std::make_unique<IosBridge>(calls, std::move(options.iosPackageName));
-    case platform::DeviceKind::desktop:
+    case platform::DeviceKind::Desktop:
       return std::make_unique<WindowsBridge>(calls, std::move(options.packageName));
-    case platform::DeviceKind::mac:
+    case platform::DeviceKind::Mac:
       break;
   }
   return std::make_unique<BridgeAdapter>(calls);

@@ -22,7 +22,7 @@ struct SocialInvite {
   std::string data, toIds, title, message;
 };
 
-enum class StoreEnvironment { debug, release };
+enum class StoreEnvironment { Debug, Release };
 
 // Everything the app asks of the phone's native layer. No operation throws: one that fails gives a fixed fallback and
 // never calls back. Callbacks come on the main loop, and only while their owner lives.
@@ -39,8 +39,8 @@ class NativeBridge {
   virtual ~NativeBridge() = default;
 
   platform::DeviceKind kind() const { return calls_.kind(); }
-  bool isAndroid() const { return kind() == platform::DeviceKind::android; }
-  bool isIos() const { return kind() == platform::DeviceKind::ios; }
+  bool isAndroid() const { return kind() == platform::DeviceKind::Android; }
+  bool isIos() const { return kind() == platform::DeviceKind::Ios; }
   std::string deviceId() const { return calls_.deviceId(); }
   std::string deviceModel() const { return calls_.deviceModel(); }
 

@@ -22,11 +22,11 @@ class RecordingNativeCalls : public platform::NativeCalls {
     void callBack(const base::Json& value) const;
   };
 
-  explicit RecordingNativeCalls(platform::DeviceKind kind = platform::DeviceKind::desktop) : kind_(kind) {}
+  explicit RecordingNativeCalls(platform::DeviceKind kind = platform::DeviceKind::Desktop) : kind_(kind) {}
   explicit RecordingNativeCalls(platform::NativeCalls& phone) : kind_(phone.kind()), phone_(&phone) {}
 
   void answer(const std::string& method, base::Json value) { scripted_[method] = {.value = std::move(value)}; }
-  void fail(const std::string& method) { scripted_[method] = {.error = platform::NativeError::methodThrew}; }
+  void fail(const std::string& method) { scripted_[method] = {.error = platform::NativeError::MethodThrew}; }
 
   const std::vector<Call>& calls() const { return calls_; }
   std::vector<Call> callsOf(std::string_view method) const;
