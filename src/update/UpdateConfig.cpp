@@ -1,0 +1,61 @@
+#include "update/UpdateConfig.h"
+
+namespace update {
+namespace {
+
+struct GameRow {
+  int gameId;
+  const char* name;
+  const char* module;  // none for the gold lobby, which is no game of its own
+  std::string_view markets;
+};
+
+constexpr GameRow kGames[] = {
+    {600, "ไฮโล", "diceroom", "th id en cn"},
+    {200, "น้ำเต้า ปู ปลา", "yxxroom", "th id en cn"},
+    {300, "ป๊อกเด้ง", "pokdengroom", "th id cn"},
+    {400, "ไพ่เท็กซัส", "texasroom", "th id en cn"},
+    {500, "ดัมมี่", "dummyroom", "th cn"},
+    {700, "domino", "gaple", "th id en cn"},
+    {800, "qiuqiu", "qiuqiuroom", "th id en cn"},
+    {1000, "sangong", "sangongroom", "th"},
+    {900, "king", "king", "th"},
+    {1300, "hundred", "hundred", "th id"},
+    {10000, "gold", nullptr, "th id cn"},
+};
+
+struct GoldTabRow {
+  std::string_view market;
+  int gameId;
+  const char* name;
+  bool open;
+};
+
+constexpr GoldTabRow kGoldTabs[] = {
+    {"th", 10300, "ป๊อกเด้ง", true},  {"th", 10500, "ดัมมี่", true},      {"th", 10600, "ไฮโล", true},
+    {"th", 11000, "เก้าเก", true},   {"id", 10800, "QiuQiu", true},   {"id", 10400, "Texas Poker", true},
+    {"id", 10600, "Sic Bo", false}, {"id", 10600, "Pokdeng", false},
+};
+
+GameConfig configOf(const GameRow& row, const std::string& writablePath) {
+  if (!row.module) return {.gameId = row.gameId, .name = row.name, .version = 1, .game = writablePath};
+  const std::string module = row.module;
+  return {.gameId = row.gameId,
+          .name = row.name,
+          .version = "app.module." + module + ".version",
+          .game = writablePath + "src/app/module/" + module + "/"};
+}
+
+}  // namespace
+
+UpdateConfig::UpdateConfig(const std::string& writablePath, std::string_view market)
+    : UpdateBasePath(writablePath + "upd/") {
+  for (const auto& row : kGames) {
+    if (row.markets.find(market) != std::string_view::npos) m_configs[row.gameId] = configOf(row, writablePath);
+  }
+  for (const auto& row : kGoldTabs) {
+    if (row.market == market) gold_lobby_configs.push_back({row.gameId, row.name, row.open});
+  }
+}
+
+}  // namespace update
