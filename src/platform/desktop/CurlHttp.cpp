@@ -1,0 +1,200 @@
+#include "platform/desktop/CurlHttp.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "base/Text.h"
+#include "base/Url.h"
+
+namespace platform {
+namespace {
+
+constexpr const char* kWebSchemes = "http,https";
+constexpr long kMaxRedirects = 5;
+constexpr long kConnectTimeoutSeconds = 10;
+
+bool isLoopback(std::string_view url) {
+  return url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:");
+}
+
+}  // namespace
+
+// One request on its way, with everything that libcurl borrows for it.
+class CurlHttp::Transfer {
+ public:
+  Transfer(CURLM* multi, HttpRequest request, Completion completion)
+      : multi_(multi), request_(std::move(request)), completion_(std::move(completion)) {
+    // Left to itself libcurl would guess a scheme for an address that has none.
+    if (!base::isWebUrl(request_.url)) {
+      finish(CURLE_UNSUPPORTED_PROTOCOL);
+      return;
+    }
+    setTransport();
+    setHeaders();
+    if (request_.method == HttpMethod::Post) setBody();
+    if (curl_multi_add_handle(multi_, easy_) != CURLM_OK) finish(CURLE_FAILED_INIT);
+  }
+
+  ~Transfer() {
+    curl_multi_remove_handle(multi_, easy_);
+    curl_easy_cleanup(easy_);
+    curl_mime_free(mime_);
+    curl_slist_free_all(headers_);
+  }
+
+  bool finished() const { return finished_; }
+
+  void finish(CURLcode code) {
+    finished_ = true;
+    if (tooLarge_) code = CURLE_FILESIZE_EXCEEDED;
+    if (code != CURLE_OK) {
+      response_ = {.error = code, .errorMessage = curl_easy_strerror(code)};
+      return;
+    }
+    long status = 0;
+    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+    response_.status = static_cast<int>(status);
+  }
+
+  // The callback may cancel this transfer, so it runs on a copy and nothing follows it.
+  void reportProgress() {
+    if (!request_.onProgress || response_.body.size() <= reported_) return;
+    reported_ = response_.body.size();
+    curl_off_t total = 0;
+    curl_easy_getinfo(easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+    const auto onProgress = request_.onProgress;
+    onProgress(static_cast<std::int64_t>(reported_), std::max<curl_off_t>(total, 0));
+  }
+
+  void complete() {
+    if (completion_) completion_(std::move(response_));
+  }
+
+ private:
+  void set(CURLoption option, auto value) { curl_easy_setopt(easy_, option, value); }
+
+  void setTransport() {
+    set(CURLOPT_PRIVATE, this);
+    set(CURLOPT_URL, request_.url.c_str());
+    set(CURLOPT_PROTOCOLS_STR, kWebSchemes);
+    set(CURLOPT_REDIR_PROTOCOLS_STR, kWebSchemes);
+    set(CURLOPT_FOLLOWLOCATION, 1L);
+    set(CURLOPT_MAXREDIRS, kMaxRedirects);
+    set(CURLOPT_SSL_VERIFYPEER, 1L);
+    set(CURLOPT_SSL_VERIFYHOST, 2L);
+    set(CURLOPT_NOSIGNAL, 1L);
+    set(CURLOPT_QUICK_EXIT, 1L);  // dropping a request must not wait for its name look-up
+    set(CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+    set(CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(request_.timeout / 1ms)));
+    set(CURLOPT_WRITEFUNCTION, &Transfer::onBody);
+    set(CURLOPT_WRITEDATA, this);
+    set(CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
+    set(CURLOPT_HEADERDATA, this);
+    if (isLoopback(request_.url)) set(CURLOPT_PROXY, "");  // a proxy would reach its own machine
+  }
+
+  void setHeaders() {
+    headers_ = curl_slist_append(headers_, "Expect:");  // spares an upload the wait for "100 Continue"
+    for (const auto& [name, value] : request_.headers) {
+      headers_ = curl_slist_append(headers_, (name + ": " + value).c_str());
+    }
+    set(CURLOPT_HTTPHEADER, headers_);
+  }
+
+  void setBody() {
+    if (request_.parts.empty()) {
+      set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
+      set(CURLOPT_POSTFIELDS, request_.body.data());
+      return;
+    }
+    mime_ = curl_mime_init(easy_);
+    for (const auto& part : request_.parts) {
+      curl_mimepart* field = curl_mime_addpart(mime_);
+      curl_mime_name(field, part.name.c_str());
+      curl_mime_data(field, part.content.data(), part.content.size());
+      if (!part.fileName.empty()) curl_mime_filename(field, part.fileName.c_str());
+      if (!part.contentType.empty()) curl_mime_type(field, part.contentType.c_str());
+    }
+    set(CURLOPT_MIMEPOST, mime_);
+  }
+
+  static std::size_t onBody(char* data, std::size_t, std::size_t size, void* transfer) {
+    auto& self = *static_cast<Transfer*>(transfer);
+    self.tooLarge_ = self.response_.body.size() + size > self.request_.sizeLimit;
+    if (self.tooLarge_) return 0;
+    self.response_.body.append(data, size);
+    return size;
+  }
+
+  static std::size_t onHeader(char* data, std::size_t, std::size_t size, void* transfer) {
+    auto& headers = static_cast<Transfer*>(transfer)->response_.headers;
+    const std::string_view line(data, size);
+    if (line.starts_with("HTTP/")) {
+      headers.clear();  // those of a redirect
+    } else if (const auto colon = line.find(':'); colon != line.npos) {
+      headers.emplace_back(line.substr(0, colon), base::trim(line.substr(colon + 1)));
+    }
+    return size;
+  }
+
+  CURLM* multi_;
+  CURL* easy_ = curl_easy_init();
+  curl_slist* headers_ = nullptr;
+  curl_mime* mime_ = nullptr;
+  HttpRequest request_;
+  Completion completion_;
+  HttpResponse response_;
+  std::size_t reported_ = 0;
+  bool tooLarge_ = false;
+  bool finished_ = false;
+};
+
+CurlHttp::CurlHttp() {
+  if (curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) multi_ = curl_multi_init();
+  if (!multi_) throw std::runtime_error("cannot start the HTTP client");
+}
+
+CurlHttp::~CurlHttp() {
+  transfers_.clear();
+  curl_multi_cleanup(multi_);
+  curl_global_cleanup();
+}
+
+Http::Id CurlHttp::send(HttpRequest request, Completion completion) {
+  transfers_.emplace(++lastId_, std::make_unique<Transfer>(multi_, std::move(request), std::move(completion)));
+  return lastId_;
+}
+
+void CurlHttp::cancel(Id id) { transfers_.extract(id); }
+
+void CurlHttp::poll() {
+  if (transfers_.empty()) return;
+  collectFinished();
+  // Callbacks send and cancel, so the walk goes by id and leaves out what they add.
+  const Id last = lastId_;
+  for (auto next = transfers_.begin(); next != transfers_.end() && next->first <= last;) {
+    const Id id = next->first;
+    report(id);
+    next = transfers_.upper_bound(id);
+  }
+}
+
+void CurlHttp::collectFinished() {
+  int count = 0;
+  curl_multi_perform(multi_, &count);
+  while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
+    Transfer* transfer = nullptr;
+    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+    transfer->finish(message->data.result);
+  }
+}
+
+void CurlHttp::report(Id id) {
+  transfers_.at(id)->reportProgress();
+  const auto found = transfers_.find(id);
+  if (found != transfers_.end() && found->second->finished()) transfers_.extract(found).mapped()->complete();
+}
+
+}  // namespace platform
