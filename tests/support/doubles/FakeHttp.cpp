@@ -24,7 +24,9 @@ FakeHttp::Id FakeHttp::send(platform::HttpRequest request, Completion completion
   return id;
 }
 
-void FakeHttp::answer(std::size_t index, platform::HttpResponse response) { schedule(index + 1, {std::move(response)}); }
+void FakeHttp::answer(std::size_t index, platform::HttpResponse response) {
+  schedule(index + 1, {std::move(response)});
+}
 
 void FakeHttp::schedule(Id id, Answer answer) {
   const auto found = pending_.find(id);

@@ -16,7 +16,8 @@ namespace support {
 // The server's end of one connection. What it does reaches the client in order, with a poll after the delay.
 class TcpLink {
  public:
-  TcpLink(const platform::Clock& clock, std::string host, int port) : host(std::move(host)), port(port), clock_(clock) {}
+  TcpLink(const platform::Clock& clock, std::string host, int port)
+      : host(std::move(host)), port(port), clock_(clock) {}
 
   // An attempt that gets neither of these two stays unanswered.
   void accept(base::Seconds delay = {});
