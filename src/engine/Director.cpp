@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/Scene.h"
+#include "engine/Services.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
 
@@ -131,6 +132,7 @@ void Director::switchScene() {
   scene_ = std::move(next);
   // The old scene's managers go before the new scene starts anything that they could hear.
   destroyRemoved();
+  services().textures.purgeUnused();
   scene_->enter();
   guarded([this] { scene_->onEnterTransitionFinish(); });
 }

@@ -78,6 +78,11 @@ struct Color {
   static constexpr Color hex(std::uint32_t rgb) {
     return {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8), static_cast<std::uint8_t>(rgb)};
   }
+  // One colour tinted by the other.
+  constexpr Color operator*(Color other) const {
+    const auto mix = [](int x, int y) { return static_cast<std::uint8_t>(x * y / 255); };
+    return {mix(r, other.r), mix(g, other.g), mix(b, other.b), mix(a, other.a)};
+  }
   constexpr bool operator==(const Color&) const = default;
 };
 

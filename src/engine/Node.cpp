@@ -17,11 +17,6 @@ constexpr float kTurnShear = 0.18f;
 
 float radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180; }
 
-Color multiply(Color a, Color b) {
-  const auto mix = [](int x, int y) { return static_cast<std::uint8_t>(x * y / 255); };
-  return {mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), mix(a.a, b.a)};
-}
-
 }  // namespace
 
 struct Node::RunningAction {
@@ -281,7 +276,7 @@ void Node::swallowTouches() {
 
 DrawState Node::drawState(const DrawState& inherited) const {
   return {inherited.transform * transform(), inherited.opacity * (opacity_ * (1.f / 255)),
-          inherited.tint == kWhite ? tint_ : multiply(inherited.tint, tint_)};
+          inherited.tint == kWhite ? tint_ : inherited.tint * tint_};
 }
 
 void Node::visit(Canvas& canvas, const DrawState& inherited) {

@@ -4,6 +4,9 @@
 #include <cassert>
 #include <cstdio>
 
+#include "engine/Canvas.h"
+#include "engine/Scene.h"
+
 namespace engine {
 namespace {
 
@@ -30,10 +33,18 @@ Services::Services(const Setup& setup)
       screen(setup.screen),
       random(setup.seed),
       onMissing([](const std::string& what) { std::fprintf(stderr, "missing: %s\n", what.c_str()); }),
+      textures(ports.resources, ports.files),
       scheduler(clock),
-      director(clock, scheduler) {}
+      director(clock, scheduler),
+      canvas_(std::make_unique<Canvas>(ports.renderer, screen)) {}
 
 Services::~Services() { director.shutDown(); }
+
+void Services::draw() {
+  canvas_->begin();
+  if (Scene* scene = director.runningScene()) director.guarded([&] { scene->visit(*canvas_, {}); });
+  canvas_->end();
+}
 
 void Services::reportMissing(std::string_view what) {
   if (std::ranges::count(missing_, what) == 0) onMissing(missing_.emplace_back(what));

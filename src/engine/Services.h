@@ -8,10 +8,13 @@
 #include "base/Random.h"
 #include "engine/Director.h"
 #include "engine/Scheduler.h"
+#include "engine/Textures.h"
 #include "platform/Clock.h"
 #include "platform/Ports.h"
 
 namespace engine {
+
+class Canvas;
 
 inline constexpr float kDesignWidth = 1280, kDesignHeight = 720;
 
@@ -38,6 +41,10 @@ class Services {
   // A picture, frame, sound or text was asked for and is not there. Each is told to onMissing once.
   void reportMissing(std::string_view what);
 
+  // Draws the running scene into the renderer's frame, which the caller then presents or reads.
+  void draw();
+  const Canvas& canvas() const { return *canvas_; }
+
   const platform::Ports ports;
   const platform::Clock& clock;
   const Size screen;
@@ -45,10 +52,12 @@ class Services {
   // Owns what lasts as long as the app.
   base::Lifetime lifetime;
   std::function<void(const std::string& what)> onMissing;
+  Textures textures;
   Scheduler scheduler;
   Director director;
 
  private:
+  std::unique_ptr<Canvas> canvas_;
   std::vector<std::string> missing_;
 };
 

@@ -1,0 +1,156 @@
+#include "engine/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/drawing/PictureData.h"
+
+namespace engine {
+namespace {
+
+using platform::Composite;
+
+constexpr std::size_t kQuadCorners = 4;
+constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
+constexpr std::size_t kQuadsPerGrowth = 256;
+constexpr float kFarthestPixel = 1e6;
+
+// With premultiplied alpha, a colour without alpha only adds light; so additive drawing does not end a batch.
+platform::Rgba vertexColor(const DrawState& state, Blend blend) {
+  const int alpha = static_cast<int>(state.opacity * state.tint.a + 0.5f);
+  const auto scaled = [alpha](unsigned channel) { return static_cast<std::uint8_t>(channel * alpha / 255); };
+  return {scaled(state.tint.r), scaled(state.tint.g), scaled(state.tint.b), static_cast<std::uint8_t>(blend == Blend::Additive ? 0 : alpha)};
+}
+
+Composite compositeOf(Blend blend) {
+  if (blend == Blend::Multiply) return Composite::Multiply;
+  return blend == Blend::Screen ? Composite::Screen : Composite::Over;
+}
+
+// SDL refuses a whole batch for one coordinate that rounding has pushed past the texture's edge.
+Vec2 texturePoint(const TextureArea& area, Vec2 share) {
+  const auto held = [](float value) { return std::min(1.0f, std::max(0.0f, value)); };
+  return {held(area.left + share.x * area.width), held(area.top + (1 - share.y) * area.height)};
+}
+
+}  // namespace
+
+Canvas::Canvas(platform::Renderer& renderer, Size design)
+    : renderer_(renderer), design_(design), atlas_(renderer),
+      white_(std::make_shared<PictureData>("", Size{1, 1}, [] { return platform::Bitmap({1, 1}, 0xffffffff); })) {}
+
+void Canvas::begin() {
+  const platform::PixelSize frame = renderer_.beginFrame();
+  if (std::exchange(frame_, frame) != frame) layers_.clear();
+  scale_ = {frame_.width / design_.width, frame_.height / design_.height};
+  clips_.assign(1, {0, 0, frame_.width, frame_.height});
+  vertexCount_ = openLayers_ = 0;
+  drawCalls_ = 0;
+  retarget();
+}
+
+inline Affine Canvas::toPixels(const Affine& m) const {
+  return {m.a * scale_.x, m.b * -scale_.y, m.c * scale_.x, m.d * -scale_.y, m.tx * scale_.x, (design_.height - m.ty) * scale_.y};
+}
+
+platform::PixelRect Canvas::toPixels(const Rect& world) const {
+  const Rect box = toPixels(Affine{}).apply(world);
+  const auto pixel = [](float value) { return static_cast<int>(std::lround(std::fmin(std::fmax(value, -1.0f), kFarthestPixel))); };
+  const int left = pixel(box.left()), top = pixel(box.bottom());
+  return {left, top, pixel(box.right()) - left, pixel(box.top()) - top};
+}
+
+inline platform::Vertex* Canvas::addQuad(platform::GpuTexture& texture, Composite composite) {
+  if (&texture != texture_ || composite != composite_) {
+    flush();
+    texture_ = &texture;
+    composite_ = composite;
+  }
+  if (vertexCount_ == vertices_.size()) vertices_.resize(vertexCount_ + kQuadsPerGrowth * kQuadCorners);
+  return &vertices_[std::exchange(vertexCount_, vertexCount_ + kQuadCorners)];
+}
+
+void Canvas::draw(const Picture& picture, const Rect& box, const DrawState& state, Blend blend, const Rect& part) {
+  if (!picture) return;
+  const TextureArea& area = picture.data()->area(atlas_);
+  if (!area.texture) return;
+  const Affine m = toPixels(state.transform);
+  const Vec2 corner = m.apply(box.origin), across = Vec2{m.a, m.b} * box.size.width, up = Vec2{m.c, m.d} * box.size.height;
+  const Vec2 low = texturePoint(area, part.origin), high = texturePoint(area, {part.right(), part.top()});
+  const platform::Rgba color = vertexColor(state, blend);
+
+  platform::Vertex* quad = addQuad(*area.texture, compositeOf(blend));
+  quad[0] = {corner.x, corner.y, color, low.x, low.y};
+  quad[1] = {corner.x + across.x, corner.y + across.y, color, high.x, low.y};
+  quad[2] = {corner.x + across.x + up.x, corner.y + across.y + up.y, color, high.x, high.y};
+  quad[3] = {corner.x + up.x, corner.y + up.y, color, low.x, high.y};
+}
+
+void Canvas::drawPiece(const Picture& picture, Size size, const std::array<Vec2, 4>& corners, const DrawState& state, Blend blend) {
+  if (!picture) return;
+  const TextureArea& area = picture.data()->area(atlas_);
+  if (!area.texture) return;
+  const Affine m = toPixels(state.transform * Affine{.a = size.width, .d = size.height});
+  platform::Vertex* vertex = addQuad(*area.texture, compositeOf(blend));
+  for (const Vec2 corner : corners) {
+    const Vec2 at = m.apply(corner), source = texturePoint(area, corner);
+    *vertex++ = {at.x, at.y, vertexColor(state, blend), source.x, source.y};
+  }
+}
+
+void Canvas::fill(const Rect& box, const DrawState& state) { draw(white_, box, state); }
+
+void Canvas::flush() {
+  const std::size_t count = std::exchange(vertexCount_, 0);
+  if (count == 0 || clips_.back().empty()) return;
+  const std::size_t indexCount = count / kQuadCorners * kQuadIndices.size();
+  while (indices_.size() < indexCount) {
+    const auto first = static_cast<int>(indices_.size() / kQuadIndices.size() * kQuadCorners);
+    for (const int corner : kQuadIndices) indices_.push_back(first + corner);
+  }
+  renderer_.draw(*texture_, composite_, {vertices_.data(), count}, {indices_.data(), indexCount});
+  ++drawCalls_;
+}
+
+void Canvas::retarget() { renderer_.setTarget(openLayers_ > 0 ? layers_[openLayers_ - 1].get() : nullptr, clips_.back()); }
+
+void Canvas::pushClip(const Rect& world) {
+  flush();
+  clips_.push_back(platform::intersection(clips_.back(), toPixels(world)));
+  retarget();
+}
+
+void Canvas::popClip() {
+  flush();
+  clips_.pop_back();
+  retarget();
+}
+
+void Canvas::pushLayer() {
+  flush();
+  if (openLayers_ == layers_.size()) layers_.push_back(renderer_.createLayer(frame_));
+  ++openLayers_;
+  retarget();
+  renderer_.clearLayer();
+}
+
+void Canvas::popLayer(Composite composite) {
+  flush();
+  platform::Vertex* vertex = addQuad(*layers_[--openLayers_], composite);
+  retarget();
+  for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
+    *vertex++ = {corner.x * frame_.width, corner.y * frame_.height, {255, 255, 255, 255}, corner.x, corner.y};
+  }
+  flush();
+}
+
+bool Canvas::shows(const Rect& world) const { return !platform::intersection(clips_.back(), toPixels(world)).empty(); }
+
+Vec2 Canvas::snapped(Vec2 world) const {
+  // The bias keeps a point halfway between two pixels from flickering between them.
+  constexpr float kBias = 0.501f;
+  return {std::floor(world.x * scale_.x + kBias) / scale_.x, std::floor(world.y * scale_.y + kBias) / scale_.y};
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/Node.h"
+#include "engine/Picture.h"
+#include "engine/drawing/Atlas.h"
+#include "platform/Renderer.h"
+
+namespace engine {
+
+// What nodes draw on. It gathers their quads and hands the renderer one call for each run that shares a texture.
+class Canvas {
+ public:
+  // A part of a picture, in shares of its size from the bottom left.
+  static constexpr Rect kWhole{{0, 0}, {1, 1}};
+
+  Canvas(platform::Renderer& renderer, Size design);
+
+  void begin();
+  void end() { flush(); }
+
+  // `box` is in the space of the state's transform.
+  void draw(const Picture& picture, const Rect& box, const DrawState& state, Blend blend = Blend::Normal, const Rect& part = kWhole);
+  // The four-sided piece of the picture between these corners, which are shares of its size.
+  void drawPiece(const Picture& picture, Size size, const std::array<Vec2, 4>& corners, const DrawState& state, Blend blend);
+  // With the state's tint.
+  void fill(const Rect& box, const DrawState& state);
+
+  void pushClip(const Rect& world);
+  void popClip();
+  // What is drawn in between is gathered apart, and then laid on what was there before.
+  void pushLayer();
+  void popLayer(platform::Composite composite);
+
+  // Whether any of the box would get past the window's edge and the clips.
+  bool shows(const Rect& world) const;
+  float pixelsPerUnit() const { return scale_.y; }
+  // The nearest point that lies on the corner of a pixel.
+  Vec2 snapped(Vec2 world) const;
+
+  int drawCalls() const { return drawCalls_; }  // of the last frame
+  int uploads() const { return atlas_.uploads(); }  // since the start
+
+ private:
+  platform::Vertex* addQuad(platform::GpuTexture& texture, platform::Composite composite);
+  void flush();
+  void retarget();
+  Affine toPixels(const Affine& toWorld) const;
+  platform::PixelRect toPixels(const Rect& world) const;
+
+  platform::Renderer& renderer_;
+  Size design_;
+  Atlas atlas_;
+  Picture white_;
+  platform::PixelSize frame_;
+  Vec2 scale_{1, 1};
+
+  // The batch. The vectors only grow, so a steady frame allocates nothing.
+  std::vector<platform::Vertex> vertices_;
+  std::vector<int> indices_;
+  std::size_t vertexCount_ = 0;
+  platform::GpuTexture* texture_ = nullptr;
+  platform::Composite composite_ = platform::Composite::Over;
+  int drawCalls_ = 0;
+
+  std::vector<platform::PixelRect> clips_;
+  std::vector<std::unique_ptr<platform::GpuTexture>> layers_;
+  std::size_t openLayers_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#include "engine/Textures.h"
+
+#include "base/Json.h"
+#include "engine/Services.h"
+#include "engine/drawing/PictureData.h"
+#include "engine/drawing/SheetFrames.h"
+#include "platform/Files.h"
+#include "platform/Resources.h"
+
+namespace engine {
+namespace {
+
+constexpr char kFrameMark = '#';
+// A small file can declare a picture of gigabytes.
+constexpr int kLargestSide = 4096;
+
+// Sized from the file's header and decoded when it is first drawn.
+Picture lazyPicture(std::string name, std::string file) {
+  const auto pixels = platform::pictureSize(file);
+  if (!pixels || pixels->width > kLargestSide || pixels->height > kLargestSide) return {};
+  const Size size{static_cast<float>(pixels->width), static_cast<float>(pixels->height)};
+  return Picture(std::make_shared<PictureData>(std::move(name), size, [file = std::move(file)] { return platform::decodePicture(file); }));
+}
+
+std::string besidePath(std::string_view path, const std::string& name) {
+  return std::string(path.substr(0, path.rfind('/') + 1)) + name;
+}
+
+}  // namespace
+
+Picture Textures::picture(std::string_view name) {
+  Picture found = find(name);
+  if (!found) services().reportMissing("picture " + std::string(name));
+  return found;
+}
+
+bool Textures::has(std::string_view name) { return static_cast<bool>(find(name)); }
+
+Picture Textures::find(std::string_view name) {
+  if (name.starts_with(kFrameMark)) return findFrame(name.substr(1));
+  if (const auto cached = pictures_.find(name); cached != pictures_.end()) return cached->second;
+  const std::string path(name);
+  Picture loaded = lazyPicture(path, resources_.read(path).value_or(""));
+  if (loaded) pictures_.emplace(path, loaded);
+  return loaded;
+}
+
+Picture Textures::findFrame(std::string_view name) const {
+  for (auto sheet = sheets_.rbegin(); sheet != sheets_.rend(); ++sheet) {
+    if (Picture frame = Sheet(sheet->lock()).frame(name)) return frame;
+  }
+  return {};
+}
+
+Picture Textures::loadFile(const std::string& path) {
+  const auto cached = downloads_.find(path);
+  return cached != downloads_.end() ? cached->second : reloadFile(path);
+}
+
+Picture Textures::reloadFile(const std::string& path) {
+  downloads_.erase(path);
+  Picture loaded = fromBytes(path, files_.read(path).value_or(""));
+  if (loaded) downloads_.emplace(path, loaded);
+  return loaded;
+}
+
+Picture Textures::fromBytes(std::string name, std::string file) {
+  Picture loaded = lazyPicture(std::move(name), std::move(file));
+  return loaded && !loaded.data()->paint().empty() ? loaded : Picture();
+}
+
+Sheet Textures::loadSheet(std::string_view path) {
+  const auto frames = readSheet(path);
+  std::erase_if(sheets_, [&](const auto& sheet) { return sheet.expired() || sheet.lock() == frames; });
+  if (frames) sheets_.push_back(frames);
+  return Sheet(frames);
+}
+
+Sheet Textures::loadPrivateSheet(std::string_view path) { return Sheet(readSheet(path)); }
+
+std::shared_ptr<const SheetFrames> Textures::readSheet(std::string_view path) {
+  auto& known = sheetsByPath_[std::string(path)];
+  if (auto frames = known.lock()) return frames;
+  const base::Json sheet = description(path);
+  const Picture image = sheet.isNull() ? Picture() : picture(besidePath(path, sheet["image"].asString()));
+  if (!image) return nullptr;
+
+  const auto frames = std::make_shared<SheetFrames>();
+  for (const auto& [name, box] : sheet["frames"].members()) {
+    const platform::PixelRect rect{box[0].asInt(), box[1].asInt(), box[2].asInt(), box[3].asInt()};
+    if (!rect.empty()) frames->byName.emplace(name, Picture(std::make_shared<PictureData>(kFrameMark + name, image, rect)));
+  }
+  known = frames;
+  return frames;
+}
+
+base::Json Textures::description(std::string_view path) const {
+  base::Json json = base::Json::decode(resources_.read(std::string(path)).value_or(""));
+  if (json.isNull()) services().reportMissing("file " + std::string(path));
+  return json;
+}
+
+void Textures::purgeUnused() {
+  const auto unused = [](const auto& entry) { return !entry.second.shared(); };
+  std::erase_if(pictures_, unused);
+  std::erase_if(downloads_, unused);
+}
+
+void Textures::clear() {
+  pictures_.clear();
+  sheetsByPath_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Picture.h"
+#include "engine/Sheet.h"
+
+namespace base {
+class Json;
+}
+namespace platform {
+class Files;
+class Resources;
+}
+
+namespace engine {
+
+// The cache of pictures and the list of loaded sheets. Screens rarely call it: a name converts to a Picture.
+class Textures {
+ public:
+  Textures(const platform::Resources& resources, const platform::Files& files) : resources_(resources), files_(files) {}
+
+  // A resource path or "#frame". One that is not there is reported as missing and comes back empty.
+  Picture picture(std::string_view name);
+  // The same question, without a report.
+  bool has(std::string_view name);
+
+  // Pictures from outside, by full path. They are decoded at once, and come back empty without a report when they are
+  // absent, broken or absurdly large.
+  Picture loadFile(const std::string& path);
+  // Reads the file again. Nodes that show the old picture keep it.
+  Picture reloadFile(const std::string& path);
+  static Picture fromBytes(std::string name, std::string file);
+
+  Sheet loadSheet(std::string_view path);
+  // A sheet whose frames are reached only through its handle.
+  Sheet loadPrivateSheet(std::string_view path);
+  // A JSON resource that describes something drawn; null, and reported as missing, when it cannot be read.
+  base::Json description(std::string_view path) const;
+
+  // Drops the cached pictures that nothing holds.
+  void purgeUnused();
+  // Makes every later load read the resources afresh, as is needed after a patch. What is held stays as it is.
+  void clear();
+
+ private:
+  Picture find(std::string_view name);
+  Picture findFrame(std::string_view name) const;
+  std::shared_ptr<const SheetFrames> readSheet(std::string_view path);
+
+  const platform::Resources& resources_;
+  const platform::Files& files_;
+  std::map<std::string, Picture, std::less<>> pictures_;
+  std::map<std::string, Picture> downloads_;
+  std::map<std::string, std::weak_ptr<const SheetFrames>, std::less<>> sheetsByPath_;
+  std::vector<std::weak_ptr<const SheetFrames>> sheets_;  // in the order loaded
+};
+
+}  // namespace engine

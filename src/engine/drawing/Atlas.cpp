@@ -1,0 +1,63 @@
+#include "engine/drawing/Atlas.h"
+
+#include "engine/drawing/ShelfPacker.h"
+
+namespace engine {
+namespace {
+
+constexpr int kPageSide = 2048;
+constexpr int kWidestShared = 1400, kTallestShared = 520, kMostSharedPixels = 512 * 256;
+
+bool isSmall(const platform::Bitmap& bitmap) {
+  return bitmap.width <= kWidestShared && bitmap.height <= kTallestShared && bitmap.width * bitmap.height <= kMostSharedPixels;
+}
+
+float share(int pixels) { return static_cast<float>(pixels) / kPageSide; }
+
+}  // namespace
+
+struct Atlas::Page {
+  std::unique_ptr<platform::GpuTexture> texture;
+  std::optional<ShelfPacker> packer;  // of a shared page
+};
+
+Atlas::Slot::Slot(std::shared_ptr<Page> page, const platform::PixelRect& rect, const TextureArea& area)
+    : page_(std::move(page)), rect_(rect), area_(area) {}
+
+Atlas::Slot::~Slot() {
+  if (page_->packer) page_->packer->giveBack(rect_);
+}
+
+std::unique_ptr<Atlas::Slot> Atlas::upload(const platform::Bitmap& bitmap) {
+  if (bitmap.empty()) return nullptr;
+  ++uploads_;
+  return isSmall(bitmap) ? uploadShared(bitmap) : uploadAlone(bitmap);
+}
+
+std::unique_ptr<Atlas::Slot> Atlas::uploadAlone(const platform::Bitmap& bitmap) {
+  const auto page = std::make_shared<Page>(renderer_.createTexture(bitmap.size()));
+  page->texture->upload(bitmap, 0, 0);
+  return std::make_unique<Slot>(page, platform::PixelRect{}, TextureArea{page->texture.get(), 0, 0, 1, 1});
+}
+
+std::unique_ptr<Atlas::Slot> Atlas::uploadShared(const platform::Bitmap& bitmap) {
+  // The repeated edge keeps filtering from picking up a neighbour.
+  const platform::Bitmap framed = platform::extruded(bitmap);
+  const auto uploadTo = [&](const std::shared_ptr<Page>& page) -> std::unique_ptr<Slot> {
+    const auto rect = page->packer->take(framed.size());
+    if (!rect) return nullptr;
+    page->texture->upload(framed, rect->x, rect->y);
+    const TextureArea area{page->texture.get(), share(rect->x + 1), share(rect->y + 1), share(bitmap.width), share(bitmap.height)};
+    return std::make_unique<Slot>(page, *rect, area);
+  };
+
+  std::erase_if(sharedPages_, [](const auto& page) { return page.expired(); });
+  for (const auto& page : sharedPages_) {
+    if (auto slot = uploadTo(page.lock())) return slot;
+  }
+  const auto page = std::make_shared<Page>(renderer_.createTexture({kPageSide, kPageSide}), ShelfPacker(kPageSide));
+  sharedPages_.push_back(page);
+  return uploadTo(page);
+}
+
+}  // namespace engine

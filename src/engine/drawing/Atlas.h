@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/Renderer.h"
+
+namespace engine {
+
+// A rectangle of a texture, in shares of its size from the top left.
+struct TextureArea {
+  platform::GpuTexture* texture = nullptr;
+  float left = 0, top = 0, width = 0, height = 0;
+};
+
+// Puts bitmaps on the graphics card. Small ones share pages, so that they can be drawn in one call.
+class Atlas {
+  struct Page;
+
+ public:
+  // A bitmap's place, which is free again when this goes.
+  class Slot {
+   public:
+    Slot(std::shared_ptr<Page> page, const platform::PixelRect& rect, const TextureArea& area);
+    Slot(const Slot&) = delete;
+    Slot& operator=(const Slot&) = delete;
+    ~Slot();
+
+    const TextureArea& area() const { return area_; }
+
+   private:
+    std::shared_ptr<Page> page_;
+    platform::PixelRect rect_;
+    TextureArea area_;
+  };
+
+  explicit Atlas(platform::Renderer& renderer) : renderer_(renderer) {}
+
+  // Nothing for an empty bitmap.
+  std::unique_ptr<Slot> upload(const platform::Bitmap& bitmap);
+  int uploads() const { return uploads_; }
+
+ private:
+  std::unique_ptr<Slot> uploadAlone(const platform::Bitmap& bitmap);
+  std::unique_ptr<Slot> uploadShared(const platform::Bitmap& bitmap);
+
+  platform::Renderer& renderer_;
+  std::vector<std::weak_ptr<Page>> sharedPages_;
+  int uploads_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/Picture.h"
+#include "engine/drawing/Atlas.h"
+
+namespace engine {
+
+// What stands behind a Picture: a recipe for its pixels and, once it has been drawn, their place on the graphics card.
+class PictureData {
+ public:
+  using Painter = std::function<platform::Bitmap()>;
+
+  // The painter may give any number of pixels for the size.
+  PictureData(std::string name, Size size, Painter painter);
+  // A frame, which is drawn from its sheet's texture.
+  PictureData(std::string name, Picture sheet, const platform::PixelRect& rect);
+
+  const std::string& name() const { return name_; }
+  Size size() const { return size_; }
+  platform::Bitmap paint() const;
+
+  // Has no texture when the pixels turned out broken.
+  const TextureArea& area(Atlas& atlas) {
+    if (!placed_) place(atlas);
+    return area_;
+  }
+
+  // One variant for each key, for as long as someone holds it.
+  Picture variant(const std::string& key, Size size, Painter painter);
+
+ private:
+  void place(Atlas& atlas);
+
+  TextureArea area_;
+  bool placed_ = false;
+  Size size_;
+  std::string name_;
+  Painter painter_;
+  Picture sheet_;
+  platform::PixelRect rect_;
+  std::unique_ptr<Atlas::Slot> slot_;
+  std::map<std::string, std::weak_ptr<PictureData>> variants_;
+};
+
+}  // namespace engine

@@ -1,0 +1,149 @@
+#include "platform/desktop/PangoShaper.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/Utf8.h"
+#include "platform/CairoPainter.h"
+
+namespace platform {
+namespace {
+
+constexpr const char* kFamilies = "Roboto, Noto Sans Thai, WenQuanYi Micro Hei, Noto Color Emoji, sans-serif";
+// The fonts' own line heights differ by a third, which would make one layout fit only one market.
+constexpr float kLineHeight = 1.2f;
+// Thai stacks marks above and below the line, so its lines need a gap.
+constexpr float kThaiLineGap = 0.14f;
+constexpr std::string_view kThaiLeadBytes = "\xE0\xB8";
+
+// Limits for texts and sizes that come from outside.
+constexpr std::size_t kMostBytes = 32 * 1024;
+constexpr float kLargestFont = 400;
+constexpr float kWidestWrap = 16384;
+constexpr int kLargestBitmapSide = 4096;
+
+template <typename T>
+using Object = std::unique_ptr<T, decltype(&g_object_unref)>;
+
+PangoAlignment toPango(TextAlign align) {
+  if (align == TextAlign::Center) return PANGO_ALIGN_CENTER;
+  return align == TextAlign::Right ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT;
+}
+
+// Without hinting a text keeps its measure at every window scale.
+Object<PangoContext> unhintedContext() {
+  Object<PangoContext> context(pango_font_map_create_context(pango_cairo_font_map_get_default()), g_object_unref);
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  pango_cairo_context_set_font_options(context.get(), options);
+  cairo_font_options_destroy(options);
+  pango_context_set_round_glyph_positions(context.get(), FALSE);
+  pango_context_set_language(context.get(), pango_language_from_string("en"));
+  return context;
+}
+
+void setFont(PangoLayout* layout, float size, bool bold) {
+  PangoFontDescription* font = pango_font_description_new();
+  pango_font_description_set_family_static(font, kFamilies);
+  pango_font_description_set_weight(font, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+  pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
+  pango_layout_set_font_description(layout, font);
+  pango_font_description_free(font);
+
+  PangoAttrList* attributes = pango_attr_list_new();
+  pango_attr_list_insert(attributes, pango_attr_line_height_new_absolute(pango_units_from_double(size * kLineHeight)));
+  pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(FALSE));
+  pango_layout_set_attributes(layout, attributes);
+  pango_attr_list_unref(attributes);
+}
+
+void strokeGlyphs(cairo_t* painter, PangoLayout* layout, float width) {
+  cairo_move_to(painter, 0, 0);
+  pango_cairo_layout_path(painter, layout);
+  cairo_set_line_width(painter, 2 * width);
+  cairo_set_line_join(painter, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(painter);
+}
+
+void fillGlyphs(cairo_t* painter, PangoLayout* layout) {
+  cairo_move_to(painter, 0, 0);
+  pango_cairo_show_layout(painter, layout);
+}
+
+// The glyphs serve as a mask, or emoji would cast their shadows in colour.
+void paintShadow(cairo_t* painter, PangoLayout* layout, const TextPaint& paint, float outline) {
+  cairo_push_group(painter);
+  cairo_translate(painter, paint.shadowX, paint.shadowY);
+  if (outline > 0) strokeGlyphs(painter, layout, outline);
+  fillGlyphs(painter, layout);
+  cairo_pattern_t* shape = cairo_pop_group(painter);
+  setSource(painter, paint.shadowColor);
+  cairo_mask(painter, shape);
+  cairo_pattern_destroy(shape);
+}
+
+}  // namespace
+
+class PangoShaper::Typesetter {
+ public:
+  Object<PangoLayout> set(const TextLayout& spec) const {
+    Object<PangoLayout> layout(pango_layout_new(context_.get()), g_object_unref);
+    const std::string text = base::utf8::sanitized(base::utf8::firstBytes(spec.text, kMostBytes));
+    const float size = std::clamp(spec.fontSize, 1.0f, kLargestFont);
+    setFont(layout.get(), size, spec.bold);
+    pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
+    pango_layout_set_auto_dir(layout.get(), FALSE);
+    pango_layout_set_alignment(layout.get(), toPango(spec.align));
+    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+    if (spec.wrapWidth > 0) pango_layout_set_width(layout.get(), pango_units_from_double(std::min(spec.wrapWidth, kWidestWrap)));
+    if (text.find(kThaiLeadBytes) != text.npos) pango_layout_set_spacing(layout.get(), pango_units_from_double(size * kThaiLineGap));
+    return layout;
+  }
+
+ private:
+  Object<PangoContext> context_ = unhintedContext();
+};
+
+PangoShaper::PangoShaper() : typesetter_(std::make_unique<Typesetter>()) {}
+PangoShaper::~PangoShaper() = default;
+
+TextExtent PangoShaper::measure(const TextLayout& spec) {
+  const auto layout = typesetter_->set(spec);
+  PangoRectangle box;
+  pango_layout_get_extents(layout.get(), nullptr, &box);
+  return {1.0f * box.width / PANGO_SCALE, 1.0f * box.height / PANGO_SCALE, pango_layout_get_line_count(layout.get())};
+}
+
+TextBitmap PangoShaper::paint(const TextLayout& spec, const TextPaint& paint, float pixelsPerUnit) {
+  const auto layout = typesetter_->set(spec);
+  PangoRectangle ink, box;
+  pango_layout_get_extents(layout.get(), &ink, &box);
+  if (ink.width <= 0 || ink.height <= 0) return {};
+
+  const float outline = paint.outlineColor.a > 0 ? paint.outlineWidth : 0;
+  const float shadow = paint.shadowColor.a > 0 ? std::max(std::abs(paint.shadowX), std::abs(paint.shadowY)) : 0;
+  const int margin = static_cast<int>(std::ceil((outline + shadow) * pixelsPerUnit)) + 2;
+  const auto pixels = [&](int units) { return static_cast<int>(std::floor(pango_units_to_double(units) * pixelsPerUnit)); };
+  const auto side = [&](int units) { return std::min(pixels(units) + 2 * margin + 1, kLargestBitmapSide); };
+  TextBitmap result{Bitmap({side(ink.width), side(ink.height)}), pixels(ink.x - box.x) - margin, pixels(ink.y - box.y) - margin};
+
+  const CairoPainter owned = cairoPainter(result.bitmap);
+  cairo_t* painter = owned.get();
+  cairo_translate(painter, -result.left, -result.top);
+  cairo_scale(painter, pixelsPerUnit, pixelsPerUnit);
+  cairo_translate(painter, -pango_units_to_double(box.x), -pango_units_to_double(box.y));
+  if (shadow > 0) paintShadow(painter, layout.get(), paint, outline);
+  if (outline > 0) {
+    setSource(painter, paint.outlineColor);
+    strokeGlyphs(painter, layout.get(), outline);
+  }
+  setSource(painter, paint.color);
+  fillGlyphs(painter, layout.get());
+  return result;
+}
+
+}  // namespace platform

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/TextShaper.h"
+
+namespace platform {
+
+// Text through Pango and Cairo, in the system's fonts.
+class PangoShaper final : public TextShaper {
+ public:
+  PangoShaper();
+  ~PangoShaper() override;
+
+  TextExtent measure(const TextLayout& layout) override;
+  TextBitmap paint(const TextLayout& layout, const TextPaint& paint, float pixelsPerUnit) override;
+
+ private:
+  class Typesetter;
+  std::unique_ptr<Typesetter> typesetter_;
+};
+
+}  // namespace platform

@@ -1,0 +1,62 @@
+#include <SDL_image.h>
+
+#include <climits>
+#include <memory>
+
+#include "platform/Bitmap.h"
+
+// SDL_image cannot tell a picture's size without decoding it; stb_image serves for that alone.
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#define STBI_NO_STDIO
+#define STBI_NO_SIMD
+#define STBI_NO_LINEAR
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STBI_ONLY_GIF
+#define STBI_ONLY_BMP
+#pragma GCC diagnostic ignored "-Wunused-function"
+#include <stb/stb_image.h>
+
+namespace platform {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+// Red and blue are scaled in one multiplication; adding the high byte back turns the shift into a division by 255.
+std::uint32_t premultiplied(std::uint32_t pixel) {
+  const std::uint32_t alpha = pixel >> 24;
+  const auto scaled = [alpha](std::uint32_t channels) {
+    const std::uint32_t product = channels * alpha + 0x800080;
+    return (product + (product >> 8 & 0xff00ff)) >> 8 & 0xff00ff;
+  };
+  return alpha << 24 | scaled(pixel & 0xff00ff) | scaled(pixel >> 8 & 0xff) << 8;
+}
+
+}  // namespace
+
+std::optional<PixelSize> pictureSize(std::string_view file) {
+  PixelSize size;
+  if (file.empty() || file.size() > INT_MAX) return std::nullopt;
+  const auto* bytes = reinterpret_cast<const stbi_uc*>(file.data());
+  if (!stbi_info_from_memory(bytes, static_cast<int>(file.size()), &size.width, &size.height, nullptr)) return std::nullopt;
+  if (size.width <= 0 || size.height <= 0) return std::nullopt;
+  return size;
+}
+
+Bitmap decodePicture(std::string_view file) {
+  if (!pictureSize(file)) return {};
+  const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1), SDL_FreeSurface);
+  if (!decoded) return {};
+  const Surface argb(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
+  if (!argb) return {};
+  Bitmap bitmap({argb->w, argb->h});
+  for (int y = 0; y < bitmap.height; ++y) {
+    const auto* row = static_cast<const std::uint32_t*>(argb->pixels) + static_cast<std::size_t>(y) * argb->pitch / 4;
+    std::uint32_t* out = &bitmap.at(0, y);
+    for (int x = 0; x < bitmap.width; ++x) out[x] = premultiplied(row[x]);
+  }
+  return bitmap;
+}
+
+}  // namespace platform
