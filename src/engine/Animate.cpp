@@ -12,7 +12,8 @@ namespace engine {
 
 std::vector<Picture> numberedFrames(std::string_view pattern, int first, int last, int digits) {
   std::vector<Picture> frames;
-  for (int number = first; number <= last; ++number) frames.emplace_back(base::fill(pattern, fmt::format("{:0{}}", number, digits)));
+  for (int number = first; number <= last; ++number)
+    frames.emplace_back(base::fill(pattern, fmt::format("{:0{}}", number, digits)));
   return frames;
 }
 

@@ -20,7 +20,8 @@ constexpr float kFarthestPixel = 1e6;
 platform::Rgba vertexColor(const DrawState& state, Blend blend) {
   const int alpha = static_cast<int>(state.opacity * state.tint.a + 0.5f);
   const auto scaled = [alpha](unsigned channel) { return static_cast<std::uint8_t>(channel * alpha / 255); };
-  return {scaled(state.tint.r), scaled(state.tint.g), scaled(state.tint.b), static_cast<std::uint8_t>(blend == Blend::Additive ? 0 : alpha)};
+  return {scaled(state.tint.r), scaled(state.tint.g), scaled(state.tint.b),
+          static_cast<std::uint8_t>(blend == Blend::Additive ? 0 : alpha)};
 }
 
 Composite compositeOf(Blend blend) {
@@ -37,8 +38,9 @@ Vec2 texturePoint(const TextureArea& area, Vec2 share) {
 }  // namespace
 
 Canvas::Canvas(platform::Renderer& renderer, Size design)
-    : renderer_(renderer), design_(design), atlas_(renderer),
-      white_(std::make_shared<PictureData>("", Size{1, 1}, [] { return platform::Bitmap({1, 1}, 0xffffffff); })) {}
+    : renderer_(renderer), design_(design), atlas_(renderer), white_(std::make_shared<PictureData>("", Size{1, 1}, [] {
+        return platform::Bitmap({1, 1}, 0xffffffff);
+      })) {}
 
 void Canvas::begin() {
   const platform::PixelSize frame = renderer_.beginFrame();
@@ -51,12 +53,15 @@ void Canvas::begin() {
 }
 
 inline Affine Canvas::toPixels(const Affine& m) const {
-  return {m.a * scale_.x, m.b * -scale_.y, m.c * scale_.x, m.d * -scale_.y, m.tx * scale_.x, (design_.height - m.ty) * scale_.y};
+  return {m.a * scale_.x,  m.b * -scale_.y, m.c * scale_.x,
+          m.d * -scale_.y, m.tx * scale_.x, (design_.height - m.ty) * scale_.y};
 }
 
 platform::PixelRect Canvas::toPixels(const Rect& world) const {
   const Rect box = toPixels(Affine{}).apply(world);
-  const auto pixel = [](float value) { return static_cast<int>(std::lround(std::fmin(std::fmax(value, -1.0f), kFarthestPixel))); };
+  const auto pixel = [](float value) {
+    return static_cast<int>(std::lround(std::fmin(std::fmax(value, -1.0f), kFarthestPixel)));
+  };
   const int left = pixel(box.left()), top = pixel(box.bottom());
   return {left, top, pixel(box.right()) - left, pixel(box.top()) - top};
 }
@@ -76,7 +81,8 @@ void Canvas::draw(const Picture& picture, const Rect& box, const DrawState& stat
   const TextureArea& area = picture.data()->area(atlas_);
   if (!area.texture) return;
   const Affine m = toPixels(state.transform);
-  const Vec2 corner = m.apply(box.origin), across = Vec2{m.a, m.b} * box.size.width, up = Vec2{m.c, m.d} * box.size.height;
+  const Vec2 corner = m.apply(box.origin), across = Vec2{m.a, m.b} * box.size.width,
+             up = Vec2{m.c, m.d} * box.size.height;
   const Vec2 low = texturePoint(area, part.origin), high = texturePoint(area, {part.right(), part.top()});
   const platform::Rgba color = vertexColor(state, blend);
 
@@ -87,7 +93,8 @@ void Canvas::draw(const Picture& picture, const Rect& box, const DrawState& stat
   quad[3] = {corner.x + up.x, corner.y + up.y, color, low.x, high.y};
 }
 
-void Canvas::drawPiece(const Picture& picture, Size size, const std::array<Vec2, 4>& corners, const DrawState& state, Blend blend) {
+void Canvas::drawPiece(const Picture& picture, Size size, const std::array<Vec2, 4>& corners, const DrawState& state,
+                       Blend blend) {
   if (!picture) return;
   const TextureArea& area = picture.data()->area(atlas_);
   if (!area.texture) return;
@@ -113,7 +120,9 @@ void Canvas::flush() {
   ++drawCalls_;
 }
 
-void Canvas::retarget() { renderer_.setTarget(openLayers_ > 0 ? layers_[openLayers_ - 1].get() : nullptr, clips_.back()); }
+void Canvas::retarget() {
+  renderer_.setTarget(openLayers_ > 0 ? layers_[openLayers_ - 1].get() : nullptr, clips_.back());
+}
 
 void Canvas::pushClip(const Rect& world) {
   flush();

@@ -23,9 +23,11 @@ class Canvas {
   void end() { flush(); }
 
   // `box` is in the space of the state's transform.
-  void draw(const Picture& picture, const Rect& box, const DrawState& state, Blend blend = Blend::Normal, const Rect& part = kWhole);
+  void draw(const Picture& picture, const Rect& box, const DrawState& state, Blend blend = Blend::Normal,
+            const Rect& part = kWhole);
   // The four-sided piece of the picture between these corners, which are shares of its size.
-  void drawPiece(const Picture& picture, Size size, const std::array<Vec2, 4>& corners, const DrawState& state, Blend blend);
+  void drawPiece(const Picture& picture, Size size, const std::array<Vec2, 4>& corners, const DrawState& state,
+                 Blend blend);
   // With the state's tint.
   void fill(const Rect& box, const DrawState& state);
 
@@ -41,7 +43,7 @@ class Canvas {
   // The nearest point that lies on the corner of a pixel.
   Vec2 snapped(Vec2 world) const;
 
-  int drawCalls() const { return drawCalls_; }  // of the last frame
+  int drawCalls() const { return drawCalls_; }      // of the last frame
   int uploads() const { return atlas_.uploads(); }  // since the start
 
  private:

@@ -15,7 +15,9 @@ class ClipPicture::Stencil : public Node {
 
 ClipPicture::ClipPicture(ClipSide side) : side_(side) {}
 
-ClipPicture::ClipPicture(Picture stencilPicture, ClipSide side) : ClipPicture(side) { stencil().add<Sprite>({}, std::move(stencilPicture)); }
+ClipPicture::ClipPicture(Picture stencilPicture, ClipSide side) : ClipPicture(side) {
+  stencil().add<Sprite>({}, std::move(stencilPicture));
+}
 
 Node& ClipPicture::stencil() {
   if (!stencil_) stencil_ = add<Stencil>();

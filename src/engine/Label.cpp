@@ -19,7 +19,8 @@ constexpr float kShrinkStep = 0.92f, kSmallestShare = 0.55f;
 constexpr float kBoxTolerance = 0.25f;
 
 // In the order of the alignments.
-constexpr platform::TextAlign kShaperAligns[] = {platform::TextAlign::Left, platform::TextAlign::Center, platform::TextAlign::Right};
+constexpr platform::TextAlign kShaperAligns[] = {platform::TextAlign::Left, platform::TextAlign::Center,
+                                                 platform::TextAlign::Right};
 constexpr float kSpareBefore[] = {0, 0.5f, 1};
 
 float wrapWidthOf(const LabelStyle& style) { return style.box.width > 0 ? style.box.width : style.wrapWidth; }
@@ -78,7 +79,8 @@ void Label::measure() {
     return style_.box.height > 0 && extent.lines > 1 && extent.height > style_.box.height + fontSize_ * kBoxTolerance;
   };
   platform::TextExtent extent = measureAt(style_.size);
-  while (overflows(extent) && fontSize_ * kShrinkStep > style_.size * kSmallestShare) extent = measureAt(fontSize_ * kShrinkStep);
+  while (overflows(extent) && fontSize_ * kShrinkStep > style_.size * kSmallestShare)
+    extent = measureAt(fontSize_ * kShrinkStep);
 
   squeeze_ = style_.maxWidth > 0 && extent.width > style_.maxWidth ? style_.maxWidth / extent.width : 1;
   textSize_ = {squeeze_ < 1 ? style_.maxWidth : extent.width, extent.height * squeeze_};
@@ -94,9 +96,11 @@ Vec2 Label::textTopLeft() const {
 }
 
 void Label::paint(float pixelsPerUnit) {
-  auto [bitmap, left, top] = services().ports.text.paint(layoutOf(text_, style_, fontSize_), paintOf(style_), pixelsPerUnit * squeeze_);
+  auto [bitmap, left, top] =
+      services().ports.text.paint(layoutOf(text_, style_, fontSize_), paintOf(style_), pixelsPerUnit * squeeze_);
   paintedScale_ = pixelsPerUnit;
-  paintedBox_ = {Vec2{left, -top - bitmap.height} * (1 / pixelsPerUnit), {bitmap.width / pixelsPerUnit, bitmap.height / pixelsPerUnit}};
+  paintedBox_ = {Vec2{left, -top - bitmap.height} * (1 / pixelsPerUnit),
+                 {bitmap.width / pixelsPerUnit, bitmap.height / pixelsPerUnit}};
   // The pixels are asked for once, to be uploaded, so they need not be kept.
   auto handOver = [pixels = std::move(bitmap)]() mutable { return std::move(pixels); };
   painted_ = Picture(std::make_shared<PictureData>("", paintedBox_.size, std::move(handOver)));

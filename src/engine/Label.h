@@ -71,7 +71,7 @@ class Label : public Node {
   std::string text_;
   LabelStyle style_;
   float fontSize_ = 0;  // after shrinking into the box
-  float squeeze_ = 1;  // to the greatest width
+  float squeeze_ = 1;   // to the greatest width
   Size textSize_;
   int lineCount_ = 0;
 

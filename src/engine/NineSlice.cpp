@@ -25,7 +25,8 @@ std::array<Slice, 3> slices(float box, float picture, float lowInset, float high
 
 }  // namespace
 
-NineSlice::NineSlice(Picture picture, std::optional<Size> size, std::optional<Insets> insets) : Sprite(std::move(picture)), insets_(insets) {
+NineSlice::NineSlice(Picture picture, std::optional<Size> size, std::optional<Insets> insets)
+    : Sprite(std::move(picture)), insets_(insets) {
   if (size) setSize(*size);
 }
 
@@ -39,7 +40,8 @@ void NineSlice::draw(Canvas& canvas, const DrawState& state) {
     for (const Slice& column : columns) {
       const Rect box{{column.start, row.start}, {column.length, row.length}};
       if (box.empty()) continue;
-      canvas.draw(shownPicture(), box, mirrored, blend(), {{column.sourceStart, row.sourceStart}, {column.sourceLength, row.sourceLength}});
+      canvas.draw(shownPicture(), box, mirrored, blend(),
+                  {{column.sourceStart, row.sourceStart}, {column.sourceLength, row.sourceLength}});
     }
   }
 }

@@ -21,7 +21,8 @@ Color toColor(const ParticleEffect::Shade& shade) {
 }  // namespace
 
 Particles::Particles(std::string_view path)
-    : emitter_(std::make_unique<ParticleEmitter>(ParticleEffect::from(services().textures.description(path)), services().random.next())) {
+    : emitter_(std::make_unique<ParticleEmitter>(ParticleEffect::from(services().textures.description(path)),
+                                                 services().random.next())) {
   setUpdating(true);
 }
 

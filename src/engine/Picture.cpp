@@ -14,7 +14,9 @@ namespace {
 constexpr float kCutOutDensity = 1.5f;
 constexpr float kLargestCutOut = 2048;
 
-int cutOutPixels(float units) { return static_cast<int>(std::clamp(std::round(units * kCutOutDensity), 1.0f, kLargestCutOut)); }
+int cutOutPixels(float units) {
+  return static_cast<int>(std::clamp(std::round(units * kCutOutDensity), 1.0f, kLargestCutOut));
+}
 
 // The largest central part of the picture that has the mask's shape, cut to the mask.
 platform::Bitmap cutOut(const platform::Bitmap& picture, const platform::Bitmap& mask) {
@@ -22,8 +24,8 @@ platform::Bitmap cutOut(const platform::Bitmap& picture, const platform::Bitmap&
   const double scale = std::min(1.0 * picture.width / mask.width, 1.0 * picture.height / mask.height);
   const int width = std::max<int>(1, std::lround(mask.width * scale));
   const int height = std::max<int>(1, std::lround(mask.height * scale));
-  platform::Bitmap result =
-      platform::resampled(picture, {(picture.width - width) / 2, (picture.height - height) / 2, width, height}, mask.size());
+  platform::Bitmap result = platform::resampled(
+      picture, {(picture.width - width) / 2, (picture.height - height) / 2, width, height}, mask.size());
   platform::applyMask(result, mask);
   return result;
 }
@@ -50,8 +52,9 @@ Picture Picture::gray() const {
 
 Picture Picture::round(float diameter) const {
   if (!data_) return {};
-  return data_->variant("round " + std::to_string(diameter), {diameter, diameter},
-                        [original = data_, diameter] { return cutOut(original->paint(), platform::disc(cutOutPixels(diameter))); });
+  return data_->variant("round " + std::to_string(diameter), {diameter, diameter}, [original = data_, diameter] {
+    return cutOut(original->paint(), platform::disc(cutOutPixels(diameter)));
+  });
 }
 
 Picture Picture::maskedBy(const Picture& mask) const {

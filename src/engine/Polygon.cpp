@@ -34,12 +34,15 @@ void Polygon::setPoints(const std::vector<Vec2>& points) {
   setAnchor({-box.left() / width(), -box.bottom() / height()});
 
   const float density = std::min(kHighestDensity, kLargestSide / std::max(width(), height()));
-  const platform::PixelSize pixels{static_cast<int>(std::ceil(width() * density)), static_cast<int>(std::ceil(height() * density))};
+  const platform::PixelSize pixels{static_cast<int>(std::ceil(width() * density)),
+                                   static_cast<int>(std::ceil(height() * density))};
   platform::Shape shape{{}, style_.closed, toRgba(style_.fill), toRgba(style_.line), style_.lineWidth * density};
   for (const Vec2 point : points) {
-    shape.points.push_back({(point.x - box.left()) / width() * pixels.width, (box.top() - point.y) / height() * pixels.height});
+    shape.points.push_back(
+        {(point.x - box.left()) / width() * pixels.width, (box.top() - point.y) / height() * pixels.height});
   }
-  picture_ = Picture(std::make_shared<PictureData>("", size(), [shape, pixels] { return platform::paintShape(shape, pixels); }));
+  picture_ = Picture(
+      std::make_shared<PictureData>("", size(), [shape, pixels] { return platform::paintShape(shape, pixels); }));
 }
 
 std::vector<Vec2> Polygon::circle(float radius) {

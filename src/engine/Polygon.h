@@ -15,8 +15,8 @@ struct PolygonStyle {
   bool closed = true;
 };
 
-// Any shape of straight edges, filled or outlined. Its box and anchor are set so that the points count from its position.
-// It is painted anew when they change, so animate the node rather than the points.
+// Any shape of straight edges, filled or outlined. Its box and anchor are set so that the points count from its
+// position. It is painted anew when they change, so animate the node rather than the points.
 class Polygon : public Node {
  public:
   explicit Polygon(const std::vector<Vec2>& points, const PolygonStyle& style = {});

@@ -43,7 +43,8 @@ void ProgressTimer::drawSector(Canvas& canvas, const DrawState& state) const {
   const float quarters = 4 * percentage_ / kFull;
   const auto edge = [&](float at) { return edgePoint(std::min(at, quarters), sweep_); };
   for (int quarter = 0; quarter < quarters; ++quarter) {
-    canvas.drawPiece(shownPicture(), size(), {kMiddle, edge(quarter), edge(quarter + 0.5f), edge(quarter + 1)}, state, blend());
+    canvas.drawPiece(shownPicture(), size(), {kMiddle, edge(quarter), edge(quarter + 0.5f), edge(quarter + 1)}, state,
+                     blend());
   }
 }
 

@@ -12,13 +12,15 @@ namespace {
 
 SkeletonData load(const std::string& prefix, std::string_view animation) {
   Textures& textures = services().textures;
-  return SkeletonData::from(textures.description(prefix + ".json"), textures.loadPrivateSheet(prefix + ".atlas"), animation);
+  return SkeletonData::from(textures.description(prefix + ".json"), textures.loadPrivateSheet(prefix + ".atlas"),
+                            animation);
 }
 
 }  // namespace
 
 Skeleton::Skeleton(std::string_view pathPrefix, std::string_view animation)
-    : data_(std::make_unique<SkeletonData>(load(std::string(pathPrefix), animation))), started_(services().clock.now()) {}
+    : data_(std::make_unique<SkeletonData>(load(std::string(pathPrefix), animation))),
+      started_(services().clock.now()) {}
 
 Skeleton::~Skeleton() = default;
 
@@ -34,7 +36,8 @@ void Skeleton::draw(Canvas& canvas, const DrawState& state) {
   for (const auto& slot : data_->slots) {
     const Picture& frame = slot.frameAt(time);
     const float opacity = std::clamp(slot.opacity.at(time, {1, 1}).x, 0.0f, 1.0f);
-    canvas.draw(frame, Rect::around({}, frame.size()), {toWorld(slot.bone, slot.pose), state.opacity * opacity, state.tint}, slot.blend);
+    canvas.draw(frame, Rect::around({}, frame.size()),
+                {toWorld(slot.bone, slot.pose), state.opacity * opacity, state.tint}, slot.blend);
   }
 }
 

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Sprite::Sprite(Picture picture) : Node(picture.size()), shown_(picture), picture_(std::move(picture)) { setAnchor(anchors::kCenter); }
+Sprite::Sprite(Picture picture) : Node(picture.size()), shown_(picture), picture_(std::move(picture)) {
+  setAnchor(anchors::kCenter);
+}
 
 void Sprite::setPicture(Picture picture) {
   picture_ = std::move(picture);

@@ -19,7 +19,8 @@ Picture lazyPicture(std::string name, std::string file) {
   const auto pixels = platform::pictureSize(file);
   if (!pixels || pixels->width > kLargestSide || pixels->height > kLargestSide) return {};
   const Size size{static_cast<float>(pixels->width), static_cast<float>(pixels->height)};
-  return Picture(std::make_shared<PictureData>(std::move(name), size, [file = std::move(file)] { return platform::decodePicture(file); }));
+  return Picture(std::make_shared<PictureData>(std::move(name), size,
+                                               [file = std::move(file)] { return platform::decodePicture(file); }));
 }
 
 std::string besidePath(std::string_view path, const std::string& name) {
@@ -88,7 +89,8 @@ std::shared_ptr<const SheetFrames> Textures::readSheet(std::string_view path) {
   const auto frames = std::make_shared<SheetFrames>();
   for (const auto& [name, box] : sheet["frames"].members()) {
     const platform::PixelRect rect{box[0].asInt(), box[1].asInt(), box[2].asInt(), box[3].asInt()};
-    if (!rect.empty()) frames->byName.emplace(name, Picture(std::make_shared<PictureData>(kFrameMark + name, image, rect)));
+    if (!rect.empty())
+      frames->byName.emplace(name, Picture(std::make_shared<PictureData>(kFrameMark + name, image, rect)));
   }
   known = frames;
   return frames;

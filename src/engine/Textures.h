@@ -15,7 +15,7 @@ class Json;
 namespace platform {
 class Files;
 class Resources;
-}
+}  // namespace platform
 
 namespace engine {
 

@@ -58,7 +58,8 @@ Bitmap resampled(const Bitmap& bitmap, const PixelRect& part, PixelSize size) {
 Bitmap extruded(const Bitmap& bitmap) {
   Bitmap result({bitmap.width + 2, bitmap.height + 2});
   for (int y = 0; y < result.height; ++y) {
-    const std::uint32_t* row = &bitmap.pixels[static_cast<std::size_t>(std::clamp(y - 1, 0, bitmap.height - 1)) * bitmap.width];
+    const std::uint32_t* row =
+        &bitmap.pixels[static_cast<std::size_t>(std::clamp(y - 1, 0, bitmap.height - 1)) * bitmap.width];
     std::copy_n(row, bitmap.width, &result.at(1, y));
     result.at(0, y) = row[0];
     result.at(result.width - 1, y) = row[bitmap.width - 1];

@@ -19,7 +19,9 @@ inline CairoSurface cairoSurface(const Bitmap& bitmap, const PixelRect& part) {
           cairo_surface_destroy};
 }
 
-inline CairoSurface cairoSurface(const Bitmap& bitmap) { return cairoSurface(bitmap, {0, 0, bitmap.width, bitmap.height}); }
+inline CairoSurface cairoSurface(const Bitmap& bitmap) {
+  return cairoSurface(bitmap, {0, 0, bitmap.width, bitmap.height});
+}
 
 inline CairoPainter cairoPainter(Bitmap& bitmap) { return {cairo_create(cairoSurface(bitmap).get()), cairo_destroy}; }
 

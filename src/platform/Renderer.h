@@ -40,7 +40,8 @@ class Renderer {
   virtual void setTarget(GpuTexture* layer, const PixelRect& clip) = 0;
   // Makes the current layer transparent.
   virtual void clearLayer() = 0;
-  virtual void draw(GpuTexture& texture, Composite composite, std::span<const Vertex> vertices, std::span<const int> indices) = 0;
+  virtual void draw(GpuTexture& texture, Composite composite, std::span<const Vertex> vertices,
+                    std::span<const int> indices) = 0;
   // The frame so far; call it before present().
   virtual Bitmap readFrame() = 0;
   virtual void present() = 0;

@@ -9,7 +9,8 @@ constexpr int kPageSide = 2048;
 constexpr int kWidestShared = 1400, kTallestShared = 520, kMostSharedPixels = 512 * 256;
 
 bool isSmall(const platform::Bitmap& bitmap) {
-  return bitmap.width <= kWidestShared && bitmap.height <= kTallestShared && bitmap.width * bitmap.height <= kMostSharedPixels;
+  return bitmap.width <= kWidestShared && bitmap.height <= kTallestShared &&
+         bitmap.width * bitmap.height <= kMostSharedPixels;
 }
 
 float share(int pixels) { return static_cast<float>(pixels) / kPageSide; }
@@ -47,7 +48,8 @@ std::unique_ptr<Atlas::Slot> Atlas::uploadShared(const platform::Bitmap& bitmap)
     const auto rect = page->packer->take(framed.size());
     if (!rect) return nullptr;
     page->texture->upload(framed, rect->x, rect->y);
-    const TextureArea area{page->texture.get(), share(rect->x + 1), share(rect->y + 1), share(bitmap.width), share(bitmap.height)};
+    const TextureArea area{page->texture.get(), share(rect->x + 1), share(rect->y + 1), share(bitmap.width),
+                           share(bitmap.height)};
     return std::make_unique<Slot>(page, *rect, area);
   };
 

@@ -66,7 +66,8 @@ ParticleEffect::Shade ParticleEffect::shadeAt(float progress) const {
   const auto before = static_cast<std::size_t>(place);
   const Shade &from = shades[before], &to = shades[std::min(before + 1, shades.size() - 1)];
   Shade result;
-  for (std::size_t channel = 0; channel < result.size(); ++channel) result[channel] = std::lerp(from[channel], to[channel], place - before);
+  for (std::size_t channel = 0; channel < result.size(); ++channel)
+    result[channel] = std::lerp(from[channel], to[channel], place - before);
   return result;
 }
 

@@ -14,7 +14,10 @@ Vec2 turnedClockwise(Vec2 vector, float degrees) { return placing({}, degrees).a
 
 }  // namespace
 
-ParticleEmitter::ParticleEmitter(ParticleEffect effect, std::uint64_t seed) : effect_(std::move(effect)), random_(seed) { restart(); }
+ParticleEmitter::ParticleEmitter(ParticleEffect effect, std::uint64_t seed)
+    : effect_(std::move(effect)), random_(seed) {
+  restart();
+}
 
 void ParticleEmitter::restart() {
   particles_.clear();
@@ -65,6 +68,8 @@ void ParticleEmitter::move(Particle& particle, float seconds) const {
   if (effect_.aligned) particle.rotation += turn;
 }
 
-float ParticleEmitter::roll(ParticleEffect::Range range) { return static_cast<float>(random_.uniform(range.least, range.most)); }
+float ParticleEmitter::roll(ParticleEffect::Range range) {
+  return static_cast<float>(random_.uniform(range.least, range.most));
+}
 
 }  // namespace engine

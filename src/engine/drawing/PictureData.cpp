@@ -6,7 +6,10 @@ PictureData::PictureData(std::string name, Size size, Painter painter)
     : size_(size), name_(std::move(name)), painter_(std::move(painter)) {}
 
 PictureData::PictureData(std::string name, Picture sheet, const platform::PixelRect& rect)
-    : size_{static_cast<float>(rect.width), static_cast<float>(rect.height)}, name_(std::move(name)), sheet_(std::move(sheet)), rect_(rect) {}
+    : size_{static_cast<float>(rect.width), static_cast<float>(rect.height)},
+      name_(std::move(name)),
+      sheet_(std::move(sheet)),
+      rect_(rect) {}
 
 platform::Bitmap PictureData::paint() const {
   if (!sheet_) return painter_();
@@ -26,7 +29,8 @@ void PictureData::place(Atlas& atlas) {
   }
   const TextureArea& whole = sheet_.data()->area(atlas);
   const float across = whole.width / sheet_.size().width, down = whole.height / sheet_.size().height;
-  area_ = {whole.texture, whole.left + rect_.x * across, whole.top + rect_.y * down, rect_.width * across, rect_.height * down};
+  area_ = {whole.texture, whole.left + rect_.x * across, whole.top + rect_.y * down, rect_.width * across,
+           rect_.height * down};
 }
 
 Picture PictureData::variant(const std::string& key, Size size, Painter painter) {

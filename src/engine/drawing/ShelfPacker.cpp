@@ -15,7 +15,8 @@ std::optional<platform::PixelRect> ShelfPacker::take(platform::PixelSize size) {
     if (isEmpty(shelf) || shelf.height < height || shelf.height > height + height / 2) continue;
     if (const auto rect = takeFrom(shelf, size)) return rect;
   }
-  auto shelf = std::ranges::find_if(shelves_, [&](const Shelf& each) { return isEmpty(each) && each.height >= height; });
+  auto shelf =
+      std::ranges::find_if(shelves_, [&](const Shelf& each) { return isEmpty(each) && each.height >= height; });
   if (shelf == shelves_.end()) return std::nullopt;
   if (const int spare = shelf->height - height; spare > 0) {
     shelf->height = height;

@@ -10,12 +10,15 @@ namespace {
 float number(const base::Json& json, float fallback = 0) { return static_cast<float>(json.asDouble(fallback)); }
 
 SkeletonData::Pose pose(const base::Json& json) {
-  return {{number(json["x"]), number(json["y"])}, number(json["rotation"]), {number(json["scaleX"], 1), number(json["scaleY"], 1)}};
+  return {{number(json["x"]), number(json["y"])},
+          number(json["rotation"]),
+          {number(json["scaleX"], 1), number(json["scaleY"], 1)}};
 }
 
 SkeletonData::Track track(const base::Json& keyed, std::string_view name) {
   SkeletonData::Track result{.linear = keyed["linear"].asBool()};
-  for (const base::Json& key : keyed[name].items()) result.keys.push_back({number(key[0]), {number(key[1]), number(key[2], number(key[1]))}});
+  for (const base::Json& key : keyed[name].items())
+    result.keys.push_back({number(key[0]), {number(key[1]), number(key[2], number(key[1]))}});
   return result;
 }
 
@@ -38,7 +41,8 @@ Picture frame(const Sheet& atlas, const std::string& name) {
 
 SkeletonData SkeletonData::from(const base::Json& json, const Sheet& atlas, std::string_view animationName) {
   const base::Json& animation = json["animations"][animationName];
-  if (!json.isNull() && animation.isNull()) services().reportMissing("skeleton animation " + std::string(animationName));
+  if (!json.isNull() && animation.isNull())
+    services().reportMissing("skeleton animation " + std::string(animationName));
 
   SkeletonData data{.duration = animation["duration"].asDouble()};
   for (const base::Json& bone : json["bones"].items()) {
@@ -56,7 +60,8 @@ SkeletonData SkeletonData::from(const base::Json& json, const Sheet& atlas, std:
                           .blend = slot["blend"].asString() == "additive" ? Blend::Additive : Blend::Normal,
                           .frame = frame(atlas, slot["frame"].asString()),
                           .opacity = track(keyed, "opacity")});
-    for (const base::Json& key : keyed["frame"].items()) data.slots.back().swaps.push_back({number(key[0]), frame(atlas, key[1].asString())});
+    for (const base::Json& key : keyed["frame"].items())
+      data.slots.back().swaps.push_back({number(key[0]), frame(atlas, key[1].asString())});
   }
   return data;
 }
@@ -73,7 +78,9 @@ Vec2 SkeletonData::Track::at(float time, Vec2 withoutKeys) const {
 
 SkeletonData::Pose SkeletonData::Bone::poseAt(float time) const {
   const Vec2 factor = scale.at(time, {1, 1});
-  return {rest.position + translate.at(time), rest.rotation + rotate.at(time).x, {rest.scale.x * factor.x, rest.scale.y * factor.y}};
+  return {rest.position + translate.at(time),
+          rest.rotation + rotate.at(time).x,
+          {rest.scale.x * factor.x, rest.scale.y * factor.y}};
 }
 
 const Picture& SkeletonData::Slot::frameAt(float time) const {

@@ -99,8 +99,10 @@ class PangoShaper::Typesetter {
     pango_layout_set_auto_dir(layout.get(), FALSE);
     pango_layout_set_alignment(layout.get(), toPango(spec.align));
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
-    if (spec.wrapWidth > 0) pango_layout_set_width(layout.get(), pango_units_from_double(std::min(spec.wrapWidth, kWidestWrap)));
-    if (text.find(kThaiLeadBytes) != text.npos) pango_layout_set_spacing(layout.get(), pango_units_from_double(size * kThaiLineGap));
+    if (spec.wrapWidth > 0)
+      pango_layout_set_width(layout.get(), pango_units_from_double(std::min(spec.wrapWidth, kWidestWrap)));
+    if (text.find(kThaiLeadBytes) != text.npos)
+      pango_layout_set_spacing(layout.get(), pango_units_from_double(size * kThaiLineGap));
     return layout;
   }
 
@@ -127,9 +129,12 @@ TextBitmap PangoShaper::paint(const TextLayout& spec, const TextPaint& paint, fl
   const float outline = paint.outlineColor.a > 0 ? paint.outlineWidth : 0;
   const float shadow = paint.shadowColor.a > 0 ? std::max(std::abs(paint.shadowX), std::abs(paint.shadowY)) : 0;
   const int margin = static_cast<int>(std::ceil((outline + shadow) * pixelsPerUnit)) + 2;
-  const auto pixels = [&](int units) { return static_cast<int>(std::floor(pango_units_to_double(units) * pixelsPerUnit)); };
+  const auto pixels = [&](int units) {
+    return static_cast<int>(std::floor(pango_units_to_double(units) * pixelsPerUnit));
+  };
   const auto side = [&](int units) { return std::min(pixels(units) + 2 * margin + 1, kLargestBitmapSide); };
-  TextBitmap result{Bitmap({side(ink.width), side(ink.height)}), pixels(ink.x - box.x) - margin, pixels(ink.y - box.y) - margin};
+  TextBitmap result{Bitmap({side(ink.width), side(ink.height)}), pixels(ink.x - box.x) - margin,
+                    pixels(ink.y - box.y) - margin};
 
   const CairoPainter owned = cairoPainter(result.bitmap);
   cairo_t* painter = owned.get();

@@ -39,14 +39,16 @@ std::optional<PixelSize> pictureSize(std::string_view file) {
   PixelSize size;
   if (file.empty() || file.size() > INT_MAX) return std::nullopt;
   const auto* bytes = reinterpret_cast<const stbi_uc*>(file.data());
-  if (!stbi_info_from_memory(bytes, static_cast<int>(file.size()), &size.width, &size.height, nullptr)) return std::nullopt;
+  if (!stbi_info_from_memory(bytes, static_cast<int>(file.size()), &size.width, &size.height, nullptr))
+    return std::nullopt;
   if (size.width <= 0 || size.height <= 0) return std::nullopt;
   return size;
 }
 
 Bitmap decodePicture(std::string_view file) {
   if (!pictureSize(file)) return {};
-  const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1), SDL_FreeSurface);
+  const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1),
+                        SDL_FreeSurface);
   if (!decoded) return {};
   const Surface argb(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
   if (!argb) return {};

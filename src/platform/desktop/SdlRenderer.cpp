@@ -44,7 +44,9 @@ class SdlTexture final : public GpuTexture {
     SDL_UpdateTexture(texture_.get(), &area, bitmap.pixels.data(), bitmap.width * 4);
   }
 
-  static SDL_Texture* of(GpuTexture* texture) { return texture ? static_cast<SdlTexture*>(texture)->texture_.get() : nullptr; }
+  static SDL_Texture* of(GpuTexture* texture) {
+    return texture ? static_cast<SdlTexture*>(texture)->texture_.get() : nullptr;
+  }
 
  private:
   std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> texture_;
@@ -62,7 +64,8 @@ SdlRenderer::SdlRenderer(SDL_Window* window, float aspectRatio, bool waitForDisp
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   // The software renderer is no fallback: it lacks the blend modes for premultiplied alpha and masks.
-  renderer_ = SDL_CreateRenderer(window, -1,
+  renderer_ = SDL_CreateRenderer(
+      window, -1,
       SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0));
   if (!renderer_) throw std::runtime_error(std::string("cannot draw with OpenGL: ") + SDL_GetError());
 }
@@ -99,14 +102,16 @@ void SdlRenderer::clearLayer() {
   SDL_RenderClear(renderer_);
 }
 
-void SdlRenderer::draw(GpuTexture& texture, Composite composite, std::span<const Vertex> vertices, std::span<const int> indices) {
+void SdlRenderer::draw(GpuTexture& texture, Composite composite, std::span<const Vertex> vertices,
+                       std::span<const int> indices) {
   static_assert(sizeof(Rgba) == sizeof(SDL_Color));
   constexpr int kStride = sizeof(Vertex);
   SDL_Texture* sdlTexture = SdlTexture::of(&texture);
   SDL_SetTextureBlendMode(sdlTexture, blendMode(composite));
   const Vertex& first = vertices.front();
-  SDL_RenderGeometryRaw(renderer_, sdlTexture, &first.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color), kStride,
-                        &first.u, kStride, static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()), sizeof(int));
+  SDL_RenderGeometryRaw(renderer_, sdlTexture, &first.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color),
+                        kStride, &first.u, kStride, static_cast<int>(vertices.size()), indices.data(),
+                        static_cast<int>(indices.size()), sizeof(int));
 }
 
 Bitmap SdlRenderer::readFrame() {

@@ -19,7 +19,8 @@ class SdlRenderer final : public Renderer {
   PixelSize beginFrame() override;
   void setTarget(GpuTexture* layer, const PixelRect& clip) override;
   void clearLayer() override;
-  void draw(GpuTexture& texture, Composite composite, std::span<const Vertex> vertices, std::span<const int> indices) override;
+  void draw(GpuTexture& texture, Composite composite, std::span<const Vertex> vertices,
+            std::span<const int> indices) override;
   Bitmap readFrame() override;
   void present() override;
 

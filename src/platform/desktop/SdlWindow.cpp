@@ -15,9 +15,9 @@ using Kind = InputEvent::Kind;
 
 constexpr PixelSize kSmallestWindow{320, 180};
 constexpr std::pair<SDL_Keycode, EditKey> kEditKeys[] = {
-    {SDLK_BACKSPACE, EditKey::Backspace}, {SDLK_DELETE, EditKey::Delete}, {SDLK_LEFT, EditKey::Left},
-    {SDLK_RIGHT, EditKey::Right}, {SDLK_HOME, EditKey::Home}, {SDLK_END, EditKey::End},
-    {SDLK_RETURN, EditKey::Enter}, {SDLK_KP_ENTER, EditKey::Enter},
+    {SDLK_BACKSPACE, EditKey::Backspace}, {SDLK_DELETE, EditKey::Delete},  {SDLK_LEFT, EditKey::Left},
+    {SDLK_RIGHT, EditKey::Right},         {SDLK_HOME, EditKey::Home},      {SDLK_END, EditKey::End},
+    {SDLK_RETURN, EditKey::Enter},        {SDLK_KP_ENTER, EditKey::Enter},
 };
 
 [[noreturn]] void failToOpen() { throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError()); }
@@ -64,9 +64,10 @@ SdlWindow::SdlWindow(const WindowOptions& options)
     : video_(options.offscreen),
       designWidth_(std::round(options.designHeight * options.size.width / options.size.height)),
       designHeight_(options.designHeight),
-      window_(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.width,
-                               options.size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
-              SDL_DestroyWindow) {
+      window_(
+          SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.width,
+                           options.size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+          SDL_DestroyWindow) {
   if (!window_) failToOpen();
   if (!options.offscreen) SDL_SetWindowMinimumSize(window_.get(), kSmallestWindow.width, kSmallestWindow.height);
   renderer_ = std::make_unique<SdlRenderer>(window_.get(), designWidth_ / designHeight_, !options.offscreen);
@@ -133,7 +134,8 @@ InputEvent SdlWindow::pointerEvent(Kind kind, int x, int y) const {
   PixelSize window;
   SDL_GetWindowSize(window_.get(), &window.width, &window.height);
   const PixelRect frame = letterBox(window, designWidth_ / designHeight_);
-  return {kind, (x - frame.x) * designWidth_ / frame.width, designHeight_ - (y - frame.y) * designHeight_ / frame.height};
+  return {kind, (x - frame.x) * designWidth_ / frame.width,
+          designHeight_ - (y - frame.y) * designHeight_ / frame.height};
 }
 
 }  // namespace platform
