@@ -1,0 +1,153 @@
+#include "platform/desktop/CurlHttp.h"
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <optional>
+#include <thread>
+
+#include "base/Text.h"
+#include "support/doubles/LoopbackServer.h"
+#include "support/doubles/TempFiles.h"
+
+namespace platform {
+namespace {
+
+using httplib::Request;
+using httplib::Response;
+using support::eventually;
+
+// Serves on a free port for as long as it lives.
+class Serving {
+ public:
+  explicit Serving(httplib::Server& server)
+      : server_(server), port_(server.bind_to_any_port("127.0.0.1")), thread_([&] { server.listen_after_bind(); }) {
+    EXPECT_TRUE(eventually([&] { return server.is_running(); }));
+  }
+  ~Serving() { server_.stop(); }
+
+  std::string url(std::string_view path, std::string_view scheme = "http") const {
+    return base::fill("%s://127.0.0.1:%d%s", scheme, port_, path);
+  }
+
+ private:
+  httplib::Server& server_;
+  int port_;
+  std::jthread thread_;
+};
+
+class CurlHttpTest : public testing::Test {
+ protected:
+  CurlHttpTest() { server.set_keep_alive_max_count(1); }
+
+  HttpResponse fetch(HttpRequest request) {
+    std::optional<HttpResponse> result;
+    const auto id = http.send(std::move(request), [&](HttpResponse response) { result = std::move(response); });
+    EXPECT_FALSE(result) << "answered outside poll()";
+    EXPECT_TRUE(eventually([&] { return http.poll(), result.has_value(); }));
+    http.cancel(id);
+    return result.value_or(HttpResponse{});
+  }
+
+  httplib::Server server;
+  CurlHttp http;
+};
+
+TEST_F(CurlHttpTest, PostsBodiesAndMultipartFormsByteForByte) {
+  const std::string binary("a\0\xff\r\nb", 6);
+  server.Post("/echo", [](const Request& in, Response& out) {
+    out.set_content(in.get_header_value("Content-Type") + in.get_header_value("X-Note") + in.body, "text/plain");
+  });
+  server.Post("/upload", [](const Request& in, Response& out) {
+    const auto file = in.get_file_value("photo");
+    out.set_content(in.get_file_value("uid").content + file.filename + file.content, file.content_type.c_str());
+  });
+  const Serving site(server);
+
+  EXPECT_EQ(fetch({HttpMethod::Post, site.url("/echo"), {{"X-Note", "|"}}, binary}).body,
+            "application/x-www-form-urlencoded|" + binary);
+
+  const auto upload = fetch({.method = HttpMethod::Post,
+                             .url = site.url("/upload"),
+                             .parts = {{"uid", "7"}, {"photo", binary, "me.png", "image/png"}}});
+  EXPECT_TRUE(upload.ok());
+  EXPECT_EQ(upload.body, "7me.png" + binary);
+  EXPECT_EQ(findHeader(upload.headers, "content-TYPE"), "image/png");
+  EXPECT_EQ(fetch({.url = site.url("/nowhere")}).status, 404);
+}
+
+TEST_F(CurlHttpTest, FollowsRedirectsOnTheWebOnly) {
+  support::TempFiles files;
+  files.write(files.path("private"), "private");
+  support::LoopbackServer ftp;
+  server.Get("/go", [](const Request& in, Response& out) {
+    out.set_header("X-Hop", "first");
+    out.set_redirect(in.get_param_value("to"));
+  });
+  server.Get("/there", [](const Request&, Response& out) { out.set_content("arrived", "text/plain"); });
+  const Serving site(server);
+
+  const auto followed = fetch({.url = site.url("/go?to=/there")});
+  EXPECT_EQ(followed.body, "arrived");
+  EXPECT_EQ(findHeader(followed.headers, "X-Hop"), "");
+
+  const auto local = "file://" + files.path("private");
+  for (const auto& url : {local, site.url("/go?to=" + local), base::fill("127.0.0.1:%d/", ftp.port()),
+                          site.url(base::fill("/go?to=ftp://127.0.0.1:%d/", ftp.port()))}) {
+    EXPECT_EQ(fetch({.url = url, .timeout = 5s}).error, HttpError::kUnsupportedProtocol) << url;
+  }
+  EXPECT_FALSE(ftp.accept());
+}
+
+TEST_F(CurlHttpTest, ReportsRefusalAndSilenceByTheirCodes) {
+  support::LoopbackServer silent, refusing;
+  refusing.refuseConnections();
+  EXPECT_EQ(fetch({.url = refusing.url()}).error, 7);
+  EXPECT_EQ(fetch({.url = silent.url(), .timeout = 0.1s}).error, 28);
+}
+
+TEST_F(CurlHttpTest, RefusesACertificateThatNobodyVouchesFor) {
+  support::TempFiles files;
+  const auto key = files.path("key"), certificate = files.path("certificate");
+  const auto command = base::fill(
+      "openssl req -x509 -newkey ed25519 -nodes -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 "
+      "-keyout '%s' -out '%s' 2>/dev/null",
+      key, certificate);
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  httplib::SSLServer impostor(certificate.c_str(), key.c_str());
+  const Serving site(impostor);
+
+  constexpr int kPeerFailedVerification = 60;
+  EXPECT_EQ(fetch({.url = site.url("/", "https")}).error, kPeerFailedVerification);
+}
+
+TEST_F(CurlHttpTest, ReportsProgressAndStopsAtTheSizeLimit) {
+  constexpr int kSize = 300'000;
+  server.Get("/big", [](const Request&, Response& out) { out.set_content(std::string(kSize, 'x'), "text/plain"); });
+  const Serving site(server);
+
+  std::pair<std::int64_t, std::int64_t> progress;
+  const auto note = [&](std::int64_t received, std::int64_t total) { progress = {received, total}; };
+  EXPECT_TRUE(fetch({.url = site.url("/big"), .sizeLimit = kSize, .onProgress = note}).ok());
+  EXPECT_THAT(progress, testing::Pair(kSize, kSize));
+  EXPECT_EQ(fetch({.url = site.url("/big"), .sizeLimit = kSize - 1}).error, HttpError::kTooLarge);
+}
+
+TEST_F(CurlHttpTest, ACallbackMayCancelAnotherOrThrow) {
+  std::string order;
+  Http::Id second = 0;
+  http.send({.url = "bad"}, [&](HttpResponse) {
+    order += "1";
+    http.cancel(second);
+    throw std::runtime_error("from a callback");
+  });
+  second = http.send({.url = "bad"}, [&](HttpResponse) { order += "2"; });
+  http.send({.url = "bad"}, [&](HttpResponse) { order += "3"; });
+
+  EXPECT_THROW(http.poll(), std::runtime_error);
+  http.poll();
+  EXPECT_EQ(order, "13");
+}
+
+}  // namespace
+}  // namespace platform

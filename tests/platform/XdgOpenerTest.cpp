@@ -1,0 +1,29 @@
+#include "platform/desktop/XdgOpener.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "support/doubles/LoopbackServer.h"
+#include "support/doubles/TempFiles.h"
+
+namespace platform {
+namespace {
+
+TEST(XdgOpener, PassesAnAddressAsOneUntouchedArgumentAndNothingElse) {
+  support::TempFiles files;
+  const auto browser = files.path("browser");
+  files.write(browser, "#!/bin/sh\nprintf '%s|' \"$@\" > \"$0.log\"\n");
+  chmod(browser.c_str(), S_IRWXU);
+  XdgOpener opener(browser);
+
+  for (const auto* text : {"", "--manual", "/etc/passwd", "FILE:///etc/passwd", "./a:b", "https://a/\nb"}) {
+    EXPECT_FALSE(opener.open(text)) << text;
+  }
+  const std::string url = "https://example.com/?a=$(id) b;c&d";
+  EXPECT_TRUE(opener.open(url));
+  EXPECT_TRUE(support::eventually([&] { return files.read(browser + ".log") == url + "|"; }));
+  EXPECT_FALSE(XdgOpener(files.path("missing")).open(url));
+}
+
+}  // namespace
+}  // namespace platform
