@@ -3,6 +3,7 @@
 #include "core/DataProxy.h"
 #include "core/GameState.h"
 #include "core/HttpService.h"
+#include "core/ImageLoader.h"
 #include "core/LangUtil.h"
 #include "core/Log.h"
 #include "core/PushCenter.h"
@@ -35,6 +36,7 @@ class Services : public engine::Services {
   StyleUtil style{market};
   GameState state{ports.store};
   HttpService http{ports.http};
+  ImageLoader images{ports.http, ports.files};
   SchedulerPool timers;
   Timer timer;
 };

@@ -15,7 +15,7 @@ namespace {
 class MixerAudioTest : public testing::Test {
  protected:
   MixerAudioTest() {
-    EXPECT_EQ(std::system(base::fill("sox -n '%s' synth 0.5 sine 440", files.path("tone.ogg")).c_str()), 0);
+    EXPECT_EQ(std::system(base::fill("sox -V1 -n '%s' synth 0.5 sine 440", files.path("tone.ogg")).c_str()), 0);
     files.write(files.path("junk.ogg"), "no sound");
   }
 

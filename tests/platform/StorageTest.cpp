@@ -82,7 +82,8 @@ TEST_F(StorageTest, TheFirstRootThatHoldsAResourceWins) {
   EXPECT_EQ(resources.read("image/b.png"), "market");
   EXPECT_EQ(resources.read("image/c.png"), "common");
   EXPECT_THAT(resources.list("image"), ElementsAre("a.png", "b.png", "c.png"));
-  for (const auto* path : {"image", "image/d.png", "../junk.zip"}) EXPECT_EQ(resources.read(path), std::nullopt) << path;
+  for (const auto* path : {"image", "image/d.png", "../junk.zip"})
+    EXPECT_EQ(resources.read(path), std::nullopt) << path;
 
   resources.setSearchOrder({common});
   EXPECT_EQ(resources.read("image/a.png"), "common");

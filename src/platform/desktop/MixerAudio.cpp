@@ -25,8 +25,11 @@ bool openDevice() {
   return false;
 }
 
-SDL_RWops* streamOver(const std::string& bytes) {
-  return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+// Closed by us: the mixer would leak a stream whose content it does not recognise.
+using Source = std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)>;
+
+Source sourceOver(const std::string& bytes) {
+  return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
 }
 
 int mixerVolume(double volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
@@ -35,10 +38,12 @@ int mixerVolume(double volume) { return static_cast<int>(std::lround(volume * MI
 
 // Music is decoded as it plays, so its bytes stay as long as the stream.
 struct MixerAudio::Music {
-  explicit Music(std::string file) : bytes(std::move(file)), stream(Mix_LoadMUS_RW(streamOver(bytes), SDL_TRUE)) {}
+  explicit Music(std::string file)
+      : bytes(std::move(file)), source(sourceOver(bytes)), stream(Mix_LoadMUS_RW(source.get(), SDL_FALSE)) {}
   ~Music() { Mix_FreeMusic(stream); }
 
   const std::string bytes;
+  const Source source;
   Mix_Music* const stream;
 };
 
@@ -60,7 +65,7 @@ Mix_Chunk* MixerAudio::loadEffect(const std::string& path) {
   if (const auto known = effects_.find(path); known != effects_.end()) return known->second.get();
   const auto bytes = resources_.read(path);
   if (!bytes) return nullptr;
-  Chunk chunk(Mix_LoadWAV_RW(streamOver(*bytes), SDL_TRUE), Mix_FreeChunk);
+  Chunk chunk(Mix_LoadWAV_RW(sourceOver(*bytes).get(), SDL_FALSE), Mix_FreeChunk);
   return effects_.emplace(path, std::move(chunk)).first->second.get();
 }
 
