@@ -1,0 +1,57 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+
+#include "platform/NativeCalls.h"
+#include "platform/phone/PhoneScript.h"
+#include "platform/phone/PhoneStore.h"
+
+namespace platform {
+
+class Files;
+class TextShaper;
+
+struct PhoneOptions {
+  DeviceKind kind = DeviceKind::Desktop;
+  std::optional<std::string> packageName;
+  std::string appVersion = "2.0.6";
+  // Without one, an id is drawn at the first start and kept.
+  std::string deviceId;
+};
+
+// What a simulated phone can do, whichever system's classes offer it to the app.
+class Handset {
+ public:
+  Handset(PhoneOptions options, KeyValueStore& storage, Files& files, TextShaper& shaper);
+
+  const PhoneOptions& identity() const { return identity_; }
+  // An id for one purpose (adverts, push), stable for this phone.
+  std::string idFor(std::string_view purpose) const;
+  std::string model() const;
+
+  // "sim." and the account's id, or "canceled" or "failed".
+  std::string socialLogin() const;
+  std::string shareResult() const;
+  // The path of the picked file; empty when nothing was picked.
+  std::string pickPicture();
+  // The text, cut and ended with dots where it is too wide.
+  std::string fitText(const std::string& text, float fontSize, float width);
+
+  // Native layers answer after the call has returned.
+  void answerLater(NativeCallback callback, base::Json value);
+  void deliverAnswers();
+
+  PhoneScript script;
+  PhoneStore store;
+  std::string clipboard;
+
+ private:
+  PhoneOptions identity_;
+  Files& files_;
+  TextShaper& shaper_;
+  std::deque<std::pair<NativeCallback, base::Json>> answers_;
+};
+
+}  // namespace platform
