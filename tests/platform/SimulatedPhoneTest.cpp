@@ -51,7 +51,8 @@ TEST_F(Phone, KeepsItsIdAndRefusesCallsItDoesNotKnow) {
 TEST_F(Phone, CutsTextToTheWidthAtACharacter) {
   switchOn(DeviceKind::Android);
   const auto fitted = [&](const char* words) {
-    return phone->call(kFunction, "getFixedWidthText", {text(""), {Json(24)}, text(words), {Json(120)}}).value.asString();
+    return phone->call(kFunction, "getFixedWidthText", {text(""), {Json(24)}, text(words), {Json(120)}})
+        .value.asString();
   };
   EXPECT_EQ(fitted("Sari"), "Sari");
   const auto cut = fitted("สมชาย ใจดีมากที่สุดในโลก");

@@ -18,9 +18,8 @@ Json orNull(const std::optional<std::string>& text) { return text ? Json(*text) 
 
 std::string purchaseRecord(const Json& purchase) {
   const auto receipt = purchase.encode();
-  return Json{{"sku", purchase["productId"]},
-              {"originalJson", receipt},
-              {"signature", base::toBase64(base::md5Hex(receipt))}}
+  return Json{
+      {"sku", purchase["productId"]}, {"originalJson", receipt}, {"signature", base::toBase64(base::md5Hex(receipt))}}
       .encode();
 }
 
@@ -156,6 +155,8 @@ class AndroidClasses : public NativeClasses {
 
 }  // namespace
 
-std::unique_ptr<NativeClasses> makeAndroidClasses(Handset& handset) { return std::make_unique<AndroidClasses>(handset); }
+std::unique_ptr<NativeClasses> makeAndroidClasses(Handset& handset) {
+  return std::make_unique<AndroidClasses>(handset);
+}
 
 }  // namespace platform
