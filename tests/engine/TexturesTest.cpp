@@ -1,0 +1,92 @@
+#include "DrawingStage.h"
+#include "engine/Sprite.h"
+#include "engine/drawing/ShelfPacker.h"
+
+namespace engine {
+namespace {
+
+class Pictures : public DrawingStage {
+ protected:
+  Pictures() {
+    services.onMissing = [this](const std::string& what) { missing.push_back(what); };
+  }
+
+  // Its one frame, "chip.png", is the bottom right quarter.
+  void addSheet(const std::string& name, std::uint32_t color) {
+    addResource("sheets/" + name + ".png", png({40, 40}, [&](int x, int y) { return x >= 20 && y >= 20 ? color : kBright; }));
+    addResource("sheets/" + name + ".sheet", R"({"image": ")" + name + R"(.png", "frames": {"chip.png": [20, 20, 20, 20]}})");
+  }
+
+  std::vector<std::string> missing;
+};
+
+TEST_F(Pictures, TheLatestSheetWinsAndASpriteOutlivesItsSheet) {
+  addSheet("hall", kRed);
+  addSheet("room", kGreen);
+  Sheet hall("sheets/hall.sheet"), room("sheets/room.sheet"), roomAgain("sheets/room.sheet");
+  room = {};
+  scene().add<Sprite>({.at = {20, 20}}, "#chip.png");
+  roomAgain = {};
+  scene().add<Sprite>({.at = {60, 20}}, "#chip.png");
+  hall = {};
+  services.textures.purgeUnused();
+  EXPECT_THAT(missing, testing::IsEmpty());
+  scene().add<Sprite>({.at = {100, 20}}, "#chip.png");
+  shoot();
+  EXPECT_THAT(at(20, 20), Is(kGreen));
+  EXPECT_THAT(at(60, 20), Is(kRed));
+  EXPECT_THAT(at(100, 20), Is(kNothing));
+  EXPECT_THAT(missing, testing::ElementsAre("picture #chip.png"));
+}
+
+TEST_F(Pictures, ResourcesAreReadAgainOnlyAfterAPurgeOrAPatch) {
+  addResource("logo.png", png({10, 10}, kRed));
+  Picture held("logo.png");
+  addResource("logo.png", png({20, 20}, kRed));
+  services.textures.purgeUnused();
+  EXPECT_EQ(Picture("logo.png"), held);
+
+  services.textures.clear();
+  EXPECT_EQ(Picture("logo.png").size(), Size(20, 20));
+  addResource("logo.png", png({30, 30}, kRed));
+  services.textures.purgeUnused();
+  EXPECT_EQ(Picture("logo.png").size(), Size(30, 30));
+}
+
+TEST_F(Pictures, DownloadsReloadAndBadOnesAreRefusedQuietly) {
+  const std::string path = files.path("avatar"), good = png({64, 32}, kRed);
+  files.write(path, good);
+  EXPECT_EQ(services.textures.loadFile(path).size(), Size(64, 32));
+  files.write(path, png({8, 8}, kRed));
+  EXPECT_EQ(services.textures.loadFile(path).size(), Size(64, 32));
+  EXPECT_EQ(services.textures.reloadFile(path).size(), Size(8, 8));
+
+  for (const std::string& bad : {std::string(), std::string("<html>404</html>"), good.substr(0, 60), png({5000, 1}, kRed)}) {
+    files.write(path, bad);
+    EXPECT_FALSE(services.textures.reloadFile(path));
+  }
+  EXPECT_THAT(missing, testing::IsEmpty());
+}
+
+TEST(Shelves, RectanglesNeverOverlapAndAllSpaceComesBack) {
+  constexpr int kSide = 512;
+  ShelfPacker packer(kSide);
+  base::Random random(7);
+  std::vector<platform::PixelRect> taken;
+  for (int turn = 0; turn < 3000; ++turn) {
+    if (const auto rect = packer.take({random.between(1, 200), random.between(1, 70)})) {
+      ASSERT_EQ(intersection(*rect, {0, 0, kSide, kSide}), *rect);
+      for (const auto& other : taken) ASSERT_TRUE(intersection(*rect, other).empty());
+      taken.push_back(*rect);
+      continue;
+    }
+    std::swap(random.pick(taken), taken.back());
+    packer.giveBack(taken.back());
+    taken.pop_back();
+  }
+  for (const auto& rect : taken) packer.giveBack(rect);
+  EXPECT_TRUE(packer.take({kSide, kSide}));
+}
+
+}  // namespace
+}  // namespace engine
