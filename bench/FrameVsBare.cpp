@@ -31,7 +31,8 @@ Vec2 startOf(int sprite) { return {20 + sprite % 50 * 22, 20 + sprite / 50 * 15}
 class BareLoop {
  public:
   explicit BareLoop(SDL_Renderer* renderer)
-      : renderer_(renderer), texture_(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 2 * kSide, kSide)) {
+      : renderer_(renderer),
+        texture_(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 2 * kSide, kSide)) {
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
     for (int sprite = 0; sprite < kSprites; ++sprite) {
       places_.push_back(startOf(sprite));
@@ -51,7 +52,8 @@ class BareLoop {
       quad[2] = {{x + kSide, y + kSide}, kPlain, {u + 0.5f, 1}};
       quad[3] = {{x, y + kSide}, kPlain, {u, 1}};
     }
-    SDL_RenderGeometry(renderer_, texture_, vertices_.data(), std::ssize(vertices_), indices_.data(), std::ssize(indices_));
+    SDL_RenderGeometry(renderer_, texture_, vertices_.data(), std::ssize(vertices_), indices_.data(),
+                       std::ssize(indices_));
   }
 
  private:
@@ -68,7 +70,8 @@ void enterBusyScene(support::TestPorts& world) {
   const Sheet sheet("chips.sheet");
   auto scene = std::make_unique<Scene>();
   for (int sprite = 0; sprite < kSprites; ++sprite) {
-    scene->add<Sprite>({.at = startOf(sprite)}, sprite % 2 ? "#a" : "#b").run(moveBy(kJourney, kVelocity * kJourney.count()));
+    scene->add<Sprite>({.at = startOf(sprite)}, sprite % 2 ? "#a" : "#b")
+        .run(moveBy(kJourney, kVelocity * kJourney.count()));
   }
   services().director.replaceScene(std::move(scene));
 }
@@ -122,5 +125,6 @@ int main() {
 
   fmt::print("frame_engine {:.0f} us\nframe_bare {:.0f} us\n", median(engineTimes), median(bareTimes));
   fmt::print("frame_vs_bare {:.2f} x\n", median(engineTimes) / median(bareTimes));
-  fmt::print("frame_draw_calls {} calls\nframe_allocations {} allocations\n", services.canvas().drawCalls(), steadyAllocations);
+  fmt::print("frame_draw_calls {} calls\nframe_allocations {} allocations\n", services.canvas().drawCalls(),
+             steadyAllocations);
 }

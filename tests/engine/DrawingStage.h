@@ -11,7 +11,8 @@
 namespace engine {
 
 // As bitmaps hold them.
-constexpr std::uint32_t kRed = 0xffff0000, kGreen = 0xff00ff00, kBlue = 0xff0000ff, kNothing = 0xff000000, kBright = 0xffffffff;
+constexpr std::uint32_t kRed = 0xffff0000, kGreen = 0xff00ff00, kBlue = 0xff0000ff, kNothing = 0xff000000,
+                        kBright = 0xffffffff;
 
 MATCHER_P(Is, expected, "") {
   *result_listener << "0x" << std::hex << arg;
@@ -34,7 +35,9 @@ class DrawingStage : public support::Stage {
     }
     return platform::encodePng(bitmap);
   }
-  static std::string png(platform::PixelSize size, std::uint32_t color) { return platform::encodePng(platform::Bitmap(size, color)); }
+  static std::string png(platform::PixelSize size, std::uint32_t color) {
+    return platform::encodePng(platform::Bitmap(size, color));
+  }
 
   Picture painted(platform::PixelSize size, const auto& fill) { return Textures::fromBytes("", png(size, fill)); }
 
@@ -45,7 +48,8 @@ class DrawingStage : public support::Stage {
   int countIn(const Rect& box, const std::function<bool(platform::Rgba)>& counts) const {
     int count = 0;
     for (int y = static_cast<int>(box.bottom()); y < box.top(); ++y) {
-      for (int x = static_cast<int>(box.left()); x < box.right(); ++x) count += counts(shot.colorAt(x, shot.height - 1 - y));
+      for (int x = static_cast<int>(box.left()); x < box.right(); ++x)
+        count += counts(shot.colorAt(x, shot.height - 1 - y));
     }
     return count;
   }

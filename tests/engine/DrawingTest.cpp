@@ -29,7 +29,9 @@ TEST_F(Drawing, SpritesAreUprightAndFlipAndTurnClockwise) {
 
 TEST_F(Drawing, ZOrderDecidesWhatCoversWhat) {
   auto& red = scene().add<ColorLayer>({.z = 1}, Color::hex(kRed), Size{50, 50});
-  scene().add<ColorLayer>({}, Color::hex(kGreen), Size{100, 100}).add<ColorLayer>({.z = -1}, Color::hex(kBlue), Size{150, 150});
+  scene()
+      .add<ColorLayer>({}, Color::hex(kGreen), Size{100, 100})
+      .add<ColorLayer>({.z = -1}, Color::hex(kBlue), Size{150, 150});
   shoot();
   EXPECT_THAT(at(25, 25), Is(kRed));
   EXPECT_THAT(at(75, 75), Is(kGreen));
@@ -139,7 +141,8 @@ TEST_F(Drawing, AnInvertedClipHasSeveralHolesThatCanMove) {
 
 TEST_F(Drawing, AConcavePolygonIsFilledAndOutlinedAroundItsPosition) {
   const std::vector<Vec2> arrow{{-50, 0}, {0, 100}, {50, 0}, {0, 40}};
-  scene().add<Polygon>({.at = {200, 200}}, arrow, PolygonStyle{.fill = Color::hex(kRed), .line = Color::hex(kBlue), .lineWidth = 6});
+  scene().add<Polygon>({.at = {200, 200}}, arrow,
+                       PolygonStyle{.fill = Color::hex(kRed), .line = Color::hex(kBlue), .lineWidth = 6});
   shoot();
   EXPECT_THAT(at(200, 260), Is(kRed));
   EXPECT_THAT(at(200, 220), Is(kNothing));
@@ -149,7 +152,8 @@ TEST_F(Drawing, AConcavePolygonIsFilledAndOutlinedAroundItsPosition) {
 TEST_F(Drawing, CutOutsShowThePicturesCentre) {
   const Picture wide = painted({300, 100}, [](int x, int) { return x / 100 == 1 ? kGreen : kRed; });
   scene().add<Sprite>({.at = {100, 100}}, wide.round(60));
-  scene().add<Sprite>({.at = {300, 100}}, wide.maskedBy(painted({60, 60}, [](int, int y) { return y < 30 ? kBright : 0; })));
+  scene().add<Sprite>({.at = {300, 100}},
+                      wide.maskedBy(painted({60, 60}, [](int, int y) { return y < 30 ? kBright : 0; })));
   shoot();
   EXPECT_THAT(at(73, 100), Is(kGreen));
   EXPECT_THAT(at(74, 74), Is(kNothing));

@@ -12,7 +12,8 @@ using Effects = DrawingStage;
 
 TEST_F(Effects, ParticlesFlyStopAndRestart) {
   addResource("dot.png", png({4, 4}, kBright));
-  addResource("jet.particles", R"({"picture": "dot.png", "rate": 20, "life": 1, "angle": 90, "speed": 100, "colors": ["#ff0000"]})");
+  addResource("jet.particles",
+              R"({"picture": "dot.png", "rate": 20, "life": 1, "angle": 90, "speed": 100, "colors": ["#ff0000"]})");
   auto& jet = scene().add<Particles>({.at = {100, 100}}, "jet.particles");
   advance(2s);
   EXPECT_NEAR(jet.particleCount(), 20, 1);

@@ -21,8 +21,10 @@ TEST_F(Labels, MixedScriptsAreShapedAndEmojiKeepTheirColours) {
   shoot();
   const Rect box = label.worldBox();
   EXPECT_GT(countIn(box, [](auto pixel) { return pixel.r > 250 && pixel.b > 250; }), 2000);
-  EXPECT_GT(countIn({{box.right() - 80, box.bottom()}, {80, 72}}, [](auto pixel) { return pixel.g > pixel.b + 60; }), 800);
-  EXPECT_EQ(countIn(screen(), isInk), countIn(Rect::around(box.center(), {box.size.width + 4, box.size.height + 4}), isInk));
+  EXPECT_GT(countIn({{box.right() - 80, box.bottom()}, {80, 72}}, [](auto pixel) { return pixel.g > pixel.b + 60; }),
+            800);
+  EXPECT_EQ(countIn(screen(), isInk),
+            countIn(Rect::around(box.center(), {box.size.width + 4, box.size.height + 4}), isInk));
 }
 
 TEST_F(Labels, TextWrapsShrinksAndSurvivesAnyBytes) {
@@ -43,8 +45,12 @@ TEST_F(Labels, TextWrapsShrinksAndSurvivesAnyBytes) {
 
 TEST_F(Labels, AlignmentPlacesTheTextInItsBoxAndOutlineAndShadowSurroundIt) {
   scene().add<Label>({.at = {0, 0}, .anchor = anchors::kBottomLeft}, "H",
-                     LabelStyle{.size = 60, .box = {400, 400}, .align = Align::Right, .verticalAlign = VerticalAlign::Top,
-                                .shadow = TextShadow{Color::hex(kBlue), {0, -12}}, .outline = TextOutline{Color::hex(kRed), 3}});
+                     LabelStyle{.size = 60,
+                                .box = {400, 400},
+                                .align = Align::Right,
+                                .verticalAlign = VerticalAlign::Top,
+                                .shadow = TextShadow{Color::hex(kBlue), {0, -12}},
+                                .outline = TextOutline{Color::hex(kRed), 3}});
   shoot();
   EXPECT_EQ(countIn({{350, 320}, {55, 80}}, isInk), countIn(screen(), isInk));
   EXPECT_GT(countIn(screen(), [](auto pixel) { return pixel.r > 250 && pixel.g < 5; }), 300);
@@ -57,7 +63,8 @@ class CountingShaper final : public platform::TextShaper {
     ++measured;
     return real_.measure(layout);
   }
-  platform::TextBitmap paint(const platform::TextLayout& layout, const platform::TextPaint& paint, float scale) override {
+  platform::TextBitmap paint(const platform::TextLayout& layout, const platform::TextPaint& paint,
+                             float scale) override {
     paintedAt.push_back(scale);
     return real_.paint(layout, paint, scale);
   }
@@ -72,8 +79,8 @@ class CountingShaper final : public platform::TextShaper {
 TEST(LabelCost, ALabelIsPaintedAtTheWindowsScaleOnlyWhenSeenAndChanged) {
   support::TestPorts world({.window = {1920, 1080}});
   CountingShaper shaper;
-  Services services({{world.clock, world.renderer, shaper, world.audio, world.http, world.tcp, world.store, world.secrets,
-                      world.files, world.resources, world.opener, world.native}});
+  Services services({.ports = {world.clock, world.renderer, shaper, world.audio, world.http, world.tcp, world.store,
+                               world.secrets, world.files, world.resources, world.opener, world.native}});
   support::raiseCurtain(services);
   auto& label = services.director.runningScene()->add<Label>({.at = {100, 100}}, "1,000");
   label.add<Label>({.at = {0, 5000}}, "far above the screen");

@@ -13,8 +13,10 @@ class Pictures : public DrawingStage {
 
   // Its one frame, "chip.png", is the bottom right quarter.
   void addSheet(const std::string& name, std::uint32_t color) {
-    addResource("sheets/" + name + ".png", png({40, 40}, [&](int x, int y) { return x >= 20 && y >= 20 ? color : kBright; }));
-    addResource("sheets/" + name + ".sheet", R"({"image": ")" + name + R"(.png", "frames": {"chip.png": [20, 20, 20, 20]}})");
+    addResource("sheets/" + name + ".png",
+                png({40, 40}, [&](int x, int y) { return x >= 20 && y >= 20 ? color : kBright; }));
+    addResource("sheets/" + name + ".sheet",
+                R"({"image": ")" + name + R"(.png", "frames": {"chip.png": [20, 20, 20, 20]}})");
   }
 
   std::vector<std::string> missing;
@@ -61,7 +63,8 @@ TEST_F(Pictures, DownloadsReloadAndBadOnesAreRefusedQuietly) {
   EXPECT_EQ(services.textures.loadFile(path).size(), Size(64, 32));
   EXPECT_EQ(services.textures.reloadFile(path).size(), Size(8, 8));
 
-  for (const std::string& bad : {std::string(), std::string("<html>404</html>"), good.substr(0, 60), png({5000, 1}, kRed)}) {
+  for (const std::string& bad :
+       {std::string(), std::string("<html>404</html>"), good.substr(0, 60), png({5000, 1}, kRed)}) {
     files.write(path, bad);
     EXPECT_FALSE(services.textures.reloadFile(path));
   }

@@ -94,6 +94,8 @@ void SdlRenderer::setTarget(GpuTexture* layer, const PixelRect& clip) {
   SDL_SetRenderTarget(renderer_, SdlTexture::of(layer));
   const SDL_Rect viewport = toSdl(frame_), scissor = toSdl(clip);
   SDL_RenderSetViewport(renderer_, layer ? nullptr : &viewport);
+  // Layers are upside down to the frame, and SDL does not flip a clip that seems unchanged.
+  SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, &scissor);
 }
 

@@ -1,6 +1,7 @@
 #include "support/stage/OffscreenRenderer.h"
 
 #include <dlfcn.h>
+#include <link.h>
 
 #include "platform/desktop/SdlWindow.h"
 
@@ -16,8 +17,13 @@ namespace {
 // SDL unloads the driver with its last window. Whatever the driver still held would then count as leaked by no known
 // library, and the next window would have to load it again.
 void keepDriverLoaded() {
-  for (const char* library : {"libEGL.so.1", "libEGL_mesa.so.0", "swrast_dri.so"})
-    dlopen(library, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+  std::vector<std::string> libraries;
+  const auto note = [](dl_phdr_info* library, std::size_t, void* list) {
+    static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+    return 0;
+  };
+  dl_iterate_phdr(note, &libraries);
+  for (const std::string& library : libraries) dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 }  // namespace
