@@ -15,6 +15,7 @@ TEST_F(Labels, MixedScriptsAreShapedAndEmojiKeepTheirColours) {
   EXPECT_FLOAT_EQ(Label("ที่", large).width(), Label("ท", large).width());
   EXPECT_GT(Label("ณ", large).width(), 2 * Label("เ", large).width());
   EXPECT_NEAR(Label("中", large).width(), 60, 1);
+  EXPECT_LT(Label("1 2", large).width(), 100) << "the emoji font has digits too, each a square";
 
   auto& label = scene().add<Label>({.at = {640, 360}}, "Win ชนะ 赢 🍀", large);
   EXPECT_NEAR(label.height(), 72, 6);

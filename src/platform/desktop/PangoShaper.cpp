@@ -11,7 +11,8 @@
 namespace platform {
 namespace {
 
-constexpr const char* kFamilies = "Roboto, Noto Sans Thai, WenQuanYi Micro Hei, Noto Color Emoji, sans-serif";
+// Pango finds the emoji font by itself. Listed here, it would also take over the digits and the space.
+constexpr const char* kFamilies = "Roboto, Noto Sans Thai, WenQuanYi Micro Hei, sans-serif";
 // The fonts' own line heights differ by a third, which would make one layout fit only one market.
 constexpr float kLineHeight = 1.2f;
 // Thai stacks marks above and below the line, so its lines need a gap.
