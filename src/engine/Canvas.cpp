@@ -17,7 +17,8 @@ constexpr std::size_t kQuadsPerGrowth = 256;
 constexpr float kFarthestPixel = 1e6;
 
 // With premultiplied alpha, a colour without alpha only adds light; so additive drawing does not end a batch.
-platform::Rgba vertexColor(const DrawState& state, Blend blend) {
+inline platform::Rgba vertexColor(const DrawState& state, Blend blend) {
+  if (state.opacity == 1 && state.tint == kWhite && blend != Blend::Additive) return {255, 255, 255, 255};
   const int alpha = static_cast<int>(state.opacity * state.tint.a + 0.5f);
   const auto scaled = [alpha](unsigned channel) { return static_cast<std::uint8_t>(channel * alpha / 255); };
   return {scaled(state.tint.r), scaled(state.tint.g), scaled(state.tint.b),
@@ -30,7 +31,7 @@ Composite compositeOf(Blend blend) {
 }
 
 // SDL refuses a whole batch for one coordinate that rounding has pushed past the texture's edge.
-Vec2 texturePoint(const TextureArea& area, Vec2 share) {
+inline Vec2 texturePoint(const TextureArea& area, Vec2 share) {
   const auto held = [](float value) { return std::min(1.0f, std::max(0.0f, value)); };
   return {held(area.left + share.x * area.width), held(area.top + (1 - share.y) * area.height)};
 }

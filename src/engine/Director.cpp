@@ -104,6 +104,7 @@ void Director::nodeDestroyed(Node& node) {
 
 void Director::tickNodes(base::Seconds elapsed) {
   for (std::size_t i = 0, count = ticking_.size(); i < count; ++i) {
+    Node::prefetchTicks(std::span(ticking_).subspan(i));
     if (ticking_[i]) ticking_[i]->tick(elapsed, frameNumber_);
   }
 

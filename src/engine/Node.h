@@ -177,6 +177,7 @@ class Node : public base::Lifetime {
   void exit();
   void cleanup();
   void tick(base::Seconds elapsed, std::uint64_t frame);
+  static void prefetchTicks(std::span<Node* const> upcoming);
   void startTicking();
   void reshape() const;
 
@@ -192,12 +193,12 @@ class Node : public base::Lifetime {
   int z_ = 0;
   mutable std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::unique_ptr<RunningAction>> actions_;
+  std::size_t tickSlot_ = kNotTicking;
 
   Vec2 anchor_, scale_{1, 1}, skew_;
   float rotation_ = 0, turn_ = 0;
   int tag_ = 0;
   std::uint64_t arrival_ = 0, arrivals_ = 0;
-  std::size_t tickSlot_ = kNotTicking;
   Node* parent_ = nullptr;
   std::string name_;
   std::shared_ptr<TouchHandler> listener_;

@@ -29,7 +29,8 @@ DrawState Sprite::flipped(const DrawState& state) const {
 }
 
 void Sprite::draw(Canvas& canvas, const DrawState& state) {
-  canvas.draw(shown_, {{}, size()}, flippedX_ || flippedY_ ? flipped(state) : state, blend_);
+  if (flippedX_ || flippedY_) return canvas.draw(shown_, {{}, size()}, flipped(state), blend_);
+  canvas.draw(shown_, {{}, size()}, state, blend_);
 }
 
 }  // namespace engine
