@@ -247,12 +247,14 @@ void Node::startTicking() {
   if (running_ && (updating_ || !actions_.empty())) services().director.startTicking(*this);
 }
 
-// With thousands of moving chips, most of a tick is spent waiting for memory along the chain from node to list to action
-// to motion. So each link is fetched a few nodes before the next one is read from it.
+// With thousands of moving chips, most of a tick is spent waiting for memory along the chain from node to list to
+// action to motion. So each link is fetched a few nodes before the next one is read from it.
 void Node::prefetchTicks(std::span<Node* const> upcoming) {
   constexpr std::size_t kLead = 4;
   if (upcoming.size() <= 4 * kLead) return;
-  const auto acting = [&](std::size_t ahead) { return upcoming[ahead] && !upcoming[ahead]->actions_.empty() ? upcoming[ahead] : nullptr; };
+  const auto acting = [&](std::size_t ahead) {
+    return upcoming[ahead] && !upcoming[ahead]->actions_.empty() ? upcoming[ahead] : nullptr;
+  };
   if (const Node* node = upcoming[4 * kLead]) {
     __builtin_prefetch(node);
     __builtin_prefetch(&node->shape_);
