@@ -11,9 +11,10 @@ void paintSvg(Canvas& canvas, const Layer& layer) {
   const std::string element = "#" + id;
 
   g_autoptr(GError) error = nullptr;
-  g_autoptr(RsvgHandle) svg = rsvg_handle_new_from_data(bytes(source), source.size(), &error);
-  if (!svg || !rsvg_handle_set_stylesheet(svg, bytes(css), css.size(), &error) ||
-      !rsvg_handle_render_layer(svg, canvas.cairo(), id.empty() ? nullptr : element.c_str(), &viewport, &error)) {
+  const std::unique_ptr<RsvgHandle, void (*)(void*)> svg(
+      rsvg_handle_new_from_data(bytes(source), source.size(), &error), g_object_unref);
+  if (!svg || !rsvg_handle_set_stylesheet(svg.get(), bytes(css), css.size(), &error) ||
+      !rsvg_handle_render_layer(svg.get(), canvas.cairo(), id.empty() ? nullptr : element.c_str(), &viewport, &error)) {
     fail("{} {}", error->message, id);
   }
 }
