@@ -1,0 +1,117 @@
+#include "CoreStage.h"
+#include "base/Digest.h"
+#include "platform/Bitmap.h"
+
+namespace poker {
+namespace {
+
+const std::string kAnn = "https://img.test/ann.png", kBob = "https://img.test/bob.png";
+
+platform::HttpResponse pictureOfWidth(int width) {
+  return {.status = 200, .body = platform::encodePng(platform::Bitmap({width, 1}, 0xffffffff))};
+}
+
+class ImageLoaderTest : public CoreStage {
+ protected:
+  // Notes the width of the picture, or why there is none.
+  void load(const base::Owner& owner, const std::string& url, ImageLoader::Fetch fetch = {}) {
+    const auto show = [this](const ImageLoader::Result& result) {
+      trace.push_back(result ? base::toText(result.picture.size().width) : result.reason);
+    };
+    core.images.loadAndCacheImage(owner, url, show, CACHE_TYPE_USER_HEAD_IMG, fetch);
+  }
+
+  std::string answered(platform::HttpResponse response) {
+    http.answerLast(std::move(response));
+    step();
+    return noted();
+  }
+
+  std::string fileOf(const std::string& url) const { return folder + base::md5Hex(url); }
+
+  const std::string folder = files.path("cache/headpics/");
+  base::Lifetime seat, otherSeat;
+};
+
+TEST_F(ImageLoaderTest, FetchesOnceForEveryoneUntilForced) {
+  load(seat, kAnn);
+  load(otherSeat, kAnn);
+  EXPECT_EQ(answered(pictureOfWidth(3)), "3 3");
+  load(seat, kAnn);
+  EXPECT_EQ(noted(), "3");
+  EXPECT_EQ(http.requests().size(), 1u);
+
+  load(seat, kAnn, ImageLoader::Fetch::Force);
+  EXPECT_EQ(answered(pictureOfWidth(5)), "5");
+  load(seat, kAnn);
+  EXPECT_EQ(noted(), "5");
+}
+
+TEST_F(ImageLoaderTest, ASeatShowsOnlyItsLatestOccupant) {
+  load(seat, kAnn);
+  load(otherSeat, kAnn);
+  load(seat, kBob);
+  otherSeat.endLifetime();
+  EXPECT_EQ(answered(pictureOfWidth(2)), "2");
+  http.answer(0, pictureOfWidth(1));
+  step();
+  EXPECT_EQ(noted(), "");
+  EXPECT_TRUE(files.isFileExist(fileOf(kAnn)));
+}
+
+TEST_F(ImageLoaderTest, AWaiterThatThrowsOrCancelsAnotherHarmsNobodyElse) {
+  noteErrors();
+  core.images.loadImage(screen, kAnn, [this](const auto&) {
+    core.images.cancelJobByLoaderId(seat);
+    throw std::runtime_error("from a callback");
+  });
+  load(seat, kAnn);
+  load(otherSeat, kAnn);
+  EXPECT_EQ(answered(pictureOfWidth(3)), "error 3");
+}
+
+TEST_F(ImageLoaderTest, KeepsNothingOfAFailedLoad) {
+  load(seat, "file:///etc/passwd");
+  EXPECT_EQ(noted(), "not a web address");
+  EXPECT_TRUE(http.requests().empty());
+
+  files.write(fileOf(kAnn), "rotten");
+  const std::pair<platform::HttpResponse, const char*> cases[] = {
+      {{.status = 404}, "404"},
+      {{.error = 7, .errorMessage = "refused"}, "7 refused"},
+      {{.status = 200, .body = "<html>"}, "not a picture"},
+  };
+  for (const auto& [response, reason] : cases) {
+    load(seat, kAnn);
+    EXPECT_EQ(answered(response), reason);
+    EXPECT_TRUE(files.list(folder).empty());
+  }
+}
+
+TEST_F(ImageLoaderTest, ShowsAPictureThatItCannotSave) {
+  files.rmdir(files.path("cache"));
+  files.write(files.path("cache"), "in the way");
+  load(seat, kAnn);
+  EXPECT_EQ(answered(pictureOfWidth(3)), "3");
+}
+
+TEST_F(ImageLoaderTest, TrimsTheAvatarUnusedForLongest) {
+  constexpr int kKept = 500;
+  load(seat, kAnn);
+  answered(pictureOfWidth(1));
+  files.mkdir(folder + "sub");
+  for (int i = 1; i < kKept; ++i) {
+    files.write(folder + base::toText(i), "x");
+    files.setAccessTime(folder + base::toText(i), clock.wallTime() + 1s * (kKept - i));
+  }
+  clock.advance(1h);
+  load(seat, kAnn);  // the oldest file becomes the newest
+  load(seat, kBob);
+  answered(pictureOfWidth(2));
+
+  EXPECT_FALSE(files.isFileExist(folder + base::toText(kKept - 1)));
+  EXPECT_EQ(files.list(folder).size(), kKept + 1u);
+}
+
+}  // namespace
+}  // namespace poker
