@@ -55,6 +55,11 @@ class Node : public base::Lifetime {
   T& add(const Placement& placement = {}, Args&&... args) {
     return adopt(std::make_unique<T>(std::forward<Args>(args)...), placement);
   }
+  // For a node that takes an options struct: add<UIButton>({.at = ...}, {.text = ...}).
+  template <class T>
+  T& add(const Placement& placement, const typename T::Options& options) {
+    return adopt(std::make_unique<T>(options), placement);
+  }
   template <class T>
   T& adopt(std::unique_ptr<T> child, const Placement& placement = {}) {
     T& node = *child;

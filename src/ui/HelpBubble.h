@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/Panel.h"
+
+namespace ui {
+
+struct HelpBubbleOptions {
+  std::string title, text;
+  Size size{566, 287};
+  Vec2 offset;        // from the screen's centre
+  float arrowX = 230;  // on its top edge, from the middle
+  Picture background = Res::vip_bubble_bg, arrow = Res::vip_bubble_arrow;
+};
+
+// A speech bubble with a title and a scrolling text, without a shade. A tap beside it closes it.
+class HelpBubble : public Panel {
+ public:
+  using Options = HelpBubbleOptions;
+
+  explicit HelpBubble(const Options& options);
+};
+
+}  // namespace ui

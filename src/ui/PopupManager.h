@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "ui/Overlay.h"
+
+namespace ui {
+
+class Panel;
+
+// Keeps the open popups on a stack, with one shade under the highest modal one.
+class PopupManager {
+ public:
+  enum class Removal { Animated, Immediate };
+
+  PopupManager();
+
+  // See ui::show.
+  void addPopup(std::unique_ptr<Panel> popup);
+  void removePopup(Panel& popup, Removal removal = Removal::Animated);
+  // At once and oldest first. Popups that their hooks open go the same way.
+  void removeAllPopup();
+  // False when the stack is empty.
+  bool removeTopPopupIf();
+  // Drops every popup without running a hook.
+  void resetContainer();
+
+  // Oldest first. A popup is listed until its exit has been played.
+  std::vector<Panel*> getPopups() const;
+  bool hasPopup(const Panel& popup) const;
+  bool isTopLevelPop() const { return top() != nullptr; }
+  bool isTopLevelPopUp(const Panel& popup) const { return top() == &popup; }
+  // The topmost one of that name or class that is not closing, or null.
+  Panel* find(std::string_view name) const;
+  template <class T>
+  T* find() const {
+    return static_cast<T*>(findIf([](const Panel& popup) { return dynamic_cast<const T*>(&popup) != nullptr; }));
+  }
+
+  // With the flag, the back key leaves the popup open.
+  void addBackCanClosePopu(Panel& popup, bool flag);
+  bool isBackCanClosePopu() const;
+
+  // These call onOnter, onLeftOnter or onRightOnter of a stacked popup, through its delegatePopup if it has one.
+  void onDelegatePopupPanel(Panel& popup);
+  void onLeftDelegatePopupPanel(Panel& popup);
+  void onRightDelegatePopupPanel(Panel& popup);
+
+ private:
+  friend class Panel;
+  Panel* top() const;
+  Panel* findIf(const std::function<bool(const Panel&)>& matches) const;
+  void delegate(Panel& popup, void (Panel::*hook)());
+  void drop(const Ref<Panel>& popup);
+  void showShade(const Panel& popup);
+  void playBgDismissAnim(base::Seconds duration);
+  void restack();
+  void pressedOutside();
+
+  Overlay container_;
+  Ref<Node> clickPanel_;
+  Ref<NineSlice> modal_;
+  std::vector<Ref<Panel>> popupStack_;
+};
+
+}  // namespace ui

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "ui/Res.h"
+#include "ui/Types.h"
+
+namespace ui {
+
+class UIButton;
+
+struct Tab {
+  std::string name;  // of its button
+  std::string text;
+};
+
+struct TabBarOptions {
+  std::vector<Tab> tabs;
+  Size tabSize{240, 58};
+  float textSize = 26;
+  Picture background = Res::Common_tab_bg_2, selection = Res::Common_tab_btn_2;
+  std::function<void(std::size_t index)> callback;
+};
+
+// A row of tabs, anchored at its centre. None is selected at first.
+class TabBar : public Node {
+ public:
+  using Options = TabBarOptions;
+
+  explicit TabBar(const Options& options);
+
+  // Runs the callback, unless that tab is the selected one already.
+  void select(std::size_t index);
+  std::optional<std::size_t> selected() const { return selected_; }
+  // To hang a red point on.
+  UIButton& button(std::size_t index) { return *buttons_.at(index); }
+
+ private:
+  std::function<void(std::size_t)> callback_;
+  NineSlice& selection_;
+  std::vector<UIButton*> buttons_;
+  std::optional<std::size_t> selected_;
+};
+
+}  // namespace ui
