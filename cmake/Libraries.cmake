@@ -5,7 +5,7 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 pkg_check_modules(sdl REQUIRED QUIET IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
-pkg_check_modules(pango REQUIRED QUIET IMPORTED_TARGET pangocairo fontconfig)
+pkg_check_modules(pango REQUIRED QUIET IMPORTED_TARGET pangocairo pangoft2 fontconfig)
 pkg_check_modules(curl REQUIRED QUIET IMPORTED_TARGET libcurl)
 pkg_check_modules(zlib REQUIRED QUIET IMPORTED_TARGET zlib)
 pkg_check_modules(fmt REQUIRED QUIET IMPORTED_TARGET fmt)

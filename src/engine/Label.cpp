@@ -26,7 +26,7 @@ constexpr float kSpareBefore[] = {0, 0.5f, 1};
 float wrapWidthOf(const LabelStyle& style) { return style.box.width > 0 ? style.box.width : style.wrapWidth; }
 
 platform::TextLayout layoutOf(std::string_view text, const LabelStyle& style, float fontSize) {
-  return {text, fontSize, style.bold, wrapWidthOf(style), kShaperAligns[static_cast<int>(style.align)]};
+  return {text, fontSize, style.bold, wrapWidthOf(style), kShaperAligns[static_cast<int>(style.align)], style.font};
 }
 
 platform::TextPaint paintOf(const LabelStyle& style) {

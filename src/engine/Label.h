@@ -38,6 +38,8 @@ struct LabelStyle {
   float maxWidth = 0;
   std::optional<TextShadow> shadow;
   std::optional<TextOutline> outline;
+  // A family to try before the usual ones. The name must outlive the label.
+  std::string_view font;
 
   bool operator==(const LabelStyle&) const = default;
 };

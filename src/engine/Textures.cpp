@@ -70,8 +70,9 @@ Picture Textures::fromBytes(std::string name, std::string file) {
   return loaded && !loaded.data()->paint().empty() ? loaded : Picture();
 }
 
-Sheet Textures::loadSheet(std::string_view path) {
-  const auto frames = readSheet(path);
+Sheet Textures::loadSheet(std::string_view path) { return addSheet(readSheet(path)); }
+
+Sheet Textures::addSheet(std::shared_ptr<const SheetFrames> frames) {
   std::erase_if(sheets_, [&](const auto& sheet) { return sheet.expired() || sheet.lock() == frames; });
   if (frames) sheets_.push_back(frames);
   return Sheet(frames);

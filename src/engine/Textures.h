@@ -37,6 +37,8 @@ class Textures {
   static Picture fromBytes(std::string name, std::string file);
 
   Sheet loadSheet(std::string_view path);
+  // Frames that were cut elsewhere, as a loaded sheet.
+  Sheet addSheet(std::shared_ptr<const SheetFrames> frames);
   // A sheet whose frames are reached only through its handle.
   Sheet loadPrivateSheet(std::string_view path);
   // A JSON resource that describes something drawn; null, and reported as missing, when it cannot be read.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/Bitmap.h"
@@ -15,6 +16,7 @@ struct TextLayout {
   bool bold = false;
   float wrapWidth = 0;  // 0: lines break only at line feeds
   TextAlign align = TextAlign::Left;
+  std::string_view font;  // a family to try before the usual ones
 };
 
 // An outline or a shadow is left out when its colour is transparent. Alpha is not premultiplied here.
@@ -41,6 +43,9 @@ struct TextBitmap {
 class TextShaper {
  public:
   virtual ~TextShaper() = default;
+
+  // Makes a font file, by its full path, usable. Gives its family, or "" when it is no font.
+  virtual std::string addFontFile(const std::string& path) = 0;
 
   virtual TextExtent measure(const TextLayout& layout) = 0;
   virtual TextBitmap paint(const TextLayout& layout, const TextPaint& paint, float pixelsPerUnit) = 0;

@@ -60,6 +60,7 @@ TEST_F(Labels, AlignmentPlacesTheTextInItsBoxAndOutlineAndShadowSurroundIt) {
 
 class CountingShaper final : public platform::TextShaper {
  public:
+  std::string addFontFile(const std::string&) override { return {}; }
   platform::TextExtent measure(const platform::TextLayout& layout) override {
     ++measured;
     return real_.measure(layout);

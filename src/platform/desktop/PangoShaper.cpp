@@ -1,6 +1,8 @@
 #include "platform/desktop/PangoShaper.h"
 
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
 
 #include <algorithm>
 #include <cmath>
@@ -47,9 +49,10 @@ Object<PangoContext> unhintedContext() {
   return context;
 }
 
-void setFont(PangoLayout* layout, float size, bool bold) {
+void setFont(PangoLayout* layout, std::string_view preferred, float size, bool bold) {
+  const std::string families = preferred.empty() ? kFamilies : std::string(preferred) + ", " + kFamilies;
   PangoFontDescription* font = pango_font_description_new();
-  pango_font_description_set_family_static(font, kFamilies);
+  pango_font_description_set_family(font, families.c_str());
   pango_font_description_set_weight(font, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
   pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
   pango_layout_set_font_description(layout, font);
@@ -95,7 +98,7 @@ class PangoShaper::Typesetter {
     Object<PangoLayout> layout(pango_layout_new(context_.get()), g_object_unref);
     const std::string text = base::utf8::sanitized(base::utf8::firstBytes(spec.text, kMostBytes));
     const float size = std::clamp(spec.fontSize, 1.0f, kLargestFont);
-    setFont(layout.get(), size, spec.bold);
+    setFont(layout.get(), base::utf8::sanitized(spec.font), size, spec.bold);
     pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
     pango_layout_set_auto_dir(layout.get(), FALSE);
     pango_layout_set_alignment(layout.get(), toPango(spec.align));
@@ -113,6 +116,17 @@ class PangoShaper::Typesetter {
 
 PangoShaper::PangoShaper() : typesetter_(std::make_unique<Typesetter>()) {}
 PangoShaper::~PangoShaper() = default;
+
+std::string PangoShaper::addFontFile(const std::string& path) {
+  const auto* file = reinterpret_cast<const FcChar8*>(path.c_str());
+  int faces = 0;
+  const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> font(FcFreeTypeQuery(file, 0, nullptr, &faces), FcPatternDestroy);
+  FcChar8* family = nullptr;
+  if (!font || FcPatternGetString(font.get(), FC_FAMILY, 0, &family) != FcResultMatch) return {};
+  if (!FcConfigAppFontAddFile(nullptr, file)) return {};
+  pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(pango_cairo_font_map_get_default()));
+  return reinterpret_cast<const char*>(family);
+}
 
 TextExtent PangoShaper::measure(const TextLayout& spec) {
   const auto layout = typesetter_->set(spec);

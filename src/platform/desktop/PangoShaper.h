@@ -12,6 +12,7 @@ class PangoShaper final : public TextShaper {
   PangoShaper();
   ~PangoShaper() override;
 
+  std::string addFontFile(const std::string& path) override;
   TextExtent measure(const TextLayout& layout) override;
   TextBitmap paint(const TextLayout& layout, const TextPaint& paint, float pixelsPerUnit) override;
 

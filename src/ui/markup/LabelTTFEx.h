@@ -8,7 +8,7 @@ namespace ui {
 class LabelTTFEx : public Node {
  public:
   // The font is a resource file or the name of an installed family; the usual one when it is empty or unknown.
-  explicit LabelTTFEx(std::string text, std::string font = {}, float size = 24, Color color = {});
+  explicit LabelTTFEx(std::string text, const std::string& font = {}, float size = 24, Color color = {});
 
   LabelTTFEx& enableUnderLine();
   LabelTTFEx& enableItalics();
@@ -18,6 +18,7 @@ class LabelTTFEx : public Node {
   bool isUnderlined() const { return underlined_; }
 
  private:
+  std::string family_;
   Label& label_;
   bool underlined_ = false;
 };
