@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "base/Utf8.h"
 #include "engine/Actions.h"
@@ -47,7 +48,7 @@ EditBox::EditBox(const Options& options)
       sheet_(add<engine::ClipRect>({}, size()).add({.at = {kPadding.x, height() - kPadding.y}})),
       labels_(sheet_.add()),
       placeHolder_(sheet_.add<Label>({}, options.placeHolder)),
-      caret_(sheet_.add<engine::ColorLayer>({.anchor = anchors::kLeft}, options.fontColor, 255,
+      caret_(sheet_.add<engine::ColorLayer>({.anchor = anchors::kLeft}, options.fontColor,
                                             Size{kCaretWidth, options.fontSize + kLineSpacing / 2})) {
   setAnchor(anchors::kLeft);
   if (options.image) add<Sprite>({.at = Vec2{0, height() / 2} + options.imageOffset, .z = -1}, options.image);

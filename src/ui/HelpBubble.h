@@ -7,7 +7,7 @@ namespace ui {
 struct HelpBubbleOptions {
   std::string title, text;
   Size size{566, 287};
-  Vec2 offset;        // from the screen's centre
+  Vec2 offset;         // from the screen's centre
   float arrowX = 230;  // on its top edge, from the middle
   Picture background = Res::vip_bubble_bg, arrow = Res::vip_bubble_arrow;
 };

@@ -11,7 +11,9 @@ class ListView : public TableView {
  public:
   using TableView::TableView;
 
-  void addNodes(SizeSource sizeSource, LoadSource loadSource) { attachTo(std::move(sizeSource), std::move(loadSource)); }
+  void addNodes(SizeSource sizeSource, LoadSource loadSource) {
+    attachTo(std::move(sizeSource), std::move(loadSource));
+  }
   void addNodes(Size everyRow, LoadSource loadSource) {
     attachTo([everyRow](std::size_t) { return everyRow; }, std::move(loadSource));
   }

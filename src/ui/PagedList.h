@@ -35,7 +35,7 @@ class PagedList : public UIListView {
 
   Options options_;
   Label& emptyNote_;
-  base::Lifetime request_{*this};
+  base::Lifetime request_{base::Owner(*this)};
   int nextPage_ = 1;
   bool pending_ = false, loaded_ = false;
 };

@@ -70,7 +70,8 @@ void Panel::hide() {
 }
 
 UIButton& Panel::addClose(Vec2 at, Picture picture, Size area) {
-  auto& close = add<UIButton>({.at = at, .z = 1, .name = "popup.close"}, {.size = area, .callback = [this] { hide(); }});
+  auto& close =
+      add<UIButton>({.at = at, .z = 1, .name = "popup.close"}, {.size = area, .callback = [this] { hide(); }});
   close.add<Sprite>({.at = close.center()}, std::move(picture));
   return close;
 }

@@ -9,9 +9,10 @@ namespace ui {
 ProgressBar::ProgressBar(Picture backgroundImage, Picture fillImage, Sizes sizes)
     : Node({sizes.bgWidth, sizes.bgHeight}),
       sizes_(sizes),
-      fill_(add<NineSlice>(
-          {.at = {(sizes.bgHeight - sizes.fillHeight) / 2, sizes.bgHeight / 2}, .anchor = anchors::kLeft, .name = "fill"},
-          std::move(fillImage), Size{sizes.fillWidth, sizes.fillHeight})) {
+      fill_(add<NineSlice>({.at = {(sizes.bgHeight - sizes.fillHeight) / 2, sizes.bgHeight / 2},
+                            .anchor = anchors::kLeft,
+                            .name = "fill"},
+                           std::move(fillImage), Size{sizes.fillWidth, sizes.fillHeight})) {
   setAnchor(anchors::kLeft);
   add<NineSlice>({.at = center(), .z = -1}, std::move(backgroundImage), size());
 }

@@ -1,6 +1,7 @@
 #include "ui/RichLabel.h"
 
 #include <cmath>
+#include <utility>
 
 #include "base/Utf8.h"
 #include "engine/Label.h"

@@ -16,7 +16,8 @@ constexpr float kPictureShift = 40;
 
 RulePopup::RulePopup(Picture contentRes, float width, Picture titleRes)
     : Dialog(kLargeFrame, std::move(titleRes), {.name = "RulePopup"}) {
-  auto& view = add<ScrollView>({.at = kViewTop, .anchor = anchors::kTop, .name = "rules.view"}, Size{width, kViewHeight});
+  auto& view =
+      add<ScrollView>({.at = kViewTop, .anchor = anchors::kTop, .name = "rules.view"}, Size{width, kViewHeight});
   auto& picture = view.content().add<Sprite>({.anchor = anchors::kTop, .name = "rules.picture"}, std::move(contentRes));
   // The shift stops where it would push the picture's right edge out of the view.
   picture.setX(width / 2 + std::clamp((width - picture.width()) / 2, 0.f, kPictureShift));

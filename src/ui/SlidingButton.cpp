@@ -1,6 +1,7 @@
 #include "ui/SlidingButton.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/TouchHelper.h"
 #include "engine/Actions.h"

@@ -1,6 +1,7 @@
 #include "ui/TableView.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace ui {
 namespace {

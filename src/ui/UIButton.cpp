@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/Actions.h"
 #include "engine/Label.h"
@@ -65,7 +66,7 @@ bool UIButton::touched(const Touch& touch) {
   if (!wasPressed) return true;
   letGo();
   if (ignored) return true;
-  touch.phase == Touch::Phase::Ended && isUnder(touch) ? click() : invoke(options_.releaseCallback);
+  touch.phase == Touch::Phase::Ended&& isUnder(touch) ? click() : invoke(options_.releaseCallback);
   return true;
 }
 
@@ -158,7 +159,8 @@ UIButton& UIButton::setButtonEnabled(bool enabled) {
     showPicture(either(options_.disable, options_.normal));
     if (options_.textDisabled) setButtonLabelString(*options_.textDisabled);
   }
-  if (label_) label_->setTextColor(enabled ? options_.textColor : options_.textDisableColor.value_or(label_->style().color));
+  if (label_)
+    label_->setTextColor(enabled ? options_.textColor : options_.textDisableColor.value_or(label_->style().color));
   return *this;
 }
 

@@ -12,8 +12,8 @@ class Row : public Node {
   Row(Size size, const Node& list) : Node(size), list_(list) {}
 
   void visit(engine::Canvas& canvas, const engine::DrawState& inherited) override {
-    const Rect reach = Rect::around(parent()->position() + box().center(),
-                                    {width() + 2 * kOverhang, height() + 2 * kOverhang});
+    const Rect reach =
+        Rect::around(parent()->position() + box().center(), {width() + 2 * kOverhang, height() + 2 * kOverhang});
     if (reach.intersects({{}, list_.size()})) Node::visit(canvas, inherited);
   }
 

@@ -120,7 +120,8 @@ PangoShaper::~PangoShaper() = default;
 std::string PangoShaper::addFontFile(const std::string& path) {
   const auto* file = reinterpret_cast<const FcChar8*>(path.c_str());
   int faces = 0;
-  const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> font(FcFreeTypeQuery(file, 0, nullptr, &faces), FcPatternDestroy);
+  const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> font(FcFreeTypeQuery(file, 0, nullptr, &faces),
+                                                                     FcPatternDestroy);
   FcChar8* family = nullptr;
   if (!font || FcPatternGetString(font.get(), FC_FAMILY, 0, &family) != FcResultMatch) return {};
   if (!FcConfigAppFontAddFile(nullptr, file)) return {};

@@ -16,7 +16,8 @@ namespace {
 
 using base::Json;
 
-constexpr std::string_view kPlainTypes[] = {"Scene", "Node", "EditBox", "ScrollView", "Toggle", "ToggleGroup", "Slider"};
+constexpr std::string_view kPlainTypes[] = {"Scene",  "Node",        "EditBox", "ScrollView",
+                                            "Toggle", "ToggleGroup", "Slider"};
 // OpenGL's blend factors, as the files give them.
 constexpr int kOne = 1, kOneMinusSourceColor = 0x301, kDestinationColor = 0x306;
 // Large enough to lift a node over any sibling's local order.
@@ -35,7 +36,9 @@ Picture frameOf(const Json& name) { return name.asString().empty() ? Picture() :
 Vec2 pointOf(const Json& point) { return {point["x"].asDouble(), point["y"].asDouble()}; }
 
 Color colorOf(const Json& color) {
-  const auto part = [&](const char* key) { return static_cast<std::uint8_t>(std::clamp(color[key].asInt(255), 0, 255)); };
+  const auto part = [&](const char* key) {
+    return static_cast<std::uint8_t>(std::clamp(color[key].asInt(255), 0, 255));
+  };
   return {part("r"), part("g"), part("b")};
 }
 
@@ -65,7 +68,9 @@ std::unique_ptr<Node> makeLabel(const Json& object) {
   const std::string across = object["horizontalAlignment"].asString(), down = object["verticalAlignment"].asString();
   auto style = text->label().style();
   style.align = across == "Left" ? Align::Left : across == "Center" ? Align::Center : Align::Right;
-  style.verticalAlign = down == "Bottom" ? VerticalAlign::Bottom : down == "Center" ? VerticalAlign::Center : VerticalAlign::Top;
+  style.verticalAlign = down == "Bottom"   ? VerticalAlign::Bottom
+                        : down == "Center" ? VerticalAlign::Center
+                                           : VerticalAlign::Top;
   text->label().setStyle(style);
   return text;
 }

@@ -1,5 +1,7 @@
 #include "ui/markup/LabelTTFEx.h"
 
+#include <utility>
+
 #include "base/Digest.h"
 #include "engine/ColorLayer.h"
 #include "engine/Label.h"
@@ -28,7 +30,8 @@ std::string familyOf(const std::string& font) {
 }  // namespace
 
 LabelTTFEx::LabelTTFEx(std::string text, const std::string& font, float size, Color color)
-    : family_(familyOf(font)), label_(add<Label>({}, std::move(text), engine::LabelStyle{.size = size, .color = color, .font = family_})) {
+    : family_(familyOf(font)),
+      label_(add<Label>({}, std::move(text), engine::LabelStyle{.size = size, .color = color, .font = family_})) {
   setAnchor(anchors::kCenter);
   setSize(label_.size());
   label_.setPosition(center());
@@ -36,7 +39,7 @@ LabelTTFEx::LabelTTFEx(std::string text, const std::string& font, float size, Co
 
 LabelTTFEx& LabelTTFEx::enableUnderLine() {
   if (std::exchange(underlined_, true)) return *this;
-  add<engine::ColorLayer>({}, label_.style().color, 255, Size{label_.width(), label_.height() / kUnderlinesPerHeight});
+  add<engine::ColorLayer>({}, label_.style().color, Size{label_.width(), label_.height() / kUnderlinesPerHeight});
   return *this;
 }
 
@@ -48,7 +51,7 @@ LabelTTFEx& LabelTTFEx::enableItalics() {
 
 LabelTTFEx& LabelTTFEx::enableBold() {
   auto style = label_.style();
-  style.shadow = engine::TextShadow{.color = style.color, .offset = kBoldOffset, .opacity = 255};
+  style.shadow = engine::TextShadow{.color = style.color, .offset = kBoldOffset};
   label_.setStyle(style);
   return *this;
 }
