@@ -39,6 +39,7 @@ class Formats {
   std::string describe(MessageRef message) const;
   std::string describe(const Packet& packet) const;
 
+  bool has(MessageRef message) const { return find(*message.type) != nullptr; }
   int commandOf(MessageRef message) const;
   const std::vector<Format>& entries() const { return entries_; }
 

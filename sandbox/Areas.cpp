@@ -1,0 +1,16 @@
+#include "sandbox/Areas.h"
+
+namespace sandbox {
+
+// Each is defined by its own file in web/ or game/. Both lists are sorted; the order does not matter.
+void addHall(Sandbox&);
+void addLogin(Sandbox&);
+void addUser(Sandbox&);
+
+void addAreas(Sandbox& sandbox) {
+  addHall(sandbox);
+  addLogin(sandbox);
+  addUser(sandbox);
+}
+
+}  // namespace sandbox

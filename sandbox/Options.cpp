@@ -1,0 +1,16 @@
+#include "sandbox/Options.h"
+
+#include <stdexcept>
+
+#include "base/Json.h"
+
+namespace sandbox {
+
+Options Options::from(const base::Json& config) {
+  const auto substitution = protocol::Substitution::from(config["bytePermutation"]);
+  if (!substitution) throw std::runtime_error("bytePermutation is not a permutation of 0 to 255");
+  if (!config.has("signingSuffix")) throw std::runtime_error("signingSuffix is missing");
+  return {.signingSuffix = config["signingSuffix"].asString(), .substitution = *substitution};
+}
+
+}  // namespace sandbox

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "protocol/Substitution.h"
+
+namespace sandbox {
+
+// What a sandbox is started with.
+struct Options {
+  // Takes the secrets shared with the client from its build settings. Throws when they are missing or unsound.
+  static Options from(const base::Json& config);
+
+  std::string signingSuffix;
+  protocol::Substitution substitution;
+
+  // Where clients are told to find the servers.
+  std::string webUrl = "http://127.0.0.1:8080";
+  std::string hallip = "127.0.0.1:8081";
+  std::vector<std::string> backupHallIp;
+
+  std::string resDir;     // the baked resources; pictures are served from common/sandbox below it
+  std::string dataDir;    // empty: nothing outlives the run
+  bool keepsLogs = true;  // of web calls and packets, for tests
+  std::uint64_t seed = 1;
+  std::int64_t startTime = 1'700'000'000;  // the Unix time at the sandbox's own time 0
+};
+
+}  // namespace sandbox

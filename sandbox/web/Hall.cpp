@@ -1,0 +1,48 @@
+// The hall's configuration. Features add their switches, badges and login popups with WebHost::extend.
+#include "base/Digest.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/game/Levels.h"
+
+namespace sandbox {
+namespace {
+
+using base::Json;
+
+constexpr std::int64_t kBankruptcyLine = 2'000;
+
+Json broadcastTemplates(Market market) {
+  // In the order of Market.
+  constexpr const char* kBigWin[] = {"ยินดีด้วย! %s ชนะ %s ชิป", "Selamat! %s memenangkan %s chip",
+                                     "Congratulations! %s has won %s chips"};
+  return {{"playerSay", "%s"}, {"notice", "%s"}, {"bigWin", kBigWin[static_cast<int>(market)]}};
+}
+
+// A catalogue's version follows its content, so a client's copy never goes stale.
+Reply configuration(const Call& call) {
+  const Json version{{"roomlist", base::md5Hex(roomList().encode())},
+                     {"broadcast", base::md5Hex(broadcastTemplates(call.account.market()).encode())}};
+  return Json{{"version", version},         {"bankrupt", kBankruptcyLine},
+              {"face", kPropFee},           {"fb", Json{{"fbIndex", call.sandbox.options.webUrl + "/fans"}}},
+              {"redPoint", Json::object()}, {"pop", Json::array({Json{{"name", "registerReward"}}})}};
+}
+
+// A switch that no area turns on is off.
+Reply switches(const Call& call) {
+  Json info = Json::object();
+  for (const Json& field : call.param["field"].items()) info.set(field.asString(), 0);
+  info.set("winGrade", int{!call.account.extra["rated"].has("winGrade")});
+  info.set("goldShow", int{call.sandbox.tables.listedGames.contains(kGoldGames)});
+  return info;
+}
+
+}  // namespace
+
+void addHall(Sandbox& sandbox) {
+  WebHost& web = sandbox.web;
+  web.on("Config-load", configuration);
+  web.on("Config-switchs", switches);
+  web.on("Config-broadcast", [](const Call& call) { return broadcastTemplates(call.account.market()); });
+  web.on("Room-getAllRoomList", [](const Call&) { return roomList(); });
+}
+
+}  // namespace sandbox

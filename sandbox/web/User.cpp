@@ -1,0 +1,57 @@
+// The web commands about a player as a whole.
+#include "sandbox/Sandbox.h"
+
+namespace sandbox {
+namespace {
+
+using base::Json;
+
+constexpr int kNoSuchUser = 1, kAlreadyRewarded = 1;
+constexpr std::int64_t kRatingReward = 10'000;
+
+Reply userInfo(const Call& call) {
+  const Account* other = call.sandbox.accounts.find(call.param["other_uid"].asInt(call.account.uid));
+  if (!other) return Reply::refusal(kNoSuchUser);
+  return call.sandbox.profileOf(*other).set("friend", 0).set("fbFriend", 0);
+}
+
+Reply userInfoByField(const Call& call) {
+  const Reply whole = userInfo(call);
+  if (whole.ret != 0) return whole;
+  Json chosen = Json::object();
+  for (const Json& field : call.param["field"].items()) {
+    const std::string name = field.asString();
+    if (whole.info.has(name)) chosen.set(name, whole.info[name]);
+  }
+  return chosen;
+}
+
+// Each kind of rating pays once.
+Reply rewardRating(const Call& call) {
+  const std::string type = call.param["type"].asString() == "winGrade" ? "winGrade" : "grade";
+  if (call.account.extra["rated"].has(type)) return Reply::refusal(kAlreadyRewarded);
+  call.account.extra.merge({{"rated", Json{{type, 1}}}});
+  call.account.money += kRatingReward;
+  call.sandbox.game.sendBalances(call.account);
+  return Json{{"addMoney", kRatingReward}, {"money", call.account.money}};
+}
+
+Reply invitation(const Call& call) {
+  return Json{{"title", "Parlor"},
+              {"desc", "Come and play with " + call.account.name},
+              {"url", call.sandbox.options.webUrl + "/store"}};
+}
+
+}  // namespace
+
+void addUser(Sandbox& sandbox) {
+  WebHost& web = sandbox.web;
+  web.on("User-info", userInfo);
+  web.on("User-infoByField", userInfoByField);
+  web.on("Grade-winGradeConfig", [](const Call&) { return Json{{"money", kRatingReward}}; });
+  web.on("Grade-reward", rewardRating);
+  web.on("Share-invite", invitation);
+  web.on("Activity-clickEvent", [](const Call&) { return Reply(); });
+}
+
+}  // namespace sandbox
