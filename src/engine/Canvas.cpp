@@ -30,12 +30,6 @@ Composite compositeOf(Blend blend) {
   return blend == Blend::Screen ? Composite::Screen : Composite::Over;
 }
 
-// SDL refuses a whole batch for one coordinate that rounding has pushed past the texture's edge.
-inline Vec2 texturePoint(const TextureArea& area, Vec2 share) {
-  const auto held = [](float value) { return std::min(1.0f, std::max(0.0f, value)); };
-  return {held(area.left + share.x * area.width), held(area.top + (1 - share.y) * area.height)};
-}
-
 }  // namespace
 
 Canvas::Canvas(platform::Renderer& renderer, Size design)
@@ -77,21 +71,30 @@ inline platform::Vertex* Canvas::addQuad(platform::GpuTexture& texture, Composit
   return &vertices_[std::exchange(vertexCount_, vertexCount_ + kQuadCorners)];
 }
 
-void Canvas::draw(const Picture& picture, const Rect& box, const DrawState& state, Blend blend, const Rect& part) {
-  if (!picture) return;
-  const TextureArea& area = picture.data()->area(atlas_);
+inline void Canvas::addBox(const TextureArea& area, const Rect& box, const DrawState& state, Blend blend) {
   if (!area.texture) return;
+  platform::Vertex* quad = addQuad(*area.texture, compositeOf(blend));
   const Affine m = toPixels(state.transform);
   const Vec2 corner = m.apply(box.origin), across = Vec2{m.a, m.b} * box.size.width,
              up = Vec2{m.c, m.d} * box.size.height;
-  const Vec2 low = texturePoint(area, part.origin), high = texturePoint(area, {part.right(), part.top()});
   const platform::Rgba color = vertexColor(state, blend);
+  const auto [texture, left, top, right, bottom] = area;
+  quad[0] = {corner.x, corner.y, color, left, bottom};
+  quad[1] = {corner.x + across.x, corner.y + across.y, color, right, bottom};
+  quad[2] = {corner.x + across.x + up.x, corner.y + across.y + up.y, color, right, top};
+  quad[3] = {corner.x + up.x, corner.y + up.y, color, left, top};
+}
 
-  platform::Vertex* quad = addQuad(*area.texture, compositeOf(blend));
-  quad[0] = {corner.x, corner.y, color, low.x, low.y};
-  quad[1] = {corner.x + across.x, corner.y + across.y, color, high.x, low.y};
-  quad[2] = {corner.x + across.x + up.x, corner.y + across.y + up.y, color, high.x, high.y};
-  quad[3] = {corner.x + up.x, corner.y + up.y, color, low.x, high.y};
+void Canvas::draw(const Picture& picture, const Rect& box, const DrawState& state, Blend blend) {
+  if (picture) addBox(picture.data()->area(atlas_), box, state, blend);
+}
+
+void Canvas::draw(const Picture& picture, const Rect& box, const DrawState& state, Blend blend, const Rect& part) {
+  if (!picture) return;
+  const TextureArea& whole = picture.data()->area(atlas_);
+  addBox({whole.texture, whole.across(part.left()), whole.down(1 - part.top()), whole.across(part.right()),
+          whole.down(1 - part.bottom())},
+         box, state, blend);
 }
 
 void Canvas::drawPiece(const Picture& picture, Size size, const std::array<Vec2, 4>& corners, const DrawState& state,
@@ -102,8 +105,8 @@ void Canvas::drawPiece(const Picture& picture, Size size, const std::array<Vec2,
   const Affine m = toPixels(state.transform * Affine{.a = size.width, .d = size.height});
   platform::Vertex* vertex = addQuad(*area.texture, compositeOf(blend));
   for (const Vec2 corner : corners) {
-    const Vec2 at = m.apply(corner), source = texturePoint(area, corner);
-    *vertex++ = {at.x, at.y, vertexColor(state, blend), source.x, source.y};
+    const Vec2 at = m.apply(corner);
+    *vertex++ = {at.x, at.y, vertexColor(state, blend), area.across(corner.x), area.down(1 - corner.y)};
   }
 }
 

@@ -14,17 +14,15 @@ namespace engine {
 // What nodes draw on. It gathers their quads and hands the renderer one call for each run that shares a texture.
 class Canvas {
  public:
-  // A part of a picture, in shares of its size from the bottom left.
-  static constexpr Rect kWhole{{0, 0}, {1, 1}};
-
   Canvas(platform::Renderer& renderer, Size design);
 
   void begin();
   void end() { flush(); }
 
   // `box` is in the space of the state's transform.
-  void draw(const Picture& picture, const Rect& box, const DrawState& state, Blend blend = Blend::Normal,
-            const Rect& part = kWhole);
+  void draw(const Picture& picture, const Rect& box, const DrawState& state, Blend blend = Blend::Normal);
+  // `part` is in shares of the picture's size from its bottom left.
+  void draw(const Picture& picture, const Rect& box, const DrawState& state, Blend blend, const Rect& part);
   // The four-sided piece of the picture between these corners, which are shares of its size.
   void drawPiece(const Picture& picture, Size size, const std::array<Vec2, 4>& corners, const DrawState& state,
                  Blend blend);
@@ -48,6 +46,7 @@ class Canvas {
 
  private:
   platform::Vertex* addQuad(platform::GpuTexture& texture, platform::Composite composite);
+  void addBox(const TextureArea& area, const Rect& box, const DrawState& state, Blend blend);
   void flush();
   void retarget();
   Affine toPixels(const Affine& toWorld) const;

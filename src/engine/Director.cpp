@@ -102,14 +102,14 @@ void Director::nodeDestroyed(Node& node) {
   if (node.tickSlot_ != Node::kNotTicking) ticking_[node.tickSlot_] = nullptr;
 }
 
+// Nodes that have come to rest leave the list in the same pass. Those that join it meanwhile wait for the next frame.
 void Director::tickNodes(base::Seconds elapsed) {
-  for (std::size_t i = 0, count = ticking_.size(); i < count; ++i) {
-    Node::prefetchTicks(std::span(ticking_).subspan(i));
-    if (ticking_[i]) ticking_[i]->tick(elapsed, frameNumber_);
-  }
-
+  const std::size_t due = ticking_.size();
   std::size_t kept = 0;
-  for (Node* node : ticking_) {
+  for (std::size_t i = 0; i < ticking_.size(); ++i) {
+    Node::prefetchTicks(std::span(ticking_).subspan(i));
+    if (ticking_[i] && i < due) ticking_[i]->tick(*this, elapsed);
+    Node* const node = std::exchange(ticking_[i], nullptr);
     if (!node) continue;
     const bool busy = node->running_ && (node->updating_ || !node->actions_.empty());
     node->tickSlot_ = busy ? kept : Node::kNotTicking;

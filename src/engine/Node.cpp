@@ -250,14 +250,15 @@ void Node::startTicking() {
 // With thousands of moving chips, most of a tick is spent waiting for memory along the chain from node to list to
 // action to motion. So each link is fetched a few nodes before the next one is read from it.
 void Node::prefetchTicks(std::span<Node* const> upcoming) {
-  constexpr std::size_t kLead = 4;
+  constexpr std::size_t kLead = 8;
   if (upcoming.size() <= 4 * kLead) return;
   const auto acting = [&](std::size_t ahead) {
     return upcoming[ahead] && !upcoming[ahead]->actions_.empty() ? upcoming[ahead] : nullptr;
   };
   if (const Node* node = upcoming[4 * kLead]) {
     __builtin_prefetch(node);
-    __builtin_prefetch(&node->shape_);
+    __builtin_prefetch(&node->position_);
+    __builtin_prefetch(&node->running_);
     __builtin_prefetch(&node->actions_);
     __builtin_prefetch(&node->tickSlot_);
   }
@@ -266,13 +267,12 @@ void Node::prefetchTicks(std::span<Node* const> upcoming) {
   if (const Node* node = acting(kLead)) __builtin_prefetch(&node->actions_.front()->action.motion());
 }
 
-void Node::tick(base::Seconds elapsed, std::uint64_t frame) {
-  Director& director = services().director;
+void Node::tick(Director& director, base::Seconds elapsed) {
   for (std::size_t i = 0, count = actions_.size(); i < count && running_; ++i) {
     RunningAction& running = *actions_[i];
     if (running.stopped) continue;
     Motion& motion = running.action.motion();
-    if (running.firstFrame != frame) running.time += elapsed.count();
+    if (running.firstFrame != director.frameNumber()) running.time += elapsed.count();
     const bool last = running.time >= motion.duration() - kTimeTolerance;
     const bool sound = director.guarded([&] {
       if (!std::exchange(running.started, true)) motion.start(*this);
@@ -298,7 +298,8 @@ DrawState Node::drawState(const DrawState& inherited) const {
           inherited.tint == kWhite ? tint_ : inherited.tint * tint_};
 }
 
-void Node::visit(Canvas& canvas, const DrawState& inherited) {
+// Flattened, since it runs for every node in every frame.
+[[gnu::flatten]] void Node::visit(Canvas& canvas, const DrawState& inherited) {
   if (!visible_) return;
   const DrawState own = drawState(inherited);
   if (children_.empty()) {

@@ -20,6 +20,7 @@ struct InputEvent;
 namespace engine {
 
 class Canvas;
+class Director;
 
 // Where a new child goes. What is not named stays as the child's constructor left it.
 struct Placement {
@@ -181,7 +182,7 @@ class Node : public base::Lifetime {
   void enter();
   void exit();
   void cleanup();
-  void tick(base::Seconds elapsed, std::uint64_t frame);
+  void tick(Director& director, base::Seconds elapsed);
   static void prefetchTicks(std::span<Node* const> upcoming);
   void startTicking();
   void reshape() const;

@@ -48,8 +48,8 @@ std::unique_ptr<Atlas::Slot> Atlas::uploadShared(const platform::Bitmap& bitmap)
     const auto rect = page->packer->take(framed.size());
     if (!rect) return nullptr;
     page->texture->upload(framed, rect->x, rect->y);
-    const TextureArea area{page->texture.get(), share(rect->x + 1), share(rect->y + 1), share(bitmap.width),
-                           share(bitmap.height)};
+    const TextureArea area{page->texture.get(), share(rect->x + 1), share(rect->y + 1),
+                           share(rect->x + 1 + bitmap.width), share(rect->y + 1 + bitmap.height)};
     return std::make_unique<Slot>(page, *rect, area);
   };
 

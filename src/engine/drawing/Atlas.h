@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -10,7 +11,11 @@ namespace engine {
 // A rectangle of a texture, in shares of its size from the top left.
 struct TextureArea {
   platform::GpuTexture* texture = nullptr;
-  float left = 0, top = 0, width = 0, height = 0;
+  float left = 0, top = 0, right = 0, bottom = 0;
+
+  // From shares of this rectangle. SDL refuses a whole batch for one coordinate that rounding has pushed past the edge.
+  float across(float share) const { return std::clamp(left + share * (right - left), 0.0f, 1.0f); }
+  float down(float share) const { return std::clamp(top + share * (bottom - top), 0.0f, 1.0f); }
 };
 
 // Puts bitmaps on the graphics card. Small ones share pages, so that they can be drawn in one call.

@@ -28,9 +28,9 @@ void PictureData::place(Atlas& atlas) {
     return;
   }
   const TextureArea& whole = sheet_.data()->area(atlas);
-  const float across = whole.width / sheet_.size().width, down = whole.height / sheet_.size().height;
-  area_ = {whole.texture, whole.left + rect_.x * across, whole.top + rect_.y * down, rect_.width * across,
-           rect_.height * down};
+  const auto [width, height] = sheet_.size();
+  area_ = {whole.texture, whole.across(rect_.x / width), whole.down(rect_.y / height),
+           whole.across((rect_.x + size_.width) / width), whole.down((rect_.y + size_.height) / height)};
 }
 
 Picture PictureData::variant(const std::string& key, Size size, Painter painter) {

@@ -6,11 +6,8 @@
 #include "platform/desktop/SdlWindow.h"
 
 namespace support {
-namespace {
 
-// SDL unloads the driver with its last window. Whatever the driver still held would then count as leaked by no known
-// library, and the next window would have to load it again.
-void keepDriverLoaded() {
+void keepGraphicsDriverLoaded() {
   std::vector<std::string> libraries;
   const auto note = [](dl_phdr_info* library, std::size_t, void* list) {
     static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
@@ -20,8 +17,6 @@ void keepDriverLoaded() {
   for (const std::string& library : libraries) dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
-}  // namespace
-
 OffscreenRenderer::OffscreenRenderer(platform::PixelSize size) : size_(size) {}
 
 OffscreenRenderer::~OffscreenRenderer() = default;
@@ -29,7 +24,7 @@ OffscreenRenderer::~OffscreenRenderer() = default;
 platform::Renderer& OffscreenRenderer::real() {
   if (!window_) {
     window_ = std::make_unique<platform::SdlWindow>(platform::WindowOptions{.size = size_, .offscreen = true});
-    keepDriverLoaded();
+    keepGraphicsDriverLoaded();
   }
   return window_->renderer();
 }

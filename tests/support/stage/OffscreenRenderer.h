@@ -43,4 +43,8 @@ class OffscreenRenderer final : public platform::Renderer {
   std::unique_ptr<platform::Window> window_;
 };
 
+// SDL unloads the driver with its last window. Whatever the driver still held would then count as leaked by no known
+// library, and the next window would have to load it again.
+void keepGraphicsDriverLoaded();
+
 }  // namespace support
