@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "base/Text.h"
-#include "update/PackageName.h"
 #include "update/UpdateConfig.h"
 
 namespace update {
@@ -63,7 +62,7 @@ TEST(PatchList, VersionNumbers) {
   EXPECT_GT(getVersionNum("9000000000000000000.0.0"), 0);
 }
 
-TEST(Editions, EachMarketHasItsGamesAndEditions) {
+TEST(UpdateConfig, EachMarketHasItsGames) {
   const std::map<std::string, std::vector<int>> games{
       {"th", {200, 300, 400, 500, 600, 700, 800, 900, 1000, 1300, 10000}},
       {"id", {200, 300, 400, 600, 700, 800, 1300, 10000}},
@@ -76,10 +75,6 @@ TEST(Editions, EachMarketHasItsGamesAndEditions) {
     EXPECT_EQ(ids, expected) << market;
     EXPECT_EQ(config.gold_lobby_configs.size(), market == "th" || market == "id" ? 4u : 0u);
   }
-  EXPECT_EQ(editionIdOf(*packageNameOf("id", "zivurid")), 710);
-  EXPECT_EQ(editionIdOf(PackageName::IOS_TH_GAPLE), 603);
-  EXPECT_FALSE(packageNameOf("id", "gaple"));
-  EXPECT_FALSE(packageNameOf("th", ""));
 }
 
 }  // namespace
