@@ -1,4 +1,6 @@
 #include <CLI/CLI.hpp>
+#include <csignal>
+#include <set>
 
 #include "baker/output/ContactSheet.h"
 #include "baker/output/Oven.h"
@@ -61,6 +63,9 @@ int run(const Options& options) {
 }  // namespace baker
 
 int main(int argc, char** argv) {
+  // A SoX that gives up early must come back as an error that names the sound.
+  std::signal(SIGPIPE, SIG_IGN);
+
   baker::Options options;
   CLI::App app("Bakes Parlor's pictures and sounds. See docs/assets.md.");
   app.add_option("--project", options.project, "The folder that holds assets/")->capture_default_str();

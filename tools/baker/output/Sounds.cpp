@@ -91,7 +91,8 @@ std::string makeSound(const Json& sound) {
   for (const Json& voice : sound["voices"]) mixer.addVoice(voice, sound.value("step", kDefaultStep));
   Samples samples = atPeak(mixer.mix(), kMixLevel);
   if (const int reverb = sound.value("reverb", 0); reverb > 0) {
-    samples = process(samples, fmt::format("pad 0 {0} reverb {1} 60 70 fade h 0 -0 {0}", kReverbTail, reverb));
+    samples.resize(samples.size() + toSamples(kReverbTail));
+    samples = process(samples, fmt::format("reverb {} 60 70 fade h 0 {}s {}", reverb, samples.size(), kReverbTail));
   }
   if (sound.value("loop", false)) samples = looped(samples, toSamples(mixer.beatsEnd()));
   return encodeOgg(atPeak(std::move(samples), std::pow(10, sound.value("peak", kDefaultPeak) / 20)));

@@ -110,6 +110,36 @@ void drawJoker(Canvas& canvas, Box body, const Paint& colour) {
   drawPictogram(canvas, "🎭", body.square().scaled(0.6, 0.6).moved(body.width * 0.14, body.height * 0.08));
 }
 
+// A bust in the suit's colour, told apart by its hair and headgear.
+void drawCourtFigure(Canvas& canvas, const std::string& rank, Suit suit, Box box) {
+  const Canvas::Saved saved(canvas);
+  const Paint robe = colourOf(suit), hair = rank == "K" ? "#b9bcc6" : "#6b3a1a", goldEdge = "#a8640a";
+  canvas.translate(box.x, box.y);
+  canvas.scale(box.width / 100, box.width / 100);
+
+  canvas.rounded({62, rank == "Q" ? 76.0 : 50.0, 0, rank == "Q" ? -16.0 : -29.0}, 26).fill(hair);
+  canvas.rounded({100, 54, 0, 29}, {27, 27, 8, 8}).fill(robe);
+  canvas.polygon({{-24, 3}, {24, 3}, {0, 20}}).fill("gold");
+  drawPip(canvas, suit, {29, 29, 0, 38}, "white");
+  canvas.ellipse({46, 52, 0, -21}).fill("#ffd9b0");
+  if (rank == "K") canvas.polygon({{-22, -14}, {0, -11}, {22, -14}, {14, 6}, {0, 15}, {-14, 6}}).fill(hair);
+  canvas.circle({-9, -24}, 3).circle({9, -24}, 3).fill("ink");
+  canvas.line({{-5, -8}, {0, -6}, {5, -8}}).stroke("crimson", 3);
+
+  if (rank == "J") {
+    canvas.polygon({{8, -52}, {22, -76}, {42, -80}, {32, -60}}).fillWithRim("gold", goldEdge, 1.5);
+    canvas.ellipse({72, 28, -2, -49}).fill(robe);
+    canvas.rounded({56, 7, 0, -39}, 3).fill("amber");
+    return;
+  }
+  const double tip = rank == "K" ? -72 : -58;
+  canvas.polygon({{-25, -39}, {-32, tip}, {-14, -53}, {0, tip - 8}, {14, -53}, {32, tip}, {25, -39}})
+      .circle({-32, tip}, 3.5)
+      .circle({0, tip - 8}, 4)
+      .circle({32, tip}, 3.5)
+      .fillWithRim("gold", goldEdge, 1.5);
+}
+
 void drawCard(Canvas& canvas, const std::string& name, Box box, const Paint& back) {
   const Box body = drawBlank(canvas, box, 0.1);
   if (name == "blank") return;
@@ -129,7 +159,9 @@ void drawCard(Canvas& canvas, const std::string& name, Box box, const Paint& bac
     drawText(canvas, rank, {.font = unit * 0.41, .weight = PANGO_WEIGHT_BOLD, .fill = colour}, {unit, unit});
   }
   drawPip(canvas, suit, {unit * 0.23, unit * 0.23, column, body.top() + unit * 0.56}, colour);
-  drawPip(canvas, suit, {unit * 0.54, unit * 0.54, body.right() - unit * 0.36, body.bottom() - unit * 0.39}, colour);
+  const Box corner{unit * 0.54, unit * 0.54, body.right() - unit * 0.36, body.bottom() - unit * 0.39};
+  if (rank == "J" || rank == "Q" || rank == "K") return drawCourtFigure(canvas, rank, suit, corner);
+  drawPip(canvas, suit, corner, colour);
 }
 
 void drawDominoHalf(Canvas& canvas, int count, Box half) {
