@@ -9,7 +9,7 @@ namespace sandbox {
 namespace {
 
 constexpr int kFirstBotUid = 500001, kUidsPerMarket = 100000;
-constexpr int kAvatarsPerGender = 12;
+constexpr int kAvatarsPerGender = 6;  // the odd numbers are women
 
 struct Style {
   int gid;
@@ -56,7 +56,7 @@ Account makeBot(Market market, int index) {
 }
 
 std::string stockAvatar(int gender, int index) {
-  return base::fill("avatars/%s%d.png", gender == kMale ? "man" : "woman", index % kAvatarsPerGender + 1);
+  return base::fill("avatar/%d.png", index % kAvatarsPerGender * 2 + (gender == kMale ? 2 : 1));
 }
 
 }  // namespace sandbox
