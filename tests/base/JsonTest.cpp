@@ -1,0 +1,51 @@
+#include "base/Json.h"
+
+#include <gtest/gtest.h>
+
+namespace base {
+namespace {
+
+TEST(Json, ReadsLooselyAndNeverThrows) {
+  const Json json = Json::decode(R"({"a": "12", "b": 7.9, "c": [], "d": null, "e": "1e30", "f": 9007199254740993})");
+  EXPECT_EQ(json["a"].toInt(), 12);
+  EXPECT_EQ(json["b"].toInt(), 7);
+  EXPECT_EQ(json["b"].asString(), "7.9");
+  EXPECT_EQ(json["c"]["x"][3]["y"].asInt(-1), -1);
+  EXPECT_FALSE(json.has("d"));
+  EXPECT_EQ(json["e"].toInt64(), std::nullopt);
+  EXPECT_EQ(json["f"].toInt64(), 9007199254740993);
+  EXPECT_EQ(json["f"].toInt(), std::nullopt);
+}
+
+TEST(Json, DecodesAndEncodesTheServersDialect) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"[1,null,3]", "[1,3]"},
+      {"{}", "[]"},
+      {"[1, /* two */ 2] // end", "[1,2]"},
+      {R"(["\q\\q\/", "\ud83d\ude00"])", R"(["q\\q/","😀"])"},
+      {R"({"b":1.5,"a":[true]})", R"({"b":1.5,"a":[true]})"},
+      {"[9007199254740993]", "[9007199254740993]"},
+  };
+  for (const auto& [text, written] : cases) EXPECT_EQ(Json::decode(text).encode(), written);
+  EXPECT_EQ(Json::array({"\xff"}).encode(), "[\"\uFFFD\"]");
+}
+
+TEST(Json, WhatIsNoTableGivesNullAndAReason) {
+  for (const std::string& text : {std::string(), std::string("5"), std::string("\"a\""), std::string("{\"a\":"),
+                                  std::string(100000, '[') + std::string(100000, ']')}) {
+    std::string error;
+    EXPECT_TRUE(Json::decode(text, &error).isNull());
+    EXPECT_NE(error, "");
+  }
+}
+
+TEST(Json, MergesObjectByObjectAndMayBeAssignedItsOwnMember) {
+  Json json = Json::decode(R"({"a": {"x": 1, "y": 2}, "b": [1, 2]})");
+  json.merge(Json::decode(R"({"a": {"y": 3}, "b": [9]})"));
+  EXPECT_EQ(json, Json::decode(R"({"b": [9], "a": {"y": 3, "x": 1}})"));
+  json = json["a"];
+  EXPECT_EQ(json["y"].asInt(), 3);
+}
+
+}  // namespace
+}  // namespace base

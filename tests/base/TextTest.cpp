@@ -1,0 +1,76 @@
+#include "base/Text.h"
+
+#include <gmock/gmock.h>
+
+#include "base/Digest.h"
+#include "base/Gzip.h"
+#include "base/Path.h"
+#include "base/Url.h"
+#include "base/Utf8.h"
+#include "base/Version.h"
+
+namespace base {
+namespace {
+
+TEST(Text, FillingIsLiteralWhateverThePattern) {
+  EXPECT_EQ(fill("%s won %d%%", "%s", 12), "%s won 12%");
+  EXPECT_EQ(fill("%n%999999x %s %s 5%", 1.5), "%n%999999x 1.5  5%");
+}
+
+TEST(Text, SplittingKeepsEmptyPieces) { EXPECT_THAT(split(",a,", ","), testing::ElementsAre("", "a", "")); }
+
+TEST(Text, OnlyWholeFiniteNumbersParse) {
+  EXPECT_EQ(parseInt(" +42 "), 42);
+  for (const char* bad : {"", "4x", "+-4", "1.5", "9223372036854775808"}) EXPECT_FALSE(parseInt(bad)) << bad;
+  for (const char* bad : {"nan", "inf", "1e999"}) EXPECT_FALSE(parseDouble(bad)) << bad;
+}
+
+TEST(Utf8, CutsBetweenCharactersAndDropsBrokenBytes) {
+  EXPECT_EQ(utf8::firstBytes("aชิป", 5), "aช");
+  EXPECT_EQ(utf8::firstCharacters("😀ab", 2), "😀a");
+  EXPECT_EQ(utf8::sanitized("a\xC0\x80z\xED\xA0\x80\xE0\xB8"), "az");
+}
+
+TEST(Digest, MatchesThePublishedVectors) {
+  EXPECT_EQ(md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
+  for (const auto& [plain, coded] : {std::pair{"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}}) {
+    EXPECT_EQ(toBase64(plain), coded);
+    EXPECT_EQ(fromBase64(coded), plain);
+  }
+  EXPECT_FALSE(fromBase64("Z!=="));
+}
+
+TEST(Gzip, RefusesCutAndOversizedStreams) {
+  const std::string plain(100000, 'x'), packed = gzip(plain);
+  EXPECT_EQ(gunzip(packed), plain);
+  EXPECT_FALSE(gunzip(packed.substr(0, packed.size() - 4)));
+  EXPECT_FALSE(gunzip(packed, 99999));
+  EXPECT_FALSE(gunzip("plain"));
+}
+
+TEST(Url, OnlyWebAddressesPass) {
+  for (const char* good : {"http://a", "HTTPS://a.b:8/c?d"}) EXPECT_TRUE(isWebUrl(good)) << good;
+  for (const char* bad : {"", "http://", "http:///etc", "file://a", "-http://a", "http://a b", "http://a\n"}) {
+    EXPECT_FALSE(isWebUrl(bad)) << bad;
+  }
+}
+
+TEST(Url, EscapesAsTheServersExpect) {
+  EXPECT_EQ(encodeURI("a b_c"), "a+b%5Fc");
+  EXPECT_EQ(decodeURI("a%2Bb+c%zz%4"), "a+b+c%zz%4");
+  const Form form{{"tz", "+7 a&b=%41"}, {"empty", ""}};
+  EXPECT_EQ(decodeForm(encodeForm(form)), form);
+}
+
+TEST(Path, NothingLeavesItsFolder) {
+  for (const char* good : {"", "a/b..c.png"}) EXPECT_TRUE(staysInside(good)) << good;
+  for (const char* bad : {"/etc", "..", "a/../../b", "a\\b", "c:x", "a\nb"}) EXPECT_FALSE(staysInside(bad)) << bad;
+}
+
+TEST(Version, ComparesByNumbers) {
+  EXPECT_GT(Version("2.0.10"), Version("2.0.6"));
+  EXPECT_EQ(Version("2.0"), Version("2.0.0"));
+}
+
+}  // namespace
+}  // namespace base
