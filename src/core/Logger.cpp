@@ -15,6 +15,8 @@ namespace {
 constexpr std::array LEVEL_TAGS = {"FETAL", "ERROR", "WARN", "INFO", "DEBUG"};
 constexpr int kTraceDepth = 24;
 
+}  // namespace
+
 std::string stackTrace() {
   std::array<void*, kTraceDepth> frames;
   const int count = backtrace(frames.data(), kTraceDepth);
@@ -23,8 +25,6 @@ std::string stackTrace() {
   for (int frame = 1; names && frame < count; ++frame) trace += std::string("\n\t") + names[frame];
   return trace;
 }
-
-}  // namespace
 
 Logger& Logger::setTag(std::string name) {
   name_ = std::move(name);

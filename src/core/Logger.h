@@ -9,6 +9,9 @@
 
 namespace poker {
 
+// The calls that led here, one a line.
+std::string stackTrace();
+
 // Writes "[LEVEL][tag][function]message" lines. The plain calls join their values with blanks; those ending in "f"
 // fill a pattern's %s and %d. JSON values are written with their secrets masked.
 class Logger {

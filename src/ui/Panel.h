@@ -44,6 +44,8 @@ class Panel : public Node {
   bool isClosing() const { return isClear_; }
   bool isbackCanClosePopu() const { return backLocked_; }
   Size bodySize() const { return bodySize_; }
+  // Whether it keeps a touch at this point beside its body from what lies below.
+  bool guardsOutside(Vec2 world) const;
 
   // When set, PopupManager::onDelegatePopupPanel and its like hand their step to it, to be run when it chooses.
   std::function<void(std::function<void()> step)> delegatePopup;
@@ -66,7 +68,6 @@ class Panel : public Node {
 
  private:
   friend class PopupManager;
-  bool guardsOutside(Vec2 world) const;
   void playShow();
   void beginClosing();
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/Scene.h"
+
+namespace app {
+
+// The base of the login scene, the hall and the rooms. Making one names the current place and hooks up the back key.
+class BaseScene : public engine::Scene {
+ public:
+  explicit BaseScene(std::string_view name);
+
+  // What follows a room visit, once: after a winning one, the rating prompt and the day's share.
+  void outRoomLogic();
+
+  // Rooms answer these for leaveRoom().
+  virtual bool isInHand() const { return false; }
+  // True holds the player at the table; the room says why.
+  virtual bool refusesToLeave() { return false; }
+  // Whose lobby the hall reopens afterwards; 0 for none.
+  virtual int lobbyAfterLeaving() const;
+
+ protected:
+  // Subclasses call this first.
+  void onEnterTransitionFinish() override;
+
+ private:
+  void showRemarkPopup();
+  static bool canShowSharePop();
+};
+
+}  // namespace app

@@ -1,0 +1,40 @@
+#include "app/LeaveRoom.h"
+
+#include "app/BaseScene.h"
+#include "app/Const.h"
+#include "app/GameCatalogue.h"
+#include "app/MyApp.h"
+#include "app/Routes.h"
+#include "app/Services.h"
+#include "app/net/GameSocket.h"
+#include "app/player/PlayerManager.h"
+#include "protocol/messages/Room.h"
+#include "ui/CommonPopup.h"
+
+namespace app {
+namespace {
+
+void leaveNow(const BaseScene& room, const Game& game) {
+  // The room may be on its way out already.
+  if (qv().app.name != game.roomName) return;
+  const bool connected = qv().socket.isConnected();
+  if (connected) qv().socket.send(protocol::ExitRoom{.uid = qv().player.getUid()});
+  qv().consts.lastGameId = room.lobbyAfterLeaving();
+  // With the connection down no reply would ever come.
+  if (!game.leaving.waitsForReply || !connected) qv().routes.enterHall();
+}
+
+}  // namespace
+
+void leaveRoom(BaseScene& room, LeaveBy way) {
+  const Game* game = qv().games.withRoom(qv().app.name);
+  if (!game || (qv().socket.isConnected() && room.refusesToLeave())) return;
+
+  const Game::Leaving& leaving = game->leaving;
+  const bool mayAsk = way == LeaveBy::menu || (way == LeaveBy::backKey && leaving.backKeyConfirms);
+  if (!mayAsk || leaving.confirmKey.empty() || !room.isInHand()) return leaveNow(room, *game);
+
+  ui::confirm(room, poker::text(leaving.confirmSection, leaving.confirmKey), [&room, game] { leaveNow(room, *game); });
+}
+
+}  // namespace app

@@ -1,0 +1,112 @@
+#include "app/MyApp.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "app/BaseScene.h"
+#include "app/ErrorScene.h"
+#include "app/Events.h"
+#include "app/GameCatalogue.h"
+#include "app/Routes.h"
+#include "app/Services.h"
+#include "app/Settings.h"
+#include "app/bridge/NativeBridge.h"
+#include "app/net/GameSocket.h"
+#include "core/Logger.h"
+#include "platform/Audio.h"
+
+namespace app {
+namespace {
+
+constexpr std::string_view kSharedSheets[] = {
+    "light",
+    "pokers",
+    "score_num",
+    "little_num",
+    "c_addnum",
+    "image/popup/lottery/lottery_num",
+    "platform/image/popup/small_pop/reward_light_hor",
+    "image/popup/invitePlay/speaker_invite_btns",
+};
+
+}  // namespace
+
+MyApp::MyApp() {
+  engine::Director& director = engine::services().director;
+  director.onError = [this](const std::string& message) { onError(message); };
+  director.onBackground = [this] { onEnterBackground(); };
+  director.onForeground = [this] { onEnterForeground(); };
+}
+
+void MyApp::run() {
+  loadSharedSheets();
+  qv().routes.enterLogin();
+}
+
+void MyApp::reloadResources() {
+  qv().reloadTexts();
+  sharedSheets_.clear();
+  qv().textures.clear();
+  loadSharedSheets();
+}
+
+void MyApp::loadSharedSheets() {
+  for (const std::string_view sheet : kSharedSheets) sharedSheets_.push_back(qv().textures.loadSheet(sheet));
+}
+
+void MyApp::enterScene(const std::function<std::unique_ptr<engine::Scene>()>& build) {
+  qv().popups.removeAllPopup();
+  auto scene = build();
+  qv().loading.cancel();
+  qv().director.replaceScene(std::move(scene));
+}
+
+void MyApp::enterRoom(int game, int table) {
+  const Game* found = qv().games.find(game);
+  if (!found) return;
+  gameId = game;
+  tid = table;
+  enterScene(found->makeRoom);
+}
+
+void MyApp::onEnterBackground() {
+  qv().ports.audio.pauseAll();
+  qv().bus.pushEvent(events::EVT_ENTER_BACKGROUND);
+  qv().sound.stopMusic();
+
+  const Game* game = qv().games.withRoom(name);
+  if (game && game->disconnectsInBackground) {
+    disconnectedInBackground_ = true;
+    qv().socket.disconnect();
+  } else {
+    qv().socket.pause();
+  }
+}
+
+// The scene may have changed meanwhile, so this undoes what was done, whatever scene runs now.
+void MyApp::onEnterForeground() {
+  qv().ports.audio.resumeAll();
+  if (!qv().native.mayResume()) return;
+  qv().bus.pushEvent(events::EVT_ENTER_FOREGROUND);
+
+  const Game* game = qv().games.withRoom(name);
+  const bool reconnect = std::exchange(disconnectedInBackground_, false) || (game && game->disconnectsInBackground);
+  qv().socket.resume();
+  if (reconnect) qv().socket.serverConnect();
+}
+
+void MyApp::onError(const std::string& message) {
+  const std::string trace = poker::stackTrace();
+  const std::string rule(40, '-');
+  std::fprintf(stderr, "%s\nERROR: %s\n\n%s\n%s\n", rule.c_str(), message.c_str(), trace.c_str(), rule.c_str());
+
+  const std::string report = message + "\n" + trace;
+  if (qv().settings.DEBUG > 0) {
+    qv().popups.resetContainer();
+    qv().director.replaceScene(std::make_unique<ErrorScene>(report));
+  } else {
+    qv().native.umengError(report);
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "app/Route.h"
+#include "base/Json.h"
+
+namespace engine {
+class Node;
+}
+
+namespace app {
+
+enum class Currency { chips, gold };
+
+// A phone top-up that the player has won and may now order.
+struct PhoneCardPrize {
+  int goodsId = 0;
+  std::string name, method;
+  base::Json operators;
+};
+
+// Every screen that is opened from another feature or from below (qv().routes). Features set them when main/
+// registers them.
+struct Routes {
+  using OnClosed = std::function<void()>;
+
+  // Scenes
+  Route<> enterLogin{"enterLogin"};
+  Route<> enterHall{"enterHall"};
+
+  // Shop and prizes
+  Route<> initPayPlugin{"initPayPlugin"};
+  Route<> settlePurchases{"settlePurchases"};
+  Route<> openShop{"openShop"};  // on the page of the current game's currency
+  Route<Currency> openShopAt{"openShopAt"};
+  Route<OnClosed> openFirstPay{"openFirstPay"};
+  Route<> openVip{"openVip"};
+  Route<Currency> openBankrupt{"openBankrupt"};
+  Route<Currency> openGuidePay{"openGuidePay"};
+  Route<Currency> openTransfer{"openTransfer"};
+  Route<> openAgentDesk{"openAgentDesk"};
+  Route<> openPointsMall{"openPointsMall"};
+  Route<> openGoldMall{"openGoldMall"};
+  Route<PhoneCardPrize> openPhoneCardPrize{"openPhoneCardPrize"};
+  Route<int /*goodsId*/, std::string /*method*/> openAddressPrize{"openAddressPrize"};
+
+  // Slot machines
+  Route<> openSlot{"openSlot"};
+  Route<std::reference_wrapper<engine::Node> /*room*/> addSmallSlot{"addSmallSlot"};
+
+  // Friends, messages and profile
+  Route<std::optional<int> /*tab*/> openFriends{"openFriends"};
+  Route<int /*uid*/> openPlayerCard{"openPlayerCard"};
+  Route<> openProfile{"openProfile"};
+  Route<> openMessages{"openMessages"};
+  Route<> openFeedback{"openFeedback"};
+  Route<> openSettings{"openSettings"};
+  Route<> openRanks{"openRanks"};
+  Route<int /*forUid*/, std::vector<int> /*tableUids*/> openGiftShop{"openGiftShop"};
+
+  // Activities and daily rewards
+  Route<std::optional<int> /*activityId*/, OnClosed> openActivities{"openActivities"};
+  Route<OnClosed> openTasks{"openTasks"};
+  Route<OnClosed> openWheel{"openWheel"};
+  Route<base::Json /*signData*/, OnClosed> openSignIn{"openSignIn"};
+  Route<> openVideoOffer{"openVideoOffer"};
+  Route<Currency> openMoneyTree{"openMoneyTree"};
+  Route<Currency> openMoneyTreeInvite{"openMoneyTreeInvite"};
+  Route<> openLottery{"openLottery"};
+  Route<OnClosed> openLuckyNumbers{"openLuckyNumbers"};
+
+  // Loudspeaker and celebration
+  Route<std::string /*title*/, std::string /*message*/, std::optional<int> /*uid*/> showSpeaker{"showSpeaker"};
+  Route<base::Json> showSpeakerInvite{"showSpeakerInvite"};
+  Route<> playNextBroadcast{"playNextBroadcast"};
+  Route<std::int64_t> playMoneyAnimation{"playMoneyAnimation"};
+};
+
+}  // namespace app

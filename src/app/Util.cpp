@@ -1,0 +1,90 @@
+#include "app/Util.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "app/Const.h"
+#include "app/GameCatalogue.h"
+#include "app/MyApp.h"
+#include "app/Routes.h"
+#include "app/Services.h"
+#include "app/Umeng.h"
+#include "app/bridge/NativeBridge.h"
+#include "app/net/WebApi.h"
+#include "app/player/PlayerManager.h"
+#include "base/Url.h"
+#include "platform/Opener.h"
+
+namespace app::Util {
+namespace {
+
+using base::Json;
+
+constexpr std::string_view kStoreSchemes[] = {"market://", "itms-apps://"};
+constexpr int kVideoLoaded = 1;
+
+bool isStoreAddress(std::string_view address) {
+  // What follows the scheme is held to the same rules as in a web address.
+  return std::ranges::any_of(kStoreSchemes, [address](std::string_view scheme) {
+    return address.starts_with(scheme) && base::isWebUrl("https://" + std::string(address.substr(scheme.size())));
+  });
+}
+
+void claimVideoReward(const Json& result) {
+  if (result["ret"].toInt() != 0) return;
+  qv().umeng.report(KSeeVideoFinish);
+  qv().web.call("Activity-watchAdsVideoReward").apply([](const Json& info) {
+    const Reward reward{.money = Reward::from(info).money};
+    if (reward.money.added <= 0) return;
+    qv().player.addReward(reward);
+    qv().routes.playMoneyAnimation(reward.money.added);
+  });
+}
+
+}  // namespace
+
+int getSeatIndex(int seatId, int totalSeatAmount) {
+  const int view = seatId + qv().consts.SeatIndex;
+  if (view > totalSeatAmount) return view - totalSeatAmount;
+  return view < 1 ? view + totalSeatAmount : view;
+}
+
+std::string getIconUrl(std::string_view icon) {
+  return base::isWebUrl(icon) ? std::string(icon) : qv().player.getImgUrl() + std::string(icon);
+}
+
+std::string getUserInfo() {
+  const PlayerManager& player = qv().player;
+  Json info{{"nickName", player.getName()}, {"icon", player.getIcon()}, {"gender", player.getGender()},
+            {"gid", player.getGid()},       {"exp", player.getExp()},   {"money", player.getMoney()},
+            {"gold", player.getGold()},     {"lid", player.getLid()},   {"vip", player.getVip()},
+            {"gift", player.getGiftId()}};
+  if (std::exchange(qv().consts.iswatch, false)) info.set("watch", 1);
+  return info.encode();
+}
+
+std::string getCurrency(std::string_view currency) { return std::string(currency == "USD" ? "s" : currency); }
+
+std::string formatVipRes(std::string_view resPath) {
+  return (isGoldGame(qv().app.gameId) && !resPath.empty() ? "vip/" : "") + std::string(resPath);
+}
+
+void playVideoAd() {
+  qv().native.getFacebooAdState(qv().lifetime, [](int state) {
+    if (state != kVideoLoaded) return qv().tips.showTopTip(poker::text("SEEVIDEO", "UNLOAD"));
+    qv().native.showRewardVideoAd(qv().lifetime, claimVideoReward);
+  });
+}
+
+std::string localDate() {
+  using namespace std::chrono;
+  const year_month_day date(sys_days(floor<days>(qv().clock.wallTime() + qv().clock.utcOffset())));
+  return fmt::format("{:04}{:02}{:02}", int(date.year()), unsigned(date.month()), unsigned(date.day()));
+}
+
+bool openLink(std::string_view address) {
+  return (base::isWebUrl(address) || isStoreAddress(address)) && qv().ports.opener.open(std::string(address));
+}
+
+}  // namespace app::Util

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Small operations that several features share.
+namespace app::Util {
+
+// The view, from 1, at which a server seat shows under the rotation in Const.
+int getSeatIndex(int seatId, int totalSeatAmount = 9);
+// An icon that is a web address stands as it is; any other is a path below the image base address.
+std::string getIconUrl(std::string_view icon);
+// The JSON that describes the player to a table. After a follow the first one carries `watch`.
+std::string getUserInfo();
+// The shop's marker for a currency code.
+std::string getCurrency(std::string_view currency);
+// The gold rooms' form of a picture path.
+std::string formatVipRes(std::string_view resPath);
+// Shows a rewarded video and claims its chips.
+void playVideoAd();
+
+// Today where the player is, as 20250115.
+std::string localDate();
+// Hands a web or store address to the system, and refuses anything else.
+bool openLink(std::string_view address);
+
+}  // namespace app::Util

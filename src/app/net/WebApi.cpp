@@ -1,0 +1,128 @@
+#include "app/net/WebApi.h"
+
+#include <optional>
+#include <utility>
+
+#include "app/Services.h"
+
+namespace app {
+namespace {
+
+using base::Json;
+
+constexpr int kCouldNotConnect = 7, kTimedOut = 28;
+
+template <class... Args>
+struct Owned {
+  base::Owner owner;
+  std::function<void(Args...)> callback;
+
+  void operator()(Args... args) const {
+    if (callback && owner.alive()) callback(args...);
+  }
+};
+
+}  // namespace
+
+struct WebCall::Pending {
+  bool spinner = false;
+  std::optional<TimeoutTip> timeoutTip;
+  std::optional<base::Owner> canceller;
+  InfoCallback apply;
+  Owned<const Json&> then, replied;
+  Owned<int, const Json&> refused;
+  Owned<int> failed;
+  Owned<> settled;
+};
+
+WebCall& WebCall::withSpinner(Spinner spinner) {
+  pending_->spinner = true;
+  qv().loading.show({.isSwallowTouches = spinner == Spinner::blocking});
+  return *this;
+}
+
+WebCall& WebCall::withTimeoutTip(TimeoutTip tip) {
+  pending_->timeoutTip = tip;
+  if (tip == TimeoutTip::once) qv().web.timeoutShown_ = false;
+  return *this;
+}
+
+WebCall& WebCall::cancelWith(const base::Owner& owner) {
+  pending_->canceller = owner;
+  return *this;
+}
+
+WebCall& WebCall::apply(InfoCallback effect) {
+  pending_->apply = std::move(effect);
+  return *this;
+}
+
+WebCall& WebCall::then(const base::Owner& owner, InfoCallback callback) {
+  pending_->then = {owner, std::move(callback)};
+  return *this;
+}
+
+WebCall& WebCall::refused(const base::Owner& owner, std::function<void(int, const Json&)> callback) {
+  pending_->refused = {owner, std::move(callback)};
+  return *this;
+}
+
+WebCall& WebCall::failed(const base::Owner& owner, std::function<void(int)> callback) {
+  pending_->failed = {owner, std::move(callback)};
+  return *this;
+}
+
+WebCall& WebCall::settled(const base::Owner& owner, std::function<void()> callback) {
+  pending_->settled = {owner, std::move(callback)};
+  return *this;
+}
+
+WebCall& WebCall::replied(const base::Owner& owner, std::function<void(const Json&)> callback) {
+  pending_->replied = {owner, std::move(callback)};
+  return *this;
+}
+
+void WebApi::signIn(const std::string& address, const std::string& token) {
+  qv().http.setDefaultURL(address);
+  qv().http.setDefaultParameter("token", token);
+}
+
+void WebApi::signOut() {
+  session_.renewLifetime();
+  qv().http.clearDefaultParameters();
+}
+
+WebCall WebApi::call(std::string_view command, const Json& param) {
+  // A reply never comes inside this call, so the caller can still say what to do with it.
+  auto pending = std::make_shared<WebCall::Pending>();
+  qv().http.POST(
+      session_, {{"cmd", command}, {"param", param}},
+      [this, pending](const std::string& body) { finish(*pending, Json::decode(body), WebCall::kUnreadable); },
+      [this, pending](int code, const std::string&) { finish(*pending, Json(), code); });
+  return WebCall(pending);
+}
+
+bool WebApi::isTimeout(int code) { return code == kCouldNotConnect || code == kTimedOut; }
+
+void WebApi::finish(WebCall::Pending& call, const Json& reply, int failureCode) {
+  if (call.spinner) qv().loading.hide();
+  if (call.canceller && !call.canceller->alive()) return;
+  call.settled();
+
+  if (reply.isNull()) {
+    const bool tip = call.timeoutTip && isTimeout(failureCode) &&
+                     (call.timeoutTip == TimeoutTip::always || !std::exchange(timeoutShown_, true));
+    if (tip) qv().tips.showTopTip(poker::text("HTTP", "TIMEOUT"));
+    return call.failed(failureCode);
+  }
+
+  if (const int ret = reply["ret"].asInt(-1); ret != 0) {
+    call.refused(ret, reply["info"]);
+  } else {
+    if (call.apply) call.apply(reply["info"]);
+    call.then(reply["info"]);
+  }
+  call.replied(reply);
+}
+
+}  // namespace app

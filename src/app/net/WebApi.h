@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "base/Json.h"
+#include "base/Lifetime.h"
+
+namespace app {
+
+enum class Spinner { plain, blocking };
+// `once` shows one tip for calls that time out together.
+enum class TimeoutTip { always, once };
+
+// A call that is on its way. Its end runs, in this order: the spinner hides, `settled`, then `apply` and `then` on
+// success, `refused` on any other `ret`, or `failed`. Whatever names an owner runs only while that owner lives.
+class WebCall {
+ public:
+  using InfoCallback = std::function<void(const base::Json& info)>;
+  // What `failed` gets for a reply that is no JSON; else it gets the transport's code or the HTTP status.
+  static constexpr int kUnreadable = -1;
+
+  WebCall& withSpinner(Spinner spinner = Spinner::plain);
+  WebCall& withTimeoutTip(TimeoutTip tip = TimeoutTip::always);
+  // Drops the whole reply, `apply` included, once the owner has gone.
+  WebCall& cancelWith(const base::Owner& owner);
+
+  // The effect on the player's record, which happens even when the screen has closed. It must not touch a view.
+  WebCall& apply(InfoCallback effect);
+  WebCall& then(const base::Owner& owner, InfoCallback callback);
+  // A missing `ret` is -1.
+  WebCall& refused(const base::Owner& owner, std::function<void(int ret, const base::Json& info)> callback);
+  WebCall& failed(const base::Owner& owner, std::function<void(int code)> callback);
+  // Whatever the outcome: the place to unlock a button.
+  WebCall& settled(const base::Owner& owner, std::function<void()> callback);
+  // The whole reply whatever its `ret`, for the few that carry more than `ret` and `info`.
+  WebCall& replied(const base::Owner& owner, std::function<void(const base::Json& reply)> callback);
+
+ private:
+  friend class WebApi;
+  struct Pending;
+  explicit WebCall(std::shared_ptr<Pending> pending) : pending_(std::move(pending)) {}
+
+  std::shared_ptr<Pending> pending_;
+};
+
+// The web API (qv().web):
+//   qv().web.call("Task-reward", {{"tid", id}}).withSpinner().apply(...).then(*this, ...);
+class WebApi {
+ public:
+  void signIn(const std::string& address, const std::string& token);
+  // Forgets the token, and drops the replies that are still on their way to the player who has left.
+  void signOut();
+
+  WebCall call(std::string_view command, const base::Json& param = base::Json::object());
+
+  // Whether a failure's code means that the server was not reached in time.
+  static bool isTimeout(int code);
+
+ private:
+  friend class WebCall;
+  void finish(WebCall::Pending& call, const base::Json& reply, int failureCode);
+
+  base::Lifetime session_;
+  bool timeoutShown_ = false;
+};
+
+}  // namespace app

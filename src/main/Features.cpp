@@ -1,0 +1,7 @@
+#include "main/Features.h"
+
+namespace parlor {
+
+void installFeatures() {}
+
+}  // namespace parlor
