@@ -86,15 +86,17 @@ Json pointsMall(std::string_view method) { return mallShelf(method).read(); }
 bool hasPointsMall(std::string_view method, std::string_view version) { return mallShelf(method).holds(version); }
 
 void getPointsMallInfo(std::string_view method, Version version) {
-  qv().web.call("Pointshop-getList", {{"method", method}}).apply([shelf = mallShelf(method), version](const Json& info) {
-    if (!info.isTable()) return;
-    shelf.write(info, version);
-    qv().bus.pushEvent(events::EVT_UPDATE_POINTS_GOODS);
-  });
+  qv().web.call("Pointshop-getList", {{"method", method}})
+      .apply([shelf = mallShelf(method), version](const Json& info) {
+        if (!info.isTable()) return;
+        shelf.write(info, version);
+        qv().bus.pushEvent(events::EVT_UPDATE_POINTS_GOODS);
+      });
 }
 
 void getConfigByField(const Json& fields, const base::Owner& owner, std::function<void(const Json&)> callback) {
-  qv().web.call("Config-switchs", {{"field", fields.isNull() ? Json::array() : fields}}).then(owner, std::move(callback));
+  qv().web.call("Config-switchs", {{"field", fields.isNull() ? Json::array() : fields}})
+      .then(owner, std::move(callback));
 }
 
 }  // namespace app::catalogues

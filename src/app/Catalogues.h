@@ -36,6 +36,7 @@ bool hasPointsMall(std::string_view method, std::string_view version);
 void getPointsMallInfo(std::string_view method, Version version = {});
 
 // The feature switches of these names; they are not stored.
-void getConfigByField(const base::Json& fields, const base::Owner& owner, std::function<void(const base::Json&)> callback);
+void getConfigByField(const base::Json& fields, const base::Owner& owner,
+                      std::function<void(const base::Json&)> callback);
 
 }  // namespace app::catalogues

@@ -15,7 +15,8 @@ namespace {
 using namespace engine;
 
 constexpr float kTitleFromTop = 50, kReportFromTop = 100, kBackFromCorner = 50;
-constexpr LabelStyle kReportStyle{.size = 20, .color = {255, 0, 0}, .box = {1200, 700}, .verticalAlign = VerticalAlign::Top};
+constexpr LabelStyle kReportStyle{
+    .size = 20, .color = {255, 0, 0}, .box = {1200, 700}, .verticalAlign = VerticalAlign::Top};
 
 }  // namespace
 

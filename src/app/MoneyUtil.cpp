@@ -20,7 +20,8 @@ double numberOf(Shown money) { return static_cast<double>(money.value) / (money.
 
 std::string grouped(std::string digits) {
   const std::size_t first = digits.starts_with('-') ? 1 : 0;
-  for (std::size_t end = std::min(digits.find('.'), digits.size()); end > first + 3; end -= 3) digits.insert(end - 3, ",");
+  for (std::size_t end = std::min(digits.find('.'), digits.size()); end > first + 3; end -= 3)
+    digits.insert(end - 3, ",");
   return digits;
 }
 

@@ -18,11 +18,11 @@ struct Edition {
 };
 
 constexpr Edition kEditions[] = {
-    {LANG_TH, "hilo", "TH_HILO"},       {LANG_TH, "dummy", "TH_DUMMY"},   {LANG_TH, "pokdeng", "TH_POKDENG"},
-    {LANG_TH, "gaple", "TH_GAPLE"},     {LANG_TH, "qiuqiu", "TH_QIUQIU"}, {LANG_TH, "king", "TH_KING"},
-    {LANG_TH, "sangong", "TH_SANGONG"}, {LANG_TH, "yxx", "TH_YXX"},       {LANG_ID, "idhilo", "ID_HILO"},
+    {LANG_TH, "hilo", "TH_HILO"},       {LANG_TH, "dummy", "TH_DUMMY"},     {LANG_TH, "pokdeng", "TH_POKDENG"},
+    {LANG_TH, "gaple", "TH_GAPLE"},     {LANG_TH, "qiuqiu", "TH_QIUQIU"},   {LANG_TH, "king", "TH_KING"},
+    {LANG_TH, "sangong", "TH_SANGONG"}, {LANG_TH, "yxx", "TH_YXX"},         {LANG_ID, "idhilo", "ID_HILO"},
     {LANG_ID, "zivurid", "ID_GAPLE"},   {LANG_ID, "idqiuqiu", "ID_QIUQIU"}, {LANG_ID, "idtexas", "ID_TEXAS"},
-    {LANG_EN, "enhilo", "EN_HILO"},     {LANG_EN, "engaple", "EN_GAPLE"}, {LANG_EN, "entexas", "EN_TEXAS"},
+    {LANG_EN, "enhilo", "EN_HILO"},     {LANG_EN, "engaple", "EN_GAPLE"},   {LANG_EN, "entexas", "EN_TEXAS"},
 };
 
 void require(bool met, std::string_view setting, std::string_view demand) {

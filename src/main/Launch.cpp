@@ -19,7 +19,8 @@ constexpr int kLeastSide = 240, kMostSide = 8192, kWidestRatio = 3;
 platform::PixelSize parseSize(const std::string& text) {
   const auto sides = base::split(text, "x");
   const auto width = base::parseInt(sides.front()).value_or(0), height = base::parseInt(sides.back()).value_or(0);
-  if (sides.size() != 2 || height < kLeastSide || width > kMostSide || width <= height || width > kWidestRatio * height) {
+  if (sides.size() != 2 || height < kLeastSide || width > kMostSide || width <= height ||
+      width > kWidestRatio * height) {
     throw std::invalid_argument("--size: " + text + " is not a landscape size such as 1280x720");
   }
   return {static_cast<int>(width), static_cast<int>(height)};

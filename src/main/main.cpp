@@ -40,7 +40,8 @@ fs::path userDataFolder() {
 
 // Each market is an app of its own on a phone, so each has its own folder.
 std::string prepareDataFolder(const Launch& launch, const app::Settings& settings) {
-  const fs::path folder = launch.dataDir.empty() ? userDataFolder() / "parlor" / settings.marketName() : fs::absolute(launch.dataDir);
+  const fs::path folder =
+      launch.dataDir.empty() ? userDataFolder() / "parlor" / settings.marketName() : fs::absolute(launch.dataDir);
   std::error_code error;
   fs::create_directories(folder, error);
   if (error) throw std::invalid_argument("cannot use the data folder " + folder.string() + ": " + error.message());

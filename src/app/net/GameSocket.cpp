@@ -31,10 +31,8 @@ constexpr int kFullSignal = 4;
 constexpr base::Seconds kSignalSteps[] = {0.4s, 0.8s, 1.2s};
 
 constexpr std::pair<int, poker::Event<Packet>> kSlotEvents[] = {
-    {SVR_SLOT_BUY, events::SLOT_PLAY_RESULT},
-    {SVR_SLOT_CONFIG, events::SLOT_BUY_CONFIG},
-    {SVR_SLOT_PICKME, events::SLOT_FREESPINS},
-    {SVR_SMALL_SLOT_BUY, events::SLOT_SMALL_PLAY_RESULT},
+    {SVR_SLOT_BUY, events::SLOT_PLAY_RESULT},           {SVR_SLOT_CONFIG, events::SLOT_BUY_CONFIG},
+    {SVR_SLOT_PICKME, events::SLOT_FREESPINS},          {SVR_SMALL_SLOT_BUY, events::SLOT_SMALL_PLAY_RESULT},
     {SVR_SMALL_SLOT_CONFIG, events::SLOT_SMALL_CONFIG},
 };
 
@@ -47,8 +45,10 @@ void tellLoginFailed() { qv().tips.showTopTip(poker::text("LOGIN", "SERVER_ERROR
 GameSocket::GameSocket()
     : SocketBase({.name = "GameSocket",
                   .substitution = qv().settings.substitution,
-                  .decodingTable = []() -> auto& { return qv().games.decodingTable(qv().app.name); },
-                  .buildingTable = []() -> auto& { return qv().games.buildingTable(qv().app.name); }}) {
+                  .decodingTable = []() -> auto& { return qv().games.decodingTable(qv().app.name);
+}  // namespace app
+, .buildingTable = []() -> auto& { return qv().games.buildingTable(qv().app.name); }
+}) {
   engine::every(watchdog_, kWatchdogPeriod, [this] { watch(); });
 }
 
@@ -80,7 +80,9 @@ void GameSocket::signOut() {
 
 void GameSocket::requestTable(int gameId, int level) { send(GetTable{qv().player.getUid(), gameId, level}); }
 
-void GameSocket::loginRoom(int gameId, int tid) { send(LoginRoom{qv().player.getUid(), gameId, tid, Util::getUserInfo()}); }
+void GameSocket::loginRoom(int gameId, int tid) {
+  send(LoginRoom{qv().player.getUid(), gameId, tid, Util::getUserInfo()});
+}
 
 void GameSocket::follow(int gameId, int tid) { send(Follow{qv().player.getUid(), gameId, tid}); }
 

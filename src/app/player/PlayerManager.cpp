@@ -70,14 +70,16 @@ void PlayerManager::requestUserInfo() {
   });
 }
 
-void PlayerManager::requestUserInfoByField(int uid, const Json& fields, const base::Owner& owner, InfoCallback callback) {
+void PlayerManager::requestUserInfoByField(int uid, const Json& fields, const base::Owner& owner,
+                                           InfoCallback callback) {
   qv().web.call("User-infoByField", {{"other_uid", uid}, {"field", fields}})
       .then(owner, [callback = std::move(callback)](const Json& info) {
         if (info.has("gift")) callback(info["gift"]);
       });
 }
 
-void PlayerManager::requestUserInfoByFieldV2(int uid, const Json& fields, const base::Owner& owner, InfoCallback callback) {
+void PlayerManager::requestUserInfoByFieldV2(int uid, const Json& fields, const base::Owner& owner,
+                                             InfoCallback callback) {
   if (pendingFieldRequest_.alive()) return;
   pendingFieldRequest_ = fieldRequest_;
   qv().web.call("User-infoByField", {{"other_uid", uid}, {"field", fields}})

@@ -21,7 +21,8 @@ std::optional<FakeHttp::Answer> Network::answer(const platform::HttpRequest& sen
 
   sandbox::Response response = server_.web.handle(request);
   if (response.silent) return std::nullopt;
-  FakeHttp::Answer answer{{.error = response.error, .status = response.status, .body = std::move(response.body)}, response.delay};
+  FakeHttp::Answer answer{{.error = response.error, .status = response.status, .body = std::move(response.body)},
+                          response.delay};
   if (response.gzipped) answer.response.headers.emplace_back("Content-Encoding", "gzip");
   return answer;
 }

@@ -53,7 +53,8 @@ void World::switchPhoneOn() {
 void World::launch() {
   if (client_) return;
   const engine::Services::Setup setup{ports.ports(*nativeCalls_), ports.setup().screen, options.seed};
-  client_ = std::make_unique<parlor::Client>(setup, app::Settings::from(configOf(options)), TestPorts::bakedResources());
+  client_ =
+      std::make_unique<parlor::Client>(setup, app::Settings::from(configOf(options)), TestPorts::bakedResources());
   watchForProblems();
   qv().app.run();
 }
