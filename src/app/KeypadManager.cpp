@@ -24,7 +24,7 @@ void leavePlace(engine::Scene& scene) {
   const std::string& place = qv().app.name;
   if (place == kLoginScene || place == kHallScene) return KeypadManager::showExitPopup();
   if (place == kErrorScene) return qv().director.end();
-  if (qv().app.isInLobby()) return qv().bus.pushEvent(EVT_OUT_LOBBY);
+  if (qv().app.isInLobby()) return qv().bus.pushEvent(events::EVT_OUT_LOBBY);
   if (auto* room = dynamic_cast<BaseScene*>(&scene)) leaveRoom(*room, LeaveBy::backKey);
 }
 

@@ -28,11 +28,12 @@ RoomListNoMoneyPopup::RoomListNoMoneyPopup(Type pType)
   add<ui::ScrollText>({.at = kMessageAt, .name = "popup.text"}, kMessageArea,
                       poker::text("COMMON", isGoldGame(qv().app.gameId) ? "GOLD_NOT_ENOUCH" : "MONEY_NOT_ENOUGH"),
                       kMessageStyle);
-  add<ui::UIButton>({.at = placeOf(Slot::Left), .name = "popup.cancel"},
-                    {.normal = Res::common_btn_blue_big,
-                     .text = poker::text("COMMON", pType == RoomType ? "EXITROOM" : "CANCEL"),
-                     .textSize = kButtonTextSize,
-                     .callback = [this, pType] { pType == RoomType ? qv().bus.pushEvent(EXIT_ROOM) : hide(); }});
+  add<ui::UIButton>(
+      {.at = placeOf(Slot::Left), .name = "popup.cancel"},
+      {.normal = Res::common_btn_blue_big,
+       .text = poker::text("COMMON", pType == RoomType ? "EXITROOM" : "CANCEL"),
+       .textSize = kButtonTextSize,
+       .callback = [this, pType] { pType == RoomType ? qv().bus.pushEvent(events::EXIT_ROOM) : hide(); }});
   addShopButton();
 }
 
