@@ -1,7 +1,11 @@
 #include "main/Features.h"
 
+#include "features/login/Feature.h"
+
 namespace parlor {
 
-void installFeatures() {}
+void installFeatures() {
+  login::install();
+}
 
 }  // namespace parlor
