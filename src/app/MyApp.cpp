@@ -19,14 +19,14 @@ namespace app {
 namespace {
 
 constexpr std::string_view kSharedSheets[] = {
-    "light",
-    "pokers",
-    "score_num",
-    "little_num",
-    "c_addnum",
-    "image/popup/lottery/lottery_num",
-    "platform/image/popup/small_pop/reward_light_hor",
-    "image/popup/invitePlay/speaker_invite_btns",
+    "light.sheet",
+    "pokers.sheet",
+    "score_num.sheet",
+    "little_num.sheet",
+    "c_addnum.sheet",
+    "image/popup/lottery/lottery_num.sheet",
+    "platform/image/popup/small_pop/reward_light_hor.sheet",
+    "image/popup/invitePlay/speaker_invite_btns.sheet",
 };
 
 }  // namespace

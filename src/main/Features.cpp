@@ -4,8 +4,6 @@
 
 namespace parlor {
 
-void installFeatures() {
-  login::install();
-}
+void installFeatures() { login::install(); }
 
 }  // namespace parlor

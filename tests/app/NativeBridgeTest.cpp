@@ -72,7 +72,8 @@ TEST_F(Bridge, BothPhonesAnswerTheSocialAndPictureRequests) {
 
 TEST_F(Bridge, FailedAndroidCallsAreLoggedAndFallBack) {
   auto& native = on(DeviceKind::Android);
-  for (const char* method : {"checkPermission", "networkState", "getScreenState", "getFixedWidthText", "getPackageName", "getGcmToken"}) {
+  for (const char* method :
+       {"checkPermission", "networkState", "getScreenState", "getFixedWidthText", "getPackageName", "getGcmToken"}) {
     calls->fail(method);
   }
   EXPECT_FALSE(native.hasPermission());
@@ -86,7 +87,9 @@ TEST_F(Bridge, FailedAndroidCallsAreLoggedAndFallBack) {
 }
 
 TEST_F(Bridge, AndroidVideoPassesOnOnlyARealResult) {
-  on(DeviceKind::Android).showRewardVideoAd(*this, [&](const Json& result) { heard.push_back(result["ret"].asString()); });
+  on(DeviceKind::Android).showRewardVideoAd(*this, [&](const Json& result) {
+    heard.push_back(result["ret"].asString());
+  });
   calls->calls().back().callBack("");
   EXPECT_THAT(answers(), ElementsAre("0"));
 }

@@ -22,7 +22,8 @@ TEST_P(LoginTour, SceneNoticesAndPatch) {
   player.wait(1s);
   shoot("login_notice");
 
-  server.web.faults["/first.php"].info = {{"version", "2.1.0"}, {"tips", "1. New tables\n2. A faster start\n3. Small fixes"}};
+  server.web.faults["/first.php"].info = {{"version", "2.1.0"},
+                                          {"tips", "1. New tables\n2. A faster start\n3. Small fixes"}};
   sandbox::publishPatch(server.web, "2.0.6", "2.0.6.1", {{"res/", "a", "a"}, {"res/", "b", "b"}, {"res/", "c", "c"}});
   server.web.faults[sandbox::kPatchPath + base::md5Hex("b")].silent = true;
   phone.restart();

@@ -18,7 +18,8 @@ bool installed(PatchOutcome outcome) {
 
 }  // namespace
 
-void HallUpdateView::startUpdate(std::function<void()> callback, const std::string& hotfix, const std::string& version) {
+void HallUpdateView::startUpdate(std::function<void()> callback, const std::string& hotfix,
+                                 const std::string& version) {
   callback_ = std::move(callback);
   if (download_) return;
   setVisible(true);
@@ -34,7 +35,8 @@ void HallUpdateView::startUpdate(std::function<void()> callback, const std::stri
 void HallUpdateView::showProgress() {
   qv().loginProgress.show(/*isSwallowTouches=*/true);
   qv().loginProgress.setPercent(0);
-  txtprogress_ = add<engine::Label>({.at = engine::screen().center() + kLabelOffset, .name = "login.updateStatus"}, "", kLabelStyle);
+  txtprogress_ = add<engine::Label>({.at = engine::screen().center() + kLabelOffset, .name = "login.updateStatus"}, "",
+                                    kLabelStyle);
   say("UPDATING");
 }
 

@@ -21,7 +21,10 @@ struct FireworkPlace {
 };
 
 constexpr FireworkPlace kFireworks[] = {
-    {1, {-500, 130}, 0s}, {2, {-90, 230}, 0.8s}, {3, {540, 230}, 0.4s}, {4, {-30, 40}, 0s},
+    {1, {-500, 130}, 0s},
+    {2, {-90, 230}, 0.8s},
+    {3, {540, 230}, 0.4s},
+    {4, {-30, 40}, 0s},
 };
 
 // By the edition id's hundreds.
@@ -50,10 +53,12 @@ LoginArtwork::LoginArtwork() : Node(services().screen) {
 
 void LoginArtwork::initLogo() {
   for (const auto& [family, logo] : kGameLogos) {
-    if (family == qv().consts.GID / 100) add<Sprite>({.at = center() + kGameLogoOffset, .name = "login.gameLogo"}, logo);
+    if (family == qv().consts.GID / 100)
+      add<Sprite>({.at = center() + kGameLogoOffset, .name = "login.gameLogo"}, logo);
   }
   if (hasEditionLogo(qv().settings)) {
-    add<Sprite>({.at = {kEditionLogoInset.x, height() - kEditionLogoInset.y}, .name = "login.editionLogo"}, kEditionLogo);
+    add<Sprite>({.at = {kEditionLogoInset.x, height() - kEditionLogoInset.y}, .name = "login.editionLogo"},
+                kEditionLogo);
   }
 }
 

@@ -16,12 +16,13 @@ constexpr Vec2 kBadgeInset{42, 4};
 }  // namespace
 
 LoginPanelManager::LoginPanelManager(LoginController& controller) {
-  add<UIButton>({.at = kGuestButton, .name = "login.guest"},
-                {.normal = Res::Login_guestLogin, .popModel = true,
-                              .callback = [&controller] { controller.loginAsGuest(); }});
+  add<UIButton>(
+      {.at = kGuestButton, .name = "login.guest"},
+      {.normal = Res::Login_guestLogin, .popModel = true, .callback = [&controller] { controller.loginAsGuest(); }});
   auto& social = add<UIButton>({.at = kSocialButton, .name = "login.social"},
-                               {.normal = Res::Login_fbLogin, .popModel = true,
-                                             .callback = [&controller] { controller.loginThroughSocialNetwork(); }});
+                               {.normal = Res::Login_fbLogin, .popModel = true, .callback = [&controller] {
+                                  controller.loginThroughSocialNetwork();
+                                }});
   social.add<Sprite>({.at = Vec2{social.width(), social.height()} - kBadgeInset}, Res::Login_fb_add);
 }
 

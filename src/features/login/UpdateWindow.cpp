@@ -37,12 +37,14 @@ UpdateWindow::UpdateWindow(const Options& options)
 }
 
 void UpdateWindow::addRemindBox() {
-  auto& area = add<UIButton>({.at = kRemindAt, .name = "update.hide"}, {.size = kRemindArea, .pressLook = PressLook::Still});
+  auto& area =
+      add<UIButton>({.at = kRemindAt, .name = "update.hide"}, {.size = kRemindArea, .pressLook = PressLook::Still});
   const float y = area.center().y;
   area.add<Sprite>({.at = {kBoxX, y}}, Res::smallpop_check_bg);
   area.add<Label>({.at = {kRemindLabelX, y}, .anchor = {0, 0.5f}}, poker::text("UPDATE", "NO_TIPS"), kRemindStyle);
-  auto& tick = area.add<Sprite>(
-      {.at = {kBoxX, y}, .name = "update.tick", .visible = qv().state.getInt(Const::updateCheck) != 0}, Res::smallpop_check);
+  auto& tick =
+      area.add<Sprite>({.at = {kBoxX, y}, .name = "update.tick", .visible = qv().state.getInt(Const::updateCheck) != 0},
+                       Res::smallpop_check);
   area.setParam([&tick] {
     tick.setVisible(!tick.isVisible());
     qv().state.putInt(Const::updateCheck, tick.isVisible() ? 1 : 0);

@@ -6,7 +6,8 @@
 
 namespace login {
 
-// Tells of a newer app in the store. Closing an optional window lets the login go on; closing a forced one ends the app.
+// Tells of a newer app in the store. Closing an optional window lets the login go on; closing a forced one ends the
+// app.
 class UpdateWindow : public ui::Dialog {
  public:
   struct Options {

@@ -15,7 +15,8 @@ std::string allTimeKey(const std::string& text) { return base::md5Hex(text); }
 std::string todayKey(const std::string& text) { return base::md5Hex(app::Util::localDate() + text); }
 
 void addNoticeWindowCount(const std::string& text) {
-  for (const std::string& key : {allTimeKey(text), todayKey(text)}) qv().state.putInt(key, qv().state.getInt64(key) + 1);
+  for (const std::string& key : {allTimeKey(text), todayKey(text)})
+    qv().state.putInt(key, qv().state.getInt64(key) + 1);
 }
 
 }  // namespace

@@ -55,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(SignIn, EachWayIn,
 
 class DesktopSignIn : public LoginJourney {
  protected:
-  DesktopSignIn() : LoginJourney({.market = "id", .device = DeviceKind::Desktop, .config = {{"signingSuffix", "s3cr3t!"}}}) {}
+  DesktopSignIn()
+      : LoginJourney({.market = "id", .device = DeviceKind::Desktop, .config = {{"signingSuffix", "s3cr3t!"}}}) {}
 };
 
 // The digest is md5sum's for this text on one line:
@@ -190,8 +191,14 @@ TEST_P(WithABadServer, TheSceneSaysSoAndStillWorks) {
 INSTANTIATE_TEST_SUITE_P(
     SignIn, WithABadServer,
     testing::Values(
-        BadServer{"BootstrapDown", kBootstrap, {.error = 7}, nullptr, nullptr, "first api timeout,errCode:7,timeZone:GMT+07:00"},
-        BadServer{"BootstrapBroken", kBootstrap, {.status = 500}, "COMMON", "NONETWORD", "first api timeout,errCode:500"},
+        BadServer{"BootstrapDown",
+                  kBootstrap,
+                  {.error = 7},
+                  nullptr,
+                  nullptr,
+                  "first api timeout,errCode:7,timeZone:GMT+07:00"},
+        BadServer{
+            "BootstrapBroken", kBootstrap, {.status = 500}, "COMMON", "NONETWORD", "first api timeout,errCode:500"},
         BadServer{"BootstrapSlow", kBootstrap, {.delay = 11s}, "COMMON", "NONETWORD"},
         BadServer{"BootstrapGarbage", kBootstrap, {.body = "<html>"}},
         BadServer{"BootstrapWithoutRet", kBootstrap, {.body = R"({"info":{"ad":"x"}})"}},
@@ -200,7 +207,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadServer{"LoginSlow", kLogin, {.delay = 11s}, "COMMON", "NONETWORD"},
         BadServer{"LoginGarbage", kLogin, {.body = "\xff{"}},
         BadServer{"LoginRefusedQuietly", kLogin, {.reply = Reply::refusal(6)}},
-        BadServer{"LoginOfNobody", kLogin, {.info = {{"user", {{"uid", 0}}}}}, "LOGIN", "SERVER_ERROR", "php login uid0:[{"},
+        BadServer{
+            "LoginOfNobody", kLogin, {.info = {{"user", {{"uid", 0}}}}}, "LOGIN", "SERVER_ERROR", "php login uid0:[{"},
         BadServer{"LoginWithoutUser", kLogin, {.body = R"({"ret":0})"}, "LOGIN", "SERVER_ERROR", "php login uid0:[{"}),
     [](const auto& bad) { return bad.param.name; });
 
