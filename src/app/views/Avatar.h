@@ -36,7 +36,7 @@ class Avatar : public ui::HeaderNode {
   Ring plainRing_;
   ui::Sprite& ring_;
   std::string loadedAddress_;
-  base::Lifetime occupant_{*this};
+  base::Lifetime occupant_{presence()};
 };
 
 }  // namespace app
