@@ -1,0 +1,51 @@
+#include "app/UserInfo.h"
+
+#include <algorithm>
+
+#include "app/Services.h"
+#include "app/player/PlayerManager.h"
+#include "base/Json.h"
+#include "base/Utf8.h"
+
+namespace app {
+namespace {
+
+constexpr std::size_t kLongestName = 64;
+
+std::string plainName(std::string_view name) {
+  std::string plain(base::utf8::firstCharacters(base::utf8::sanitized(name), kLongestName));
+  std::ranges::replace_if(
+      plain, [](unsigned char byte) { return byte < ' '; }, ' ');
+  return plain;
+}
+
+}  // namespace
+
+UserInfo UserInfo::parse(std::string_view text) { return from(base::Json::decode(text)); }
+
+UserInfo UserInfo::from(const base::Json& record) {
+  return {.nickName = plainName(record[record.has("nickName") ? "nickName" : "name"].asString()),
+          .icon = record["icon"].asString(),
+          .gender = record["gender"].asInt(),
+          .vip = record["vip"].asInt(),
+          .gift = record["gift"].asInt(),
+          .exp = record["exp"].asInt64(),
+          .money = record["money"].asInt64(),
+          .gold = record["gold"].asInt64(),
+          .gid = record["gid"].toInt()};
+}
+
+UserInfo UserInfo::own() {
+  const PlayerManager& player = qv().player;
+  return {.nickName = plainName(player.getName()),
+          .icon = player.getIcon(),
+          .gender = player.getGender(),
+          .vip = player.getVip(),
+          .gift = player.getGiftId(),
+          .exp = player.getExp(),
+          .money = player.getMoney(),
+          .gold = player.getGold(),
+          .gid = player.getGid()};
+}
+
+}  // namespace app

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "app/BaseScene.h"
+#include "engine/Sheet.h"
+#include "room/RoomStyle.h"
+#include "room/Types.h"
+
+namespace room {
+
+class AnimManager;
+class ChangeTableMask;
+
+// Centres, from the nearest corner of the screen: a negative x counts from the right edge, a negative y from the top.
+struct FrameButtons {
+  Vec2 menu{56, -55}, shop{-54, -56}, face{52, 145}, chat{52, 59}, onlineBox{-66, 170};
+  Vec2 changeTable{145, -55}, standUp{145, -55};  // both start hidden
+};
+
+struct RoomOptions {
+  std::string_view name;
+  std::vector<std::string_view> sheets;         // loaded for as long as the room lives
+  std::string_view background, goldBackground;  // with the table; stretched on wide screens
+  std::string_view chatPhrases;                 // a section of the market's texts
+  std::string_view music;
+  MenuOptions menu;
+  FrameButtons buttons;
+  bool hasSmallSlot = false;       // in the chip room
+  bool recordsChips = true;        // for the hall's rating prompt
+  bool exitEventConfirms = false;  // EXIT_ROOM asks a player in a hand, as the menu does
+};
+
+// The shell of every table: background, frame buttons, effects, the table change, the room login and the ways out.
+// A game's scene adds its layers, which lie over the buttons, holds its controller, and answers isInHand().
+// The buttons are named room.menu, .shop, .face, .chat, .changeTable and .standUp.
+class RoomScene : public app::BaseScene {
+ public:
+  static constexpr int kMaskZ = 101, kEffectsZ = 200;
+
+  // Where titles and emblems go: over the background and under everything else.
+  Node& tableArt() const { return tableArt_; }
+  AnimManager& effects() const { return effects_; }
+  RoomSkin skin() const { return options_.menu.skin; }
+
+  void setChgBtnVisible(bool isVisible);
+  void setStandUpBtnVisible(bool isVisible);
+  void requestChangeTable();
+  void hideChgTableMask();
+
+ protected:
+  explicit RoomScene(RoomOptions options);
+
+  virtual void openRulePop() = 0;
+  // The stand-up button's tap. It asks a player in a hand first.
+  virtual void requestStandUp();
+
+  void onEnterTransitionFinish() override;
+  void onCleanup() override;
+
+ private:
+  Node& addBackground();
+  Node& addButton(std::string_view name, std::string_view picture, Vec2 corner, std::function<void()> onTap);
+  void addButtons();
+  void openMenu();
+  void playMusic();
+
+  RoomOptions options_;
+  std::vector<engine::Sheet> sheets_;
+  Node& tableArt_;
+  AnimManager& effects_;
+  ChangeTableMask& chgTableMask_;
+  Ref<Node> chgTableBtn_, standUpBtn_;
+};
+
+}  // namespace room

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <vector>
+
+#include "room/seats/SeatView.h"
+
+namespace room {
+
+// What a tap on a free seat asks the server for.
+enum class SitRequest { thatSeat, anySeat };
+
+struct SeatsOptions {
+  SeatRotation::Options rotation;
+  SitRequest sitRequest = SitRequest::thatSeat;
+  bool amountIsOwnBalance = true;  // the own seat's amount is also stored in the user record
+  bool invitesInGold = true;       // a gold room's first free seat offers a seated player an invitation
+};
+
+// Who sits where, kept in step with the seat views. A watcher sees the free seats; a seated player does not.
+// An operation on a uid without a seat does nothing. Games use SeatsOf.
+class Seats : public base::Lifetime {
+ public:
+  Seats(const base::Owner& room, const SeatsOptions& options);
+  virtual ~Seats() = default;
+
+  const SeatRotation& rotation() const { return rotation_; }
+  const std::vector<SeatedPlayer>& players() const { return players_; }  // in the order they came
+  const SeatedPlayer* find(int uid) const;
+  const SeatedPlayer* findAt(int seatId) const;
+  std::vector<int> getAllUids() const;
+  bool isSelfSeated() const;
+  std::int64_t amountOf(int uid) const;  // 0 without a seat
+  SeatView* viewOf(int uid) const;
+  SeatView* viewAt(int seatId) const;  // free or not; null for a number that is no seat
+
+  // Empties and hides every seat.
+  void reset();
+  // The whole table from a login reply, the own player included when seated.
+  void restore(const std::vector<SeatedPlayer>& players);
+  // Takes the player from any other seat, and the seat from any other player. Null for an impossible uid or seat.
+  SeatView* sit(const SeatedPlayer& player);
+  // False when they had no seat.
+  bool standUp(int uid);
+
+  void updateMoney(int uid, std::int64_t amount);
+  void setWaiting(int uid, bool waiting);
+  void clearWaiting();
+  void setGift(int uid, int giftId);
+  void updateMyVip();
+
+  // Stops every other ring.
+  void startCount(int uid, base::Seconds time);
+  void stopCount(int uid);
+  void stopAllCount();
+
+ protected:
+  // One for each place, first place first.
+  void addView(SeatView& view);
+  // Views stay at their places and are refilled when the table turns. A game whose views keep their seats and walk
+  // overrides these two.
+  virtual int viewIndexOf(Seat seat) const;
+  virtual void onTurned() {}
+
+  SeatRotation rotation_;
+
+ private:
+  SeatedPlayer* record(int uid);
+  bool admit(const SeatedPlayer& player);
+  void askForGift(const SeatedPlayer& player);
+  void redraw();
+  void showFreeSeats();
+  void tapSeat(const SeatView& view);
+  void tapGift(const SeatView& view);
+
+  SeatsOptions options_;
+  std::vector<SeatedPlayer> players_;
+  std::vector<SeatView*> views_;
+};
+
+// The seats of a game whose views are of its own class, which is made from a Place and sets its own position.
+template <class View>
+class SeatsOf : public Seats {
+ public:
+  SeatsOf(Node& layer, const SeatsOptions& options) : Seats(layer, options) {
+    for (int index = 0; index < options.rotation.seats; ++index) {
+      views_.push_back(&layer.add<View>({.visible = false}, Place{number(options.rotation.firstPlace) + index}));
+      addView(*views_.back());
+    }
+  }
+
+  const std::vector<View*>& views() const { return views_; }
+  View* viewOf(int uid) const { return static_cast<View*>(Seats::viewOf(uid)); }
+  View* viewAt(int seatId) const { return static_cast<View*>(Seats::viewAt(seatId)); }
+  View& view(Place place) const { return *views_[rotation_.indexOf(place)]; }
+
+ private:
+  std::vector<View*> views_;
+};
+
+}  // namespace room

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "room/Types.h"
+
+namespace app {
+class Avatar;
+}
+
+namespace room {
+
+// The player's own avatar, name and chips in a lobby's bottom left corner, when its position is the screen's origin.
+// Its parts are named mini.avatar, mini.name and mini.chips.
+class SelfMiniInfoView : public Node {
+ public:
+  SelfMiniInfoView();
+
+  void updateChips();
+  // Shows it and slides it up from where it was first shown.
+  void playShowAnim(float upOffset);
+
+ private:
+  void updateUserInfo();
+  Label& addChipPlate();
+
+  Node& myHeaderNode_;
+  app::Avatar& headerImage_;
+  Label& gameCoinText_;
+};
+
+}  // namespace room
