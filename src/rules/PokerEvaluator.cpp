@@ -20,12 +20,17 @@ std::optional<int> topOfRun(unsigned ranks) {
 
 int cardsThatMake(HandType type) {
   switch (type) {
-    case HandType::HIGH_CARD: return 0;
-    case HandType::ONE_PAIR: return 2;
-    case HandType::THREE_OF_A_KIND: return 3;
+    case HandType::HIGH_CARD:
+      return 0;
+    case HandType::ONE_PAIR:
+      return 2;
+    case HandType::THREE_OF_A_KIND:
+      return 3;
     case HandType::TWO_PAIRS:
-    case HandType::FOUR_OF_A_KIND: return 4;
-    default: return kHandSize;
+    case HandType::FOUR_OF_A_KIND:
+      return 4;
+    default:
+      return kHandSize;
   }
 }
 

@@ -21,9 +21,14 @@ TEST(ChipSplit, APileHoldsFourOfAValueAndSixInAllWhateverTheAmounts) {
   const struct {
     std::int64_t amount, unit;
     std::vector<int> tiers;
-  } cases[] = {{1234, 10, {2, 1, 1, 0, 0, 0}}, {7350, 50, {2, 1, 1, 1, 1, 0}}, {55, 10, {0, 0, 0, 0, 0}},
-               {500, 1, {2, 2, 2, 2}},         {0, 10, {}},                    {-kMost - 1, -1, {}},
-               {500, 0, {0}},                  {kMost, kMost, {0}}};
+  } cases[] = {{1234, 10, {2, 1, 1, 0, 0, 0}},
+               {7350, 50, {2, 1, 1, 1, 1, 0}},
+               {55, 10, {0, 0, 0, 0, 0}},
+               {500, 1, {2, 2, 2, 2}},
+               {0, 10, {}},
+               {-kMost - 1, -1, {}},
+               {500, 0, {0}},
+               {kMost, kMost, {0}}};
   for (const auto& [amount, unit, tiers] : cases) EXPECT_EQ(pileOf(amount, unit), tiers) << amount << " by " << unit;
 }
 
