@@ -1,0 +1,72 @@
+#include "app/MoneyUtil.h"
+#include "app/NameUtil.h"
+#include "app/SignedIn.h"
+#include "app/Util.h"
+#include "app/player/PlayerLevel.h"
+
+namespace app {
+namespace {
+
+using namespace MoneyUtil;
+
+TEST(Money, IsAbbreviatedAndGrouped) {
+  const std::pair<std::int64_t, const char*> cases[] = {
+      {999, "999"},      {1000, "1k"},        {1234, "1.2k"},       {999400, "999.4k"},    {999600, "1.0m"},
+      {2500000, "2.5m"}, {999700000, "1.0b"}, {1234567890, "1.2b"}, {5000000000000, "5t"}, {1234000000000000, "1,234t"},
+      {-5000, "-5000"},
+  };
+  for (const auto& [amount, text] : cases) EXPECT_EQ(splitCoinFormat(amount), text);
+  EXPECT_EQ(splitMoney(9999), "9999");
+  EXPECT_EQ(splitMoney(15500), "15.5k");
+  EXPECT_EQ(splitMoneyFormat(1234), "1.234k");
+  EXPECT_EQ(splitMoneyFormat2(2500000), "2.5M");
+  EXPECT_EQ(splitMoneyForThree(-123456), "-123,456");
+  EXPECT_EQ(splitMoneyForThree({123450, true}), "1,234.5");
+  EXPECT_EQ(splitMoneyForThree({INT64_MIN, true}), "-92,233,720,368,547,758.08");
+}
+
+TEST(Money, GoldIsDividedInGoldGamesButNeverInIndonesia) {
+  for (const auto& [market, inGoldGame] : {std::pair{"th", "0.05"}, {"id", "5"}}) {
+    support::World phone({.market = market});
+    phone.launch();
+    EXPECT_EQ(formatGold(5).text(), "5");
+    EXPECT_EQ(formatGold(5, GoldForm::always).text(), inGoldGame);
+    qv().app.gameId = 10400;
+    EXPECT_EQ(formatGold(5).text(), inGoldGame);
+  }
+}
+
+TEST(Names, AreCutByWidthAndNeverInsideACharacter) {
+  EXPECT_EQ(NameUtil::getShortName("abcdefghijkl", 12), "abcdefghijkl");
+  EXPECT_EQ(NameUtil::getShortName("abcdefghijklm", 12), "abcdefghi...");
+  EXPECT_EQ(NameUtil::getShortName("ééééééé", 12), "ééééé...");
+  EXPECT_EQ(NameUtil::getShortName("\xE0ＡＢＣＤ", 7), "ＡＢ...");
+}
+
+TEST(Levels, FollowTheExperienceTable) {
+  const std::tuple<std::int64_t, int, double> cases[] = {
+      {-1, 1, 0}, {9, 1, 0.9}, {10, 2, 0}, {645000, 60, 0}, {9000000, 60, 1}};
+  for (const auto& [exp, level, progress] : cases) {
+    EXPECT_EQ(PlayerLevel::of(exp).level, level) << exp;
+    EXPECT_DOUBLE_EQ(PlayerLevel::of(exp).progress, progress) << exp;
+  }
+}
+
+using Addresses = SignedIn;
+
+TEST_F(Addresses, AnIconIsJoinedToTheImageHostUnlessItIsAWebAddress) {
+  qv().player.setImgUrl("http://img/");
+  EXPECT_EQ(Util::getIconUrl("a.png"), "http://img/a.png");
+  EXPECT_EQ(Util::getIconUrl("https://else/a.png"), "https://else/a.png");
+}
+
+TEST_F(Addresses, OnlyWebAndStoreLinksAreOpened) {
+  for (const char* link :
+       {"https://a/b", "market://details?id=x", "file:///etc/passwd", "--help", "market://a b", ""}) {
+    Util::openLink(link);
+  }
+  EXPECT_THAT(phone.ports.opener.opened, testing::ElementsAre("https://a/b", "market://details?id=x"));
+}
+
+}  // namespace
+}  // namespace app

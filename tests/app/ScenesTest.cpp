@@ -1,0 +1,106 @@
+#include "app/LeaveRoom.h"
+#include "app/SignedIn.h"
+#include "app/Util.h"
+#include "protocol/messages/Room.h"
+
+namespace app {
+namespace {
+
+using protocol::ExitRoom;
+
+class Scenes : public SignedIn {
+ protected:
+  using SignedIn::SignedIn;
+
+  // Whether the rating prompt followed.
+  bool comeBackFromARoom(std::int64_t before, std::int64_t after) {
+    qv().popups.removeAllPopup();
+    qv().consts.hasEnterRoom = true;
+    qv().consts.preToRoom = before;
+    qv().player.setMoney(after);
+    static_cast<BaseScene*>(qv().director.runningScene())->outRoomLogic();
+    return qv().popups.isTopLevelPop();
+  }
+
+  void throwInACallback() {
+    phone.onProblem = [](const std::string&) {};
+    engine::after(qv().lifetime, 0s, [] { throw std::runtime_error("out of cards"); });
+    player.wait(0.1s);
+  }
+};
+
+TEST_F(Scenes, TheRatingIsOfferedAfterTheFirstTwoWinningVisitsOfADay) {
+  qv().consts.isShowGradeWin = true;
+  EXPECT_FALSE(comeBackFromARoom(100, 100));
+  EXPECT_FALSE(comeBackFromARoom(0, 100));
+  EXPECT_TRUE(comeBackFromARoom(100, 200));
+  EXPECT_TRUE(comeBackFromARoom(100, 200));
+  EXPECT_FALSE(comeBackFromARoom(100, 200));
+
+  phone.ports.clock.advance(12h);
+  ASSERT_TRUE(comeBackFromARoom(100, 200));
+  EXPECT_TRUE(player.seesText("Give 5 star get free 100 chips!"));
+  player.tap("popup.ok");
+  EXPECT_EQ(server.web.calls("Grade-reward").size(), 1);
+  EXPECT_THAT(phone.ports.opener.opened, testing::ElementsAre(qv().consts.fansURL));
+  EXPECT_FALSE(comeBackFromARoom(100, 200));
+}
+
+TEST_F(Scenes, TheBackKeyEndsTheSpinnerThenAsksAPlayerInAHandBeforeLeaving) {
+  connect();
+  enterRoom({.id = kGame, .leaving = {.confirmSection = "DUMMY", .confirmKey = "EXIT_ROOM_TIP"}}).inHand = true;
+  qv().loading.show();
+  player.pressBack();
+  EXPECT_FALSE(qv().loading.isVisible() || qv().popups.isTopLevelPop());
+
+  player.pressBack();
+  player.tap("popup.cancel");
+  player.wait(1s);
+  EXPECT_TRUE(qv().app.isInRoom());
+  player.pressBack();
+  player.doubleTap("popup.ok");
+  EXPECT_EQ(std::tuple(qv().app.name, qv().consts.lastGameId), std::tuple(kHallScene, kGame));
+  EXPECT_EQ(server.game.received<ExitRoom>().size(), 1);
+
+  player.pressBack();
+  player.tap("popup.ok");
+  EXPECT_TRUE(qv().director.hasEnded());
+}
+
+TEST_F(Scenes, ARoomThatWaitsForTheExitReplyIsLeftAtOnceWhenTheConnectionIsDown) {
+  connect();
+  enterRoom({.id = kGame, .leaving = {.waitsForReply = true}});
+  player.pressBack();
+  EXPECT_TRUE(qv().app.isInRoom());
+  qv().socket.disconnect();
+  player.pressBack();
+  EXPECT_EQ(qv().app.name, kHallScene);
+}
+
+TEST_F(Scenes, AWatchedVideoAddsItsChips) {
+  server.web.faults["Activity-watchAdsVideoReward"].reply =
+      sandbox::Reply(base::Json{{"addMoney", 50}, {"money", 5050}});
+  Util::playVideoAd();
+  player.waitUntil([] { return qv().player.getMoney() == 5050; });
+}
+
+TEST_F(Scenes, AReleaseBuildReportsAnErrorAndGoesOn) {
+  throwInACallback();
+  EXPECT_EQ(qv().app.name, kHallScene);
+  EXPECT_THAT(phone.nativeCalls().calls().back().values().encode(), testing::HasSubstr("out of cards"));
+}
+
+class DebugScenes : public Scenes {
+ protected:
+  DebugScenes() : Scenes({.config = {{"DEBUG", 1}}}) {}
+};
+
+TEST_F(DebugScenes, AnErrorShowsTheErrorSceneWhoseBackKeyEndsTheApp) {
+  throwInACallback();
+  EXPECT_THAT(player.reads("error.report"), testing::StartsWith("out of cards\n"));
+  player.pressBack();
+  EXPECT_TRUE(qv().director.hasEnded());
+}
+
+}  // namespace
+}  // namespace app
