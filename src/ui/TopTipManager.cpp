@@ -42,7 +42,8 @@ class TopTipManager::Bar : public NineSlice {
     const base::Seconds rollTime = layOut(tip);
     setPosition(hiddenPlace());
     setVisible(true);
-    run(sequence(moveTo(kSlide, shownPlace()), delay(DEFAULT_STAY_TIME + rollTime), moveTo(kSlide, hiddenPlace()),
+    arrived_ = false;
+    run(sequence(moveTo(kSlide, shownPlace()), call([this] { arrived_ = true; }), delay(DEFAULT_STAY_TIME + rollTime), moveTo(kSlide, hiddenPlace()),
                  vanish(), call(std::move(done))));
   }
 
@@ -66,8 +67,8 @@ class TopTipManager::Bar : public NineSlice {
   }
 
   void onExit() override {
-    // A tip that has not begun to slide in has been seen by nobody, and moves on with the bar.
-    if (!isVisible() || position() == hiddenPlace()) return;
+    // A tip that is still sliding in has been read by nobody, and moves on with the bar.
+    if (!isVisible() || !arrived_) return;
     stopAllActions();
     setVisible(false);
     manager_.sceneLeft();
@@ -77,6 +78,7 @@ class TopTipManager::Bar : public NineSlice {
   Sprite& icon_;
   engine::ClipRect& textArea_;
   Label& label_;
+  bool arrived_ = false;
 };
 
 TopTipManager::TopTipManager() : container_("tips", layers::kTips) {}

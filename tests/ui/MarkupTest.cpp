@@ -88,7 +88,7 @@ TEST_F(MarkupTest, RichTextLaysOutRunsAndPicturesAndReportsTaps) {
 TEST_F(MarkupTest, ALabelTakesItsFontByFamilyAndFallsBackFromABrokenFile) {
   addResource("broken.ttf", "not a font");
   const auto widthIn = [&](const std::string& font) { return LabelTTFEx("iiii", font).width(); };
-  EXPECT_GT(widthIn("monospace"), 1.5 * widthIn(""));
+  EXPECT_GT(widthIn("WenQuanYi Micro Hei Mono"), 1.5 * widthIn(""));
   EXPECT_EQ(widthIn("broken.ttf"), widthIn(""));
 }
 
