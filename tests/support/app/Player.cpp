@@ -12,6 +12,7 @@
 #include "platform/Input.h"
 #include "support/app/World.h"
 #include "ui/Panel.h"
+#include "ui/ScrollView.h"
 
 namespace support {
 namespace {
@@ -55,6 +56,13 @@ std::string wordsOf(const Node& node) {
 
 bool isClippedAt(const Node& node, Vec2 point) {
   return node.clipsAt(point) || (node.parent() && isClippedAt(*node.parent(), point));
+}
+
+void scrollIntoView(const Node& node) {
+  for (Node* above = node.parent(); above; above = above->parent()) {
+    auto* view = dynamic_cast<ui::ScrollView*>(above);
+    if (view && node.isWithin(view->content())) view->reveal(node);
+  }
 }
 
 bool touchReaches(const Node& node, Vec2 point) {
@@ -118,6 +126,7 @@ Vec2 Player::aimAt(std::string_view what, const Matcher& matches) {
     for (const Node* node : nodes | std::views::reverse) {
       if ((aim = reach(*node))) break;
     }
+    if (!aim && nodes.size() == 1) scrollIntoView(*nodes.front());
     return aim && before && (*aim - *before).length() <= kSteady;
   });
   if (!found) giveUp(std::string(what) + (all(matches).empty() ? " is not shown" : " cannot be reached by a touch"));

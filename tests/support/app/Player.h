@@ -22,6 +22,7 @@ class Player {
   explicit Player(World& world);
 
   // Of several nodes with one name, the topmost that can be reached. A covered or off-screen node cannot be.
+  // The only node of its name is scrolled into view.
   void tap(std::string_view name);
   void tap(const engine::Node& node);
   void tapText(std::string_view text);
