@@ -18,8 +18,10 @@ constexpr Vec2 kMessageAt{0, 20};
 constexpr engine::Size kMessageArea{500, 190};
 constexpr engine::LabelStyle kMessageStyle{.size = 28, .color = ui::palette::kMessage, .align = engine::Align::Center};
 constexpr float kButtonTextSize = 29;
-// From the shop button's centre.
-constexpr Vec2 kShopTextOffset{16, 4}, kShopIconOffset{-63, 0};
+// What the icon leaves free.
+constexpr engine::Size kShopTextBox{116, 44};
+// From a button's centre.
+constexpr Vec2 kTextOffset{0, 4}, kShopTextOffset{16, 4}, kShopIconOffset{-63, 0};
 
 }  // namespace
 
@@ -33,6 +35,7 @@ RoomListNoMoneyPopup::RoomListNoMoneyPopup(Type pType)
       {.normal = Res::common_btn_blue_big,
        .text = poker::text("COMMON", pType == RoomType ? "EXITROOM" : "CANCEL"),
        .textSize = kButtonTextSize,
+       .offset = kTextOffset,
        .callback = [this, pType] { pType == RoomType ? qv().bus.pushEvent(events::EXIT_ROOM) : hide(); }});
   addShopButton();
 }
@@ -48,6 +51,7 @@ void RoomListNoMoneyPopup::addShopButton() {
                                     .textSize = kButtonTextSize,
                                     .offset = kShopTextOffset,
                                     .callback = goToShop});
+  button.setDimensions(kShopTextBox);
   button.add<engine::Sprite>({.at = button.center() + kShopIconOffset}, Res::chips_mall);
 }
 

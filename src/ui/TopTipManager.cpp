@@ -43,8 +43,8 @@ class TopTipManager::Bar : public NineSlice {
     setPosition(hiddenPlace());
     setVisible(true);
     arrived_ = false;
-    run(sequence(moveTo(kSlide, shownPlace()), call([this] { arrived_ = true; }), delay(DEFAULT_STAY_TIME + rollTime), moveTo(kSlide, hiddenPlace()),
-                 vanish(), call(std::move(done))));
+    run(sequence(moveTo(kSlide, shownPlace()), call([this] { arrived_ = true; }), delay(DEFAULT_STAY_TIME + rollTime),
+                 moveTo(kSlide, hiddenPlace()), vanish(), call(std::move(done))));
   }
 
  private:

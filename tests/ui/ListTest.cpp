@@ -130,13 +130,12 @@ TEST_F(ListTest, RowsKeepStepWithInsertedAndDeletedData) {
 TEST_F(ListTest, APagedListAsksForOnePageAtATimeAndRetriesAFailedOne) {
   std::vector<int> asked;
   base::Owner request;
-  auto& list = scene().add<PagedList>({.at = kAt}, {.size = kView,
-                                                    .lastPage = 2,
-                                                    .emptyText = "Nothing",
-                                                    .requestPage = [&](int page, const base::Owner& owner) {
-                                                      asked.push_back(page);
-                                                      request = owner;
-                                                    }});
+  auto& list = scene().add<PagedList>(
+      {.at = kAt},
+      {.size = kView, .lastPage = 2, .emptyText = "Nothing", .requestPage = [&](int page, const base::Owner& owner) {
+         asked.push_back(page);
+         request = owner;
+       }});
   list.loadOnce();
   wheel(kAt, -1);
   list.addRow(kRow);

@@ -16,7 +16,8 @@ using testing::ElementsAre;
 
 std::string describe(const std::vector<TextRun>& runs) {
   std::string text;
-  for (const auto& [words, color] : runs) text += fmt::format("<{:02x}{:02x}{:02x}>{}", color.r, color.g, color.b, words);
+  for (const auto& [words, color] : runs)
+    text += fmt::format("<{:02x}{:02x}{:02x}>{}", color.r, color.g, color.b, words);
   return text;
 }
 
