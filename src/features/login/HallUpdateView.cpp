@@ -8,9 +8,9 @@ namespace {
 
 using update::PatchOutcome;
 
-constexpr engine::Vec2 kLabelOffset{266, 32};  // from the middle of the screen
+constexpr engine::Vec2 kLabelOffset{266, -308};  // from the middle of the screen
 constexpr engine::LabelStyle kLabelStyle{
-    .size = 25, .color = {245, 237, 223}, .maxWidth = 380, .shadow = engine::TextShadow{.color = {106, 57, 6}}};
+    .size = 25, .color = {245, 237, 223}, .maxWidth = 420, .shadow = engine::TextShadow{.color = {106, 57, 6}}};
 
 bool installed(PatchOutcome outcome) {
   return outcome == PatchOutcome::Installed || outcome == PatchOutcome::InstalledWithArchives;

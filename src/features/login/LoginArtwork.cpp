@@ -32,7 +32,7 @@ constexpr std::pair<int, std::string_view> kGameLogos[] = {
     {3, Res::Login_pokdeng}, {5, Res::Login_dummy}, {6, Res::Login_dice}, {7, Res::Login_gaple}, {9, Res::Login_king},
 };
 constexpr std::string_view kEditionLogo = "image/login/logo.png";
-constexpr Vec2 kGameLogoOffset{kPanelOffset.x, 232}, kEditionLogoInset{100, 80};
+constexpr Vec2 kGameLogoOffset{kPanelOffset.x, 250}, kEditionLogoInset{100, 80};
 constexpr float kHostessOffset = -320;
 
 bool hasEditionLogo(const app::Settings& settings) {

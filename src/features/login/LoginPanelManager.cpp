@@ -10,8 +10,8 @@ namespace {
 
 using namespace ui;
 
-constexpr Vec2 kSocialButton{0, -2}, kGuestButton{0, -110};
-constexpr Vec2 kBadgeInset{42, 4};
+constexpr Vec2 kSocialButton{0, -18}, kGuestButton{0, -122};
+constexpr Vec2 kBadgeInset{54, 4};
 
 }  // namespace
 
