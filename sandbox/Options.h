@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Json.h"
 #include "protocol/Substitution.h"
 
 namespace sandbox {
@@ -15,6 +16,12 @@ struct Options {
 
   std::string signingSuffix;
   protocol::Substitution substitution;
+
+  // What the hosts announce, from the settings' "sandbox" object: fields laid over the bootstrap reply, and a folder
+  // whose files are offered as a patch.
+  base::Json bootstrap;
+  std::string patchFolder;
+  int patchNumber = 1;
 
   // Where clients are told to find the servers.
   std::string webUrl = "http://127.0.0.1:8080";

@@ -25,7 +25,10 @@ std::string makeToken(Sandbox& sandbox) {
 
 Reply bootstrap(Sandbox& sandbox, const Request& request) {
   const std::string& host = sandbox.options.webUrl;
-  return Json{{"store", host + "/store"},
+  if (!sandbox.options.patchFolder.empty()) {
+    publishFolder(sandbox.web, request.field("version"), sandbox.options.patchNumber, sandbox.options.patchFolder);
+  }
+  Json info{{"store", host + "/store"},
               {"hotfix", host + kPatchPath},
               {"upload", host + kUploadPath},
               {"feedback", host + "/feedback.php"},
@@ -35,6 +38,8 @@ Reply bootstrap(Sandbox& sandbox, const Request& request) {
               {"version", request.field("version")},
               {"must", 0},
               {"tips", ""}};
+  if (sandbox.options.bootstrap.isObject()) info.merge(sandbox.options.bootstrap);
+  return info;
 }
 
 bool isSigned(const Request& request, const std::string& suffix) {

@@ -21,4 +21,8 @@ struct PatchFile {
 void publishPatch(WebHost& web, const std::string& appVersion, const std::string& ver,
                   const std::vector<PatchFile>& files);
 
+// Offers a folder's files as the patch of that number: ZIP files as archives, all others in place of the resources
+// of the same paths.
+void publishFolder(WebHost& web, const std::string& appVersion, int number, const std::string& folder);
+
 }  // namespace sandbox

@@ -1,4 +1,5 @@
 #include "base/Digest.h"
+#include "features/login/ServerSetPopup.h"
 #include "sandbox/web/Patches.h"
 #include "support/app/Tour.h"
 
@@ -34,6 +35,14 @@ TEST_P(LoginTour, SceneNoticesAndPatch) {
   player.pressBack();
   player.wait(1s);
   shoot("login_patching");
+}
+
+TEST_P(LoginTour, ServerSwitch) {
+  player.waitFor("login.feedback");
+  ui::show<ServerSetPopup>();
+  player.tap("servers.test");
+  player.wait(0.5s);
+  shoot("login_servers");
 }
 
 TOUR_EVERY_MARKET(LoginTour);

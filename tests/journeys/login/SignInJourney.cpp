@@ -170,7 +170,7 @@ TEST_P(WithABadServer, TheSceneSaysSoAndStillWorks) {
   const BadServer& bad = GetParam();
   server.web.faults[bad.path] = bad.fault;
   start();
-  if (bad.path == kLogin) player.tap("login.guest");
+  if (bad.path == std::string_view(kLogin)) player.tap("login.guest");
   expectToStayFor(13s);
   using Texts = std::vector<std::string>;
   EXPECT_EQ(player.tips(), bad.section ? Texts{poker::text(bad.section, bad.key)} : Texts());
@@ -181,7 +181,7 @@ TEST_P(WithABadServer, TheSceneSaysSoAndStillWorks) {
   }
 
   server.web.faults.clear();
-  if (bad.path == kBootstrap) {
+  if (bad.path == std::string_view(kBootstrap)) {
     player.tap("login.guest");  // asks for the login address again
     player.waitFor("login.feedback");
   }

@@ -82,7 +82,6 @@ TEST_F(Notices, AStoreLinkThatIsNoWebAddressIsNotOpened) {
 }
 
 TEST_F(Notices, AnOlderStoreVersionIsNoUpdate) {
-  phone.kill();
   startWith({{"version", "1.10.0"}, {"must", 1}});
   waitForHall();
 }
@@ -140,6 +139,19 @@ TEST_F(HotUpdate, AFailedPassIsNotCalledCompleteAndBlocksNothing) {
     EXPECT_FALSE(textIsPatched() || pictureIsPatched());
   }
   EXPECT_FALSE(shown.contains("100%") || shown.contains("Update completed"));
+}
+
+TEST_F(HotUpdate, TheSandboxOffersAFolderAfterItsNotice) {
+  support::TempFiles folder;
+  folder.write(folder.path(Res::Login_fb_add), platform::encodePng(platform::disc(kPatchedSide)));
+  folder.write(folder.path("texts.zip"), archive);
+  server.web.files.clear();
+  server.options.patchFolder = folder.writablePath();
+  server.options.bootstrap = {{"ad", "A patch follows"}};
+  start();
+  player.tap("popup.ok");
+  waitForHall();
+  EXPECT_TRUE(textIsPatched() && pictureIsPatched());
 }
 
 TEST_F(HotUpdate, LeavingTheSceneCancelsThePass) {
