@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "bench/Median.h"
 #include "engine/Actions.h"
 #include "engine/Canvas.h"
 #include "engine/Scene.h"
@@ -82,11 +83,6 @@ double microseconds(auto&& work) {
   return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
 }
 
-double median(std::vector<double> values) {
-  std::ranges::sort(values);
-  return values[values.size() / 2];
-}
-
 }  // namespace
 
 void* operator new(std::size_t size) {
@@ -123,6 +119,7 @@ int main() {
     bareTimes.push_back(bareTime);
   }
 
+  using bench::median;
   fmt::print("frame_engine {:.0f} us\nframe_bare {:.0f} us\n", median(engineTimes), median(bareTimes));
   fmt::print("frame_vs_bare {:.2f} x\n", median(engineTimes) / median(bareTimes));
   fmt::print("frame_draw_calls {} calls\nframe_allocations {} allocations\n", services.canvas().drawCalls(),

@@ -29,15 +29,15 @@ Reply bootstrap(Sandbox& sandbox, const Request& request) {
     publishFolder(sandbox.web, request.field("version"), sandbox.options.patchNumber, sandbox.options.patchFolder);
   }
   Json info{{"store", host + "/store"},
-              {"hotfix", host + kPatchPath},
-              {"upload", host + kUploadPath},
-              {"feedback", host + "/feedback.php"},
-              {"uploadToken", sandbox.uploadToken()},
-              {"login", host + kLoginPath},
-              {"ad", ""},
-              {"version", request.field("version")},
-              {"must", 0},
-              {"tips", ""}};
+            {"hotfix", host + kPatchPath},
+            {"upload", host + kUploadPath},
+            {"feedback", host + "/feedback.php"},
+            {"uploadToken", sandbox.uploadToken()},
+            {"login", host + kLoginPath},
+            {"ad", ""},
+            {"version", request.field("version")},
+            {"must", 0},
+            {"tips", ""}};
   if (sandbox.options.bootstrap.isObject()) info.merge(sandbox.options.bootstrap);
   return info;
 }
