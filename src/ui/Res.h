@@ -391,7 +391,7 @@ inline constexpr std::string_view lobby_texas_title = "platform/image/lobby/lobb
 inline constexpr std::string_view lobby_title_bg = "image/lobby/lobby_title_bg.png";
 
 // Login and updates
-inline constexpr std::string_view Login_bg = "image/login/Login_bg.png";
+inline constexpr std::string_view Login_bg = "image/login/Login_bg.jpg";
 inline constexpr std::string_view Login_close = "image/login/Login_close.png";
 inline constexpr std::string_view Login_dice = "image/login/Login_dice.png";
 inline constexpr std::string_view Login_dummy = "image/login/Login_dummy.png";

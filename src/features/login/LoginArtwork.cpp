@@ -46,7 +46,8 @@ LoginArtwork::LoginArtwork() : Node(services().screen) {
   poker::checkScaleBg(add<Sprite>({.at = center()}, Res::Login_bg));
   for (const auto& [number, offset, wait] : kFireworks) add<app::Firework>({.at = center() + offset}, number, wait);
   add<Skeleton>({.at = {center().x + kHostessOffset, 0}, .name = "login.hostess"}, "spine/hostess", "ldie");
-  add<Sprite>({.at = center()}, Res::hall_frame).setSize(size());
+  Sprite& frame = add<Sprite>({.at = {0, height()}, .anchor = {0, 1}}, Res::hall_frame);
+  frame.setSize({width(), frame.height()});
   add<Sprite>({.at = center() + kPanelOffset}, Res::Login_panel_bg);
   initLogo();
 }

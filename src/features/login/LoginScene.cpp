@@ -125,7 +125,8 @@ void LoginScene::createNodes() {
 
 void LoginScene::onEnterTransitionFinish() {
   BaseScene::onEnterTransitionFinish();
-  qv().sound.preload(Audio::preload);
+  // Decoding them would hold the first frame back.
+  engine::after(*this, 0s, [] { qv().sound.preload(Audio::preload); });
   requestLTips();
 }
 

@@ -1,5 +1,7 @@
 #include "app/Settings.h"
+#include "engine/Sprite.h"
 #include "journeys/login/LoginJourney.h"
+#include "ui/Res.h"
 
 namespace login {
 namespace {
@@ -153,6 +155,44 @@ TEST_F(SignIn, ThePhoneCanStandInTheWay) {
   EXPECT_THAT(server.web.calls(kLogin), IsEmpty());
   EXPECT_EQ(phone.nativeCalls().callsOf("openPermission").size(), 1u);
   signIn("login.social");
+}
+
+TEST_F(SignIn, FeedbackNeedsAnAddressAndThePermission) {
+  server.web.faults[kBootstrap] = {.info = {{"feedback", ""}}, .times = 1};
+  start();
+  player.waitFor("login.guest");
+  EXPECT_FALSE(player.sees("login.feedback"));
+
+  start();
+  int opened = 0;
+  qv().routes.openFeedback.set([&] { ++opened; });
+  phone.script().permission = platform::Permission::GrantedWhenAsked;
+  player.tap("login.feedback");
+  EXPECT_EQ(opened, 0);
+  player.tap("login.feedback");
+  EXPECT_EQ(opened, 1);
+}
+
+TEST(Editions, PickTheirIdAndLogos) {
+  const struct {
+    const char *market, *selector, *channel;
+    std::string_view gameLogo;
+    bool editionLogo;
+  } editions[] = {
+      {"th", "hilo", "600206", Res::Login_dice, true},  {"th", "dummy", "500206", Res::Login_dummy, true},
+      {"th", "king", "900206", Res::Login_king, false}, {"th", "pokdeng", "300206", Res::Login_pokdeng, false},
+      {"id", "idqiuqiu", "810206", "", false},          {"en", "unheard-of", "720206", Res::Login_gaple, false},
+      {"cn", "", "500206", Res::Login_dummy, false}};
+  for (const auto& edition : editions) {
+    SCOPED_TRACE(edition.selector);
+    support::World phone({.market = edition.market, .config = {{edition.market, edition.selector}}});
+    support::Player player(phone);
+    player.waitFor("login.guest");
+    EXPECT_EQ(qv().consts.SERVER_CHANNEL, edition.channel);
+    EXPECT_EQ(player.sees("login.editionLogo"), edition.editionLogo);
+    const auto logos = player.all("login.gameLogo");
+    EXPECT_EQ(logos.empty() ? "" : dynamic_cast<engine::Sprite&>(*logos[0]).picture().name(), edition.gameLogo);
+  }
 }
 
 struct BadServer {
