@@ -1,7 +1,5 @@
 #include "app/UserInfo.h"
 
-#include <algorithm>
-
 #include "app/Services.h"
 #include "app/player/PlayerManager.h"
 #include "base/Json.h"
@@ -12,12 +10,7 @@ namespace {
 
 constexpr std::size_t kLongestName = 64;
 
-std::string plainName(std::string_view name) {
-  std::string plain(base::utf8::firstCharacters(base::utf8::sanitized(name), kLongestName));
-  std::ranges::replace_if(
-      plain, [](unsigned char byte) { return byte < ' '; }, ' ');
-  return plain;
-}
+std::string plainName(std::string_view name) { return base::utf8::oneLine(name, kLongestName); }
 
 }  // namespace
 

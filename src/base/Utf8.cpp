@@ -55,4 +55,12 @@ std::string_view firstCharacters(std::string_view text, std::size_t count) {
   return count >= all.size() ? text : text.substr(0, all[count].data() - text.data());
 }
 
+std::string oneLine(std::string_view text, std::size_t count) {
+  std::string line(firstCharacters(sanitized(text), count));
+  for (char& byte : line) {
+    if (static_cast<unsigned char>(byte) < ' ') byte = ' ';
+  }
+  return line;
+}
+
 }  // namespace base::utf8

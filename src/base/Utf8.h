@@ -15,5 +15,7 @@ std::string sanitized(std::string_view text);
 // The longest start of the text within the limit that splits no character.
 std::string_view firstBytes(std::string_view text, std::size_t limit);
 std::string_view firstCharacters(std::string_view text, std::size_t count);
+// A stranger's text fit to be drawn on one line: sanitized, cut to `count`, with blanks for control characters.
+std::string oneLine(std::string_view text, std::size_t count);
 
 }  // namespace base::utf8

@@ -12,6 +12,7 @@ namespace room {
 class RoomScene;
 class Seats;
 class SeatView;
+struct SeatedPlayer;
 
 // What a seat shows: the player's whole balance, or the stack carried to a betting table.
 enum class SeatAmount { balance, stack };
@@ -23,6 +24,7 @@ struct ControllerOptions {
   Manner manner = Manner::table;
   SeatAmount amount = SeatAmount::balance;
   bool asksSlotConfig = false;  // after every login reply
+  bool tellsIdleStand = true;   // says why when the server stands an idle player up
 };
 
 // The base of every game's controller. It paces the table's packets, offers each to the game, and itself handles those
@@ -68,9 +70,11 @@ class RoomController : public base::Lifetime {
   void onChangeTableReply(const protocol::ChangeTableReply& reply);
   void onPropThrown(const protocol::PropThrown& prop);
   bool refreshBalance(const protocol::Packet& packet);
+  void sit(SeatedPlayer player);
   void stand(int uid);
   void standSelf(std::int64_t balance, int reason);
-  void leaveAfter(base::Seconds delay);
+  void leaveWithTip(std::string text);
+  void enterHall();
 
   RoomScene& scene_;
   Seats& seats_;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "app/BaseScene.h"
@@ -43,6 +42,8 @@ class RoomScene : public app::BaseScene {
   Node& tableArt() const { return tableArt_; }
   AnimManager& effects() const { return effects_; }
   RoomSkin skin() const { return options_.menu.skin; }
+  // False once the next scene has been asked for.
+  bool isCurrentPlace() const;
 
   void setChgBtnVisible(bool isVisible);
   void setStandUpBtnVisible(bool isVisible);
@@ -60,7 +61,7 @@ class RoomScene : public app::BaseScene {
   void onCleanup() override;
 
  private:
-  Node& addBackground();
+  void addBackground();
   Node& addButton(std::string_view name, std::string_view picture, Vec2 corner, std::function<void()> onTap);
   void addButtons();
   void openMenu();
@@ -72,6 +73,8 @@ class RoomScene : public app::BaseScene {
   AnimManager& effects_;
   ChangeTableMask& chgTableMask_;
   Ref<Node> chgTableBtn_, standUpBtn_;
+  // Owns the frame's listeners, so that a game may listen to the same events as the scene.
+  base::Lifetime frame_{presence()};
 };
 
 }  // namespace room

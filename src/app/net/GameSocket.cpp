@@ -81,6 +81,7 @@ void GameSocket::signOut() {
 void GameSocket::requestTable(int gameId, int level) { send(GetTable{qv().player.getUid(), gameId, level}); }
 
 void GameSocket::loginRoom(int gameId, int tid) {
+  qv().app.tid = tid;
   send(LoginRoom{qv().player.getUid(), gameId, tid, Util::getUserInfo()});
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/Const.h"
 #include "room/Types.h"
+#include "room/anim/ChatBubbleAnim.h"
 
 namespace room {
 
@@ -22,8 +23,7 @@ class AnimManager : public Node {
   // Glyph sets as ui::NumberImage takes them.
   static constexpr std::string_view chipNumberPath1 = "#add_num_%s.png";
   static constexpr std::string_view kResultWinDigits = "#dice_result_add_%s.png";
-
-  enum class BubbleLayout { fitted, plain };
+  static constexpr std::string_view kResultLoseDigits = "#dice_result_minus_%s.png";
 
   AnimManager();
 

@@ -13,8 +13,6 @@ class GiftIcon : public ui::UIButton {
   void show(int giftId);
 
  private:
-  void showPlain();
-
   ui::Sprite& picture_;
   base::Lifetime worn_{presence()};
 };

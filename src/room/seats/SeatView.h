@@ -63,10 +63,10 @@ class SeatView : public Node {
   int uid_ = 0;
   bool isOwn_ = false;
   Sprite& freeMark_;
+  ui::UIButton& seatButton_;
   Node& occupant_;
   app::Avatar& avatar_;
   SeatCircleProgress& ring_;
-  ui::UIButton& seatButton_;
   Label& name_;
   AmountPlate& plate_;
   ui::UIButton& vipBadge_;

@@ -37,6 +37,7 @@ class Seats : public base::Lifetime {
   void reset();
   // The whole table from a login reply, the own player included when seated.
   void restore(const std::vector<SeatedPlayer>& players);
+  bool canSeat(const SeatedPlayer& player) const;
   // Takes the player from any other seat, and the seat from any other player. Null for an impossible uid or seat.
   SeatView* sit(const SeatedPlayer& player);
   // False when they had no seat.
@@ -65,8 +66,8 @@ class Seats : public base::Lifetime {
 
  private:
   SeatedPlayer* record(int uid);
-  bool admit(const SeatedPlayer& player);
-  void askForGift(const SeatedPlayer& player);
+  void admit(const SeatedPlayer& player);
+  void askForGift(int uid);
   void redraw();
   void showFreeSeats();
   void tapSeat(const SeatView& view);

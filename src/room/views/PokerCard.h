@@ -47,7 +47,6 @@ class PokerCard : public Node {
   void update(base::Seconds elapsed) override;
   void turnUp(Sprite& side);
   Sprite& addCover(std::string_view picture, Vec2 offset, int z);
-  void addKingMarks();
 
   int cardUint_;
   bool isBack_ = true;

@@ -15,7 +15,7 @@ class SelfMiniInfoView : public Node {
   SelfMiniInfoView();
 
   void updateChips();
-  // Shows it and slides it up from where it was first shown.
+  // Shows it and slides its parts up to that height above its own position.
   void playShowAnim(float upOffset);
 
  private:

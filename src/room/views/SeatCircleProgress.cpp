@@ -1,0 +1,80 @@
+#include "room/views/SeatCircleProgress.h"
+
+#include <array>
+
+#include "engine/Actions.h"
+#include "engine/ProgressTimer.h"
+#include "engine/Services.h"
+
+namespace room {
+namespace {
+
+struct Band {
+  double from;
+  Color color;
+  base::Seconds tintTime;
+};
+
+constexpr std::array<Band, 3> kBands{{{0, {75, 253, 85}, 0s}, {33, {255, 235, 30}, 1.4s}, {65, {254, 61, 41}, 2s}}};
+constexpr double kClickFrom = 50, kClickUntil = 55, kHurryFrom = 75, kFull = 100;
+
+std::size_t bandOf(double percent) {
+  std::size_t band = 0;
+  while (band + 1 < kBands.size() && percent >= kBands[band + 1].from) ++band;
+  return band;
+}
+
+// By value: the callback may replace itself.
+void callIfSet(SeatCircleProgress::Callback callback) {
+  if (callback) callback();
+}
+
+}  // namespace
+
+SeatCircleProgress::SeatCircleProgress(float scale, Picture image)
+    : ring_(add<engine::ProgressTimer>({.scale = scale, .visible = false}, std::move(image))) {
+  setColor(kBands.front().color);
+}
+
+void SeatCircleProgress::startCountDown(base::Seconds time) {
+  setProgress(0);
+  countTime_ = time;
+  startTime_ = engine::services().clock.wallTime();
+  ring_.setVisible(time > 0s);
+  setUpdating(time > 0s);
+}
+
+void SeatCircleProgress::stopCountDown() {
+  setUpdating(false);
+  setProgress(0);
+  ring_.setVisible(false);
+  callIfSet(finishCallback_);
+}
+
+bool SeatCircleProgress::isCounting() const { return ring_.isVisible(); }
+
+void SeatCircleProgress::update(base::Seconds /*elapsed*/) {
+  const double percent = (engine::services().clock.wallTime() - startTime_) / countTime_ * kFull;
+  if (percent >= kFull) return stopCountDown();
+  setProgress(percent);
+  if (percent >= kHurryFrom) callIfSet(shakeCallback_);
+  if (percent >= kClickFrom && percent < kClickUntil) callIfSet(clicktableCallback_);
+}
+
+void SeatCircleProgress::setProgress(double percent) {
+  ring_.setPercentage(static_cast<float>(percent));
+  if (percent < 0 || bandOf(percent) == band_) return;
+  band_ = bandOf(percent);
+  const Band& band = kBands[band_];
+  ring_.stopAllActions();
+  if (band.tintTime == 0s) return setColor(band.color);
+  ring_.run(engine::actions::tintTo(band.tintTime, band.color));
+}
+
+float SeatCircleProgress::progress() const { return ring_.percentage(); }
+
+void SeatCircleProgress::setColor(Color color) { ring_.setTint(color); }
+
+Color SeatCircleProgress::color() const { return ring_.tint(); }
+
+}  // namespace room
