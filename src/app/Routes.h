@@ -75,6 +75,8 @@ struct Routes {
   // Loudspeaker and celebration
   Route<std::string /*title*/, std::string /*message*/, std::optional<int> /*uid*/> showSpeaker{"showSpeaker"};
   Route<base::Json> showSpeakerInvite{"showSpeakerInvite"};
+  Route<> showSpeakerBar{"showSpeakerBar"};
+  Route<> hideSpeakerInvite{"hideSpeakerInvite"};
   Route<> playNextBroadcast{"playNextBroadcast"};
   Route<std::int64_t> playMoneyAnimation{"playMoneyAnimation"};
 };

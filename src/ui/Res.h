@@ -265,7 +265,7 @@ inline constexpr std::string_view Hall_bottom_setting = "image/hall/Hall_bottom_
 inline constexpr std::string_view Hall_bottom_task = "image/hall/Hall_bottom_task.png";
 inline constexpr std::string_view Hall_center_item = "image/hall/Hall_center_item_%s.png";
 inline constexpr std::string_view Hall_center_item_big = "image/hall/Hall_center_item_big_%s.png";
-inline constexpr std::string_view Hall_center_item_title_big = "platform/image/hall/Hall_center_item_title_big.png";
+inline constexpr std::string_view Hall_center_item_title_big = "platform/image/hall/Hall_center_item_title_big_%s.png";
 inline constexpr std::string_view Hall_firstpay_dazhe = "image/hall/Hall_firstpay_dazhe.png";
 inline constexpr std::string_view Hall_firstpay_icon = "image/hall/Hall_firstpay_icon.png";
 inline constexpr std::string_view Hall_firstpay_star = "image/hall/Hall_firstpay_star.png";
@@ -352,6 +352,7 @@ inline constexpr std::string_view transfer_icon = "image/mall/transfer_icon.png"
 inline constexpr std::string_view transfer_title = "platform/image/mall/transfer_title.png";
 
 // Lobbies
+inline constexpr std::string_view King_lobby_title = "platform/image/lobby/King_lobby_title.png";
 inline constexpr std::string_view lobby_back = "image/lobby/lobby_back.png";
 inline constexpr std::string_view lobby_dice_item = "image/lobby/lobby_dice_item_%s.png";
 inline constexpr std::string_view lobby_dice_light = "image/lobby/lobby_dice_light.png";

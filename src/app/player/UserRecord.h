@@ -20,7 +20,10 @@ class UserRecord {
   std::int64_t getExp() const { return exp_; }
   void setExp(std::int64_t value) { exp_ = value; }
   std::int64_t getMoney() const { return money_; }
-  void setMoney(std::int64_t value) { money_ = value; }
+  void setMoney(std::int64_t value) { money_ = value, withheldMoney_ = 0; }
+  // Keeps a part of the server's total out of sight until it is released. A newer total includes it already.
+  void withholdMoney(std::int64_t amount) { money_ -= amount, withheldMoney_ += amount; }
+  void releaseWithheldMoney() { setMoney(money_ + withheldMoney_); }
   std::int64_t getSafebox() const { return safebox_; }
   void setSafebox(std::int64_t value) { safebox_ = value; }
   std::int64_t getGold() const { return gold_; }
@@ -122,7 +125,7 @@ class UserRecord {
  private:
   int uid_ = 0;
   std::int64_t exp_ = 0;
-  std::int64_t money_ = 0;
+  std::int64_t money_ = 0, withheldMoney_ = 0;
   std::int64_t safebox_ = 0;
   std::int64_t gold_ = 0;
   std::int64_t points_ = 0;

@@ -42,7 +42,8 @@ void readBalances(app::UserRecord& player, const Json& user, const Json& welcome
   const auto amount = [](const Json& value) { return std::max<std::int64_t>(value.asInt64(), 0); };
   player.setRegisterReward(welcomeGift.isObject() ? welcomeGift : Json::object());
   // The hall adds the welcome gift itself, with its animation.
-  player.setMoney(amount(user["money"]) - amount(welcomeGift["addMoney"]));
+  player.setMoney(amount(user["money"]));
+  player.withholdMoney(std::min(amount(welcomeGift["addMoney"]), player.getMoney()));
   player.setExp(user["exp"].asInt64());
   player.setPoints(user["point"].asInt64());
   player.setSafebox(user["safebox"].asInt64());

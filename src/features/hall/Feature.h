@@ -1,0 +1,7 @@
+#pragma once
+
+namespace hall {
+
+void install();
+
+}  // namespace hall
