@@ -2,7 +2,6 @@
 
 #include "app/Const.h"
 #include "app/MyApp.h"
-#include "app/Routes.h"
 #include "app/player/PlayerManager.h"
 #include "support/app/Journey.h"
 
@@ -11,21 +10,15 @@ namespace login {
 inline constexpr const char* kBootstrap = "/first.php";
 inline constexpr const char* kLogin = "/login.php";
 
-// A journey that ends at the hall's door: it counts how often the hall is opened.
+// A journey from the start of the app to the hall.
 class LoginJourney : public support::Journey {
  protected:
   using Journey::Journey;
 
   // Starts the app, or kills it and starts it again.
-  void start() {
-    phone.restart();
-    hallOpenings = 0;
-    qv().routes.enterHall.set([this] { ++hallOpenings; });
-  }
+  void start() { phone.restart(); }
 
-  void waitForHall() {
-    player.waitUntil([this] { return hallOpenings > 0; });
-  }
+  void waitForHall() { player.waitForPlace(app::kHallScene); }
 
   void signIn(std::string_view button) {
     player.tap(button);
@@ -41,13 +34,11 @@ class LoginJourney : public support::Journey {
 
   void expectToStayFor(base::Seconds span) {
     player.wait(span);
-    EXPECT_EQ(hallOpenings, 0);
+    EXPECT_EQ(qv().app.name, app::kLoginScene);
     EXPECT_EQ(qv().player.getUid(), 0);
   }
 
   std::vector<std::string> errorReports() { return phone.nativeCalls().textsOf("UmengError"); }
-
-  int hallOpenings = 0;
 };
 
 }  // namespace login

@@ -1,4 +1,6 @@
+#include "app/Routes.h"
 #include "app/Settings.h"
+#include "app/net/GameSocket.h"
 #include "engine/Sprite.h"
 #include "journeys/login/LoginJourney.h"
 #include "ui/Res.h"
@@ -37,6 +39,7 @@ TEST_P(EachWayIn, ReachesTheHallAndTheNextStartNeedsNoTap) {
   EXPECT_EQ(account().pid, GetParam().pid);
   EXPECT_EQ(qv().player.getHallIP(), server.options.hallip);
   EXPECT_EQ(qv().player.getMoney(), 30'000) << "the hall adds the welcome gift";
+  player.waitUntil([] { return qv().socket.isConnected(); });
   qv().player.requestUserInfo();
   player.waitUntil([] { return qv().player.getMoney() == 50'000; });
 
@@ -131,7 +134,6 @@ TEST_F(SignIn, ARejectedTokenIsForgottenForGood) {
 TEST_F(SignIn, AfterASignOutTheSceneWaitsForThePlayer) {
   start();
   signIn("login.guest");
-  hallOpenings = 0;
   qv().player.clearAccount();
   expectToStayFor(3s);
   signIn("login.social");

@@ -31,7 +31,7 @@ TEST_F(Notices, AnUrgentNoticeShowsOnceADayAndTwiceInAll) {
     return player.seesText(text);
   };
   ASSERT_TRUE(showsAtStart("Maintenance"));
-  EXPECT_EQ(hallOpenings, 0);
+  EXPECT_EQ(qv().app.name, app::kLoginScene);
   player.pressBack();
   waitForHall();
   EXPECT_FALSE(showsAtStart("Maintenance"));
