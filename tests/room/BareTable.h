@@ -1,0 +1,80 @@
+#pragma once
+
+#include "app/SignedIn.h"
+#include "room/RoomController.h"
+#include "room/RoomScene.h"
+#include "room/seats/Seats.h"
+
+namespace room {
+
+// A player at a table of four that has the frame and no game. The test plays the server.
+class BareTable : public app::SignedIn {
+ protected:
+  static constexpr int kSari = 501, kBudi = 502, kWatcher = 503;
+  static constexpr int kRoundEnd = 0x4004;
+
+  struct View : SeatView {
+    explicit View(Place place) : SeatView(place, {.nameAt = Vec2{0, -95}}, {.diameter = 140}) {
+      setPosition({number(place) * 250, 360});
+    }
+  };
+
+  struct Controller : RoomController {
+    Controller(RoomScene& scene, Seats& seats, Manner manner)
+        : RoomController(scene, seats,
+                         {.roundEnd = kRoundEnd, .roomUpdate = app::events::GAPLE_ROOM_UPDATE, .manner = manner}) {}
+    bool processPacket_(const protocol::Packet&) override { return false; }
+    void onStoodUp(int uid) override { stood.push_back(uid); }
+    using RoomController::acceptLogin;
+    std::vector<int> stood;
+  };
+
+  struct Scene : RoomScene {
+    explicit Scene(Manner manner)
+        : RoomScene({.name = "BareRoomScene",
+                     .background = "image/common/night.png",
+                     .chatPhrases = "GAPLECHAT",
+                     .music = "sounds/common/roombackground.ogg"}),
+          controller(*this, seats, manner) {}
+    void openRulePop() override { ++rulesOpened; }
+    SeatsOf<View> seats{add(), {.rotation = {.seats = 4, .ownPlace = Place{3}}}};
+    Controller controller;
+    int rulesOpened = 0;
+  };
+
+  BareTable() {
+    server.game.faults.ignored = {protocol::CLI_DICE_LOGIN_ROOM, protocol::CLI_DICE_SITDOWN,
+                                  protocol::CLI_POKDENG_CHG_TABLE};
+    qv().player.setImgUrl(server.options.webUrl + "/");
+    qv().games.add({.id = kGame,
+                    .roomName = "BareRoomScene",
+                    .commands = &protocol::GAPLE_SOCKET_PROTOCOL(),
+                    .makeRoom = [this] { return std::make_unique<Scene>(manner_); }});
+    connect();
+  }
+
+  // Sari sits at seat 0, Budi at seat 1, and the player watches.
+  void enterTable(Manner manner = Manner::table, int gameId = kGame) {
+    manner_ = manner;
+    qv().app.enterRoom(gameId, 12);
+    phone.step();
+    seats().restore({{.uid = kSari, .seatId = 0, .amount = 12500, .info = {.nickName = "Sari", .gid = 1}},
+                     {.uid = kBudi, .seatId = 1, .amount = 900, .info = {.nickName = "Budi", .gid = 1}}});
+  }
+
+  void sitDown() { arrives(protocol::SitReply{.seatId = 2, .money = 5000}); }
+
+  void arrives(auto message) {
+    qv().bus.pushEvent(app::GameSocket::EVT_PACKET_RECEIVED, protocol::Packet(std::move(message)));
+    phone.step();
+  }
+
+  static Scene& table() { return dynamic_cast<Scene&>(*qv().director.runningScene()); }
+  static SeatsOf<View>& seats() { return table().seats; }
+  static int self() { return qv().player.getUid(); }
+
+ private:
+  Manner manner_ = Manner::table;
+};
+
+}  // namespace room

@@ -1,0 +1,104 @@
+#include "app/SignedIn.h"
+#include "app/views/Avatar.h"
+#include "engine/Sprite.h"
+#include "room/views/PokerCard.h"
+#include "room/views/SeatCircleProgress.h"
+
+namespace room {
+namespace {
+
+class RoomWidgets : public app::SignedIn {
+ protected:
+  static Node& stage() { return *qv().director.runningScene(); }
+
+  engine::Sheet cards_{"pokers"};
+};
+
+TEST_F(RoomWidgets, ACardFlipsFromItsBackAndAChangeOfMindStopsTheFlip) {
+  auto& card = stage().add<PokerCard>();
+  const Sprite &face = card.getFrontSprite(), &back = card.getBackSprite();
+  EXPECT_FALSE(face.isShown() || back.isShown());
+
+  card.setCard(0x3D).showFront().flip();
+  EXPECT_FALSE(card.isBack());
+  EXPECT_TRUE(back.isShown() && !face.isShown());
+  player.wait(0.35s);
+  EXPECT_TRUE(face.isShown() && !back.isShown());
+  EXPECT_FLOAT_EQ(face.worldBox().size.width, PokerCard::kWidth);
+
+  card.flip().showBack();
+  player.wait(0.35s);
+  EXPECT_TRUE(back.isShown() && !face.isShown());
+
+  for (const int noCard : {0, 0x0F, 0x21, 0x42, -3}) card.setCard(noCard);
+  EXPECT_EQ(face.picture(), Picture("#card_61.png"));
+}
+
+TEST_F(RoomWidgets, ACardsCoversAndJitterLeaveNothingBehind) {
+  auto& card = stage().add<PokerCard>();
+  const Sprite& face = card.showFront().getFrontSprite();
+  card.showDark().showDark().addDark().addDark().shake().showKingAnim();
+  bool moved = false;
+  phone.onFrame = [&] {
+    moved |= face.position() != Vec2{};
+    EXPECT_LE(face.position().length(), 1.5f);
+  };
+  player.wait(0.8s);
+  phone.onFrame = {};
+  EXPECT_TRUE(moved);
+
+  card.stopShake().hideDark();
+  card.removeDark();
+  EXPECT_EQ(face.position(), Vec2{});
+  EXPECT_TRUE(face.children().empty());
+}
+
+TEST_F(RoomWidgets, TheRingChangesColourAndCallsBackByTheWallClock) {
+  auto& ring = stage().add<SeatCircleProgress>();
+  int clicks = 0, shakes = 0, finishes = 0;
+  ring.setClickTableCallback([&] { ++clicks; });
+  ring.setShakeCallback([&] { ++shakes; });
+  ring.setFinishCallback([&] { ++finishes; });
+
+  ring.startCountDown(0s);
+  player.wait(1s);
+  EXPECT_EQ(finishes, 0);
+
+  ring.startCountDown(10s);
+  player.wait(3.2s);
+  EXPECT_EQ(ring.color(), (Color{75, 253, 85}));
+  player.wait(1.7s);
+  EXPECT_EQ(ring.color(), (Color{255, 235, 30}));
+  EXPECT_EQ(clicks, 0);
+  player.wait(2.5s);
+  EXPECT_NEAR(clicks, 30, 1);
+  EXPECT_EQ(shakes, 0);
+  player.wait(1.3s);
+  EXPECT_EQ(ring.color(), (Color{254, 61, 41}));
+  EXPECT_GT(shakes, 0);
+
+  phone.step(5s);
+  player.wait(1s);
+  EXPECT_EQ(finishes, 1);
+  EXPECT_FALSE(ring.isCounting());
+  EXPECT_EQ(ring.color(), (Color{75, 253, 85}));
+}
+
+TEST_F(RoomWidgets, AnAvatarDropsThePictureOfItsLastOccupant) {
+  qv().player.setImgUrl(server.options.webUrl + "/");
+  auto& avatar = stage().add<app::Avatar>({}, 100);
+  const auto shown = [&] { return avatar.getBgSprite().picture().name(); };
+  server.web.faults["/avatar/1.png"].delay = 1s;
+  avatar.show("avatar/1.png", 0);
+  avatar.show("null", app::UserRecord::SEX_BOY);
+  player.wait(2s);
+  EXPECT_EQ(shown(), Res::Common_default_man);
+  EXPECT_TRUE(server.web.calls("/null").empty());
+
+  avatar.show("avatar/2.png", app::UserRecord::SEX_BOY);
+  player.wait(1s);
+  EXPECT_NE(shown(), Res::Common_default_man);
+}
+
+}  // namespace
+}  // namespace room
