@@ -20,7 +20,7 @@ struct FrameButtons {
 
 struct RoomOptions {
   std::string_view name;
-  std::vector<std::string_view> sheets;         // loaded for as long as the room lives
+  std::vector<std::string_view> sheets;         // ".sheet" files, loaded while the room lives
   std::string_view background, goldBackground;  // with the table; stretched on wide screens
   std::string_view chatPhrases;                 // a section of the market's texts
   std::string_view music;

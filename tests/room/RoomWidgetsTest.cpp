@@ -11,7 +11,7 @@ class RoomWidgets : public app::SignedIn {
  protected:
   static Node& stage() { return *qv().director.runningScene(); }
 
-  engine::Sheet cards_{"pokers"};
+  engine::Sheet cards_{"pokers.sheet"};
 };
 
 TEST_F(RoomWidgets, ACardFlipsFromItsBackAndAChangeOfMindStopsTheFlip) {

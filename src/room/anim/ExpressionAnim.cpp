@@ -16,7 +16,7 @@ constexpr float kRise = 32;
 constexpr base::Seconds kPerFrame = 1.0s / 3, kStay = 3s;
 
 std::vector<Picture> loadFrames(const ui::ExpressionConfig::Record& expression) {
-  const engine::Sheet sheet(base::fill("image/expressions/expression_%s", expression.id));
+  const engine::Sheet sheet(base::fill("image/expressions/expression_%s.sheet", expression.id));
   return engine::numberedFrames(base::fill("#expression-%s-%%s.png", expression.id), 1, expression.frameNum, 4);
 }
 

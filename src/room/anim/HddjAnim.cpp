@@ -23,7 +23,7 @@ constexpr std::size_t kMostLoaded = 4;
 constexpr base::Seconds kFlight = 1s, kPause = 0.1s, kPerFrame = 0.1s;
 
 std::vector<Picture> loadHitFrames(int id) {
-  const engine::Sheet sheet(base::fill("image/hddjs/hddj-%s", id));
+  const engine::Sheet sheet(base::fill("image/hddjs/hddj-%s.sheet", id));
   return engine::numberedFrames(base::fill("#hddj-%s-%%s.png", id), 1, hddjConfig[id - 1].frameCount, 4);
 }
 

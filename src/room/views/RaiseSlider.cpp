@@ -19,8 +19,8 @@ namespace {
 
 using namespace engine::actions;
 
-constexpr std::string_view kSheets[] = {"image/commonroom/room_white_num", "image/commonroom/room_y_num",
-                                        "image/commonroom/add_num"};
+constexpr std::string_view kSheets[] = {"image/commonroom/room_white_num.sheet", "image/commonroom/room_y_num.sheet",
+                                        "image/commonroom/add_num.sheet"};
 constexpr std::string_view kSparks[] = {"image/commonroom/allin_star_particle.particles",
                                         "image/commonroom/allin_slider_particle.particles"};
 
