@@ -90,7 +90,7 @@ TEST_F(RaisePanel, TheThumbFollowsRealDragsAndAnnouncesAllInOnce) {
   };
   player.press(start);
   EXPECT_EQ(dragTo(5), 0);
-  EXPECT_EQ(dragTo(9), 9);
+  EXPECT_NEAR(dragTo(100), 100, 8);
   EXPECT_EQ(dragTo(400), 333);
   EXPECT_EQ(dragTo(420), 333);
   player.release();

@@ -85,15 +85,15 @@ TEST_F(RoomWidgets, TheRingChangesColourAndCallsBackByTheWallClock) {
 }
 
 TEST_F(RoomWidgets, AnAvatarDropsThePictureOfItsLastOccupant) {
-  qv().player.setImgUrl(server.options.webUrl + "/");
+  qv().player.setImgUrl(server.imgUrl());
   auto& avatar = stage().add<app::Avatar>({}, 100);
   const auto shown = [&] { return avatar.getBgSprite().picture().name(); };
-  server.web.faults["/avatar/1.png"].delay = 1s;
+  server.web.faults["/img/avatar/1.png"].delay = 1s;
   avatar.show("avatar/1.png", 0);
   avatar.show("null", app::UserRecord::SEX_BOY);
   player.wait(2s);
   EXPECT_EQ(shown(), Res::Common_default_man);
-  EXPECT_TRUE(server.web.calls("/null").empty());
+  EXPECT_TRUE(server.web.calls("/img/null").empty());
 
   avatar.show("avatar/2.png", app::UserRecord::SEX_BOY);
   player.wait(1s);

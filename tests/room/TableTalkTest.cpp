@@ -98,7 +98,7 @@ TEST_F(TalkAtATable, AForgedOrMalformedGiftChangesNothing) {
 }
 
 TEST_F(TalkAtATable, AGiftPictureThatComesAfterLeavingFliesNowhere) {
-  server.web.faults["/avatar/3.png"].delay = 1s;
+  server.web.faults["/img/avatar/3.png"].delay = 1s;
   arrives(gift(kSari, kSari, Json::array({self()})));
   qv().routes.enterHall();
   player.wait(1.2s);
