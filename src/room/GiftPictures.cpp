@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kGiftScale = 0.55f;
 // Whatever the server's picture measures, it must not cover the seat.
-constexpr float kLargestGift = 70;
+constexpr float kLargestGift = 60;
 
 }  // namespace
 

@@ -21,7 +21,8 @@
 namespace room {
 namespace {
 
-constexpr std::string_view kFrameSheets[] = {"image/commonroom/add_num.sheet", "image/gameresult/dice_result_num.sheet"};
+constexpr std::string_view kFrameSheets[] = {"image/commonroom/add_num.sheet",
+                                             "image/gameresult/dice_result_num.sheet"};
 constexpr std::string_view kStandUpButton = "image/room/stand_up.png";
 constexpr int kBackgroundZ = -2, kTableArtZ = -1;
 constexpr Vec2 kDiscountAt{0, 33};

@@ -36,7 +36,7 @@ struct RoomOptions {
 // The buttons are named room.menu, .shop, .face, .chat, .changeTable and .standUp.
 class RoomScene : public app::BaseScene {
  public:
-  static constexpr int kMaskZ = 101, kEffectsZ = 200;
+  static constexpr int kEffectsZ = 100, kMaskZ = 101;
 
   // Where titles and emblems go: over the background and under everything else.
   Node& tableArt() const { return tableArt_; }

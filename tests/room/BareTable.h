@@ -46,7 +46,8 @@ class BareTable : public app::SignedIn {
     server.game.faults.ignored = {protocol::CLI_DICE_LOGIN_ROOM, protocol::CLI_DICE_SITDOWN,
                                   protocol::CLI_POKDENG_CHG_TABLE};
     qv().player.setImgUrl(server.imgUrl());
-    qv().games.add({.id = kGame, .hasGoldVariant = true,
+    qv().games.add({.id = kGame,
+                    .hasGoldVariant = true,
                     .roomName = "BareRoomScene",
                     .commands = &protocol::GAPLE_SOCKET_PROTOCOL(),
                     .makeRoom = [this] { return std::make_unique<Scene>(manner_); }});

@@ -34,14 +34,8 @@ std::string ticksOf(std::string_view queue, std::size_t ticks) {
 
 TEST(PacketPump, PacesABacklogAndSkipsFinishedRoundsButNotWhoIsAtTheTable) {
   const std::pair<std::string_view, std::string_view> kCases[] = {
-      {"a", "a.."},
-      {"abc", ".a.bc."},
-      {"aEb", ".a.Eb."},
-      {"aEbE", "...."},
-      {"SEaUEb", ".S.Ub."},
-      {"aEbEcEde", ".de."},
-      {"aLQEbROEc", ".L.Q.R.Oc."},
-      {"TaEKXbPE", ".T.K.XP."},
+      {"a", "a.."},         {"abc", ".a.bc."},    {"aEb", ".a.Eb."},           {"aEbE", "...."},
+      {"SEaUEb", ".S.Ub."}, {"aEbEcEde", ".de."}, {"aLQEbROEc", ".L.Q.R.Oc."}, {"TaEKXbPE", ".T.K.XP."},
   };
   for (const auto& [queue, expected] : kCases) EXPECT_EQ(ticksOf(queue, expected.size()), expected) << queue;
 }
