@@ -10,6 +10,13 @@ namespace sandbox {
 
 enum class Market { th, id, en };
 
+// A text that the servers send, in each market's language.
+struct Wording {
+  const char *th, *id, *en;
+
+  const char* in(Market market) const { return market == Market::th ? th : market == Market::id ? id : en; }
+};
+
 inline constexpr int kSocialLogin = 1, kGuestLogin = 2;  // `lid`
 inline constexpr int kMale = 1, kFemale = 2;             // `gender`
 inline constexpr int kGoldGames = 10000;                 // added to a game's id; alone it is the gold lobby

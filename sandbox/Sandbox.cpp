@@ -16,6 +16,12 @@ void Sandbox::advance(base::Seconds now) {
   if (timers.advance(now)) accounts.save();
 }
 
+base::Json Sandbox::daily(const Account& account, std::string_view key) const {
+  const std::int64_t day = std::chrono::floor<std::chrono::days>(std::chrono::seconds(unixTime())).count();
+  const base::Json& kept = account.extra[key];
+  return kept["day"].toInt64() == day ? kept : base::Json{{"day", day}};
+}
+
 std::string Sandbox::uploadToken() const { return base::md5Hex("upload" + options.signingSuffix); }
 
 std::string Sandbox::iconOf(const Account& account) const {

@@ -20,6 +20,8 @@ class Sandbox : public base::Lifetime {
   void advance(base::Seconds now);
   std::int64_t unixTime() const { return options.startTime + static_cast<std::int64_t>(timers.now().count()); }
 
+  // An entry of the account's extras that starts afresh every day (UTC). Store it back under the same key.
+  base::Json daily(const Account& account, std::string_view key) const;
   // What uploads carry before anyone has signed in.
   std::string uploadToken() const;
   std::string imgUrl() const { return options.webUrl + "/img/"; }

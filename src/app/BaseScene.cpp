@@ -3,10 +3,10 @@
 #include "app/Const.h"
 #include "app/KeypadManager.h"
 #include "app/MyApp.h"
-#include "app/Routes.h"
 #include "app/Services.h"
 #include "app/Util.h"
 #include "app/player/PlayerManager.h"
+#include "app/speaker/SpeakerManager.h"
 #include "base/Digest.h"
 #include "base/Text.h"
 #include "ui/Audio.h"
@@ -37,7 +37,7 @@ BaseScene::BaseScene(std::string_view name) {
 }
 
 void BaseScene::onEnterTransitionFinish() {
-  qv().routes.playNextBroadcast();
+  qv().speaker.playNext();
   if (name().ends_with("RoomScene")) qv().sound.playSound(Audio::QIUQIU_SWITCH);
 }
 

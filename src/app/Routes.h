@@ -20,6 +20,7 @@ struct PhoneCardPrize {
   int goodsId = 0;
   std::string name, method;
   base::Json operators;
+  int way = 0;  // 2: the operator is fixed, and only the number is asked for
 };
 
 // Every screen that is opened from another feature or from below (qv().routes). Features set them when main/
@@ -71,14 +72,6 @@ struct Routes {
   Route<Currency> openMoneyTreeInvite{"openMoneyTreeInvite"};
   Route<> openLottery{"openLottery"};
   Route<OnClosed> openLuckyNumbers{"openLuckyNumbers"};
-
-  // Loudspeaker and celebration
-  Route<std::string /*title*/, std::string /*message*/, std::optional<int> /*uid*/> showSpeaker{"showSpeaker"};
-  Route<base::Json> showSpeakerInvite{"showSpeakerInvite"};
-  Route<> showSpeakerBar{"showSpeakerBar"};
-  Route<> hideSpeakerInvite{"hideSpeakerInvite"};
-  Route<> playNextBroadcast{"playNextBroadcast"};
-  Route<std::int64_t> playMoneyAnimation{"playMoneyAnimation"};
 };
 
 }  // namespace app

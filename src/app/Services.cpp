@@ -10,6 +10,7 @@
 #include "app/net/GameSocket.h"
 #include "app/net/WebApi.h"
 #include "app/player/PlayerManager.h"
+#include "app/speaker/SpeakerManager.h"
 #include "core/Logger.h"
 
 namespace app {
@@ -35,7 +36,8 @@ Services::Services(const Setup& setup, const Settings& buildSettings, update::Up
       umeng(keep<UmengUtil>(native)),
       player(keep<PlayerManager>()),
       web(keep<WebApi>()),
-      socket(keep<GameSocket>()) {
+      socket(keep<GameSocket>()),
+      speaker(keep<SpeakerManager>()) {
   consts.fansURL = settings.storePage;
   consts.fbIndex = settings.fanPage;
   if (native.isIos()) consts.model = native.deviceModel();

@@ -19,6 +19,7 @@ class GameSocket;
 class MyApp;
 class NativeBridge;
 class PlayerManager;
+class SpeakerManager;
 class UmengUtil;
 class WebApi;
 
@@ -49,6 +50,7 @@ class Services : public ui::Services {
   PlayerManager& player;
   WebApi& web;
   GameSocket& socket;
+  SpeakerManager& speaker;
 
  private:
   template <class T>

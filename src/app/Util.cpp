@@ -7,12 +7,12 @@
 #include "app/Const.h"
 #include "app/GameCatalogue.h"
 #include "app/MyApp.h"
-#include "app/Routes.h"
 #include "app/Services.h"
 #include "app/Umeng.h"
 #include "app/bridge/NativeBridge.h"
 #include "app/net/WebApi.h"
 #include "app/player/PlayerManager.h"
+#include "app/views/GetRewardPopup.h"
 #include "base/Url.h"
 #include "platform/Opener.h"
 
@@ -38,7 +38,7 @@ void claimVideoReward(const Json& result) {
     const Reward reward{.money = Reward::from(info).money};
     if (reward.money.added <= 0) return;
     qv().player.addReward(reward);
-    qv().routes.playMoneyAnimation(reward.money.added);
+    celebrate({.money = reward.money.added});
   });
 }
 

@@ -2,11 +2,11 @@
 
 #include "app/Const.h"
 #include "app/Events.h"
-#include "app/Routes.h"
 #include "app/Services.h"
 #include "app/Umeng.h"
 #include "app/bridge/NativeBridge.h"
 #include "app/player/PlayerManager.h"
+#include "app/speaker/SpeakerManager.h"
 #include "base/Text.h"
 #include "protocol/messages/Connection.h"
 
@@ -49,12 +49,9 @@ void onBroadcast(const Json& lines) {
 
     std::vector<std::string> fillers;
     for (const Json& value : values.items()) fillers.push_back(value.asString());
-    const std::string text = base::fillAll(*pattern, fillers);
-    if (kind.ends_with("playerSay")) {
-      qv().routes.showSpeaker(sender["name"].asString() + ":", text, sender["uid"].asInt());
-    } else {
-      qv().routes.showSpeaker(poker::text("BROADCAST", "SYSTEM_NOTICE") + ":", text, std::nullopt);
-    }
+    const std::string title =
+        kind.ends_with("playerSay") ? sender["name"].asString() : poker::text("BROADCAST", "SYSTEM_NOTICE");
+    qv().speaker.showSpeaker({title + ":", base::fillAll(*pattern, fillers)});
   }
 }
 
@@ -82,7 +79,7 @@ void handleServerMessage(const protocol::ServerMessage& message) {
     case broadcast:
       return onBroadcast(content);
     case invitation:
-      if (content.isObject()) qv().routes.showSpeakerInvite(content);
+      if (content.isObject()) qv().speaker.showSpeakerInvite(content);
       return;
   }
 }

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "room/Types.h"
+#include "ui/Panel.h"
+
+namespace app {
+class Avatar;
+}
+namespace base {
+class Json;
+}
+namespace ui {
+class ProgressBar;
+}
+
+namespace room {
+
+// The card of a player at the table: who they are and how they play, a friend button, and props to throw at them.
+class RoomUserInfoPopup : public ui::Panel {
+ public:
+  explicit RoomUserInfoPopup(int uid);
+
+  int getUid() const { return fid_; }
+  // Slides it away for auto play. Unlike any other closing, this leaves `gapleUid` for the room to reopen it by.
+  void moveTop();
+
+ private:
+  Label& addLine(std::string_view name, std::string_view icon, Vec2 at);
+  Label& addStatistic(std::string_view name, std::string_view captionKey, Vec2 at);
+  void addProps();
+  void onShowed() override;
+  void onClearPopup() override;
+  void fill(const base::Json& info);
+  void addFriendButton(const base::Json& info);
+  void throwProp(int id);
+
+  int fid_;
+  app::Avatar& avatar_;
+  Sprite& gender_;
+  Label& name_;
+  Label& chips_;
+  Label& level_;
+  ui::ProgressBar& levelBar_;
+  Label& mostWon_;
+  Label& games_;
+  Ref<Label> gold_;
+  bool isMoveTop_ = false;
+};
+
+}  // namespace room
