@@ -96,7 +96,11 @@ void RoomController::sit(SeatedPlayer player) {
   if (SeatView* view = seats_.sit(player)) onSatDown(player.uid, *view);
 }
 
-void RoomController::onSelfStood(const SelfStood& stood) { standSelf(stood.money, stood.reason); }
+// Only the betting tables and the card rooms can refuse; elsewhere the packet is the server's own decision.
+void RoomController::onSelfStood(const SelfStood& stood) {
+  const bool mayRefuse = options_.amount == SeatAmount::stack || options_.manner == Manner::cardRoom;
+  if (stood.ret == 0 || !mayRefuse) standSelf(stood.money, stood.reason);
+}
 
 void RoomController::onOtherStood(const StoodUp& stood) {
   if (stood.uid == ownUid()) return standSelf(stood.money, stood.reason);
