@@ -13,6 +13,9 @@
 #include "protocol/messages/Room.h"
 #include "room/TableBalance.h"
 #include "room/anim/AnimManager.h"
+#include "room/popups/FacePopup.h"
+#include "room/popups/OnlineBox.h"
+#include "room/popups/RoomChatPopup.h"
 #include "room/popups/RoomMenuPopup.h"
 #include "room/views/ChangeTableMask.h"
 #include "ui/CommonPopup.h"
@@ -83,6 +86,10 @@ void RoomScene::addButtons() {
   const FrameButtons& at = options_.buttons;
   addButton("room.menu", Res::Common_room_back, at.menu, [this] { openMenu(); });
   addDiscountBadge(addButton("room.shop", Res::Common_room_market, at.shop, [] { qv().routes.openShop(); }));
+  addButton("room.face", Res::Common_chat_face, at.face, [this] { ui::show<FacePopup>(skin()); });
+  addButton("room.chat", Res::Common_chat_msg, at.chat,
+            [this] { ui::show<RoomChatPopup>(skin(), chatPhrases(options_.chatPhrases)); });
+  if (!isGoldRoom()) add<OnlineBox>({.at = fromCorner(at.onlineBox)}, skin());
   chgTableBtn_ =
       addButton("room.changeTable", Res::Common_room_chgtable, at.changeTable, [this] { requestChangeTable(); });
   standUpBtn_ = addButton("room.standUp", kStandUpButton, at.standUp, [this] { requestStandUp(); });

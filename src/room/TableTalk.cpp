@@ -8,6 +8,7 @@
 #include "app/player/PlayerManager.h"
 #include "room/TableBalance.h"
 #include "room/anim/AnimManager.h"
+#include "room/popups/AddFriendPopup.h"
 #include "room/seats/Seats.h"
 
 namespace room {
@@ -49,6 +50,8 @@ void TableTalk::broadcastAddFriend(const protocol::AddFriend& request) {
   const SeatView *from = seats_.viewOf(request.sendUid), *to = seats_.viewOf(request.toUid);
   if (!from) return;
   if (to) effects_.playAddFriendAnim(from->pointAt(), to->pointAt());
+  if (request.toUid == ownUid() && from != to)
+    ui::show<AddFriendPopup>(seats_.find(request.sendUid)->info.nickName, request.sendUid);
 }
 
 // The server vouches for the packet's uid; the message is whatever the peer wrote.

@@ -2,6 +2,7 @@
 #include "room/BareTable.h"
 #include "room/anim/AnimManager.h"
 #include "room/anim/HddjAnim.h"
+#include "room/popups/AddFriendPopup.h"
 #include "ui/Audio.h"
 
 namespace room {
@@ -105,6 +106,18 @@ TEST_F(TalkAtATable, AGiftPictureThatComesAfterLeavingFliesNowhere) {
   EXPECT_FALSE(player.sees("effect.gift"));
   player.wait(1s);
   EXPECT_EQ(qv().player.getGiftId(), 0);
+}
+
+TEST_F(TalkAtATable, AFriendRequestIsMailedAndOnlyItsReceiverIsAsked) {
+  qv().bus.pushEvent(app::events::EVT_GAPLE_ADD_FRIEND, {self(), kBudi});
+  arrives(AddFriend{kSari, kBudi});
+  arrives(AddFriend{kWatcher, self()});
+  EXPECT_EQ(player.all("effect.mail").size(), 1u);
+  EXPECT_FALSE(qv().popups.isTopLevelPop());
+
+  arrives(AddFriend{kSari, self()});
+  EXPECT_TRUE(qv().popups.find<AddFriendPopup>());
+  EXPECT_EQ(server.game.received<AddFriend>().at(0).toUid, kBudi);
 }
 
 TEST_F(TalkAtATable, RisingAmountsKeepTheirSigns) {

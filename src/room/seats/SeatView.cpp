@@ -9,6 +9,7 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "room/TableBalance.h"
+#include "room/popups/InviteFriendToPlayPop.h"
 #include "room/seats/AmountPlate.h"
 #include "room/seats/GiftIcon.h"
 #include "room/views/SeatCircleProgress.h"
@@ -28,7 +29,7 @@ constexpr float kInviteButtonScale = 0.8f;
 // The picture is made as large as it will be shown, so that it stays sharp.
 float largestDiameter(const SeatLook& others, const SeatLook& own) { return std::max(others.diameter, own.diameter); }
 
-void invite() {}
+void invite() { ui::show<InviteFriendToPlayPop>(); }
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "app/player/PlayerManager.h"
 #include "protocol/messages/Room.h"
 #include "room/TableBalance.h"
+#include "room/popups/RoomUserInfoPopup.h"
 #include "room/views/SeatCircleProgress.h"
 
 namespace room {
@@ -175,7 +176,10 @@ void Seats::stopAllCount() {
 }
 
 void Seats::tapSeat(const SeatView& view) {
-  if (view.uid() != 0) return;
+  if (view.uid() != 0) {
+    ui::show<RoomUserInfoPopup>(view.uid());
+    return;
+  }
   int seatId = protocol::kNoSeat;
   for (int seat = 0; options_.sitRequest == SitRequest::thatSeat && seat < rotation_.seatCount(); ++seat) {
     if (viewAt(seat) == &view) seatId = seat;
