@@ -10,14 +10,14 @@ constexpr std::string_view kNamedAsWritten = "0123456789xkmbtKMBT";
 constexpr std::pair<char, std::string_view> kSigns[] = {{'+', "plus"},    {'-', "minus"}, {'.', "dot"},  {',', "comma"},
                                                         {'%', "percent"}, {':', "colon"}, {'/', "slash"}};
 
-NumberImage::Glyphs glyphSet(std::string_view pattern) {
-  NumberImage::Glyphs glyphs;
+}  // namespace
+
+NumberImage::Glyphs NumberImage::glyphSet(std::string_view pattern) {
+  Glyphs glyphs;
   for (const char character : kNamedAsWritten) glyphs[character] = base::fill(pattern, std::string(1, character));
   for (const auto& [character, name] : kSigns) glyphs[character] = base::fill(pattern, name);
   return glyphs;
 }
-
-}  // namespace
 
 NumberImage::NumberImage(std::string_view pattern) : NumberImage(glyphSet(pattern)) {}
 

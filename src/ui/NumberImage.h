@@ -14,6 +14,8 @@ class NumberImage : public Node {
   explicit NumberImage(Glyphs glyphs) : glyphs_(std::move(glyphs)) { setAnchor(anchors::kLeft); }
   // A whole glyph set, by a picture name with %s where the glyph's name goes: "#pot_%s.png".
   explicit NumberImage(std::string_view pattern);
+  // The same set as a table, for a caller that adds words to it.
+  static Glyphs glyphSet(std::string_view pattern);
 
   // Characters without a picture are skipped. The offset is added between glyphs.
   NumberImage& setNumber(std::string_view text, float xoffset = 0);

@@ -1,0 +1,298 @@
+#include "games/texas/DiceRoomController.h"
+
+#include "app/Events.h"
+#include "app/Services.h"
+#include "games/texas/views/AnimManager.h"
+#include "games/texas/views/BottomManager.h"
+#include "games/texas/views/BottomWaitManager.h"
+#include "games/texas/views/DealerManager.h"
+#include "games/texas/views/PublicCardManager.h"
+#include "games/texas/views/TouchManager.h"
+#include "platform/Clock.h"
+#include "room/TableBalance.h"
+#include "room/table/DealerFigure.h"
+#include "ui/Audio.h"
+
+namespace texas {
+namespace {
+
+namespace betting = protocol::betting;
+namespace messages = protocol::texas;
+using room::ownUid;
+using Lift = PublicCardManager::Lift;
+
+constexpr base::Seconds kCardGap = 0.08s;
+constexpr base::Seconds kTypeAfterFlop = 0.7s, kTypeAfterTurn = 0.3s;
+constexpr base::Seconds kPotGap = 0.7s, kCheerAfterPot = 0.7s;
+constexpr std::size_t kTurnSlot = 3, kRiverSlot = 4;
+
+}  // namespace
+
+DiceRoomController::DiceRoomController(room::RoomScene& scene, const Context& ctx)
+    : RoomController(scene, ctx.seatManager,
+                     {.roundEnd = messages::SVR_TEXAS_END,
+                      .roomUpdate = app::events::TEXAS_ROOM_UPDATE,
+                      .amount = room::SeatAmount::stack,
+                      .asksSlotConfig = true}),
+      ctx_(ctx) {}
+
+bool DiceRoomController::getISIngame() const { return hand_.isPlaying(ownUid()); }
+
+bool DiceRoomController::processPacket_(const protocol::Packet& packet) {
+  using Self = DiceRoomController;
+  return packet.dispatchTo(*this, &Self::enterGame, &Self::onGameStart, &Self::onHoleCards, &Self::startAction,
+                           &Self::onActionReply, &Self::onActed, &Self::onRoundEnd, &Self::onFlop, &Self::onTurnCard,
+                           &Self::onRiverCard, &Self::onShowdown, &Self::onPotsPaid, &Self::onEnd, &Self::onTipped);
+}
+
+void DiceRoomController::onSatDown(int uid, room::SeatView&) {
+  hand_.players.erase(uid);
+  if (uid == ownUid()) redrawHand();
+}
+
+void DiceRoomController::onStoodUp(int uid) {
+  hand_.players.erase(uid);
+  if (hand_.isTurnOf(uid)) hand_.turn.reset();
+  if (uid != ownUid()) return;
+  ctx_.bottomManager.hideNode();
+  ctx_.bottomWaitManager.hideNode();
+  ctx_.publicCardManager.hideBigCard();
+}
+
+void DiceRoomController::onTipped(const protocol::Tipped& tipped) {
+  if (tipped.ret != 0) return;
+  const SeatView* tipper = ctx_.seatManager.viewOf(tipped.uid);
+  ctx_.animManager.playSendChipAnimation(tipper ? std::optional(tipper->pointAt()) : std::nullopt, tipped.tips);
+  ctx_.seatManager.updateMoney(tipped.uid, tipped.curry);
+}
+
+// The end of the last hand may have been skipped.
+void DiceRoomController::onGameStart(const messages::GameStart& start) {
+  clearHand();
+  ctx_.publicCardManager.gameEnd();
+  setSmallBlind(start.smallblin);
+  hand_.dealer = ctx_.seatManager.rotation().seat(start.dealer);
+  if (hand_.dealer) ctx_.touchManager.showBanker(placeOf(*hand_.dealer));
+  qv().sounds.playSound(Audio::CALL);
+  postBlind(start.smallblindseatid, start.smallblin);
+  postBlind(start.bigblindseatid, start.bigblind);
+  for (const betting::Entrant& entrant : start.users) {
+    if (!seatOf(entrant.uid)) continue;
+    hand_.players[entrant.uid] = Status::playing;
+    ctx_.seatManager.updateMoney(entrant.uid, entrant.curry);
+    ctx_.seatManager.setWaiting(entrant.uid, false);
+  }
+}
+
+// Everyone gets a first card, from the dealer's left round to the dealer, before anyone gets a second.
+void DiceRoomController::onHoleCards(const messages::HoleCards& cards) {
+  hand_.ownCards = {cards.card1, cards.card2};
+  if (!hand_.dealer) return;
+  int dealt = 0;
+  for (std::size_t index = 0; index < hand_.ownCards.size(); ++index) {
+    for (int step = 1; step <= UserNum; ++step) {
+      const room::SeatedPlayer* player = ctx_.seatManager.findAt((number(*hand_.dealer) + step) % UserNum);
+      if (!player || !hand_.isDealtIn(player->uid)) continue;
+      handTimers_.delayCall(kCardGap * dealt++, [this, uid = player->uid, index] { dealCard(uid, index); });
+    }
+  }
+}
+
+void DiceRoomController::startAction(const Turn& turn) {
+  hand_.turn = saneTurn(turn);
+  hand_.turnStart = qv().clock.now();
+  ctx_.seatManager.startCount(turn.uid, base::Seconds(turn.time));
+  if (SeatView* view = ctx_.seatManager.viewOf(turn.uid))
+    view->userTurnsAnim([&dealer = ctx_.dealerManager.figure()] { dealer.knock(); });
+  if (turn.uid == ownUid()) return answerOwnTurn();
+
+  ctx_.bottomManager.hideNode();
+  const auto ownSeat = seatOf(ownUid());
+  if (ownSeat && getISIngame() && ownStack() > 0)
+    ctx_.bottomWaitManager.showNode(hand_.turn->maxBet - hand_.betAt(*ownSeat), ownStack());
+}
+
+// A refusal does not end the turn, so the player gets the bar back.
+void DiceRoomController::onActionReply(const betting::ActionReply& reply) {
+  if (reply.ret == 0) return showAction(ownUid(), reply.ptype, reply.betMoney, reply.curry, reply.betAll);
+  if (reply.ret == betting::ActionReply::kRefused) qv().tips.showTopTip(poker::text("TEXAS", "BET_FAIL"));
+  if (hand_.isTurnOf(ownUid())) showActionBar();
+}
+
+void DiceRoomController::onActed(const betting::Acted& acted) {
+  showAction(acted.uid, acted.ptype, acted.betMoney, acted.curry, acted.betAll);
+}
+
+void DiceRoomController::onRoundEnd(const betting::RoundEnd& end) {
+  hand_.bets.clear();
+  hand_.turn.reset();
+  ctx_.seatManager.stopAllCount();
+  ctx_.bottomManager.hideNode();
+  ctx_.touchManager.round(end.pots);
+}
+
+void DiceRoomController::onFlop(const messages::Flop& flop) {
+  dealBoard(0, std::array{flop.card1, flop.card2, flop.card3}, Motion::animated, kTypeAfterFlop);
+}
+
+void DiceRoomController::onTurnCard(const messages::TurnCard& turn) {
+  dealBoard(kTurnSlot, std::array{turn.card}, Motion::animated, kTypeAfterTurn);
+}
+
+void DiceRoomController::onRiverCard(const messages::RiverCard& river) {
+  dealBoard(kRiverSlot, std::array{river.card}, Motion::animated, 0s);
+}
+
+// What is still waiting to be dealt or marked would spoil the marks of the winning hand.
+void DiceRoomController::onShowdown(const messages::Showdown& showdown) {
+  handTimers_.clearAll();
+  showMyCardType();
+  markOwnHand({});
+  endBetting();
+  for (const messages::ShownHand& shown : showdown.users) {
+    if (shown.flag == 1) showHand(shown);
+  }
+}
+
+void DiceRoomController::onPotsPaid(const betting::PotsPaid& paid) {
+  endBetting();
+  for (SeatView* view : ctx_.seatManager.views()) view->hideAllinAnim();
+  for (std::size_t index = 0; index < paid.pots.size(); ++index)
+    handTimers_.delayCall(kPotGap * (index + 1), [this, index, pot = paid.pots[index]] { payOut(index, pot); });
+}
+
+void DiceRoomController::onEnd(const messages::End& end) {
+  clearHand();
+  ctx_.publicCardManager.gameEnd();
+  ctx_.seatManager.updateMoney(ownUid(), end.curry);
+}
+
+void DiceRoomController::setSmallBlind(std::int64_t smallBlind) {
+  smallBlind_ = saneAmount(smallBlind);
+  ctx_.touchManager.setSmallBlind(smallBlind_);
+  ctx_.dealerManager.setSmallBlind(smallBlind_);
+}
+
+void DiceRoomController::postBlind(int seatId, std::int64_t amount) {
+  const auto seat = ctx_.seatManager.rotation().seat(seatId);
+  if (!seat) return;
+  hand_.bets[*seat] = saneAmount(amount);
+  ctx_.touchManager.bet(placeOf(*seat), amount, Motion::animated);
+  ctx_.touchManager.updateBetMoney(placeOf(*seat), amount);
+}
+
+void DiceRoomController::dealCard(int uid, std::size_t index) {
+  SeatView* view = ctx_.seatManager.viewOf(uid);
+  if (!view) return;
+  const bool hasOwnCards = hand_.isDealtIn(uid) && hand_.ownCards[0] != 0 && hand_.ownCards[1] != 0;
+  if (!(view->isOwn() ? hasOwnCards : hand_.isPlaying(uid))) return;
+  qv().sounds.playSound(Audio::DELIVER_CARD);
+  view->showHandcard(index, facesOf(uid), Motion::animated);
+}
+
+void DiceRoomController::answerOwnTurn() {
+  ctx_.bottomWaitManager.hideNode();
+  if (const auto move = ctx_.bottomWaitManager.getState().answer(hand_.turn->call, ownStack())) return send(*move);
+  showActionBar();
+}
+
+void DiceRoomController::showActionBar() { ctx_.bottomManager.showNode(*hand_.turn, smallBlind_, ownStack()); }
+
+void DiceRoomController::showAction(int uid, int ptype, std::int64_t added, std::int64_t stack, std::int64_t bet) {
+  if (hand_.isTurnOf(uid)) hand_.turn.reset();
+  ctx_.bottomManager.hideNode();
+  const auto seat = seatOf(uid);
+  if (!seat) return;
+  SeatView& view = *ctx_.seatManager.viewOf(uid);
+  const Status status = hand_.players[uid] = statusAfter(ptype, stack);
+  view.showStatus(status);
+  if (status == Status::folded) {
+    view.fold();
+    ctx_.seatManager.setWaiting(uid, true);
+    if (view.isOwn()) markOwnHand({});
+  }
+  if (added > 0) {
+    qv().sounds.playSound(Audio::QIUQIU_RAISE);
+    ctx_.touchManager.bet(placeOf(*seat), added, Motion::animated);
+  }
+  if (bet > 0) ctx_.touchManager.updateBetMoney(placeOf(*seat), hand_.bets[*seat] = saneAmount(bet));
+  ctx_.seatManager.updateMoney(uid, stack);
+  ctx_.seatManager.stopCount(uid);
+}
+
+void DiceRoomController::dealBoard(std::size_t first, std::span<const int> cards, Motion motion,
+                                   base::Seconds typeAfter) {
+  std::ranges::copy(cards, hand_.board.begin() + first);
+  ctx_.publicCardManager.deal(first, cards, motion);
+  if (typeAfter == 0s) return showMyCardType();
+  handTimers_.delayCall(typeAfter, [this] { showMyCardType(); });
+}
+
+// A player who has folded still sees what the hand would be, without marks.
+void DiceRoomController::showMyCardType() {
+  SeatView* own = ctx_.seatManager.viewOf(ownUid());
+  if (!own || !hand_.isDealtIn(ownUid())) return;
+  const rules::PokerEvaluator evaluator = hand_.evaluate(hand_.ownCards);
+  const auto best = evaluator.getPokerHand();
+  own->showMyCardType(best ? std::optional(best->type) : std::nullopt);
+  if (best && getISIngame()) markOwnHand(evaluator.getSpecialPokers());
+}
+
+void DiceRoomController::markOwnHand(CardMarks marks) {
+  ctx_.publicCardManager.hideBigCard();
+  ctx_.publicCardManager.showBigCard(marks, Lift::none);
+  if (SeatView* own = ctx_.seatManager.viewOf(ownUid())) own->markCards(marks);
+}
+
+void DiceRoomController::showHand(const messages::ShownHand& shown) {
+  const Hand::Cards cards{shown.card1, shown.card2};
+  SeatView* view = ctx_.seatManager.viewOf(shown.uid);
+  if (view) view->reveal(cards);
+  const auto best = hand_.evaluate(cards).getPokerHand();
+  if (shown.isBigCardType != 1 || !best) return;
+  if (view) view->markCards(best->cards);
+  ctx_.publicCardManager.showWinCardType(best->type);
+  ctx_.publicCardManager.showBigCard(best->cards, Lift::raised);
+}
+
+void DiceRoomController::payOut(std::size_t index, const betting::PaidPot& pot) {
+  std::vector<Place> places;
+  for (const betting::Winner& winner : pot.users) {
+    const SeatView* view = ctx_.seatManager.viewOf(winner.uid);
+    if (!view) continue;
+    places.push_back(view->place());
+    ctx_.seatManager.updateMoney(winner.uid, winner.money);
+    if (winner.money <= 0) continue;
+    sceneSchedulerPool.delayCall(kCheerAfterPot, [this, uid = winner.uid] {
+      if (SeatView* seat = ctx_.seatManager.viewOf(uid)) seat->playDiceResultAnim();
+    });
+  }
+  ctx_.touchManager.payOut(index, pot.money, places);
+}
+
+void DiceRoomController::endBetting() {
+  hand_.turn.reset();
+  ctx_.seatManager.stopAllCount();
+  ctx_.bottomManager.hideNode();
+  ctx_.bottomWaitManager.hideNode();
+  ctx_.bottomWaitManager.resBtnState();
+}
+
+void DiceRoomController::clearHand() {
+  handTimers_.clearAll();
+  endBetting();
+  hand_ = {};
+  for (SeatView* view : ctx_.seatManager.views()) view->endGame();
+  ctx_.touchManager.hideChips();
+}
+
+std::optional<room::Seat> DiceRoomController::seatOf(int uid) const {
+  const room::SeatedPlayer* player = ctx_.seatManager.find(uid);
+  return player ? ctx_.seatManager.rotation().seat(player->seatId) : std::nullopt;
+}
+
+Hand::Cards DiceRoomController::facesOf(int uid) const { return uid == ownUid() ? hand_.ownCards : Hand::Cards{}; }
+
+std::int64_t DiceRoomController::ownStack() const { return saneAmount(ctx_.seatManager.amountOf(ownUid())); }
+
+}  // namespace texas

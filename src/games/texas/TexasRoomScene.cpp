@@ -1,0 +1,61 @@
+#include "games/texas/TexasRoomScene.h"
+
+#include "app/Const.h"
+#include "app/Services.h"
+#include "engine/Sprite.h"
+#include "games/texas/DiceRes.h"
+#include "games/texas/views/AnimManager.h"
+#include "games/texas/views/BottomManager.h"
+#include "games/texas/views/BottomWaitManager.h"
+#include "games/texas/views/DealerManager.h"
+#include "games/texas/views/PublicCardManager.h"
+#include "games/texas/views/TouchManager.h"
+#include "room/TableBalance.h"
+#include "room/table/CardTypePopup.h"
+#include "room/table/ChipPile.h"
+
+namespace texas {
+namespace {
+
+constexpr Vec2 kGoldEmblemAt{110, -145};
+constexpr Size kChartSize{508, 690};
+
+room::RoomOptions roomOptions() {
+  return {.name = TexasRoomScene::kName,
+          .sheets = {"image/commonroom/room_y_num.sheet", "image/commonroom/room_g_num.sheet", AnimManager::kSheet,
+                     room::ChipPile::kSheet},
+          .background = DiceRes::Dice_room_bg,
+          .goldBackground = DiceRes::gold_room_bg,
+          .chatPhrases = "TEXASCHAT",
+          .menu = {.rulesRow = room::RulesRow::cardTypes},
+          .hasSmallSlot = true,
+          .exitEventConfirms = true};
+}
+
+}  // namespace
+
+TexasRoomScene::TexasRoomScene()
+    : RoomScene(roomOptions()),
+      dealer_(add<DealerManager>()),
+      seats_(add(), {.rotation = {.seats = UserNum, .ownPlace = kOwnPlace, .rememberedOffset = &qv().consts.SeatIndex}}),
+      controller_(*this, addViews()) {
+  if (room::isGoldRoom())
+    tableArt().add<Sprite>({.at = RoomViewPosition::fromCentre(kGoldEmblemAt)}, DiceRes::desk_gold_icon);
+}
+
+void TexasRoomScene::openRulePop() {
+  ui::show<room::CardTypePopup>({.chart = DiceRes::Texas_cardType_bg, .size = kChartSize});
+}
+
+// Each lies over the one before.
+Context TexasRoomScene::addViews() {
+  return {.dealerManager = dealer_,
+          .seatManager = seats_,
+          .publicCardManager = add<PublicCardManager>(),
+          .bottomWaitManager = add<BottomWaitManager>(),
+          .touchManager = add<TouchManager>(),
+          .animManager = add<AnimManager>({}, dealer_.figure(), effects()),
+          .bottomManager = add<BottomManager>()};
+}
+
+}  // namespace texas

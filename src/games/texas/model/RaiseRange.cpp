@@ -1,0 +1,21 @@
+#include "games/texas/model/RaiseRange.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace texas {
+
+RaiseRange RaiseRange::of(const Turn& turn, std::int64_t smallBlind, std::int64_t stack) {
+  if (stack <= turn.raiseMin) return {stack, stack, 2 * smallBlind};
+  return {turn.raiseMin, std::max(turn.raiseMin, turn.raiseMax), 2 * smallBlind};
+}
+
+std::int64_t RaiseRange::valueAt(double percent) const {
+  if (percent <= 0) return valueMin;
+  const std::int64_t raw = valueMin + std::llround(percent * static_cast<double>(valueMax - valueMin));
+  if (percent >= 1 || raw >= valueMax) return valueMax;
+  const std::int64_t over = bigBlind > 0 ? raw % bigBlind : 0;
+  return std::clamp(raw - over + (2 * over > bigBlind ? bigBlind : 0), valueMin, valueMax);
+}
+
+}  // namespace texas

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+
+#include "games/texas/model/RaiseRange.h"
+
+namespace engine {
+class ProgressTimer;
+}
+namespace ui {
+class UIButton;
+}
+
+namespace texas {
+
+class Caption;
+
+// The raise panel of one turn: a slider with an all-in button at its top, and four preset amounts. It is open for as
+// long as it exists. Add it at the scene's origin.
+class RaiseSlider : public Node {
+ public:
+  struct Options {
+    Turn turn;
+    std::int64_t smallBlind = 0, stack = 0;
+    std::function<void(std::int64_t)> onValue;   // the slider has moved
+    std::function<void(std::int64_t)> onChosen;  // a preset, or all-in
+    std::function<void()> onDismissed;           // a tap beside it
+  };
+
+  explicit RaiseSlider(const Options& options);
+
+  std::int64_t getValue() const { return range_.valueAt(percent_); }
+
+ private:
+  void addCatcher();
+  void addPresets();
+  bool dragThumb(const Touch& touch);
+  void playDragSound(float percent);
+  void setSliderPercentValue(float percent);
+  void showAllInEffects(bool shown);
+
+  Options options_;
+  RaiseRange range_;
+  Node& track_;
+  engine::ProgressTimer& fill_;
+  Sprite& thumb_;
+  Caption& readout_;
+  ui::UIButton& allIn_;
+  Ref<Node> allInEffects_;
+  float percent_ = 0, percentAtGrab_ = 0;
+  int moves_ = 0;
+};
+
+}  // namespace texas

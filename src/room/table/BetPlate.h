@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "room/Types.h"
+
+namespace room {
+
+// The dark strip on the felt that tells the amount of a bet or a pot, with room for its pile at the left end. It is
+// anchored at its centre, and hidden while the amount is 0.
+class BetPlate : public Node {
+ public:
+  struct Options {
+    Size size{120, 30};
+    float textLeft = -14;  // from the centre
+    Color color;
+  };
+
+  explicit BetPlate(const Options& options);
+
+  void setAmount(std::int64_t amount);
+
+ private:
+  Label& text_;
+};
+
+}  // namespace room
