@@ -40,6 +40,8 @@ bool DiceRoomController::getISIngame() const { return hand_.isPlaying(ownUid());
 
 bool DiceRoomController::processPacket_(const protocol::Packet& packet) {
   using Self = DiceRoomController;
+  // A refused stand-up changes nothing.
+  if (const auto* stood = packet.as<protocol::SelfStood>()) return stood->ret != 0;
   return packet.dispatchTo(*this, &Self::enterGame, &Self::onGameStart, &Self::onHoleCards, &Self::startAction,
                            &Self::onActionReply, &Self::onActed, &Self::onRoundEnd, &Self::onFlop, &Self::onTurnCard,
                            &Self::onRiverCard, &Self::onShowdown, &Self::onPotsPaid, &Self::onEnd, &Self::onTipped);
@@ -73,7 +75,7 @@ void DiceRoomController::onGameStart(const messages::GameStart& start) {
   setSmallBlind(start.smallblin);
   hand_.dealer = ctx_.seatManager.rotation().seat(start.dealer);
   if (hand_.dealer) ctx_.touchManager.showBanker(placeOf(*hand_.dealer));
-  qv().sounds.playSound(Audio::CALL);
+  qv().sound.playSound(Audio::CALL);
   postBlind(start.smallblindseatid, start.smallblin);
   postBlind(start.bigblindseatid, start.bigblind);
   for (const betting::Entrant& entrant : start.users) {
@@ -164,7 +166,8 @@ void DiceRoomController::onPotsPaid(const betting::PotsPaid& paid) {
 void DiceRoomController::onEnd(const messages::End& end) {
   clearHand();
   ctx_.publicCardManager.gameEnd();
-  ctx_.seatManager.updateMoney(ownUid(), end.curry);
+  // A watcher has no stack, so the packet says nothing of their balance.
+  if (ctx_.seatManager.isSelfSeated()) ctx_.seatManager.updateMoney(ownUid(), end.curry);
 }
 
 void DiceRoomController::setSmallBlind(std::int64_t smallBlind) {
@@ -186,7 +189,7 @@ void DiceRoomController::dealCard(int uid, std::size_t index) {
   if (!view) return;
   const bool hasOwnCards = hand_.isDealtIn(uid) && hand_.ownCards[0] != 0 && hand_.ownCards[1] != 0;
   if (!(view->isOwn() ? hasOwnCards : hand_.isPlaying(uid))) return;
-  qv().sounds.playSound(Audio::DELIVER_CARD);
+  qv().sound.playSound(Audio::DELIVER_CARD);
   view->showHandcard(index, facesOf(uid), Motion::animated);
 }
 
@@ -212,7 +215,7 @@ void DiceRoomController::showAction(int uid, int ptype, std::int64_t added, std:
     if (view.isOwn()) markOwnHand({});
   }
   if (added > 0) {
-    qv().sounds.playSound(Audio::QIUQIU_RAISE);
+    qv().sound.playSound(Audio::QIUQIU_RAISE);
     ctx_.touchManager.bet(placeOf(*seat), added, Motion::animated);
   }
   if (bet > 0) ctx_.touchManager.updateBetMoney(placeOf(*seat), hand_.bets[*seat] = saneAmount(bet));

@@ -34,7 +34,7 @@ void TexasProgressTimer::setProgress(float percent) {
                                                    : Res::Common_texas_timer;
   if (picture().name() != image) setPicture(image);
   setPercentage(percent);
-  if (percent > kHalf && std::exchange(knockIsDue_, false)) ui::kit().sounds.playSound(Audio::TAP_TABLE);
+  if (percent > kHalf && std::exchange(knockIsDue_, false)) ui::kit().sound.playSound(Audio::TAP_TABLE);
 }
 
 void TexasProgressTimer::stopCountDown() {

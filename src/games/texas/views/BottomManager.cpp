@@ -50,7 +50,7 @@ void BottomManager::showNode(const Turn& turn, std::int64_t smallBlind, std::int
   callCaption_.show(callText(turn.call, stack));
   raise_.setButtonEnabled((turn.call == 0 || turn.call < stack) && turn.raiseMax > 0);
   if (isCalled()) return;
-  qv().sounds.playSound(Audio::QIUQIU_TURN);
+  qv().sound.playSound(Audio::QIUQIU_TURN);
   slideIn();
 }
 

@@ -26,7 +26,7 @@ constexpr base::Seconds kFlight = 0.2s, kRaiseAfter = 0.3s, kFade = 0.2s;
 Vec2 slotPosition(std::size_t slot) { return fromCentre(kFirstSlotAt + Vec2{kSlotPitch * slot, 0}); }
 
 engine::Action sound(std::string_view name) {
-  return call([name] { qv().sounds.playSound(name); });
+  return call([name] { qv().sound.playSound(name); });
 }
 
 }  // namespace

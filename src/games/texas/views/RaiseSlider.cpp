@@ -85,9 +85,9 @@ bool RaiseSlider::dragThumb(const Touch& touch) {
 
 void RaiseSlider::playDragSound(float percent) {
   if (percent == 1) {
-    qv().sounds.playSound(Audio::QIUQIU_ALLINSLIDER);
+    qv().sound.playSound(Audio::QIUQIU_ALLINSLIDER);
   } else if (percent > 0 && moves_++ % kMovesPerClick == 0) {
-    qv().sounds.playSound(Audio::QIUQIU_SLIDER);
+    qv().sound.playSound(Audio::QIUQIU_SLIDER);
   }
 }
 

@@ -64,10 +64,10 @@ SeatView::SeatView(Place place)
 void SeatView::showHandcard(std::size_t index, Hand::Cards faces, Motion motion) { cards().deal(index, faces, motion); }
 
 void SeatView::showStatus(Status status) {
-  if (status == Status::checked) qv().sounds.playSound(Audio::CHECK);
-  if (status == Status::folded) qv().sounds.playSound(Audio::QIUQIU_FOLD);
+  if (status == Status::checked) qv().sound.playSound(Audio::CHECK);
+  if (status == Status::folded) qv().sound.playSound(Audio::QIUQIU_FOLD);
   if (status != Status::allIn) return;
-  qv().sounds.playSound(Audio::QIUQIU_ALLIN);
+  qv().sound.playSound(Audio::QIUQIU_ALLIN);
   allInMark_.remove();
   allInMark_ = add<room::AllInMark>({.z = kAllIn, .name = "allIn"},
                                     isOwn() ? room::AllInMark::kOwnLook : room::AllInMark::kOthersLook);
@@ -131,11 +131,11 @@ HoleCards& SeatView::cards() {
 }
 
 void SeatView::shakeCard() {
-  if (std::exchange(needShake_, false)) countdown_ = qv().sounds.playSound(Audio::GAPLE_COUNTDOWN);
+  if (std::exchange(needShake_, false)) countdown_ = qv().sound.playSound(Audio::GAPLE_COUNTDOWN);
 }
 
 void SeatView::stopShakeCard() {
-  if (countdown_ != 0) qv().sounds.stopSound(std::exchange(countdown_, 0));
+  if (countdown_ != 0) qv().sound.stopSound(std::exchange(countdown_, 0));
 }
 
 }  // namespace texas

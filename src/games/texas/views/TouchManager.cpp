@@ -88,7 +88,7 @@ void TouchManager::payOut(std::size_t pot, std::int64_t money, std::span<const P
   if (pot >= kPots) return;
   pots_[pot].pile.remove();
   pots_[pot].plate->setAmount(pots_[pot].amount = 0);
-  qv().sounds.playSound(Audio::QIUQIU_MOVECHIPS);
+  qv().sound.playSound(Audio::QIUQIU_MOVECHIPS);
   const auto tiers = rules::chipsOf(rules::splitMpney(money, smallBlind_, kPotChipValues), kMostPaid);
   for (const Place winner : winners) addPotPile(pot, tiers, 0).pourTo(SeatPosition(winner));
 }
@@ -110,7 +110,7 @@ void TouchManager::sweep(const std::vector<Ref<ChipPile>>& piles, bool intoOnePo
   base::Seconds landed{};
   for (const auto& pile : piles)
     landed = std::max(landed, pile->sweepTo(PotPosition(0) + kSweptTo, intoOnePot ? kSweepIntoOnePot : kSweepIntoSeveral));
-  if (!piles.empty()) qv().sounds.playSound(Audio::QIUQIU_MOVECHIPS);
+  if (!piles.empty()) qv().sound.playSound(Audio::QIUQIU_MOVECHIPS);
   sweeps_.delayCall(intoOnePot && !piles.empty() ? landed : kPotsRestacked, [this] { stackPots(); });
 }
 
