@@ -9,6 +9,7 @@
 #include "games/texas/views/PublicCardManager.h"
 #include "games/texas/views/TouchManager.h"
 #include "platform/Clock.h"
+#include "room/RoomScene.h"
 #include "room/TableBalance.h"
 #include "room/table/DealerFigure.h"
 #include "ui/Audio.h"
@@ -34,6 +35,7 @@ DiceRoomController::DiceRoomController(room::RoomScene& scene, const Context& ct
                       .roomUpdate = app::events::TEXAS_ROOM_UPDATE,
                       .amount = room::SeatAmount::stack,
                       .asksSlotConfig = true}),
+      scene_(scene),
       ctx_(ctx) {}
 
 bool DiceRoomController::getISIngame() const { return hand_.isPlaying(ownUid()); }
@@ -49,16 +51,24 @@ bool DiceRoomController::processPacket_(const protocol::Packet& packet) {
 
 void DiceRoomController::onSatDown(int uid, room::SeatView&) {
   hand_.players.erase(uid);
-  if (uid == ownUid()) redrawHand();
+  if (uid != ownUid()) return;
+  showSeatButton();
+  redrawHand();
 }
 
 void DiceRoomController::onStoodUp(int uid) {
   hand_.players.erase(uid);
   if (hand_.isTurnOf(uid)) hand_.turn.reset();
   if (uid != ownUid()) return;
+  showSeatButton();
   ctx_.bottomManager.hideNode();
   ctx_.bottomWaitManager.hideNode();
   ctx_.publicCardManager.hideBigCard();
+}
+
+void DiceRoomController::showSeatButton() {
+  scene_.setStandUpBtnVisible(ctx_.seatManager.isSelfSeated());
+  scene_.setChgBtnVisible(!ctx_.seatManager.isSelfSeated());
 }
 
 void DiceRoomController::onTipped(const protocol::Tipped& tipped) {

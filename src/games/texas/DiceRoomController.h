@@ -18,6 +18,7 @@ class DiceRoomController : public room::RoomController {
   bool processPacket_(const protocol::Packet& packet) override;
   void onSatDown(int uid, room::SeatView& view) override;
   void onStoodUp(int uid) override;
+  void showSeatButton();
   void onTipped(const protocol::Tipped& tipped);
 
   // The course of a hand.
@@ -62,6 +63,7 @@ class DiceRoomController : public room::RoomController {
   Hand::Cards facesOf(int uid) const;
   std::int64_t ownStack() const;
 
+  room::RoomScene& scene_;
   Context ctx_;
   Hand hand_;
   std::int64_t smallBlind_ = 0;

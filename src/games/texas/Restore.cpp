@@ -33,6 +33,7 @@ void DiceRoomController::enterGame(const LoginReply& reply) {
   if (!acceptLogin(reply.ret, reply.level)) return;
   setSmallBlind(reply.smallblind);
   restoreSeats(reply);
+  showSeatButton();
   restorePlayers(reply);
   if (isRunning(reply)) hand_.dealer = ctx_.seatManager.rotation().seat(reply.dealer);
   redrawHand();
