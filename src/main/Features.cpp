@@ -2,12 +2,14 @@
 
 #include "features/hall/Feature.h"
 #include "features/login/Feature.h"
+#include "games/texas/Feature.h"
 
 namespace parlor {
 
 void installFeatures() {
   hall::install();
   login::install();
+  texas::install();
 }
 
 }  // namespace parlor
