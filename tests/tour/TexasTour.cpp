@@ -1,4 +1,3 @@
-#include "app/Events.h"
 #include "support/app/Tour.h"
 #include "support/games/TexasSeat.h"
 
@@ -16,7 +15,7 @@ class TexasTour : public support::Tour {
 };
 
 TEST_P(TexasTour, AFullTableToTheShowdown) {
-  qv().bus.pushEvent(app::events::EVT_ENTER_ROOM, app::events::EnterRoom{me.kChips});
+  player.tap("rooms.texas");
   player.wait(1.5s);
   shoot("texas_lobby");
   me.join();

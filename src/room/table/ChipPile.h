@@ -18,7 +18,6 @@ class ChipPile : public Node {
   };
 
   // The tiers come from rules/ChipSplit.h, bottom first.
-  explicit ChipPile(std::vector<int> tiers) : ChipPile(std::move(tiers), Shape{}) {}
   ChipPile(std::vector<int> tiers, Shape shape);
 
   // The chips come from a point, each a little slower than the one below.

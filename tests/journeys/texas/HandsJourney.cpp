@@ -1,5 +1,4 @@
 #include "TexasJourney.h"
-#include "app/Events.h"
 #include "app/Routes.h"
 #include "ui/Audio.h"
 
@@ -7,7 +6,7 @@ namespace texas {
 namespace {
 
 TEST_F(TexasJourney, FromTheHallThroughSeededHandsAndBackToTheLobby) {
-  qv().bus.pushEvent(app::events::EVT_ENTER_ROOM, app::events::EnterRoom{TexasSeat::kChips});
+  player.tap("rooms.texas");
   player.waitForPlace("TexasLobbyScene");
   player.tap("lobby.level.1");
   player.waitForPlace("TexasRoomScene");

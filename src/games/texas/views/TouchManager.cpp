@@ -18,6 +18,8 @@ using namespace RoomViewPosition;
 using room::ChipPile;
 
 constexpr float BET_GAP_X = 8, GAP_X = 48, kChipStep = 5;
+// The two top places bet right under their stacks, which a tall pile would hide.
+constexpr float kFlatChipStep = 1.5f;
 constexpr Vec2 kBetPlateAt{32, 2}, kSweptTo{-GAP_X, -10};
 constexpr room::BetPlate::Options kBetPlate{.size = {104, 30}, .textLeft = -16}, kPotPlate{};
 constexpr int kPotChipValues[] = {1, 5, 15, 25};  // small blinds
@@ -47,7 +49,9 @@ void TouchManager::showBanker(Place place) {
 void TouchManager::bet(Place place, std::int64_t added, Motion motion) {
   Ref<ChipPile>& pile = betAt(place).pile;
   pile.remove();
-  pile = chips_.add<ChipPile>({.at = BetPosition(place) - Vec2{BET_GAP_X, 0}}, rules::pileOf(added, smallBlind_));
+  const bool atTheTop = place == Place{1} || place == Place{UserNum};
+  pile = chips_.add<ChipPile>({.at = BetPosition(place) - Vec2{BET_GAP_X, 0}}, rules::pileOf(added, smallBlind_),
+ ChipPile::Shape{.step = atTheTop ? kFlatChipStep : kChipStep});
   if (motion == Motion::animated) pile->flyFrom(SeatPosition(place));
 }
 
@@ -79,6 +83,7 @@ void TouchManager::reconnectPots(std::span<const std::int64_t> pots) {
   setPots(pots);
   showPlates();
   for (std::size_t pot = 0; pot < kPots; ++pot) {
+    if (pots_[pot].amount <= 0) continue;
     const auto parts = rules::splitMpney(pots_[pot].amount, smallBlind_, kPotChipValues);
     pots_[pot].pile = addPotPile(pot, rules::chipsOf(parts, kMostRestored), kChipStep);
   }
