@@ -1,6 +1,7 @@
 #include "room/table/AllInMark.h"
 
 #include "engine/Actions.h"
+#include "engine/ClipRect.h"
 #include "engine/Particles.h"
 #include "engine/Sprite.h"
 
@@ -20,11 +21,13 @@ struct Twinkle {
 };
 constexpr Twinkle kTwinkles[] = {{1.2f, 0.7s, 0.7s}, {1, 0.3s, 0.6s}, {0.8f, 1.1s, 0.6s}};
 constexpr base::Seconds kOneTurn = 3s;
+constexpr Size kRingWindow{240, 180};
 
 }  // namespace
 
 AllInMark::AllInMark(const Look& look) {
-  add<Sprite>({.scale = look.ringScale}, allin_circle).run(forever(rotateBy(kOneTurn, 360)));
+  auto& window = add<engine::ClipRect>({.at = {0, look.ringFloor}, .anchor = anchors::kBottom}, kRingWindow);
+  window.add<Sprite>({.at = {window.center().x, -look.ringFloor}, .scale = look.ringScale}, allin_circle).run(forever(rotateBy(kOneTurn, 360)));
   add<Sprite>({.at = look.plateAt}, head_allin);
   for (std::size_t index = 0; index < look.starsAt.size(); ++index) {
     const auto& [scale, wait, step] = kTwinkles[index];

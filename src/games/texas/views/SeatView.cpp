@@ -28,7 +28,7 @@ constexpr Vec2 kHandTypeAt{145, -60};
 constexpr float kHandTypeMargin = 8;
 constexpr std::array<Vec2, UserNum> kChatAt{
     {{-150, -10}, {-150, -10}, {-140, 20}, {-140, 20}, {-5, 20}, {-12, 20}, {-12, 20}, {-5, -10}, {-5, -10}}};
-enum Layer { kLights = -1, kAllIn = 10, kStack, kCards, kHandType, kWin };
+enum Layer { kLights = -1, kAllIn = 10, kCards, kHandType, kWin };
 
 // At the table's right end the cards and the gift change sides.
 bool facesLeft(Place place) { return place == Place{2} || place == Place{3}; }
@@ -54,7 +54,6 @@ room::SeatLook ownLookAt(Place place) {
 SeatView::SeatView(Place place)
     : room::SeatView(place, othersLookAt(place), ownLookAt(place)), lights_(add<room::TurnLights>({.z = kLights})) {
   setPosition(RoomViewPosition::SeatPosition(place));
-  plate().setZ(kStack);
   ring().setShakeCallback([this] { shakeCard(); });
   ring().setFinishCallback([this] { stopShakeCard(); });
   ring().setClickTableCallback([this] {
