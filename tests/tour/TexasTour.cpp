@@ -15,19 +15,17 @@ class TexasTour : public support::Tour {
 };
 
 TEST_P(TexasTour, AFullTableToTheShowdown) {
-  player.tap("rooms.texas");
-  player.wait(1.5s);
-  shoot("texas_lobby");
   me.join();
   for (int seat = 0; seat < 9; ++seat) {
     if (!me.table().playerAt(seat)) me.table().addBot(seat);
   }
   me.bot(1).account.money = 1'400;
   me.bot(5).account.money = 2'600;
-  me.table().arrangeNextHand({.dealer = me.seat(),
-                              .hole = {{me.seat(), cardBytes("Ks Kd")}, {me.bot(5).seat, cardBytes("Ah Qh")}},
-                              .board = cardBytes("Kh 9h 4c 4h Js"),
-                              .moves = {{me.bot(2).seat, {{kRaise, 600}, {kRaise, 3'000}}}, {me.bot(3).seat, {{kFold}}}}});
+  me.table().arrangeNextHand(
+      {.dealer = me.seat(),
+       .hole = {{me.seat(), cardBytes("Ks Kd")}, {me.bot(5).seat, cardBytes("Ah Qh")}},
+       .board = cardBytes("Kh 9h 4c 4h Js"),
+       .moves = {{me.bot(2).seat, {{kRaise, 600}, {kRaise, 3'000}}}, {me.bot(3).seat, {{kFold}}}}});
   player.tap("texas.callAny");
   player.wait(0.3s);
   shoot("texas_pre_actions");

@@ -37,7 +37,8 @@ room::RoomOptions roomOptions() {
 TexasRoomScene::TexasRoomScene()
     : RoomScene(roomOptions()),
       dealer_(add<DealerManager>()),
-      seats_(add(), {.rotation = {.seats = UserNum, .ownPlace = kOwnPlace, .rememberedOffset = &qv().consts.SeatIndex}}),
+      seats_(add(),
+             {.rotation = {.seats = UserNum, .ownPlace = kOwnPlace, .rememberedOffset = &qv().consts.SeatIndex}}),
       controller_(*this, addViews()) {
   if (room::isGoldRoom())
     tableArt().add<Sprite>({.at = RoomViewPosition::fromCentre(kGoldEmblemAt)}, DiceRes::desk_gold_icon);

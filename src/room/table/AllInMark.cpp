@@ -27,7 +27,8 @@ constexpr Size kRingWindow{240, 180};
 
 AllInMark::AllInMark(const Look& look) {
   auto& window = add<engine::ClipRect>({.at = {0, look.ringFloor}, .anchor = anchors::kBottom}, kRingWindow);
-  window.add<Sprite>({.at = {window.center().x, -look.ringFloor}, .scale = look.ringScale}, allin_circle).run(forever(rotateBy(kOneTurn, 360)));
+  window.add<Sprite>({.at = {window.center().x, -look.ringFloor}, .scale = look.ringScale}, allin_circle)
+      .run(forever(rotateBy(kOneTurn, 360)));
   add<Sprite>({.at = look.plateAt}, head_allin);
   for (std::size_t index = 0; index < look.starsAt.size(); ++index) {
     const auto& [scale, wait, step] = kTwinkles[index];

@@ -13,8 +13,9 @@ namespace {
 
 using namespace engine::actions;
 
-constexpr std::array<std::string_view, 6> kFaces = {"#roomchip50.png",    "#roomchip500.png",    "#roomchip5000.png",
-                                                    "#roomchip50000.png", "#roomchip500000.png", "#roomchip5000000.png"};
+constexpr std::array<std::string_view, 6> kFaces = {"#roomchip50.png",     "#roomchip500.png",
+                                                    "#roomchip5000.png",   "#roomchip50000.png",
+                                                    "#roomchip500000.png", "#roomchip5000000.png"};
 constexpr base::Seconds kBetFlight = 0.18s, kBetSlower = 0.07s;
 constexpr base::Seconds kSweepGap = 0.01s, kSweepSlower = 0.045s;
 constexpr base::Seconds kPourGap = 0.03s, kPourFlight = 0.4s;

@@ -8,7 +8,8 @@ namespace {
 
 TEST(TexasRaiseRange, RoundsToBigBlindsWithinItsEnds) {
   const RaiseRange range = RaiseRange::of({.raiseMin = 130, .raiseMax = 1'180}, 50, 1'180);
-  for (const auto& [raw, value] : {std::pair{130, 130}, {149, 130}, {151, 200}, {250, 200}, {251, 300}, {1'170, 1'180}, {1'180, 1'180}})
+  for (const auto& [raw, value] :
+       {std::pair{130, 130}, {149, 130}, {151, 200}, {250, 200}, {251, 300}, {1'170, 1'180}, {1'180, 1'180}})
     EXPECT_EQ(range.valueAt((raw - 130) / 1'050.0), value) << raw;
 
   EXPECT_EQ(RaiseRange::of({.raiseMin = 400, .raiseMax = 400}, 50, 333).valueAt(0.5), 333);

@@ -54,9 +54,9 @@ TEST_F(TexasJourney, ARefusedPresetGivesTheBarBackAndThoseAboveTheStackAreOff) {
 
 TEST_F(TexasJourney, PreActionsAnswerTheTurnUnlessThePriceHasMoved) {
   me.join();
-  table().arrangeNextHand(
-      {.dealer = me.seat(),
-       .moves = {{me.bot(3).seat, {{kCall}, {kCheck}, {kCheck}, {kCall}, {kRaise, 600}}}, {me.bot(4).seat, {{kCall}, {kCheck}, {kRaise, 800}}}}});
+  table().arrangeNextHand({.dealer = me.seat(),
+                           .moves = {{me.bot(3).seat, {{kCall}, {kCheck}, {kCheck}, {kCall}, {kRaise, 600}}},
+                                     {me.bot(4).seat, {{kCall}, {kCheck}, {kRaise, 800}}}}});
   const auto arm = [&](const char* toggle, const char* reading) {
     player.waitUntil([&] { return player.canTap(toggle); });
     player.wait(0.15s);

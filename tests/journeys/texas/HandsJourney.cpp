@@ -6,9 +6,7 @@ namespace texas {
 namespace {
 
 TEST_F(TexasJourney, FromTheHallThroughSeededHandsAndBackToTheLobby) {
-  player.tap("rooms.texas");
-  player.waitForPlace("TexasLobbyScene");
-  player.tap("lobby.level.1");
+  me.join();
   player.waitForPlace("TexasRoomScene");
   player.waitUntil([&] { return player.reads("texas.blinds") == "100/200"; });
 
@@ -25,16 +23,19 @@ TEST_F(TexasJourney, FromTheHallThroughSeededHandsAndBackToTheLobby) {
 
   player.tap("room.menu");
   player.tap("menu.back");
-  player.waitForPlace("TexasLobbyScene");
+  player.waitForPlace("HallScene");
 }
 
 TEST_F(TexasJourney, TheOwnHandIsNamedAndMarkedAndTheWinnersIsRaised) {
   me.join();
   const int winner = me.bot(0).uid();
-  table().arrangeNextHand({.dealer = me.buttonForFirstWord(),
-                           .hole = {{me.seat(), cardBytes("7s 7d")}, {me.bot(0).seat, cardBytes("Ah 3h")}, {me.bot(4).seat, cardBytes("Qc Js")}},
-                           .board = cardBytes("7h Kh 2c 9d 5h"),
-                           .moves = {{me.bot(1).seat, {{kFold}}}, {me.bot(2).seat, {{kFold}}}, {me.bot(3).seat, {{kFold}}}}});
+  table().arrangeNextHand(
+      {.dealer = me.buttonForFirstWord(),
+       .hole = {{me.seat(), cardBytes("7s 7d")},
+                {me.bot(0).seat, cardBytes("Ah 3h")},
+                {me.bot(4).seat, cardBytes("Qc Js")}},
+       .board = cardBytes("7h Kh 2c 9d 5h"),
+       .moves = {{me.bot(1).seat, {{kFold}}}, {me.bot(2).seat, {{kFold}}}, {me.bot(3).seat, {{kFold}}}}});
   me.play("texas.call");
   EXPECT_FALSE(player.sees("texas.handType"));
   me.waitForTurn();

@@ -50,7 +50,9 @@ TEST_F(TexasJourney, SittingDownInMidHandTurnsTheTableWithItsCardsBetsAndButton)
   player.waitUntil([&] { return table().hand()->actor != protocol::kNoSeat; });
 
   const auto views = player.all<room::SeatView>();
-  const int place = number((*std::ranges::find_if(views, [](auto* view) { return view->uid() == 0 && view->place() != room::Place{5}; }))->place());
+  const int place = number((*std::ranges::find_if(views, [](auto* view) {
+                             return view->uid() == 0 && view->place() != room::Place{5};
+                           }))->place());
   player.tap(base::fill("seat.%s.tap", place));
   player.waitFor("room.standUp");
   EXPECT_NE(me.seat(), oldSeat);
@@ -90,9 +92,12 @@ TEST_F(TexasJourney, TheMenuAsksBeforeLeavingAHandButTheBackKeyDoesNot) {
 TEST_F(TexasJourney, ANicknameIsNoStatusAndHugeBlindsKeepTheirLetters) {
   me.join();
   const int uid = account().uid;
-  server.game.send(uid, protocol::SatDown{.uid = 77, .seatId = me.bot(0).seat, .curry = 5, .userinfo = R"({"nickName":"All in","gid":1})"});
+  server.game.send(
+      uid, protocol::SatDown{
+               .uid = 77, .seatId = me.bot(0).seat, .curry = 5, .userinfo = R"({"nickName":"All in","gid":1})"});
   server.game.send(uid, protocol::Tipped{.uid = uid, .curry = 9'000'000'000, .tips = 2'000'000});
-  server.game.send(uid, Turn{.uid = uid, .time = 9, .call = 2'000'000, .raiseMin = 4'000'000'000, .raiseMax = 9'000'000'000});
+  server.game.send(
+      uid, Turn{.uid = uid, .time = 9, .call = 2'000'000, .raiseMin = 4'000'000'000, .raiseMax = 9'000'000'000});
   EXPECT_EQ(player.reads("texas.call"), "c2m");
   EXPECT_EQ(player.waitFor("dealer.tip").children().size(), 3u);
   player.wait(0.2s);
@@ -118,30 +123,72 @@ TEST_F(TexasJourney, NoPacketBreaksTheRoomOrKeepsThePlayerInIt) {
   const auto send = [&](protocol::MessageRef message) { server.game.send(own, message); };
   const std::function<void()> senders[] = {
       [&] {
-        send(holdem::LoginReply{.seatId = seat(), .curry = money(), .isfold = flag(), .isallin = flag(), .betAll = money(),
-                                .state = flag(), .card1 = card(), .card2 = card(),
+        send(holdem::LoginReply{.seatId = seat(),
+                                .curry = money(),
+                                .isfold = flag(),
+                                .isallin = flag(),
+                                .betAll = money(),
+                                .state = flag(),
+                                .card1 = card(),
+                                .card2 = card(),
                                 .users = {{uid(), seat(), flag(), flag(), "{", "", 0, money(), 0, money(), flag()}},
-                                .dealer = seat(), .smallblind = money(), .pots = std::vector<Pot>(11, {0, money()}),
-                                .rootstate = small(), .publicCard1 = card(), .publicCard4 = card(), .actionSeatId = seat(),
-                                .actionTime = small(), .actionCallNum = money(), .actionMinMoney = money(), .actionMaxMoney = money()});
+                                .dealer = seat(),
+                                .smallblind = money(),
+                                .pots = std::vector<Pot>(11, {0, money()}),
+                                .rootstate = small(),
+                                .publicCard1 = card(),
+                                .publicCard4 = card(),
+                                .actionSeatId = seat(),
+                                .actionTime = small(),
+                                .actionCallNum = money(),
+                                .actionMinMoney = money(),
+                                .actionMaxMoney = money()});
       },
-      [&] { send(holdem::GameStart{0, seat(), seat(), money(), seat(), money(), {{uid(), seat(), 0, money()}, {uid()}}}); },
-      [&] { send(holdem::HoleCards{card(), card()}); },
-      [&] { send(Turn{uid(), seat(), small(), money(), money(), money(), money()}); },
-      [&] { send(Turn{own, 0, 9, money(), money(), money(), money()}); },
-      [&] { send(ActionReply{flag() * 18, small(), money(), 0, money(), money()}); },
-      [&] { send(Acted{uid(), seat(), small(), money(), 0, money(), money()}); },
+      [&] {
+        send(holdem::GameStart{0, seat(), seat(), money(), seat(), money(), {{uid(), seat(), 0, money()}, {uid()}}});
+      },
+      [&] {
+        send(holdem::HoleCards{card(), card()});
+      },
+      [&] {
+        send(Turn{uid(), seat(), small(), money(), money(), money(), money()});
+      },
+      [&] {
+        send(Turn{own, 0, 9, money(), money(), money(), money()});
+      },
+      [&] {
+        send(ActionReply{flag() * 18, small(), money(), 0, money(), money()});
+      },
+      [&] {
+        send(Acted{uid(), seat(), small(), money(), 0, money(), money()});
+      },
       [&] { send(RoundEnd{std::vector(random.between(0, 11), money())}); },
-      [&] { send(holdem::Flop{card(), card(), card()}); },
+      [&] {
+        send(holdem::Flop{card(), card(), card()});
+      },
       [&] { send(holdem::TurnCard{card()}); },
       [&] { send(holdem::RiverCard{card()}); },
-      [&] { send(holdem::Showdown{{{uid(), seat(), card(), card(), 1, 0, flag()}}}); },
-      [&] { send(PotsPaid{std::vector<PaidPot>(random.between(0, 11), {0, money(), 0, {{uid(), money()}}})}); },
-      [&] { send(holdem::End{0, 0, money()}); },
-      [&] { send(protocol::Tipped{0, uid(), money(), 0, money()}); },
-      [&] { send(protocol::SitReply{0, seat(), 0, money()}); },
-      [&] { send(protocol::SatDown{uid(), seat(), 0, money()}); },
-      [&] { send(protocol::StoodUp{uid(), seat()}); },
+      [&] {
+        send(holdem::Showdown{{{uid(), seat(), card(), card(), 1, 0, flag()}}});
+      },
+      [&] {
+        send(PotsPaid{std::vector<PaidPot>(random.between(0, 11), {0, money(), 0, {{uid(), money()}}})});
+      },
+      [&] {
+        send(holdem::End{0, 0, money()});
+      },
+      [&] {
+        send(protocol::Tipped{0, uid(), money(), 0, money()});
+      },
+      [&] {
+        send(protocol::SitReply{0, seat(), 0, money()});
+      },
+      [&] {
+        send(protocol::SatDown{uid(), seat(), 0, money()});
+      },
+      [&] {
+        send(protocol::StoodUp{uid(), seat()});
+      },
   };
   for (int packet = 0; packet < 900; ++packet) {
     random.pick(senders)();

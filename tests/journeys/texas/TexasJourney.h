@@ -101,7 +101,8 @@ class TexasJourney : public support::Journey {
     EXPECT_EQ(readsOrNothing(base::fill("texas.bet.%s", number(view.place()))), textOf(contender.bet));
     EXPECT_EQ(view.find("allIn") != nullptr, contender.allIn);
     EXPECT_EQ(view.ring().isCounting(), contender.seat == hand.actor);
-    EXPECT_EQ(me.cardsWithin(view), view.isOwn() ? hand.hole.at(contender.seat) : std::vector<int>(contender.folded ? 0 : 2));
+    EXPECT_EQ(me.cardsWithin(view),
+              view.isOwn() ? hand.hole.at(contender.seat) : std::vector<int>(contender.folded ? 0 : 2));
   }
 };
 

@@ -20,9 +20,8 @@ struct Face {
   std::int64_t amount;
   int picture;
 };
-constexpr Face kFaces[] = {{1, 1},    {2, 2},    {4, 3},     {5, 4},       {10, 5},
-                           {20, 6},   {40, 7},   {50, 8},    {100, 9},     {200, 10},
-                           {400, 11}, {500, 12}, {1000, 13}, {5000, 5000}, {10000, 10000}};
+constexpr Face kFaces[] = {{1, 1},   {2, 2},    {4, 3},    {5, 4},    {10, 5},    {20, 6},      {40, 7},       {50, 8},
+                           {100, 9}, {200, 10}, {400, 11}, {500, 12}, {1000, 13}, {5000, 5000}, {10000, 10000}};
 // Where each character stands, by the text's length; a longer text does not fit on a chip.
 constexpr float kCharacterX[4][4] = {{0}, {-4, 6}, {-10, -2, 8}, {-12, -4, 4, 12}};
 

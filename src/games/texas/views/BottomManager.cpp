@@ -27,16 +27,19 @@ std::string callText(std::int64_t call, std::int64_t stack) {
 
 BottomManager::BottomManager()
     : SlidingBar(kDepth),
-      fold_(addButton("texas.fold", kLeft, {.normal = DiceRes::Texas_room_fold, .callback = [] { send(Move::fold()); }})),
-      call_(addButton("texas.call", kMiddle,
-                      {.normal = DiceRes::Texas_room_call, .callback = [this] { send(Move::checkOrCall(turn_.call)); }})),
+      fold_(
+          addButton("texas.fold", kLeft, {.normal = DiceRes::Texas_room_fold, .callback = [] { send(Move::fold()); }})),
+      call_(
+          addButton("texas.call", kMiddle,
+                    {.normal = DiceRes::Texas_room_call, .callback = [this] { send(Move::checkOrCall(turn_.call)); }})),
       raise_(addButton("texas.raise", kRight,
                        {.normal = DiceRes::Texas_room_raise,
                         .disable = DiceRes::Texas_raise_disable,
                         .callback = [this] { tapRaise(); }})),
-      callCaption_(call_.add<Caption>(
-          {.at = call_.center() + kCaptionLift},
-          {DiceRes::roomGreenPath, {{'h', DiceRes::kCheckWord}, {'c', DiceRes::kCallWord}, {'a', DiceRes::kAllInWord}}})),
+      callCaption_(
+          call_.add<Caption>({.at = call_.center() + kCaptionLift},
+                             {DiceRes::roomGreenPath,
+                              {{'h', DiceRes::kCheckWord}, {'c', DiceRes::kCallWord}, {'a', DiceRes::kAllInWord}}})),
       raiseCaption_(raise_.add<Caption>({.at = raise_.center() + kCaptionLift},
                                         {DiceRes::roomYellowPath, {{'a', DiceRes::kRaiseWord}}})) {
   fold_.add<Sprite>({.at = fold_.center() + kCaptionLift}, DiceRes::Texas_fold_text);

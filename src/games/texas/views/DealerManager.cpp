@@ -33,7 +33,8 @@ DealerManager::DealerManager()
       blinds_(add<Label>({.anchor = anchors::kLeft, .name = "texas.blinds"}, "",
                          engine::LabelStyle{.size = 18, .color = engine::kBlack, .bold = true})) {
   const auto& logo = add<Sprite>({.at = fromCentre(kLogoAt)}, DiceRes::Texas_room_logo);
-  blinds_.setPosition(fromCentre({logo.width() / 2 + kBlindsGap, qv().style.getAttr("TexasRoom", "BLINDTEXTY").asInt()}));
+  blinds_.setPosition(
+      fromCentre({logo.width() / 2 + kBlindsGap, qv().style.getAttr("TexasRoom", "BLINDTEXTY").asInt()}));
   blinds_.setOpacity(kBlindsOpacity);
   if (room::isGoldRoom()) return;
   add<ui::UIButton>({.at = fromTopCentre(kTipButtonAt), .name = "texas.tip"},

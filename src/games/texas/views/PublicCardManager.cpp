@@ -76,7 +76,8 @@ void PublicCardManager::hideBigCard() {
 
 void PublicCardManager::showWinCardType(rules::HandType type) {
   banner_.remove();
-  banner_ = add<Sprite>({.at = fromCentre(kBannerAt), .z = kBannerZ, .name = "texas.banner"}, DiceRes::Texas_win_poker_bg);
+  banner_ =
+      add<Sprite>({.at = fromCentre(kBannerAt), .z = kBannerZ, .name = "texas.banner"}, DiceRes::Texas_win_poker_bg);
   banner_->add<Label>({.at = banner_->center()}, handTypeText("WIN_CARD_TYPE_%s", type),
                       engine::LabelStyle{.size = 30, .color = kBannerInk, .bold = true, .maxWidth = kBannerTextWidth});
 }

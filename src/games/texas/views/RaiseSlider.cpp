@@ -51,10 +51,9 @@ RaiseSlider::RaiseSlider(const Options& options)
 }
 
 void RaiseSlider::addCatcher() {
-  add<ui::UIButton>({.at = engine::screen().center(), .z = -1},
-                    {.size = engine::screen().size,
-                     .pressLook = ui::PressLook::Still,
-                     .callback = options_.onDismissed});
+  add<ui::UIButton>(
+      {.at = engine::screen().center(), .z = -1},
+      {.size = engine::screen().size, .pressLook = ui::PressLook::Still, .callback = options_.onDismissed});
 }
 
 void RaiseSlider::addPresets() {

@@ -26,7 +26,8 @@ class SlidingBar : public Node {
   explicit SlidingBar(float depth);
 
   ui::UIButton& addButton(std::string_view name, float fromRight, ui::ButtonOptions options);
-  void slideIn(base::Seconds wait = 0s, std::function<void()> beforeRising = [] {});
+  void slideIn(
+      base::Seconds wait = 0s, std::function<void()> beforeRising = [] {});
   void slideOut();
 
  private:

@@ -37,7 +37,8 @@ TouchManager::TouchManager()
         {.at = BetPosition(Place{place}) + kBetPlateAt, .name = base::fill("texas.bet.%s", place)}, kBetPlate);
   }
   for (std::size_t pot = 0; pot < kPots; ++pot)
-    pots_[pot].plate = &add<room::BetPlate>({.at = PotPosition(pot), .name = base::fill("texas.pot.%s", pot + 1)}, kPotPlate);
+    pots_[pot].plate =
+        &add<room::BetPlate>({.at = PotPosition(pot), .name = base::fill("texas.pot.%s", pot + 1)}, kPotPlate);
   showPlates();
 }
 
@@ -51,7 +52,7 @@ void TouchManager::bet(Place place, std::int64_t added, Motion motion) {
   pile.remove();
   const bool atTheTop = place == Place{1} || place == Place{UserNum};
   pile = chips_.add<ChipPile>({.at = BetPosition(place) - Vec2{BET_GAP_X, 0}}, rules::pileOf(added, smallBlind_),
- ChipPile::Shape{.step = atTheTop ? kFlatChipStep : kChipStep});
+                              ChipPile::Shape{.step = atTheTop ? kFlatChipStep : kChipStep});
   if (motion == Motion::animated) pile->flyFrom(SeatPosition(place));
 }
 
@@ -114,7 +115,8 @@ void TouchManager::setPots(std::span<const std::int64_t> pots) {
 void TouchManager::sweep(const std::vector<Ref<ChipPile>>& piles, bool intoOnePot) {
   base::Seconds landed{};
   for (const auto& pile : piles)
-    landed = std::max(landed, pile->sweepTo(PotPosition(0) + kSweptTo, intoOnePot ? kSweepIntoOnePot : kSweepIntoSeveral));
+    landed =
+        std::max(landed, pile->sweepTo(PotPosition(0) + kSweptTo, intoOnePot ? kSweepIntoOnePot : kSweepIntoSeveral));
   if (!piles.empty()) qv().sound.playSound(Audio::QIUQIU_MOVECHIPS);
   sweeps_.delayCall(intoOnePot && !piles.empty() ? landed : kPotsRestacked, [this] { stackPots(); });
 }
@@ -127,12 +129,14 @@ void TouchManager::showPlates() {
 void TouchManager::stackPots() {
   for (std::size_t pot = 0; pot < kPots; ++pot) {
     pots_[pot].pile.remove();
-    if (pots_[pot].amount > 0) pots_[pot].pile = addPotPile(pot, rules::pileOf(pots_[pot].amount, smallBlind_), kChipStep);
+    if (pots_[pot].amount > 0)
+      pots_[pot].pile = addPotPile(pot, rules::pileOf(pots_[pot].amount, smallBlind_), kChipStep);
   }
 }
 
 ChipPile& TouchManager::addPotPile(std::size_t pot, std::vector<int> tiers, float step) {
-  return chips_.add<ChipPile>({.at = PotPosition(pot) - Vec2{GAP_X, 0}}, std::move(tiers), ChipPile::Shape{.step = step});
+  return chips_.add<ChipPile>({.at = PotPosition(pot) - Vec2{GAP_X, 0}}, std::move(tiers),
+                              ChipPile::Shape{.step = step});
 }
 
 }  // namespace texas
