@@ -1,0 +1,86 @@
+#include "app/Const.h"
+#include "app/player/PlayerManager.h"
+#include "room/TableBalance.h"
+#include "room/seats/AmountPlate.h"
+#include "support/app/Journey.h"
+#include "support/games/TexasSeat.h"
+
+namespace {
+
+using base::Json;
+
+// What every table offers, tried at a hold'em table.
+class RoomFrameJourney : public support::Journey {
+ protected:
+  RoomFrameJourney() { player.signInAsGuest(); }
+
+  room::SeatView& ownSeat() { return me.viewOf(account().uid); }
+  room::SeatView& neighbour() { return me.viewOf(me.bot(0).uid()); }
+
+  bool showsAt(std::string_view effect, const room::SeatView& seat) {
+    return std::ranges::any_of(player.all(effect), [&](const engine::Node* node) {
+      return (node->position() - seat.pointAt()).length() < 20;
+    });
+  }
+
+  support::TexasSeat me{phone, player};
+};
+
+TEST_F(RoomFrameJourney, TheMenuAsksAPlayerInAHandBeforeLeaving) {
+  me.join();
+  me.waitForTurn();
+  player.tap("room.menu");
+  player.tap("menu.back");
+  player.tapText(poker::text("COMMON", "CANCEL"));
+  player.wait(1s);
+  EXPECT_TRUE(server.game.received<protocol::ExitRoom>().empty());
+
+  player.tap("room.menu");
+  player.tap("menu.back");
+  player.tapText(poker::text("COMMON", "OK"));
+  player.waitUntil([] { return !qv().app.isInRoom(); });
+  player.waitUntil([&] { return !server.tables.of(account().uid); });
+}
+
+TEST_F(RoomFrameJourney, AFaceAndAPropGoRoundByTheServer) {
+  me.join();
+  player.tap("room.face");
+  player.tap("face.3");
+  player.waitUntil([&] { return showsAt("effect.face", ownSeat()); }, 1s);
+
+  me.waitForTurn();
+  const std::int64_t before = room::tableBalance();
+  player.tap(neighbour().name() + ".tap");
+  player.tap("card.prop.2");
+  player.waitUntil([&] { return showsAt("effect.hit", neighbour()); }, 2s);
+  EXPECT_EQ(ownSeat().plate().shownText(), room::amountText(before - qv().consts.PRO_FEE));
+}
+
+TEST_F(RoomFrameJourney, ANeighboursGiftIsWornAndToldToTheServer) {
+  me.join();
+  qv().state.putString(app::Const::KEY_GIFT_INFO, R"({"7": {"img": "avatar/3.png"}})");
+  const int giver = neighbour().uid();
+  const Json gift{{"msgType", 1}, {"from", giver}, {"to", Json::array({account().uid})}, {"giftId", 7}};
+  server.game.send(account().uid, protocol::CommonBroadcast{giver, gift.encode()});
+
+  player.waitFor("effect.gift");
+  player.waitUntil([&] { return !server.game.received<protocol::UpdateUserInfo>().empty(); }, 2s);
+  EXPECT_EQ(qv().player.getGiftId(), 7);
+}
+
+TEST_F(RoomFrameJourney, AfterALongAbsenceTheSeatsAreThoseOfTheServer) {
+  me.join();
+  phone.goToBackground();
+  phone.returnAfter(240s);
+  player.wait(3s);
+  ASSERT_GE(me.table().handsPlayed(), 2);
+
+  std::vector<int> shown, seated;
+  for (const room::SeatView* view : player.all<room::SeatView>()) {
+    if (view->uid() != 0) shown.push_back(view->uid());
+  }
+  for (const sandbox::Player* each : me.table().seated()) seated.push_back(each->uid());
+  EXPECT_THAT(shown, testing::UnorderedElementsAreArray(seated));
+}
+
+}  // namespace
