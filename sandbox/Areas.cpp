@@ -11,6 +11,8 @@ void addLogin(Sandbox&);
 void addLoudspeaker(Sandbox&);
 void addShare(Sandbox&);
 void addTasks(Sandbox&);
+void addOffers(Sandbox&);
+void addShop(Sandbox&);
 void addTexas(Sandbox&);
 void addTimebox(Sandbox&);
 void addUser(Sandbox&);
@@ -24,6 +26,8 @@ void addAreas(Sandbox& sandbox) {
   addLoudspeaker(sandbox);
   addShare(sandbox);
   addTasks(sandbox);
+  addOffers(sandbox);
+  addShop(sandbox);
   addTexas(sandbox);
   addTimebox(sandbox);
   addUser(sandbox);

@@ -9,6 +9,7 @@
 namespace sandbox {
 
 inline constexpr std::int64_t kPropFee = 40;
+inline constexpr std::int64_t kBankruptcyLine = 2'000;  // outside the games
 inline constexpr std::int64_t kNoLimit = -1;
 
 // One row of the room list. The amounts of a gold game are hundredths of gold.

@@ -8,8 +8,6 @@ namespace {
 
 using base::Json;
 
-constexpr std::int64_t kBankruptcyLine = 2'000;
-
 Json broadcastTemplates(Market market) {
   // In the order of Market.
   constexpr const char* kBigWin[] = {"ยินดีด้วย! %s ชนะ %s ชิป", "Selamat! %s memenangkan %s chip",

@@ -15,6 +15,7 @@ using base::Json;
 
 constexpr std::string_view kPicturePath = "/img/";
 constexpr const char* kJson = "application/json";
+constexpr const char* kHtml = "text/html; charset=utf-8";
 constexpr int kNotFound = 404;
 
 Response toResponse(Reply reply, const Json& overlay) {
@@ -74,6 +75,10 @@ void WebHost::onPath(const std::string& path, std::function<Reply(const Request&
   if (!paths_.emplace(path, std::move(handler)).second) throw std::logic_error(path + " has two handlers");
 }
 
+void WebHost::onPage(const std::string& path, std::function<std::string(const Request&)> handler) {
+  if (!pages_.emplace(path, std::move(handler)).second) throw std::logic_error(path + " has two handlers");
+}
+
 std::vector<Json> WebHost::calls(std::string_view name) const {
   std::vector<Json> params;
   for (const Logged& call : log_) {
@@ -108,6 +113,7 @@ Response WebHost::respond(const Request& request, const WebFault& fault) {
   if (fault.reply) return toResponse(*fault.reply, fault.info);
   if (request.path == kApiPath) return toResponse(runCommand(request), fault.info);
   if (paths_.contains(request.path)) return toResponse(paths_.at(request.path)(request), fault.info);
+  if (pages_.contains(request.path)) return {.contentType = kHtml, .body = pages_.at(request.path)(request)};
   return serveFile(request.path);
 }
 

@@ -86,6 +86,8 @@ class WebHost {
   void on(const std::string& command, std::function<Reply(const Call&)> handler);
   void extend(const std::string& command, std::function<void(const Call&, base::Json& info)> extension);
   void onPath(const std::string& path, std::function<Reply(const Request&)> handler);
+  // A page for a browser: the handler gives its HTML.
+  void onPage(const std::string& path, std::function<std::string(const Request&)> handler);
   std::map<std::string, std::string> files;  // served as they are, by path
 
   // For tests.
@@ -104,6 +106,7 @@ class WebHost {
   std::map<std::string, std::function<Reply(const Call&)>> commands_;
   std::multimap<std::string, std::function<void(const Call&, base::Json&)>> extensions_;
   std::map<std::string, std::function<Reply(const Request&)>> paths_;
+  std::map<std::string, std::function<std::string(const Request&)>> pages_;
   std::vector<Logged> log_;
 };
 

@@ -37,8 +37,10 @@ struct Routes {
   Route<> settlePurchases{"settlePurchases"};
   Route<> openShop{"openShop"};  // on the page of the current game's currency
   Route<Currency> openShopAt{"openShopAt"};
+  Route<> openPropShop{"openPropShop"};
   Route<OnClosed> openFirstPay{"openFirstPay"};
   Route<> openVip{"openVip"};
+  Route<std::reference_wrapper<engine::Node> /*page*/> addVipTopUp{"addVipTopUp"};
   Route<Currency> openBankrupt{"openBankrupt"};
   Route<Currency> openGuidePay{"openGuidePay"};
   Route<Currency> openTransfer{"openTransfer"};

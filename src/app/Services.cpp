@@ -9,6 +9,7 @@
 #include "app/bridge/NativeBridge.h"
 #include "app/net/GameSocket.h"
 #include "app/net/WebApi.h"
+#include "app/pay/PurchaseManager.h"
 #include "app/player/PlayerManager.h"
 #include "app/speaker/SpeakerManager.h"
 #include "core/Logger.h"
@@ -37,6 +38,7 @@ Services::Services(const Setup& setup, const Settings& buildSettings, update::Up
       player(keep<PlayerManager>()),
       web(keep<WebApi>()),
       socket(keep<GameSocket>()),
+      purchases(keep<PurchaseManager>()),
       speaker(keep<SpeakerManager>()) {
   consts.fansURL = settings.storePage;
   consts.fbIndex = settings.fanPage;

@@ -20,6 +20,7 @@ class MyApp;
 class NativeBridge;
 class PlayerManager;
 class SpeakerManager;
+class PurchaseManager;
 class UmengUtil;
 class WebApi;
 
@@ -50,6 +51,7 @@ class Services : public ui::Services {
   PlayerManager& player;
   WebApi& web;
   GameSocket& socket;
+  PurchaseManager& purchases;
   SpeakerManager& speaker;
 
  private:

@@ -2,6 +2,7 @@
 
 #include "features/hall/Feature.h"
 #include "features/login/Feature.h"
+#include "features/shop/Feature.h"
 #include "games/texas/Feature.h"
 
 namespace parlor {
@@ -9,6 +10,7 @@ namespace parlor {
 void installFeatures() {
   hall::install();
   login::install();
+  shop::install();
   texas::install();
 }
 

@@ -35,9 +35,9 @@ struct WebCall::Pending {
   Owned<> settled;
 };
 
-WebCall& WebCall::withSpinner(Spinner spinner) {
+WebCall& WebCall::withSpinner(Spinner spinner, engine::Vec2 offset) {
   pending_->spinner = true;
-  qv().loading.show({.isSwallowTouches = spinner == Spinner::blocking});
+  qv().loading.show({.isSwallowTouches = spinner == Spinner::blocking, .at = engine::screen().center() + offset});
   return *this;
 }
 

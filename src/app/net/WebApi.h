@@ -7,6 +7,7 @@
 
 #include "base/Json.h"
 #include "base/Lifetime.h"
+#include "engine/Geometry.h"
 
 namespace app {
 
@@ -22,7 +23,8 @@ class WebCall {
   // What `failed` gets for a reply that is no JSON; else it gets the transport's code or the HTTP status.
   static constexpr int kUnreadable = -1;
 
-  WebCall& withSpinner(Spinner spinner = Spinner::plain);
+  // The offset counts from the screen's centre.
+  WebCall& withSpinner(Spinner spinner = Spinner::plain, engine::Vec2 offset = {});
   WebCall& withTimeoutTip(TimeoutTip tip = TimeoutTip::always);
   // Drops the whole reply, `apply` included, once the owner has gone.
   WebCall& cancelWith(const base::Owner& owner);

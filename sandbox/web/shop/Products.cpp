@@ -1,0 +1,128 @@
+#include "sandbox/web/shop/Products.h"
+
+#include <algorithm>
+
+#include "base/Text.h"
+
+namespace sandbox::shop {
+namespace {
+
+using base::Json;
+
+constexpr Product kProducts[] = {
+    {"chips_1", kChips, 1, 100'000},
+    {"chips_2", kChips, 2, 200'000, 5},
+    {"chips_5", kChips, 5, 500'000, 10},
+    {"chips_10", kChips, 10, 1'000'000, 15},
+    {"chips_20", kChips, 20, 2'000'000, 15},
+    {"chips_50", kChips, 50, 5'000'000, 20},
+    {"chips_100", kChips, 100, 10'000'000, 20},
+    {"gold_1", kGold, 1, 10'000},
+    {"gold_2", kGold, 2, 20'500},
+    {"gold_5", kGold, 5, 52'500},
+    {"gold_10", kGold, 10, 110'000},
+    {"gold_20", kGold, 20, 225'000},
+    {"gold_50", kGold, 50, 600'000},
+    {.id = "speaker_1", .type = kProps, .dollars = 1, .amount = 5, .prop = 1000},
+    {.id = "speaker_5", .type = kProps, .dollars = 5, .amount = 30, .prop = 1000},
+    {.id = "card_blue", .type = kProps, .dollars = 2, .amount = 1, .prop = 2000},
+    {.id = "card_red", .type = kProps, .dollars = 5, .amount = 1, .prop = 2001},
+    {.id = "card_yellow", .type = kProps, .dollars = 10, .amount = 1, .prop = 2002},
+    {.id = "first",
+     .type = kChips,
+     .dollars = 1,
+     .amount = 200'000,
+     .bonusPercent = 50,
+     .origin = kFirstPurchase,
+     .points = 50},
+    {.id = "relief_chips", .type = kChips, .dollars = 1, .amount = 100'000, .bonusPercent = 50, .origin = kRelief},
+    {.id = "relief_gold_5", .type = kGold, .dollars = 5, .amount = 60'000, .origin = kRelief},
+    {.id = "relief_gold_1", .type = kGold, .dollars = 1, .amount = 11'000, .origin = kRelief},
+};
+
+struct Wording {
+  const char* currency;
+  int perDollar;
+  const char *chips, *gold, *speaker, *speakerUse, *cards[3], *cardUse;
+};
+// In the order of Market.
+constexpr Wording kWordings[] = {
+    {"THB",
+     30,
+     "%s ชิป",
+     "%s ทอง",
+     "โทรโข่ง %s อัน",
+     "ส่งข้อความถึงผู้เล่นทุกคนที่ออนไลน์",
+     {"บัตรสีฟ้า", "บัตรสีแดง", "บัตรสีเหลือง"},
+     "บัตรสะสมสำหรับผู้สนับสนุนเกม"},
+    {"IDR",
+     15'000,
+     "%s chip",
+     "%s emas",
+     "%s pengeras suara",
+     "Kirim pesan ke semua pemain yang online",
+     {"Kartu biru", "Kartu merah", "Kartu kuning"},
+     "Kartu koleksi untuk pendukung permainan"},
+    {"USD",
+     1,
+     "%s chips",
+     "%s gold",
+     "%s loudspeakers",
+     "Send a message to everyone who is online",
+     {"Blue card", "Red card", "Yellow card"},
+     "A collector's card for supporters of the game"},
+};
+
+constexpr int kFirstCard = 2000;
+
+const Wording& wordingOf(Market market) { return kWordings[static_cast<int>(market)]; }
+
+}  // namespace
+
+std::span<const Product> products() { return kProducts; }
+
+const Product* findProduct(std::string_view id) {
+  const auto found = std::ranges::find(kProducts, id, &Product::id);
+  return found == std::end(kProducts) ? nullptr : found;
+}
+
+std::int64_t localAmount(Market market, std::int64_t dollars) { return dollars * wordingOf(market).perDollar; }
+
+Json priceOf(Market market, int dollars) {
+  if (market == Market::en) return (dollars * 100 - 1) / 100.0;
+  return localAmount(market, dollars) - (market == Market::th ? 1 : 0);
+}
+
+std::string priceText(Market market, int dollars) {
+  return priceOf(market, dollars).asString() + " " + wordingOf(market).currency;
+}
+
+std::string nameOf(Market market, const Product& product) {
+  const Wording& wording = wordingOf(market);
+  if (product.type == kChips) return base::fill(wording.chips, product.total());
+  if (product.type == kGold) return base::fill(wording.gold, product.total() / (market == Market::id ? 1 : 100));
+  return product.prop >= kFirstCard ? wording.cards[product.prop - kFirstCard]
+                                    : base::fill(wording.speaker, product.amount);
+}
+
+int storeModeOf(const Account& account) { return account.pid == kIosPid ? kIosMode : kStoreMode; }
+
+Json rowOf(const Account& account, const Product& product, int mode) {
+  const Market market = account.market();
+  Json row{{"mode", mode},
+           {"id", product.id},
+           {"type", static_cast<int>(product.type)},
+           {"name", nameOf(market, product)},
+           {"price", priceOf(market, product.dollars)},
+           {"currency", wordingOf(market).currency},
+           {product.type == kChips ? "money" : "count", product.amount}};
+  if (product.bonusPercent > 0) row.set("discount", product.bonusPercent / 100.0);
+  if (product.origin != kShop) row.set("origin", static_cast<int>(product.origin));
+  if (product.type == kProps) {
+    const char* use = product.prop >= kFirstCard ? wordingOf(market).cardUse : wordingOf(market).speakerUse;
+    row.merge({{"prop", product.prop}, {"propnum", product.amount}, {"desc", use}});
+  }
+  return row;
+}
+
+}  // namespace sandbox::shop

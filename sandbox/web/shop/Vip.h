@@ -1,0 +1,21 @@
+#pragma once
+
+#include "sandbox/Account.h"
+
+// VIP levels, which follow from all that a player has paid.
+namespace sandbox::shop {
+
+struct VipLevel {
+  int dollars;  // paid in all
+  int signPercent, payPercent, bankruptPercent;
+  std::int64_t gift;  // chips, on reaching it
+};
+
+// Level 0 gives nothing.
+const VipLevel& vipLevelOf(const Account& account);
+// Counts a payment, and grants each level that it reaches with its gift.
+void countPayment(Account& account, int dollars);
+// The `info` of "Config-vip".
+base::Json vipConfiguration(const Account& account);
+
+}  // namespace sandbox::shop

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/pay/OrderItem.h"
+
+namespace shop {
+
+// One product of the shop, with the texts that its row shows.
+struct Goods {
+  // In the server's order, without the products whose ids are hidden.
+  static std::vector<Goods> listFrom(const base::Json& rows, const base::Json& hidden);
+
+  bool isDiscounted() const { return discount != 0; }
+  // With the bonus.
+  std::int64_t amount() const;
+  // In the units of the product's balance.
+  std::string amountText(std::int64_t value) const;
+  // What one unit of money buys when the price buys this much; empty where it cannot be said.
+  std::string rateText(std::int64_t value) const;
+  std::string priceText() const;
+
+  app::OrderItem order;
+  app::ProductType type;
+  std::int64_t money, count;
+  double discount, price;
+  int prop, propnum;
+  std::string name, desc, currency;
+  int rank = 0;  // by size, from 1; equal ones share the highest
+};
+
+}  // namespace shop

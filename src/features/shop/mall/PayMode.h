@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/Json.h"
+
+namespace shop {
+
+// One way to pay for one type of product, as the server offers it.
+struct PayMode {
+  static std::vector<PayMode> listFrom(const base::Json& rows);
+
+  bool isBank() const { return mode >= 13 && mode <= 16; }
+
+  int mode = 0;
+  int type = 0;       // of its products
+  std::string time;   // the version of its catalogue
+  base::Json hidden;  // the ids of products that are not for sale
+  bool hot = false;
+};
+
+}  // namespace shop
