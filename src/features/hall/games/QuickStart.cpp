@@ -1,0 +1,54 @@
+#include "features/hall/games/QuickStart.h"
+
+#include "app/Catalogues.h"
+#include "app/Const.h"
+#include "app/GameCatalogue.h"
+#include "app/MyApp.h"
+#include "app/RoomListNoMoneyPopup.h"
+#include "app/Services.h"
+#include "app/player/PlayerManager.h"
+#include "features/hall/games/GameIds.h"
+#include "lobby/Levels.h"
+
+namespace hall {
+namespace {
+
+bool isDiceGame(int gameId) {
+  return app::baseGameId(gameId) == games::kHiLo || app::baseGameId(gameId) == games::kFishPrawnCrab;
+}
+
+// Too little gold for a card or domino game leads to its levels in the gold lobby.
+bool showsLevelsWhenShort(int gameId) {
+  return app::isGoldGame(gameId) && !isDiceGame(gameId) && gameId != games::kGoldHundred;
+}
+
+// The highest open level that suits the balance, or else the lowest.
+std::size_t getQuickStartId(std::span<const app::RoomLevel> levels, std::int64_t balance) {
+  for (std::size_t index = levels.size(); index-- > 0;) {
+    if (levels[index]["open"].asInt(1) == 1 && levels[index].suits(balance)) return index;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void quickStart(int gameId, const LobbyOpener& enterLobby) {
+  const auto list = app::catalogues::roomList();
+  if (!list || gameId == games::kGoldLobby) return enterLobby(gameId);
+
+  qv().app.gameId = gameId;
+  const auto levels = list->levels(gameId);
+  const std::int64_t balance = qv().player.balanceFor(gameId);
+  if (levels.empty() || balance < levels.front().leastTake()) {
+    if (showsLevelsWhenShort(gameId)) return enterLobby(gameId);
+    ui::show<app::RoomListNoMoneyPopup>();
+    return;
+  }
+
+  const auto chosen = isDiceGame(gameId) ? lobby::firstSuiting(levels, balance) : getQuickStartId(levels, balance);
+  if (!chosen) return;
+  qv().consts.isQuickStart = true;
+  lobby::requestTable(gameId, levels[*chosen]);
+}
+
+}  // namespace hall

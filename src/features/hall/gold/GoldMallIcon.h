@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/Sheet.h"
+#include "ui/UIButton.h"
+
+namespace hall {
+
+// The way into the gold points mall: a coin that turns over now and then, and two stars.
+class GoldMallIcon : public ui::UIButton {
+ public:
+  GoldMallIcon();
+
+ private:
+  engine::Sheet coinSheet_{"platform/image/lobby/gold_rotates.sheet"};
+};
+
+}  // namespace hall
