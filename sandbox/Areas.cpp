@@ -5,6 +5,7 @@ namespace sandbox {
 // Each is defined by its own file in web/ or game/. Both lists are sorted; the order does not matter.
 void addGaple(Sandbox&);
 void addFriendships(Sandbox&);
+void addGoldLobby(Sandbox&);
 void addHall(Sandbox&);
 void addInvitations(Sandbox&);
 void addLogin(Sandbox&);
@@ -20,6 +21,7 @@ void addUser(Sandbox&);
 void addAreas(Sandbox& sandbox) {
   addGaple(sandbox);
   addFriendships(sandbox);
+  addGoldLobby(sandbox);
   addHall(sandbox);
   addInvitations(sandbox);
   addLogin(sandbox);

@@ -15,9 +15,19 @@ Json broadcastTemplates(Market market) {
   return {{"playerSay", "%s"}, {"notice", "%s"}, {"bigWin", kBigWin[static_cast<int>(market)]}};
 }
 
+// The gold lobby offers whatever has levels, so a gold game that is not served has none.
+Json offeredRooms(const Sandbox& sandbox) {
+  Json rooms = roomList(), list = Json::object();
+  for (const auto& [key, rows] : rooms["list"].members()) {
+    const int gameId = Json(key).asInt();
+    if (gameId < kGoldGames || sandbox.tables.listedGames.contains(gameId)) list.set(key, rows);
+  }
+  return rooms.set("list", list);
+}
+
 // A catalogue's version follows its content, so a client's copy never goes stale.
 Reply configuration(const Call& call) {
-  const Json version{{"roomlist", base::md5Hex(roomList().encode())},
+  const Json version{{"roomlist", base::md5Hex(offeredRooms(call.sandbox).encode())},
                      {"broadcast", base::md5Hex(broadcastTemplates(call.account.market()).encode())}};
   return Json{{"version", version},         {"bankrupt", kBankruptcyLine},
               {"face", kPropFee},           {"fb", Json{{"fbIndex", call.sandbox.options.webUrl + "/fans"}}},
@@ -40,7 +50,7 @@ void addHall(Sandbox& sandbox) {
   web.on("Config-load", configuration);
   web.on("Config-switchs", switches);
   web.on("Config-broadcast", [](const Call& call) { return broadcastTemplates(call.account.market()); });
-  web.on("Room-getAllRoomList", [](const Call&) { return roomList(); });
+  web.on("Room-getAllRoomList", [](const Call& call) { return offeredRooms(call.sandbox); });
 }
 
 }  // namespace sandbox

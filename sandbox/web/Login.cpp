@@ -1,4 +1,6 @@
 // The bootstrap and the signed login.
+#include <algorithm>
+
 #include "base/Digest.h"
 #include "base/Text.h"
 #include "sandbox/Bots.h"
@@ -60,9 +62,12 @@ Account& signUp(Sandbox& sandbox, const std::string& identity, int lid) {
   return account;
 }
 
-Json gameList(const Sandbox& sandbox) {
+// An edition's own game comes first, and so gets the hall's big tile.
+Json gameList(const Sandbox& sandbox, int editionId) {
+  std::vector<int> games(sandbox.tables.listedGames.begin(), sandbox.tables.listedGames.end());
+  std::ranges::stable_partition(games, [editionId](int gameId) { return gameId == editionId / 100 * 100; });
   Json list = Json::array();
-  for (const int gameId : sandbox.tables.listedGames) list.push({{"gameid", gameId}});
+  for (const int gameId : games) list.push({{"gameid", gameId}});
   return list;
 }
 
@@ -81,7 +86,7 @@ Json startSession(Sandbox& sandbox, Account& account, const Request& request, bo
   const Options& options = sandbox.options;
   Json info{{"hallip", options.hallip},
             {"backupHallIp", Json::Array(options.backupHallIp.begin(), options.backupHallIp.end())},
-            {"game_list", gameList(sandbox)},
+            {"game_list", gameList(sandbox, account.gid)},
             {"img_url", sandbox.imgUrl()},
             {"upload_url", options.webUrl + kUploadPath},
             {"api_url", options.webUrl + WebHost::kApiPath},

@@ -26,7 +26,7 @@ class LoginPopupQueue {
   // False when nothing was opened.
   bool show(const base::Json& entry);
 
-  base::Lifetime lifetime_, nextStep_{lifetime_};
+  base::Lifetime lifetime_, nextStep_{base::Owner(lifetime_)};
   std::function<void()> onEnd_;
 };
 

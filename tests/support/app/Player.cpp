@@ -234,6 +234,14 @@ void Player::signInAsGuest() {
   waitForPlace(app::kHallScene);
   waitUntil([] { return qv().socket.isConnected(); });
   closePopups();
+  if (sees("hall.guide")) followGuide();
+}
+
+// The guide goes only when it is followed, and the shorter way is a look into the lobby.
+void Player::followGuide() {
+  tap("guide.rooms");
+  if (qv().app.isInLobby()) tap("lobby.back");
+  wait(kQuiet);
 }
 
 void Player::closePopups() {

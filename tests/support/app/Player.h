@@ -74,6 +74,7 @@ class Player {
   bool waitUpTo(base::Seconds patience, const std::function<bool()>& condition);
   [[noreturn]] void giveUp(const std::string& what) const;
   void noteTip();
+  void followGuide();
 
   World& world_;
   engine::Vec2 finger_;
