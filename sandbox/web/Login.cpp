@@ -15,6 +15,7 @@ using base::Json;
 constexpr const char* kLoginPath = "/login.php";
 constexpr const char* kUploadPath = "/upload.php";
 constexpr std::string_view kSocialTokenPrefix = "sim.";
+constexpr int kLeadGame = 700;
 constexpr int kBadSignature = 2, kNoDevice = 3, kBadSocialToken = 7;
 
 constexpr std::int64_t kStartingChips = 30'000, kWelcomeGift = 20'000, kStartingGold = 5'000;
@@ -62,10 +63,10 @@ Account& signUp(Sandbox& sandbox, const std::string& identity, int lid) {
   return account;
 }
 
-// An edition's own game comes first, and so gets the hall's big tile.
-Json gameList(const Sandbox& sandbox, int editionId) {
+// The first game gets the hall's big tile.
+Json gameList(const Sandbox& sandbox) {
   std::vector<int> games(sandbox.tables.listedGames.begin(), sandbox.tables.listedGames.end());
-  std::ranges::stable_partition(games, [editionId](int gameId) { return gameId == editionId / 100 * 100; });
+  std::ranges::stable_partition(games, [](int gameId) { return gameId == kLeadGame; });
   Json list = Json::array();
   for (const int gameId : games) list.push({{"gameid", gameId}});
   return list;
@@ -86,7 +87,7 @@ Json startSession(Sandbox& sandbox, Account& account, const Request& request, bo
   const Options& options = sandbox.options;
   Json info{{"hallip", options.hallip},
             {"backupHallIp", Json::Array(options.backupHallIp.begin(), options.backupHallIp.end())},
-            {"game_list", gameList(sandbox, account.gid)},
+            {"game_list", gameList(sandbox)},
             {"img_url", sandbox.imgUrl()},
             {"upload_url", options.webUrl + kUploadPath},
             {"api_url", options.webUrl + WebHost::kApiPath},

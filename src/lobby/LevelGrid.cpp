@@ -30,7 +30,7 @@ constexpr Layout kDiceThreeAcross{{-350, 148}, {345, 256}};
 constexpr Layout kFourAcross{{-443, 148}, {293, 260}};
 constexpr float kLoneRowOfFourY = 5;
 constexpr int kRowsOnScreen = 2;
-constexpr float kWindowTop = 640, kWindowHeight = 526;
+constexpr float kWindowTop = 630, kWindowHeight = 516;
 
 struct Tone {
   std::string_view digits;

@@ -9,6 +9,7 @@
 #include "lobby/Entrance.h"
 #include "lobby/LevelGrid.h"
 #include "lobby/Levels.h"
+#include "room/views/SelfMiniInfoView.h"
 #include "ui/Res.h"
 #include "ui/UIButton.h"
 
@@ -18,8 +19,10 @@ namespace {
 using namespace engine::actions;
 using app::events::LobbyUpdate;
 
-constexpr float kTitleY = engine::kDesignHeight - 38, kQuickY = 67;
-constexpr ui::Vec2 kTitleLift{0, 2};
+// Between the loudspeaker bar and the tiles.
+constexpr float kTitleY = engine::kDesignHeight - 66;
+constexpr float kQuickY = 67;
+constexpr ui::Vec2 kTitleLift{0, 1};
 // The quick-start button and the player's own info rise this far into their places.
 constexpr float quickBtnOffset = 107;
 constexpr base::Seconds kRise = 0.53s;
@@ -32,7 +35,8 @@ LevelLobby::LevelLobby(const LobbyOptions& options)
       titleBg_(add<ui::Sprite>({.at = {center().x, kTitleY}, .z = 1, .name = "lobby.title"}, Res::lobby_title_bg)),
       quickBtn_(add<ui::UIButton>(
           {.at = {center().x, kQuickY - quickBtnOffset}, .z = 1, .name = "lobby.quick", .visible = false},
-          {.normal = Res::lobby_quick_play, .popModel = true, .callback = [this] { quickStart(); }})) {
+          {.normal = Res::lobby_quick_play, .popModel = true, .callback = [this] { quickStart(); }})),
+      myInfoView_(add<room::SelfMiniInfoView>({.at = {0, -quickBtnOffset}, .z = 1, .visible = false})) {
   titleBg_.add<ui::Sprite>({.at = titleBg_.center() + kTitleLift}, options.title);
   qv().bus.addListener(options.updateEvent, *this, [this](LobbyUpdate mtype) { updatePlayer(mtype); });
 }
@@ -40,6 +44,7 @@ LevelLobby::LevelLobby(const LobbyOptions& options)
 void LevelLobby::onEnter() {
   playEntrance(backButton());
   playEntrance(titleBg_);
+  myInfoView_.playShowAnim(quickBtnOffset);
   if (const auto list = app::catalogues::roomList()) {
     showRoomConfigList(*list);
   } else {
@@ -51,7 +56,7 @@ void LevelLobby::onEnter() {
 }
 
 void LevelLobby::updatePlayer(LobbyUpdate mtype) {
-  if (mtype == LobbyUpdate::balance) return;
+  if (mtype == LobbyUpdate::balance) return myInfoView_.updateChips();
   if (const auto list = app::catalogues::roomList()) showRoomConfigList(*list);
 }
 

@@ -30,6 +30,7 @@ class LevelLobby : public BaseLayer {
   std::vector<app::RoomLevel> roomLists_;
   ui::Node& titleBg_;
   ui::UIButton& quickBtn_;
+  room::SelfMiniInfoView& myInfoView_;
   ui::Ref<ui::Node> grid_;
 };
 

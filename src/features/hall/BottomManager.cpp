@@ -25,7 +25,7 @@ constexpr float kBarY = 41, kBarHeight = 86;
 constexpr float kButtonsFromCentre = -234, kRightMargin = 106;
 constexpr int kButtonCount = 6;
 constexpr float kButtonY = 35, kShopY = 48, kShopNudge = -15;
-constexpr Vec2 kBadgeAt{32, 17}, kPromotionAt{70, 34};
+constexpr Vec2 kBadgeAt{32, 17}, kPromotionAt{60, 34};
 constexpr std::string_view kShopSparkle = "image/hall/market_partical.particles";
 constexpr float kSwingAngle = 10;
 constexpr base::Seconds kSwing = 2.5s;

@@ -53,6 +53,7 @@ void releaseWelcomeGift() {
 
 GiftbagPopup::GiftbagPopup(const Options& options)
     : Panel({.name = "GiftbagPopup", .size = {engine::kDesignWidth, engine::kDesignHeight}}), options_(options) {
+  add<Sprite>({}, Res::giftbag_light);
   addRays();
   addBanner();
   addBag();
@@ -82,7 +83,6 @@ void GiftbagPopup::addRays() {
 }
 
 void GiftbagPopup::addBag() {
-  add<Sprite>({}, Res::giftbag_light);
   bottom_ = add<Sprite>({.at = kBottomAt}, Res::giftbag_bottom);
   glow_ = add<Sprite>({.at = kGlowAt}, Res::giftbag_open_light);
   lid_ = add<Sprite>({.at = kLidAt}, Res::giftbag_head);

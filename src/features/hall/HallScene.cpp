@@ -13,6 +13,7 @@
 #include "app/net/GameSocket.h"
 #include "app/net/WebApi.h"
 #include "app/player/PlayerManager.h"
+#include "app/speaker/SpeakerManager.h"
 #include "core/NodeHelpers.h"
 #include "features/hall/BottomManager.h"
 #include "features/hall/GiftbagPopup.h"
@@ -134,7 +135,7 @@ void HallScene::onEnterTransitionFinish() {
   if (!std::exchange(consts.isSendPush, true)) reportLaunchNotification();
   // The login has only just loaded the record.
   if (std::exchange(consts.IS_REFRESH_USERINFO, true)) qv().player.requestUserInfo();
-  qv().routes.showSpeakerBar();
+  qv().speaker.showSpeaker();
   enterSceneAnim();
 }
 
@@ -159,7 +160,7 @@ void HallScene::enterLobby(int gameId) {
   if (!hasLobby(gameId) || qv().director.isChangingScene()) return;
   lobbyLayer_.remove();
   qv().popups.removeAllPopup();
-  qv().routes.hideSpeakerInvite();
+  qv().speaker.hideSpeakerInvite();
   releaseWelcomeGift();
   showHall(false);
   qv().consts.isQuickStart = false;
@@ -173,7 +174,7 @@ void HallScene::outLobby() {
   if (!lobbyLayer_ || qv().director.isChangingScene()) return;
   qv().app.name = app::kHallScene;
   qv().app.gameId = 0;
-  qv().routes.hideSpeakerInvite();
+  qv().speaker.hideSpeakerInvite();
   lobbyLayer_.remove();
   showHall(true);
   enterSceneAnim();

@@ -44,7 +44,7 @@ class Player {
   void waitForPlace(std::string_view place, base::Seconds patience = kPatience);
   void waitForTip(std::string_view text, base::Seconds patience = kPatience);
 
-  // From the start of the app to a hall that is connected and has nothing over it.
+  // From the start of the app to a hall that is connected and has nothing over it. The chips are then the server's.
   void signInAsGuest();
   void closePopups();
 

@@ -26,8 +26,8 @@ using ui::Sprite;
 using ui::Vec2;
 
 constexpr int kShownLevels = 3;
-constexpr float kTilePitch = 291, kTileY = 20, kCarryY = -170;
-constexpr Vec2 kPeopleAt{-30, -240}, kOnlineAt{-8, -240}, kComingSoonArtAt{0, 20}, kComingSoonAt{0, -130};
+constexpr float kTilePitch = 291, kTileY = 40, kCarryY = -138;
+constexpr Vec2 kPeopleAt{-30, -216}, kOnlineAt{-8, -216}, kComingSoonArtAt{0, 20}, kComingSoonAt{0, -130};
 constexpr std::string_view kComingSoonArt = "image/lobby/gold_coming_soon.png";
 
 constexpr std::string_view kDigits = "image/lobby/gold_num%s.png", kUnit = "platform/image/lobby/gold_numbtc.png";

@@ -35,7 +35,7 @@ using ui::UIButton;
 using ui::Vec2;
 
 // From the screen's centre.
-constexpr Vec2 kRanksAt{-506, -55}, kPanelAt{130, -55};
+constexpr Vec2 kRanksAt{-506, -68}, kPanelAt{130, -68};
 constexpr Vec2 kRuleAt{150, engine::kDesignHeight - 62};
 constexpr float kRuleWidth = 996;
 constexpr lobby::EntranceStart kEntrance{153, 0.9f};
@@ -45,7 +45,8 @@ struct IconRow {
   float transfer, mall, balance;
 };
 constexpr IconRow kRowWithTree{224, 344, 544}, kRowWithoutTree{90, 210, 410};
-constexpr float kTreeFromRight = 90, kIconY = engine::kDesignHeight - 64;
+constexpr float kTreeFromRight = 90, kIconY = engine::kDesignHeight - 89;  // below the loudspeaker bar
+constexpr Vec2 kBalanceLift{0, 8};
 // From the balance box's bottom left corner.
 constexpr Vec2 kCoinAt{26, 26}, kBalanceAt{52, 26}, kAddAt{206, 26};
 constexpr std::string_view kBalanceBox = "image/lobby/gold_balance_bg.png";
@@ -105,7 +106,7 @@ void GoldLobbyScene::initTopRightIcons() {
                    qv().routes.openTransfer(Currency::gold);
                  }});
   fadingIn_.push_back(&add<GoldMallIcon>({.at = place(row.mall), .name = "gold.mall"}));
-  addBalanceBox(place(row.balance));
+  addBalanceBox(place(row.balance) + kBalanceLift);
 }
 
 void GoldLobbyScene::addBalanceBox(Vec2 at) {

@@ -23,6 +23,7 @@ using app::Currency;
 
 constexpr float kFirstPayX = 78, kFirstPayBelowTop = 108;
 constexpr float kRowMargin = 105, kRowPitch = 124;
+constexpr ui::Vec2 kClearOfSpeaker{0, -12};
 constexpr ui::Vec2 kBadgeAt{30, 38};
 constexpr lobby::EntranceStart kEntrance{.opacity = 0};
 
@@ -58,7 +59,10 @@ ui::Node& HeaderManager::addButton(const Icon& icon) {
 }
 
 ui::Node& HeaderManager::addToRow(const Icon& icon) {
-  return *row_.emplace_back(RowEntry{&addButton(icon), icon.isOn}).button;
+  ui::Node& button = addButton(icon);
+  button.setPosition(button.position() + kClearOfSpeaker);
+  row_.push_back({&button, icon.isOn});
+  return button;
 }
 
 void HeaderManager::addRow() {
