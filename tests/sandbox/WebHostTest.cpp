@@ -63,6 +63,7 @@ TEST_F(WebHostTest, GzipsForThoseWhoAsk) {
 }
 
 TEST_F(WebHostTest, QuickStartNeverPicksALevelThatRefusesTheBalance) {
+  sandbox.tables.listedGames.insert({10300, 10400, 10500, 10600, 10800, 11000, 11300});
   const Json rooms = Client(sandbox, "phone").call("Room-getAllRoomList")["info"];
   ASSERT_EQ(rooms["list"].size(), 17u);
   const auto cell = [&](const Json& row, const char* column) { return row[rooms["map"][column].asInt() - 1]; };

@@ -33,9 +33,9 @@ TEST_P(HallTour, NewPlayer) {
 
 TEST_P(HallTour, EveryGameAndFeature) {
   support::offerAllGames(phone);
-  server.web.faults["Config-switchs"].info = {{"lottery", 1},  {"pointshop", 1}, {"activityIcon", 1}, {"grade", 1},
-                                              {"firstPay", 1}, {"chipTree", 1},  {"goldTree", 1},     {"slot", 1},
-                                              {"activityRedPoint", 1}};
+  server.web.faults["Config-switchs"].info = {{"lottery", 1},  {"pointshop", 1}, {"activityIcon", 1},
+                                              {"grade", 1},    {"firstPay", 1},  {"chipTree", 1},
+                                              {"goldTree", 1}, {"slot", 1},      {"activityRedPoint", 1}};
   server.web.faults["Config-load"].info = {{"redPoint", Json{{"message", 1}, {"shop", 1}, {"lottery", 1}}}};
   player.signInAsGuest();
   settleAndShoot("hall_full");

@@ -61,11 +61,11 @@ GiftbagPopup::GiftbagPopup(const Options& options)
                                                                               .text = poker::text("GIFTBAG", "OPENBAG"),
                                                                               .textSize = kButtonTextSize,
                                                                               .callback = [this] { open(); }});
-  okButton_ = add<ui::UIButton>({.at = kButtonAt, .name = "giftbag.ok", .visible = false},
-                                {.normal = Res::Common_btn_green_big,
-                                 .text = poker::text("COMMON", "OK"),
-                                 .textSize = kButtonTextSize,
-                                 .callback = [this] { hide(); }});
+  okButton_ =
+      add<ui::UIButton>({.at = kButtonAt, .name = "giftbag.ok", .visible = false}, {.normal = Res::Common_btn_green_big,
+                                                                                    .text = poker::text("COMMON", "OK"),
+                                                                                    .textSize = kButtonTextSize,
+                                                                                    .callback = [this] { hide(); }});
   if (!options_.giftImg.empty()) fetchGiftPicture([](const ui::Picture&) {});
 }
 

@@ -60,7 +60,8 @@ void HallController::getConfig() {
   qv().web.call("Config-load")
       .replied(*this,
                [this](const Json& reply) {
-                 if (reply["ret"].asInt(-1) == 0 && reply["info"].isTable() && isHallShown()) parseConfig(reply["info"]);
+                 if (reply["ret"].asInt(-1) == 0 && reply["info"].isTable() && isHallShown())
+                   parseConfig(reply["info"]);
                  if (!loginPop_.holdsGiftBag()) releaseWelcomeGift();
                })
       .failed(*this, [](int) { releaseWelcomeGift(); });

@@ -32,8 +32,9 @@ constexpr float kChipsRoom = 106;
 }  // namespace
 
 OwnInfo::OwnInfo() {
-  auto& profile = add<UIButton>({.at = kAvatarAt, .name = "hall.avatar"},
-                                {.size = ui::Size{kAvatarSize, kAvatarSize}, .callback = [] { qv().routes.openProfile(); }});
+  auto& profile =
+      add<UIButton>({.at = kAvatarAt, .name = "hall.avatar"},
+                    {.size = ui::Size{kAvatarSize, kAvatarSize}, .callback = [] { qv().routes.openProfile(); }});
   avatar_ = &profile.add<app::Avatar>({.at = profile.center()}, kAvatarSize, app::Avatar::Ring::none);
   profile.add<Sprite>({.at = profile.center(), .scale = kFrameScale}, Res::Hall_header_playerBg);
 

@@ -12,7 +12,7 @@ namespace {
 using namespace app::events;
 using lobby::TileArt;
 
-constexpr int kListed[] = {200,   300,   400,   500,   600,   700,   800,   900,   1000,
+constexpr int kListed[] = {200,  300,   400,   500,   600,   700,   800,   900,   1000,
                            1300, 10000, 10300, 10400, 10500, 10600, 10800, 11000, 11300};
 
 const std::pair<const char*, lobby::LobbyOptions> kLobbies[] = {

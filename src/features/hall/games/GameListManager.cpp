@@ -53,9 +53,10 @@ void GameListManager::showHallConfig() {
                          place == 0 ? GameTile::Form::big : GameTile::Form::small, actions_);
   }
   if (m_hallConfigs_.size() > kHallTiles) {
-    tiles_.add<ui::UIButton>(
-        {.at = onScreen(kPlaces[kHallTiles]), .name = "tile.more"},
-        {.normal = base::fill(Res::Hall_center_item, 0), .popModel = true, .callback = [this] { showOtherGameItems(); }});
+    tiles_.add<ui::UIButton>({.at = onScreen(kPlaces[kHallTiles]), .name = "tile.more"},
+                             {.normal = base::fill(Res::Hall_center_item, 0), .popModel = true, .callback = [this] {
+                                showOtherGameItems();
+                              }});
     return;
   }
   const std::size_t firstEmpty = std::max(shown, kUpperTiles);

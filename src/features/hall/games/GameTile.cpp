@@ -21,8 +21,8 @@ using ui::Sprite;
 using ui::Vec2;
 
 constexpr std::pair<int, std::string_view> kNames[] = {
-    {kFishPrawnCrab, "yxx"}, {kPokDeng, "pokdeng"}, {kTexas, "texas"},     {kDummy, "dummy"},
-    {kHiLo, "dice"},         {kGaple, "gaple"},     {kQiuQiu, "qiuqiu"},   {kKing, "king"},
+    {kFishPrawnCrab, "yxx"}, {kPokDeng, "pokdeng"}, {kTexas, "texas"},    {kDummy, "dummy"},
+    {kHiLo, "dice"},         {kGaple, "gaple"},     {kQiuQiu, "qiuqiu"},  {kKing, "king"},
     {kSangong, "sangong"},   {kHundred, "hundred"}, {kGoldLobby, "gold"},
 };
 
@@ -68,10 +68,11 @@ GameTile::GameTile(int gameId, Form form, const TileActions& actions)
   if (!big && (gameId == kGoldLobby || gameId == kHundred)) return;
 
   const int roomsArt = big ? 0 : gameId == kGaple ? editionGroup() : gameId;
-  rooms_ = &add<UIButton>({.at = center() + (big ? kBigRoomsAt : kRoomsAt), .name = base::fill("rooms.%s", nameOf(gameId))},
-                          {.normal = base::fill(Res::Hall_game_item_room, roomsArt),
-                           .popModel = form != Form::inPopup,
-                           .callback = [gameId, showRooms = actions.showRooms] { showRooms(gameId); }});
+  rooms_ =
+      &add<UIButton>({.at = center() + (big ? kBigRoomsAt : kRoomsAt), .name = base::fill("rooms.%s", nameOf(gameId))},
+                     {.normal = base::fill(Res::Hall_game_item_room, roomsArt),
+                      .popModel = form != Form::inPopup,
+                      .callback = [gameId, showRooms = actions.showRooms] { showRooms(gameId); }});
 }
 
 void GameTile::addShowpiece(int gameId) {

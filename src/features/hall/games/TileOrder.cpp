@@ -30,7 +30,8 @@ std::vector<Weighted> weighOfferedGames() {
   for (const base::Json& entry : listed) {
     --listedAfter;
     const int gameId = entry["gameid"].asInt();
-    if (!qv().update.conf().m_configs.contains(gameId) || std::ranges::count(tiles, gameId, &Weighted::gameId)) continue;
+    if (!qv().update.conf().m_configs.contains(gameId) || std::ranges::count(tiles, gameId, &Weighted::gameId))
+      continue;
     const std::int64_t plays = playCount(gameId);
     tiles.push_back({gameId, plays >= kFavouriteFrom ? plays : listedAfter});
   }

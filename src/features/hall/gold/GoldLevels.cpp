@@ -37,11 +37,15 @@ constexpr float kWideGap = 10, kUsualGap = 4, kNarrowGap = 1;
 
 std::string_view stakeColumnOf(int gameId) {
   switch (app::baseGameId(gameId)) {
-    case games::kTexas: return "smallChips";
-    case games::kDummy: return "base";
+    case games::kTexas:
+      return "smallChips";
+    case games::kDummy:
+      return "base";
     case games::kQiuQiu:
-    case games::kSangong: return "baseChip";
-    default: return "chips";
+    case games::kSangong:
+      return "baseChip";
+    default:
+      return "chips";
   }
 }
 
@@ -80,7 +84,8 @@ void GoldLevels::showRoomList(const app::RoomList& list) {
   if (!tab_.open || levels.empty()) return setComingsoonGame();
 
   const int count = std::min(static_cast<int>(levels.size()), kShownLevels);
-  for (int index = 0; index < count; ++index) addLevel(levels[index], index + 1, (index - (count - 1) / 2.f) * kTilePitch);
+  for (int index = 0; index < count; ++index)
+    addLevel(levels[index], index + 1, (index - (count - 1) / 2.f) * kTilePitch);
   add<Sprite>({.at = kPeopleAt}, Res::lobby_people_num);
   onlineText_ = add<Label>({.at = kOnlineAt, .anchor = ui::anchors::kLeft, .name = "gold.online"}, onlineCount_,
                            LabelStyle{.size = 23, .color = ui::palette::kBody});
@@ -93,10 +98,11 @@ void GoldLevels::setComingsoonGame() {
 }
 
 void GoldLevels::addLevel(const app::RoomLevel& level, int number, float x) {
-  auto& tile = add<ui::UIButton>({.at = {x, kTileY}, .name = base::fill("lobby.level.%d", number)},
-                                 {.normal = Res::lobby_gold_item,
-                                  .popModel = true,
-                                  .callback = [gameId = tab_.gameId, level] { lobby::goToRoom(gameId, level); }});
+  auto& tile =
+      add<ui::UIButton>({.at = {x, kTileY}, .name = base::fill("lobby.level.%d", number)},
+                        {.normal = Res::lobby_gold_item, .popModel = true, .callback = [gameId = tab_.gameId, level] {
+                           lobby::goToRoom(gameId, level);
+                         }});
   const std::string stake = goldText(lobby::stakeOf(level, stakeColumnOf(tab_.gameId)));
   qv().settings.LANG == app::LANG_ID ? addStackedStake(tile, stake) : addStakeWithUnit(tile, stake);
   if (level["open"].asInt() != 1) {

@@ -110,9 +110,9 @@ void GoldLobbyScene::initTopRightIcons() {
 }
 
 void GoldLobbyScene::addBalanceBox(Vec2 at) {
-  auto& box = add<UIButton>(
-      {.at = at, .name = "gold.shop"},
-      {.normal = kBalanceBox, .popModel = true, .callback = [] { qv().routes.openShopAt(Currency::gold); }});
+  auto& box = add<UIButton>({.at = at, .name = "gold.shop"}, {.normal = kBalanceBox, .popModel = true, .callback = [] {
+                                                                qv().routes.openShopAt(Currency::gold);
+                                                              }});
   box.add<Sprite>({.at = kCoinAt}, Res::Common_gold_icon);
   box.add<Sprite>({.at = kAddAt}, Res::lobby_gold_add);
   balance_ =

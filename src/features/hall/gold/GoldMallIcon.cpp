@@ -28,7 +28,8 @@ void playStarAnimation(ui::Node& star, base::Seconds wait) {
 
 }  // namespace
 
-GoldMallIcon::GoldMallIcon() : UIButton({.size = kSize, .popModel = true, .callback = [] { qv().routes.openGoldMall(); }}) {
+GoldMallIcon::GoldMallIcon()
+    : UIButton({.size = kSize, .popModel = true, .callback = [] { qv().routes.openGoldMall(); }}) {
   auto& coin = add<Sprite>({.at = kCoinAt}, base::fill(kCoinFrame, kRestingFrame));
   add<Sprite>({.at = kCaptionAt}, Res::lobby_gold_exchange_text);
   auto& first = add<Sprite>({.at = kFirstStarAt, .scale = 0}, Res::lobby_gold_star1);

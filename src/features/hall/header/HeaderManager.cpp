@@ -77,8 +77,8 @@ void HeaderManager::addRow() {
   addToRow({"video", Res::Hall_video_icon, 83, when(consts.videoAds), [&] { routes.openVideoOffer(); }});
   addToRow({"football", Res::football_icon, 82, when(consts.isFootball), {}});
   auto& lottery = addToRow({"lottery", Res::lottery_icon, 82, isLotteryOn, [this] { onLotteryClicked(); }});
-  addToRow({"luckyNumber", Res::bigsurprise_icon, 82, when(consts.isLuckyNumber),
-            [&] { routes.openLuckyNumbers([] {}); }});
+  addToRow(
+      {"luckyNumber", Res::bigsurprise_icon, 82, when(consts.isLuckyNumber), [&] { routes.openLuckyNumbers([] {}); }});
   addToRow({"pointsMall", Res::hall_points_icon, 76, when(consts.isPointShop), [&] { routes.openPointsMall(); }});
   auto& activity = addToRow({"activityNews", Res::hall_activity_bottom, 80,
                              [&] { return consts.isActivity && consts.activityPoint == 1; }, openActivities});
