@@ -3,6 +3,7 @@
 #include "engine/Sprite.h"
 #include "room/views/PokerCard.h"
 #include "room/views/SeatCircleProgress.h"
+#include "room/views/SelfMiniInfoView.h"
 
 namespace room {
 namespace {
@@ -98,6 +99,26 @@ TEST_F(RoomWidgets, AnAvatarDropsThePictureOfItsLastOccupant) {
   avatar.show("avatar/2.png", app::UserRecord::SEX_BOY);
   player.wait(1s);
   EXPECT_NE(shown(), Res::Common_default_man);
+}
+
+TEST_F(RoomWidgets, TheMiniInfoRestsAtOnePlaceAndLeadsToTheShopAndTheProfile) {
+  std::string opened;
+  qv().routes.openShop.set([&] { opened += "shop "; });
+  qv().routes.openProfile.set([&] { opened += "profile"; });
+  qv().player.setName("Sari Dewi");
+  auto& info = stage().add<SelfMiniInfoView>({.at = {0, -107}});
+  for (int entrance = 0; entrance < 2; ++entrance) {
+    info.playShowAnim(107);
+    player.wait(0.6s);
+    EXPECT_EQ(player.waitFor("mini.avatar").worldBox().center(), (Vec2{74, 68}));
+  }
+
+  qv().player.setMoney(15500);
+  info.updateChips();
+  EXPECT_EQ(player.reads("mini.chips"), "15.5k");
+  player.tap("mini.chips");
+  player.tap("mini.avatar");
+  EXPECT_EQ(opened, "shop profile");
 }
 
 }  // namespace
