@@ -42,8 +42,6 @@ bool DiceRoomController::getISIngame() const { return hand_.isPlaying(ownUid());
 
 bool DiceRoomController::processPacket_(const protocol::Packet& packet) {
   using Self = DiceRoomController;
-  // A refused stand-up changes nothing.
-  if (const auto* stood = packet.as<protocol::SelfStood>()) return stood->ret != 0;
   return packet.dispatchTo(*this, &Self::enterGame, &Self::onGameStart, &Self::onHoleCards, &Self::startAction,
                            &Self::onActionReply, &Self::onActed, &Self::onRoundEnd, &Self::onFlop, &Self::onTurnCard,
                            &Self::onRiverCard, &Self::onShowdown, &Self::onPotsPaid, &Self::onEnd, &Self::onTipped);

@@ -6,7 +6,9 @@ namespace texas {
 namespace {
 
 TEST_F(TexasJourney, FromTheHallThroughSeededHandsAndBackToTheLobby) {
-  me.join();
+  player.tap("rooms.texas");
+  player.waitForPlace("TexasLobbyScene");
+  player.tap("lobby.level.1");
   player.waitForPlace("TexasRoomScene");
   player.waitUntil([&] { return player.reads("texas.blinds") == "100/200"; });
 
@@ -23,7 +25,7 @@ TEST_F(TexasJourney, FromTheHallThroughSeededHandsAndBackToTheLobby) {
 
   player.tap("room.menu");
   player.tap("menu.back");
-  player.waitForPlace("HallScene");
+  player.waitForPlace("TexasLobbyScene");
 }
 
 TEST_F(TexasJourney, TheOwnHandIsNamedAndMarkedAndTheWinnersIsRaised) {

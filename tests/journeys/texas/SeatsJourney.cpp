@@ -45,7 +45,7 @@ TEST_F(TexasJourney, SittingDownInMidHandTurnsTheTableWithItsCardsBetsAndButton)
   server.game.dropAll();
   player.waitUntil([&] { return server.game.received<protocol::LoginRoom>().size() == 2; });
   player.wait(0.5s);
-  if (me.seat() != protocol::kNoSeat) player.tap("room.standUp");
+  if (me.seat() != protocol::kNoSeat) player.tap("room.standUp");  // the server seats whoever logs in afresh
   player.waitUntil([&] { return table().hand()->actor == protocol::kNoSeat; });
   player.waitUntil([&] { return table().hand()->actor != protocol::kNoSeat; });
 

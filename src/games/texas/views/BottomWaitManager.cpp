@@ -12,7 +12,7 @@ namespace {
 using Choice = PreAction::Choice;
 
 constexpr float kDepth = 100, kWidestCaption = 150;
-constexpr Vec2 kBesideTheBox{15, 2};
+constexpr Vec2 kBesideTheBox{15, 2}, kCallAnyAt{12, 2};
 constexpr base::Seconds kWait = 1s;
 
 std::string callText(std::int64_t need, std::int64_t stack) {
@@ -35,7 +35,7 @@ BottomWaitManager::BottomWaitManager()
           {DiceRes::raiseNumPath,
            {{'f', DiceRes::Texas_fold_check}, {'z', DiceRes::kWaitCallWord}, {'a', DiceRes::kWaitAllInWord}},
            kWidestCaption})) {
-  callAny_.add<Sprite>({.at = callAny_.center() + kBesideTheBox}, DiceRes::Texas_call_any);
+  callAny_.add<Sprite>({.at = callAny_.center() + kCallAnyAt}, DiceRes::Texas_call_any);
 }
 
 void BottomWaitManager::showNode(std::int64_t amountToCall, std::int64_t stack) {

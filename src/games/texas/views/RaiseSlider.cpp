@@ -23,7 +23,7 @@ using engine::ProgressTimer;
 using RoomViewPosition::fromBottomRight;
 
 constexpr Vec2 kTrackAt{-130, 330};  // from the bottom right corner; the rest from the track's centre
-constexpr Vec2 kPictureAt{0, 30}, kFillAt{0, -15}, kTopAt{0, 250}, kLightAt{-40, 246};
+constexpr Vec2 kPictureAt{0, 30}, kFillAt{2, -20}, kTopAt{0, 250}, kLightAt{-40, 246};
 constexpr float kThumbBottom = -190, kThumbTravel = 350;
 constexpr int kPresetBlinds[] = {100, 60, 40, 20};  // small blinds, from right to left
 constexpr float kPresetPitch = 233;

@@ -20,7 +20,7 @@ namespace {
 
 using app::Const;
 
-constexpr float kAvatar = 113, kOwnScale = 1.3f, kOwnLightScale = 1.25f;
+constexpr float kAvatar = 118, kOwnScale = 1.3f, kOwnLightScale = 1.25f;
 constexpr std::array<Vec2, 2> kCardsOnTheRight{{{66, -18}, {76, -18}}}, kCardsOnTheLeft{{{-66, -18}, {-56, -18}}};
 constexpr std::array<Vec2, 2> kOwnCards{{{100, 10}, {184, 10}}};
 constexpr float kOthersCardScale = 0.32f;

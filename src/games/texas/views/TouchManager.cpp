@@ -20,8 +20,8 @@ using room::ChipPile;
 constexpr float BET_GAP_X = 8, GAP_X = 48, kChipStep = 5;
 // The two top places bet right under their stacks, which a tall pile would hide.
 constexpr float kFlatChipStep = 1.5f;
-constexpr Vec2 kBetPlateAt{32, 2}, kSweptTo{-GAP_X, -10};
-constexpr room::BetPlate::Options kBetPlate{.size = {104, 30}, .textLeft = -16}, kPotPlate{};
+constexpr Vec2 kBetPlateAt{28, 2}, kSweptTo{-GAP_X, -10};
+constexpr room::BetPlate::Options kBetPlate{.size = {110, 30}, .textLeft = -12}, kPotPlate{};
 constexpr int kPotChipValues[] = {1, 5, 15, 25};  // small blinds
 constexpr int kMostRestored = 4, kMostPaid = 8;   // chips of one value
 constexpr base::Seconds kSweepStarts = 0.55s, kPlatesChange = 0.6s, kPotsRestacked = 0.5s;
