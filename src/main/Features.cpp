@@ -4,10 +4,12 @@
 #include "features/login/Feature.h"
 #include "features/shop/Feature.h"
 #include "games/texas/Feature.h"
+#include "games/gaple/Feature.h"
 
 namespace parlor {
 
 void installFeatures() {
+  gaple::install();
   hall::install();
   login::install();
   shop::install();

@@ -1,0 +1,28 @@
+#include "games/gaple/Feature.h"
+
+#include "app/GameCatalogue.h"
+#include "app/Services.h"
+#include "games/gaple/GapleRoomScene.h"
+#include "lobby/LevelLobby.h"
+#include "protocol/Tables.h"
+#include "ui/Res.h"
+
+namespace gaple {
+
+void install() {
+  constexpr int kGameId = 700;
+  qv().games.add({
+      .id = kGameId,
+      .roomName = std::string(GapleRoomScene::kName),
+      .lobbyName = "GapleLobbyScene",
+      .commands = &protocol::GAPLE_SOCKET_PROTOCOL(),
+      .lobbyUsesCommands = true,
+      .disconnectsInBackground = true,
+      .leaving = {.confirmSection = "DUMMY", .confirmKey = "EXIT_ROOM_TIP", .backKeyClosesOldestPopup = true},
+      .makeRoom = [] { return std::make_unique<GapleRoomScene>(); },
+      .makeLobby = lobby::maker(
+          {.gameId = kGameId, .title = Res::lobby_gaple_title, .art = lobby::TileArt::dominoes, .stakeColumn = "base"}),
+  });
+}
+
+}  // namespace gaple

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace gaple {
+
+// Adds Gaple to the game catalogue.
+void install();
+
+}  // namespace gaple

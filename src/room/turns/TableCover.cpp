@@ -1,0 +1,22 @@
+#include "room/turns/TableCover.h"
+
+#include "app/Services.h"
+#include "room/turns/TurnsRes.h"
+#include "ui/UIButton.h"
+
+namespace room {
+
+TableCover::TableCover(const Options& options)
+    : Panel({.name = options.name,
+             .size = engine::screen().size,
+             .outside = ui::Outside::Blocked,
+             .backLocked = true,
+             .shade = TurnsRes::Gaple_trans}) {
+  add<ui::UIButton>({.at = options.buttonAt, .name = options.buttonName},
+                    {.normal = options.buttonPicture, .callback = options.onTap});
+  qv().bus.addListener(app::events::GAPLE_LEWAT, *this, [this, closedBy = options.closedBy](app::events::Lewat flag) {
+    if (flag == closedBy) hide();
+  });
+}
+
+}  // namespace room

@@ -1,0 +1,140 @@
+#include "room/turns/TurnRoomController.h"
+
+#include "app/Const.h"
+#include "app/Services.h"
+#include "room/TableBalance.h"
+#include "room/popups/RoomUserInfoPopup.h"
+#include "room/seats/Seats.h"
+#include "room/turns/ReadyCountdown.h"
+#include "room/turns/SeatEffects.h"
+#include "room/turns/TrustShip.h"
+#include "room/turns/TurnRoomScene.h"
+
+namespace room {
+namespace {
+
+constexpr int kAutoPlayOff = 0, kAutoPlayOn = 1;
+constexpr std::size_t kFewestPlayers = 2;
+
+}  // namespace
+
+TurnRoomController::TurnRoomController(TurnRoomScene& scene, Seats& seats, ControllerOptions options, Vec2 autoPlayButton)
+    : RoomController(scene, seats, std::move(options)),
+      balances(seats),
+      scene_(scene),
+      seats_(seats),
+      autoPlayButton_(autoPlayButton) {
+  // Both may be left over from the last room.
+  qv().consts.isInGapleGame = false;
+  qv().consts.gapleUid = 0;
+}
+
+bool TurnRoomController::processPacket_(const protocol::Packet& packet) {
+  balances.dropThoseOvertakenBy(packet);
+  return packet.dispatchTo(*this, &TurnRoomController::onReadyTime, &TurnRoomController::onAutoPlay) ||
+         processGamePacket(packet);
+}
+
+void TurnRoomController::onReadyTime(const protocol::ReadyTime& ready) {
+  if (seats_.isSelfSeated()) scene_.setChgBtnVisible(false);
+  hideWait();
+  if (ready.time > 0) scene_.readyCountdown().startTimerCountDown(ready.time);
+  clearResultAnim();
+}
+
+void TurnRoomController::onSatDown(int uid, SeatView& view) {
+  playSeatMove(scene_.animNode(), view.pointAt());
+  if (uid != ownUid()) return;
+  showWait();
+  if (nextUid_ != 0) seats_.startCount(nextUid_, turnEnds_ - qv().clock.now());
+}
+
+void TurnRoomController::onStoodUp(int uid) {
+  if (uid == ownUid()) {
+    endAutoPlay();
+    qv().consts.isInGapleGame = false;
+    scene_.setChgBtnVisible(true);
+  }
+  if (seats_.players().size() >= kFewestPlayers) return;
+  scene_.setChgBtnVisible(true);
+  scene_.readyCountdown().stopTimerCountDown();
+  clearResultAnim();
+}
+
+bool TurnRoomController::acceptTurnLogin(int ret, int level) {
+  balances.clear();
+  endTurn();
+  endAutoPlay();
+  hideWait();
+  clearResultAnim();
+  qv().consts.isInGapleGame = false;
+  scene_.animNode().removeAllChildren();
+  scene_.readyCountdown().stopTimerCountDown();
+  const bool accepted = acceptLogin(ret, level);
+  scene_.setChgBtnVisible(accepted);
+  return accepted;
+}
+
+void TurnRoomController::beginGame(bool dealtIn) {
+  endTurn();
+  hideWait();
+  clearResultAnim();
+  scene_.readyCountdown().stopTimerCountDown();
+  qv().consts.isInGapleGame = dealtIn;
+  if (dealtIn) scene_.setChgBtnVisible(false);
+}
+
+void TurnRoomController::showWait() {
+  seats_.setWaiting(ownUid(), true);
+  scene_.notStartTipNode().setVisible(true);
+  scene_.setChgBtnVisible(true);
+}
+
+void TurnRoomController::hideWait() {
+  seats_.clearWaiting();
+  scene_.notStartTipNode().setVisible(false);
+}
+
+void TurnRoomController::startTurn(int uid, int seconds) {
+  nextUid_ = uid;
+  turnEnds_ = qv().clock.now() + base::Seconds(seconds);
+  seats_.startCount(uid, base::Seconds(seconds));
+}
+
+void TurnRoomController::endTurn() {
+  nextUid_ = 0;
+  seats_.stopAllCount();
+}
+
+void TurnRoomController::closePlayerCards() {
+  while (auto* card = qv().popups.find<RoomUserInfoPopup>()) qv().popups.removePopup(*card);
+}
+
+void TurnRoomController::onAutoPlay(const protocol::AutoPlay& autoPlay) {
+  if (autoPlay.isAuto == kAutoPlayOn) return beginAutoPlay();
+  if (autoPlay.isAuto != kAutoPlayOff) return;
+  endAutoPlay();
+  if (const int uid = std::exchange(qv().consts.gapleUid, 0); uid > 0) ui::show<RoomUserInfoPopup>(uid);
+}
+
+// An open player card slides away, to come back when auto play is cancelled.
+void TurnRoomController::beginAutoPlay() {
+  RoomUserInfoPopup* card = qv().popups.find<RoomUserInfoPopup>();
+  for (ui::Panel* popup : qv().popups.getPopups()) {
+    if (popup != card) qv().popups.removePopup(*popup);
+  }
+  if (card) {
+    qv().consts.gapleUid = card->getUid();
+    card->moveTop();
+  }
+  isTrustShip_ = true;
+  ui::show<TrustShip>(autoPlayButton_);
+  onAutoPlayChanged();
+}
+
+void TurnRoomController::endAutoPlay() {
+  qv().bus.pushEvent(app::events::GAPLE_LEWAT, app::events::Lewat::autoPlayEnded);
+  if (std::exchange(isTrustShip_, false)) onAutoPlayChanged();
+}
+
+}  // namespace room

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "room/RoomController.h"
+#include "room/Types.h"
+#include "room/turns/DelayedBalances.h"
+
+namespace room {
+
+class TurnRoomScene;
+
+// What the controllers of Gaple and King share: the ready countdown, the turn ring, auto play, the tip for a player
+// who must wait, and when the table may be changed.
+class TurnRoomController : public RoomController {
+ protected:
+  // The button that ends auto play stands at `autoPlayButton` from the screen's centre.
+  TurnRoomController(TurnRoomScene& scene, Seats& seats, ControllerOptions options, Vec2 autoPlayButton);
+
+  virtual bool processGamePacket(const protocol::Packet& packet) = 0;
+  // Removes what announces the last game's result.
+  virtual void clearResultAnim() = 0;
+  virtual void onAutoPlayChanged() {}
+  // A game that overrides these calls them first.
+  virtual void onReadyTime(const protocol::ReadyTime& ready);
+  void onSatDown(int uid, SeatView& view) override;
+  void onStoodUp(int uid) override;
+
+  // As acceptLogin, and drops all that was pending at the old table.
+  bool acceptTurnLogin(int ret, int level);
+  void beginGame(bool dealtIn);
+  void showWait();
+
+  void startTurn(int uid, int seconds);
+  void endTurn();
+  bool isTrustShip() const { return isTrustShip_; }
+  static void closePlayerCards();
+
+  DelayedBalances balances;
+
+ private:
+  bool processPacket_(const protocol::Packet& packet) final;
+  void onAutoPlay(const protocol::AutoPlay& autoPlay);
+  void beginAutoPlay();
+  void endAutoPlay();
+  void hideWait();
+
+  TurnRoomScene& scene_;
+  Seats& seats_;
+  Vec2 autoPlayButton_;
+  bool isTrustShip_ = false;
+  int nextUid_ = 0;  // whose turn it is
+  base::Seconds turnEnds_{};
+};
+
+}  // namespace room
