@@ -3,8 +3,8 @@
 #include "features/hall/Feature.h"
 #include "features/login/Feature.h"
 #include "features/shop/Feature.h"
-#include "games/texas/Feature.h"
 #include "games/gaple/Feature.h"
+#include "games/texas/Feature.h"
 
 namespace parlor {
 

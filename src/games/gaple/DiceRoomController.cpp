@@ -26,7 +26,11 @@ constexpr std::pair<int, std::string_view> kRefusalEvents[] = {
     {-1, app::KGapleOutOfCard1}, {-3, app::KGapleOutOfCard3}, {-5, app::KGapleOutOfCard5}};
 
 room::ControllerOptions controllerOptions() {
-  return {.roundEnd = wire::Result::kCommand, .alsoKept = {protocol::AutoPlay::kCommand}, .roomUpdate = app::events::GAPLE_ROOM_UPDATE, .asksSlotConfig = true, .tellsIdleStand = false};
+  return {.roundEnd = wire::Result::kCommand,
+          .alsoKept = {protocol::AutoPlay::kCommand},
+          .roomUpdate = app::events::GAPLE_ROOM_UPDATE,
+          .asksSlotConfig = true,
+          .tellsIdleStand = false};
 }
 
 std::vector<room::SeatedPlayer> playersOf(const wire::LoginReply& reply) {

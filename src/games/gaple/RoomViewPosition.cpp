@@ -12,7 +12,9 @@ constexpr Vec2 kPot{0, 312}, kPotCoin{-106, 312}, kDealPile{0, 142};
 // From a seat on the left.
 constexpr Vec2 kBanker{64, 42}, kHandCard{80, -83};
 
-Vec2 besideSeat(room::Place place, Vec2 offset) { return SeatPosition(place) + Vec2{offset.x * inward(place), offset.y}; }
+Vec2 besideSeat(room::Place place, Vec2 offset) {
+  return SeatPosition(place) + Vec2{offset.x * inward(place), offset.y};
+}
 
 }  // namespace
 

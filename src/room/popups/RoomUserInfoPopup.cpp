@@ -154,11 +154,10 @@ void RoomUserInfoPopup::throwProp(int id) {
 }
 
 void RoomUserInfoPopup::moveTop() {
+  isMoveTop_ = true;
   const Rect screen = engine::screen();
-  run(sequence(moveTo(kSlide, {x(), screen.center().y + screen.size.height}).eased(easeOut(2.5f)), call([this] {
-                 isMoveTop_ = true;
-                 hide();
-               })));
+  run(sequence(moveTo(kSlide, {x(), screen.center().y + screen.size.height}).eased(easeOut(2.5f)),
+               call([this] { hide(); })));
 }
 
 void RoomUserInfoPopup::onClearPopup() {

@@ -11,21 +11,22 @@ namespace room {
 
 void DelayedBalances::showAfter(base::Seconds delay, int uid, std::int64_t amount) {
   if (!seats_.find(uid)) return;
-  waiting_.try_emplace(uid, seats_).first->second.delayCall(delay, [this, uid, amount] { seats_.updateMoney(uid, amount); });
+  waiting_.try_emplace(uid, seats_).first->second.delayCall(delay, [this, uid, amount] {
+    seats_.updateMoney(uid, amount);
+  });
 }
 
 void DelayedBalances::dropThoseOvertakenBy(const protocol::Packet& packet) {
   using namespace protocol;
-  packet.dispatch([this](const RefreshMoney&) { drop(ownUid()); },
-                  [this](const RefreshMoneyUid& news) { drop(news.uid); },
-                  [this](const FreshMoneyReply& news) { drop(news.uid); },
-                  [this](const SatDown& sat) { drop(sat.uid); },
-                  [this](const PropThrown& prop) {
-                    if (seats_.find(prop.tuid)) drop(prop.uid);
-                  },
-                  [this](const smallslot::BuyReply& spin) {
-                    if (spin.ret == 0) drop(ownUid());
-                  });
+  packet.dispatch(
+      [this](const RefreshMoney&) { drop(ownUid()); }, [this](const RefreshMoneyUid& news) { drop(news.uid); },
+      [this](const FreshMoneyReply& news) { drop(news.uid); }, [this](const SatDown& sat) { drop(sat.uid); },
+      [this](const PropThrown& prop) {
+        if (seats_.find(prop.tuid)) drop(prop.uid);
+      },
+      [this](const smallslot::BuyReply& spin) {
+        if (spin.ret == 0) drop(ownUid());
+      });
 }
 
 }  // namespace room

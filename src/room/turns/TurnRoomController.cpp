@@ -18,7 +18,8 @@ constexpr std::size_t kFewestPlayers = 2;
 
 }  // namespace
 
-TurnRoomController::TurnRoomController(TurnRoomScene& scene, Seats& seats, ControllerOptions options, Vec2 autoPlayButton)
+TurnRoomController::TurnRoomController(TurnRoomScene& scene, Seats& seats, ControllerOptions options,
+                                       Vec2 autoPlayButton)
     : RoomController(scene, seats, std::move(options)),
       balances(seats),
       scene_(scene),

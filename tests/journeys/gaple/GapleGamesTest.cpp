@@ -205,7 +205,7 @@ TEST_F(GapleGames, ChatFacesAndPropsPlayAtTheSeats) {
   player.waitFor("effect.face");
   player.closePopups();
   player.tap("seat.1.tap");
-  player.tap("card.prop.3");
+  player.tap("card.prop.4");
   player.waitFor("effect.hit");
   player.wait(1.1s);
   gaple.expectBalancesAsOnServer();

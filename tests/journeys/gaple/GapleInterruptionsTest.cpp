@@ -73,8 +73,11 @@ TEST_P(GapleInterruptions, ComingBackEndsAutoPlay) {
   gaple.move();
 }
 
-INSTANTIATE_TEST_SUITE_P(, GapleInterruptions, testing::Values(Interruption::background, Interruption::droppedConnection),
-                         [](const auto& test) { return test.param == Interruption::background ? "background" : "dropped"; });
+INSTANTIATE_TEST_SUITE_P(, GapleInterruptions,
+                         testing::Values(Interruption::background, Interruption::droppedConnection),
+                         [](const auto& test) {
+                           return test.param == Interruption::background ? "background" : "dropped";
+                         });
 
 TEST_F(GapleJourney, APassPopupDoesNotOutlastAGameThatEndedMeanwhile) {
   waitForOpeningMove();
@@ -113,7 +116,8 @@ TEST_F(GapleJourney, AbsurdPacketsInAnyOrderLeaveTheTableUsable) {
   const int own = gaple.uid();
   constexpr auto kMost = std::numeric_limits<std::int64_t>::max();
   const std::vector uids{own, own, neighbour(1), neighbour(2), 0, -1, 77};
-  const std::vector numbers{0, 0, 1, 1, 2, 2, 3, 4, -1, 100, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+  const std::vector numbers{
+      0, 0, 1, 1, 2, 2, 3, 4, -1, 100, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
   const std::vector<std::int64_t> amounts{0, 100, -100, kMost, -kMost - 1};
   const auto uid = [&] { return random.pick(uids); };
   const auto number = [&] { return random.pick(numbers); };
@@ -128,26 +132,59 @@ TEST_F(GapleJourney, AbsurdPacketsInAnyOrderLeaveTheTableUsable) {
   const auto send = [&](const auto& message) { server.game.send(own, message); };
   const std::function<void()> packets[] = {
       [&] {
-        send(wire::LoginReply{.tstatus = 1, .seatId = small(), .money = amount(), .state = small(), .dealerId = number(),
-                              .preBet = number(), .cards = tiles(),
-                              .users = {{.uid = uid(), .seatId = small(), .state = 1, .cardNum = tile()}, {uid(), number()}},
-                              .time = number(), .actionSeatId = small(), .centerCard = tile(), .leftCards = tiles(),
-                              .rightCards = tiles()});
+        send(wire::LoginReply{
+            .tstatus = 1,
+            .seatId = small(),
+            .money = amount(),
+            .state = small(),
+            .dealerId = number(),
+            .preBet = number(),
+            .cards = tiles(),
+            .users = {{.uid = uid(), .seatId = small(), .state = 1, .cardNum = tile()}, {uid(), number()}},
+            .time = number(),
+            .actionSeatId = small(),
+            .centerCard = tile(),
+            .leftCards = tiles(),
+            .rightCards = tiles()});
       },
-      [&] { send(wire::Start{uid(), 0, amount(), 0, tiles(), {{uid(), amount(), amount()}, {uid(), amount(), amount()}}}); },
-      [&] { send(wire::Start{uid(), 0, amount(), 0, tiles(), {}}); },
-      [&] { send(wire::DealerTurn{uid(), number()}); },
-      [&] { send(wire::Turn{uid(), number(), number()}); },
-      [&] { send(wire::Played{uid(), tile(), small(), 0, small(), small(), small()}); },
-      [&] { send(wire::Played{uid(), tile(), random.between(0, 2), 0, small(), small(), 0}); },
-      [&] { send(wire::PassPaid{uid(), amount(), amount(), uid(), amount(), amount()}); },
-      [&] { send(wire::ShowCards{random.between(0, 2), {{uid(), tiles()}, {uid(), tiles()}}, number()}); },
-      [&] { send(wire::Result{number(), {{.uid = uid(), .money = amount(), .gamemoney = amount()}, {.uid = uid()}}}); },
+      [&] {
+        send(wire::Start{uid(), 0, amount(), 0, tiles(), {{uid(), amount(), amount()}, {uid(), amount(), amount()}}});
+      },
+      [&] {
+        send(wire::Start{uid(), 0, amount(), 0, tiles(), {}});
+      },
+      [&] {
+        send(wire::DealerTurn{uid(), number()});
+      },
+      [&] {
+        send(wire::Turn{uid(), number(), number()});
+      },
+      [&] {
+        send(wire::Played{uid(), tile(), small(), 0, small(), small(), small()});
+      },
+      [&] {
+        send(wire::Played{uid(), tile(), random.between(0, 2), 0, small(), small(), 0});
+      },
+      [&] {
+        send(wire::PassPaid{uid(), amount(), amount(), uid(), amount(), amount()});
+      },
+      [&] {
+        send(wire::ShowCards{random.between(0, 2), {{uid(), tiles()}, {uid(), tiles()}}, number()});
+      },
+      [&] {
+        send(wire::Result{number(), {{.uid = uid(), .money = amount(), .gamemoney = amount()}, {.uid = uid()}}});
+      },
       [&] { send(protocol::ReadyTime{tile()}); },
       [&] { send(protocol::AutoPlay{small()}); },
-      [&] { send(protocol::SatDown{uid(), small(), amount()}); },
-      [&] { send(protocol::SitReply{0, small(), amount()}); },
-      [&] { send(protocol::StoodUp{uid(), small()}); },
+      [&] {
+        send(protocol::SatDown{uid(), small(), amount()});
+      },
+      [&] {
+        send(protocol::SitReply{0, small(), amount()});
+      },
+      [&] {
+        send(protocol::StoodUp{uid(), small()});
+      },
   };
   for (int step = 0; step < 1200; ++step) {
     random.pick(packets)();

@@ -145,7 +145,8 @@ void GaplePlayer::expectTilesAsOnServer() {
 void GaplePlayer::expectChain(const rules::DominoChain& chain) {
   rules::ChainLayout layout;
   std::vector<std::tuple<Domino, ChainEnd, rules::TileSpot>> laid;
-  if (!chain.empty()) laid.emplace_back(*chain.center(), ChainEnd::center, layout.lay(*chain.center(), ChainEnd::center));
+  if (!chain.empty())
+    laid.emplace_back(*chain.center(), ChainEnd::center, layout.lay(*chain.center(), ChainEnd::center));
   for (const ChainEnd end : {ChainEnd::left, ChainEnd::right}) {
     for (const Domino tile : chain.arm(end)) laid.emplace_back(tile, end, layout.lay(tile, end));
   }
@@ -156,10 +157,12 @@ void GaplePlayer::expectChain(const rules::DominoChain& chain) {
   std::vector<std::string> expected, shown;
   const engine::Vec2 center = engine::screen().center() + kChainCenter + engine::Vec2{0, layout.shift()};
   for (const auto& [tile, end, spot] : laid) {
-    expected.push_back(describe(kChainNames[static_cast<int>(end)], tile.id(), center + engine::Vec2{spot.x, spot.y}, spot.rotation));
+    expected.push_back(
+        describe(kChainNames[static_cast<int>(end)], tile.id(), center + engine::Vec2{spot.x, spot.y}, spot.rotation));
   }
   for (const std::string_view name : kChainNames) {
-    for (DominoView* view : tiles(name)) shown.push_back(describe(name, idsOn({view})[0], view->position(), view->rotation()));
+    for (DominoView* view : tiles(name))
+      shown.push_back(describe(name, idsOn({view})[0], view->position(), view->rotation()));
   }
   EXPECT_THAT(shown, testing::UnorderedElementsAreArray(expected));
 }

@@ -76,7 +76,8 @@ void VictoryPopup::addTitle(int mulNum) {
 void VictoryPopup::addStars() {
   for (int number = 0; const Star& star : kStars) {
     add<Sprite>({.at = star.at, .scale = 0}, base::fill(Gaple_victory_star, ++number))
-        .run(forever(sequence(delay(star.wait), scaleTo(star.step, 1).eased(backOut), fadeIn(star.step), fadeOut(star.step))));
+        .run(forever(
+            sequence(delay(star.wait), scaleTo(star.step, 1).eased(backOut), fadeIn(star.step), fadeOut(star.step))));
   }
 }
 

@@ -48,18 +48,21 @@ void ChainView::restore(const rules::DominoChain& chain) {
 
 void ChainView::put(std::unique_ptr<DominoView> tile, ChainEnd end) {
   const TilePlace place = reserve(tile->getCard(), end);
-  adopt(std::move(tile), {.at = place.at, .scale = kScale, .name = nameAt(end)}).showFront().setRotation(place.spot.rotation);
+  adopt(std::move(tile), {.at = place.at, .scale = kScale, .name = nameAt(end)})
+      .showFront()
+      .setRotation(place.spot.rotation);
 }
 
 void ChainView::fly(std::unique_ptr<DominoView> tile, ChainEnd end, std::function<void()> onLanded) {
   const TilePlace place = reserve(tile->getCard(), end);
   DominoView& flying = adopt(std::move(tile), {.name = nameAt(end)});
   ui::kit().sound.playSound(Audio::GAPLE_DEALCARD);
-  flying.run(sequence(spawn(moveTo(kFlight, place.at), rotateTo(kFlight, place.spot.rotation), scaleTo(kFlight, kScale)),
-                      call([&flying] {
-                        if (flying.isBack()) flying.flip();
-                      }),
-                      call(std::move(onLanded))));
+  flying.run(
+      sequence(spawn(moveTo(kFlight, place.at), rotateTo(kFlight, place.spot.rotation), scaleTo(kFlight, kScale)),
+               call([&flying] {
+                 if (flying.isBack()) flying.flip();
+               }),
+               call(std::move(onLanded))));
 }
 
 // A long arm moves the tiles that are already there.

@@ -28,7 +28,8 @@ void DealPile::deal(const Receivers& receivers) {
     const int player = (index + 1) % flyingTo_, held = index / flyingTo_ + 1;
     const auto seat = receivers.seatOf(player);
     tile.run(sequence(delay(kGap * (index + 0.5)), seat ? moveTo(kFlight, *seat) : delay(0s),
-                      call([onArrived = receivers.onArrived, player, held] { onArrived(player, held); }), removeSelf()));
+                      call([onArrived = receivers.onArrived, player, held] { onArrived(player, held); }),
+                      removeSelf()));
   }
 }
 

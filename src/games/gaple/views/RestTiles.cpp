@@ -46,7 +46,8 @@ void RestTiles::showRestCard(room::Place place, std::span<const Domino> tiles) {
   float reach = kRowStart;
   for (const Domino tile : tiles.first(std::min<std::size_t>(tiles.size(), kHandSize))) {
     reach += kRowStep;
-    slideOut(add<DominoView>({.scale = REST_SCALE, .name = "rest.tile"}, tile).showFront(), seat, inward(place) * reach);
+    slideOut(add<DominoView>({.scale = REST_SCALE, .name = "rest.tile"}, tile).showFront(), seat,
+             inward(place) * reach);
   }
   Node& total = addTotal(place, rules::pipTotal(tiles));
   slideOut(total, seat, inward(place) * (reach + kTotalGap + total.width() / 2));
@@ -66,7 +67,8 @@ void RestTiles::showMyRestCard(int tilesInHand, int total) {
 
 Node& RestTiles::addTotal(room::Place place, int total) {
   const std::string name = base::fill("seat.%s.pips", number(place));
-  return add<ui::NumberImage>({.anchor = anchors::kCenter, .name = name}, pointGlyphs()).setNumber(base::toText(total) + "p");
+  return add<ui::NumberImage>({.anchor = anchors::kCenter, .name = name}, pointGlyphs())
+      .setNumber(base::toText(total) + "p");
 }
 
 }  // namespace gaple

@@ -10,8 +10,12 @@ namespace {
 
 using Plate = room::SeatLook::Plate;
 
-constexpr Plate kOwnPlate{
-    .at = {0, -80}, .size = {130, 40}, .textSize = 28, .textColor = {255, 255, 200}, .hasCoin = true, .opensShop = true};
+constexpr Plate kOwnPlate{.at = {0, -80},
+                          .size = {130, 40},
+                          .textSize = 28,
+                          .textColor = {255, 255, 200},
+                          .hasCoin = true,
+                          .opensShop = true};
 constexpr Plate kOthersPlate{.at = {0, -80}, .size = {117, 36}, .textSize = 25, .hasCoin = true};
 constexpr Vec2 kVipAt{0, 50};
 constexpr Vec2 kChatAt[UserNum] = {{-115, 52}, {-115, 52}, {-30, 52}, {-40, 52}};

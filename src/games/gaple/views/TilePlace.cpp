@@ -7,7 +7,8 @@ namespace gaple {
 
 Sprite& addGhost(Node& parent, const TilePlace& place) {
   constexpr std::string_view kNames[] = {"gaple.ghost.center", "gaple.ghost.left", "gaple.ghost.right"};
-  auto& ghost = parent.add<Sprite>({.at = place.at, .name = kNames[static_cast<int>(place.end)]}, DiceRes::Gaple_card_tip);
+  auto& ghost =
+      parent.add<Sprite>({.at = place.at, .name = kNames[static_cast<int>(place.end)]}, DiceRes::Gaple_card_tip);
   ghost.setRotation(place.spot.rotation);
   return ghost;
 }
