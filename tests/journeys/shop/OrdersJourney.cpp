@@ -1,0 +1,126 @@
+#include "ShopJourney.h"
+#include "room/TableBalance.h"
+#include "room/seats/AmountPlate.h"
+#include "support/games/TexasSeat.h"
+
+namespace shop {
+namespace {
+
+using testing::HasSubstr;
+
+class OrdersJourney : public ShopJourney {
+ protected:
+  explicit OrdersJourney(DeviceKind device = DeviceKind::Android) : ShopJourney({.device = device}) {}
+
+  std::string browse(const std::string& address, std::string_view form = {}) {
+    return server.web.handle(sandbox::Request::to(address, form)).body;
+  }
+};
+
+class DesktopOrdersJourney : public OrdersJourney {
+ protected:
+  DesktopOrdersJourney() : OrdersJourney(DeviceKind::Desktop) {}
+};
+
+TEST_F(DesktopOrdersJourney, ThePaymentPageDeliversOnceWhenItsButtonIsPressed) {
+  openShop();
+  player.tap("method.2");
+  buy("chips_1");
+  EXPECT_THAT(calls("Pay-createOrder"),
+              ElementsAre(Json{{"mode", 2}, {"id", "chips_1"}, {"gid", account().gid}, {"type", 2}}));
+  ASSERT_THAT(phone.ports.opener.opened, SizeIs(1));
+  const std::string page = phone.ports.opener.opened[0];
+  EXPECT_THAT(browse(page), HasSubstr("stand-in"));
+  expectGained(0);
+
+  browse(page, "pay=1");
+  browse(page, "pay=1");
+  player.waitForTip(poker::text("MALL", "BUY_SUCCESS"));
+  player.wait(0.5s);
+  expectGained(kSmallest);
+  EXPECT_EQ(player.reads("shop.balance"), "130k");
+
+  player.tap("shop.record");
+  EXPECT_THAT(player.reads("record.row"), HasSubstr("100000 chips 0.99 USD"));
+  EXPECT_THAT(calls("User-payLog"), ElementsAre(Json{{"type", 2}}));
+}
+
+TEST_F(DesktopOrdersJourney, TheStoreAnswersForItselfAndDeliversNothing) {
+  openShop();
+  expectTipAfter([&] { buy("chips_1"); }, "MALL", "PURCHASE_SUCCESS_MSG");
+  EXPECT_THAT(calls("Pay-checkOut"), IsEmpty());
+  expectGained(0);
+}
+
+TEST_F(OrdersJourney, OnlyAWebAddressIsOpened) {
+  openShop();
+  player.tap("method.2");
+  for (const char* address : {"null", "", "file:///etc/passwd", "market://details", "--help", "javascript:pay()"}) {
+    server.web.faults["Pay-createOrder"].info = {{"url", address}};
+    buy("chips_1");
+  }
+  EXPECT_THAT(calls("Pay-createOrder"), SizeIs(6));
+  EXPECT_THAT(phone.ports.opener.opened, IsEmpty());
+}
+
+TEST_F(OrdersJourney, EachRefusalHasItsTip) {
+  const auto refusal = [](int ret) { return sandbox::WebFault{.reply = sandbox::Reply::refusal(ret)}; };
+  const std::tuple<sandbox::WebFault, const char*, const char*> cases[] = {
+      {refusal(1), "MALL", "ORDER_FAILED"},
+      {refusal(3), "MALL", "ORDER_FAILED"},
+      {refusal(4), "MALL", "CHECK_LIMIT"},
+      {refusal(5), "", ""},
+      {{.info = {{"t_id", ""}}}, "MALL", "ORDER_FAILED"},
+      {{.body = "<html>"}, "", ""},
+      {{.error = 28}, "HTTP", "TIMEOUT"},
+      {{.error = 7}, "HTTP", "TIMEOUT"},
+      {{.status = 500}, "", ""},
+  };
+  openShop();
+  for (const auto& [fault, section, key] : cases) {
+    server.web.faults["Pay-createOrder"] = fault;
+    expectTipAfter([&] { buy("chips_1"); }, section, key);
+  }
+  EXPECT_THAT(calls("Pay-createOrder"), SizeIs(std::size(cases)));
+  EXPECT_THAT(phone.nativeCalls().callsOf("makePurchase"), IsEmpty());
+}
+
+TEST_F(OrdersJourney, ADoubleTapOrdersOnceWhetherTheServerIsQuickOrSlow) {
+  openShop();
+  player.doubleTap("goods.chips_1.buy");
+  player.wait(1s);
+  server.web.faults["Pay-createOrder"].delay = 3s;
+  player.doubleTap("goods.chips_1.buy", 2s);
+  player.wait(6s);
+  EXPECT_THAT(calls("Pay-createOrder"), SizeIs(2));
+  expectGained(2 * kSmallest);
+}
+
+TEST_F(OrdersJourney, ClosingTheShopDropsItsOrderButClosingAnOfferDoesNot) {
+  server.web.faults["Pay-createOrder"].delay = 2s;
+  openShop();
+  player.tap("goods.chips_1.buy");
+  player.tap("popup.close");
+  player.wait(3s);
+  expectGained(0);
+
+  qv().routes.openBankrupt(app::Currency::chips);
+  player.tap("offer.button");
+  player.tap("popup.close");
+  player.wait(3s);
+  expectGained(150'000);
+}
+
+TEST_F(OrdersJourney, AtAGoldTableTheShopOpensOnGoldAndTheSeatShowsThePurchase) {
+  support::TexasSeat me(phone, player);
+  me.join(support::TexasSeat::kGold);
+  player.tap("room.shop");
+  buy("gold_1");
+  player.tap("popup.close");
+  player.wait(0.5s);
+  EXPECT_GT(account().gold, 14'000);
+  EXPECT_EQ(me.viewOf(account().uid).plate().shownText(), room::amountText(account().gold));
+}
+
+}  // namespace
+}  // namespace shop
