@@ -12,7 +12,7 @@ using base::Json;
 
 constexpr int kAlreadyBought = 1, kNotBankrupt = 1, kNoClaimsLeft = 2;
 constexpr int kUsualDollarsOfFirstPurchase = 3, kClaimsADay = 3;
-constexpr std::int64_t kReliefChips = 5'000, kSecondsADay = 86'400;
+constexpr std::int64_t kReliefChips = 5'000;
 
 Json offerOf(const Account& account, std::string_view productId) {
   return rowOf(account, *findProduct(productId), storeModeOf(account));
@@ -35,12 +35,7 @@ void announceFirstPurchase(const Call& call, Json& info) {
   info.set("pop", Json(info["pop"]).push({{"name", "firstPay"}}));
 }
 
-std::int64_t today(const Call& call) { return call.sandbox.unixTime() / kSecondsADay; }
-
-int claimsToday(const Call& call) {
-  const Json& relief = call.account.extra["relief"];
-  return relief["day"].asInt64() == today(call) ? relief["claims"].asInt() : 0;
-}
+int claimsToday(const Call& call) { return call.sandbox.daily(call.account, "relief")["claims"].asInt(); }
 
 bool isBankrupt(const Call& call) {
   const auto levels = levelsOf(call.param["gameid"].asInt());
@@ -64,7 +59,7 @@ Reply grantRelief(const Call& call) {
 
   Account& account = call.account;
   const std::int64_t extra = kReliefChips * vipLevelOf(account).bankruptPercent / 100;
-  account.extra.set("relief", {{"day", today(call)}, {"claims", claims + 1}});
+  account.extra.set("relief", call.sandbox.daily(account, "relief").set("claims", claims + 1));
   account.money += kReliefChips + extra;
   call.sandbox.game.sendBalances(account);
   return Json{{"money", account.money}, {"addMoney", kReliefChips}, {"addVipMoney", extra}};

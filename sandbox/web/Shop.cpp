@@ -19,6 +19,7 @@ constexpr int kBadReceipt = 1, kBookedBefore = 2;
 constexpr int kCard = 2, kWallet = 3, kPhoneCredit = 4, kBanks[] = {13, 14, 15, 16};
 constexpr int kPhoneCreditLimit = 10;  // dollars
 constexpr std::size_t kAgents = 5;
+constexpr int kAgentOffline = 1;  // `online`
 
 std::vector<int> modesFor(const Account& account) {
   std::vector<int> modes{storeModeOf(account), kCard, kWallet};
@@ -92,13 +93,23 @@ Reply checkIosReceipt(const Call& call) {
   return product ? bookTransaction(call.sandbox, purchase, {call.account, *product}) : Reply::refusal(kBadReceipt);
 }
 
+Json agentOf(const Account& account, const Json& card) {
+  return {{"uid", account.uid}, {"name", account.name}, {"icon", account.icon}, {"wa", card["wa"]}, {"bbm", card["bbm"]}};
+}
+
+// Players who keep a card at the agent desk, then a few bots.
 Reply agents(const Call& call) {
+  const Market market = call.account.market();
   Json list = Json::array();
-  for (const Account* bot : call.sandbox.accounts.bots(call.account.market())) {
-    if (list.size() == kAgents) break;
+  for (const Account* player : call.sandbox.accounts.players()) {
+    const Json& card = player->extra["agent"];
+    const bool listed = !card["wa"].asString().empty() && card["online"].asInt() != kAgentOffline;
+    if (listed && player->market() == market) list.push(agentOf(*player, card));
+  }
+  for (const Account* bot : call.sandbox.accounts.bots(market)) {
+    if (list.size() >= kAgents) break;
     const std::string uid = std::to_string(bot->uid);
-    list.push(
-        {{"uid", bot->uid}, {"name", bot->name}, {"icon", bot->icon}, {"wa", "agent." + uid}, {"bbm", "PIN" + uid}});
+    list.push(agentOf(*bot, {{"wa", "agent." + uid}, {"bbm", "PIN" + uid}}));
   }
   return list;
 }

@@ -99,7 +99,6 @@ HallScene::HallScene()
   showHall(true);
   qv().bus.addListener(app::events::EVT_OUT_LOBBY, *this, [this] { outLobby(); });
   qv().bus.addListener(app::events::EVT_ENTER_FOREGROUND, *this, playLobbyMusic);
-  qv().routes.initPayPlugin();
 }
 
 void HallScene::addDecorations() {

@@ -27,8 +27,8 @@ constexpr Vec2 kAmountAt{-122, 20}, kNextLevelAt{158, 20};
 constexpr ProgressBar::Sizes kProgress{560, 26, 24, 20};
 
 NumberImage::Glyphs greenGlyphs() {
-  NumberImage::Glyphs glyphs{{'.', base::fill(kGlyph, "dot")}};
-  for (const char glyph : std::string_view("0123456789kmv")) glyphs[glyph] = base::fill(kGlyph, std::string(1, glyph));
+  auto glyphs = NumberImage::glyphSet(kGlyph);
+  glyphs['v'] = base::fill(kGlyph, "v");
   return glyphs;
 }
 
