@@ -94,7 +94,8 @@ Reply checkIosReceipt(const Call& call) {
 }
 
 Json agentOf(const Account& account, const Json& card) {
-  return {{"uid", account.uid}, {"name", account.name}, {"icon", account.icon}, {"wa", card["wa"]}, {"bbm", card["bbm"]}};
+  return {
+      {"uid", account.uid}, {"name", account.name}, {"icon", account.icon}, {"wa", card["wa"]}, {"bbm", card["bbm"]}};
 }
 
 // Players who keep a card at the agent desk, then a few bots.

@@ -5,6 +5,7 @@
 #include "ui/NumberImage.h"
 #include "ui/Res.h"
 #include "ui/StruckLabel.h"
+#include "ui/Twinkle.h"
 
 namespace ui {
 namespace {
@@ -21,12 +22,9 @@ constexpr std::string_view kBannerGlyphs = "image/popup/bankrupt/bankrupt_%s.png
 constexpr Vec2 kBannerMarkAt{37, 63};
 constexpr float kBannerAngle = -45, kBannerRoom = 66;
 
-struct Star {
-  Vec2 offset;  // from the icon
-  float startScale;
-  base::Seconds wait, phase;
-};
-constexpr Star kStars[] = {{{-38, -22}, 0.65f, 0.7s, 0.7s}, {{14, 38}, 1, 0.3s, 0.6s}, {{44, -12}, 1, 1.3s, 0.6s}};
+// From the icon.
+constexpr Twinkling kStars[] = {{{-38, -22}, 0.7s, 1, 0.7s}, {{14, 38}, 0.3s, 1, 0.6s}, {{44, -12}, 1.3s, 1, 0.6s}};
+constexpr float kFirstStarScale = 0.65f;
 
 }  // namespace
 
@@ -51,12 +49,10 @@ void OfferRow::addIcon(const Options& options) {
 }
 
 void OfferRow::playStarAnimation() {
-  for (const Star& star : kStars) {
-    auto& sprite =
-        add<Sprite>({.at = Vec2{kIconX, center().y} + star.offset, .scale = star.startScale}, Res::common_star);
-    sprite.setOpacity(0);
-    sprite.run(forever(
-        sequence(delay(star.wait), scaleTo(star.phase, 1).eased(backOut), fadeIn(star.phase), fadeOut(star.phase))));
+  for (const Twinkling& star : kStars) {
+    auto& twinkle = add<Twinkle>({.scale = &star == kStars ? kFirstStarScale : 1}, Res::common_star, star,
+                                 Vec2{kIconX, center().y});
+    twinkle.setOpacity(0);
   }
 }
 

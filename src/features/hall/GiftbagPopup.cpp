@@ -7,8 +7,8 @@
 #include "engine/Actions.h"
 #include "engine/Animate.h"
 #include "engine/Label.h"
-#include "features/hall/Twinkle.h"
 #include "ui/NumberImage.h"
+#include "ui/Twinkle.h"
 #include "ui/UIButton.h"
 
 namespace hall {
@@ -25,11 +25,11 @@ constexpr std::string_view kSplashSheet = "image/gift/giftbag_splash.sheet", kSp
 constexpr Vec2 kBannerAt{0, 209}, kRaysAt{0, 40}, kBottomAt{0, 13}, kGlowAt{0, 60}, kSplashAt{0, 70}, kLidAt{0, 82};
 constexpr Vec2 kButtonAt{0, -152}, kLidLift{0, 21};
 constexpr float kButtonTextSize = 32, kLidTilt = 5, kGlowSwell = 1.4f;
-constexpr Twinkling kStars[] = {{{-112, 98}, 0.7s, 1, 0.7s},
-                                {{-120, 12}, 0.3s, 0.4f, 0.5s},
-                                {{63, 128}, 1.3s, 0.75f, 0.6s, 23, 204},
-                                {{118, 48}, 0.5s, 1, 0.8s, 25},
-                                {{-18, 26}, 0.8s, 0.75f, 0.9s, 0, 153}};
+constexpr ui::Twinkling kStars[] = {{{-112, 98}, 0.7s, 1, 0.7s},
+                                    {{-120, 12}, 0.3s, 0.4f, 0.5s},
+                                    {{63, 128}, 1.3s, 0.75f, 0.6s, 23, 204},
+                                    {{118, 48}, 0.5s, 1, 0.8s, 25},
+                                    {{-18, 26}, 0.8s, 0.75f, 0.9s, 0, 153}};
 constexpr int kSplashFrames = 10;
 constexpr base::Seconds kStep = 0.3s, kSwing = 0.1s, kSwell = 0.2s, kSplashFrameTime = 0.1s;
 
@@ -89,7 +89,7 @@ void GiftbagPopup::addBag() {
   lid_->setRotation(-kLidTilt);
   lid_->run(forever(sequence(rotateTo(kSwing, kLidTilt), rotateTo(kSwing, -kLidTilt))));
   stars_ = add();
-  for (const Twinkling& star : kStars) stars_->add<Twinkle>({}, Res::giftbag_star, star);
+  for (const ui::Twinkling& star : kStars) stars_->add<ui::Twinkle>({}, Res::giftbag_star, star);
 }
 
 void GiftbagPopup::fetchGiftPicture(std::function<void(const ui::Picture&)> onLoaded) {

@@ -107,8 +107,9 @@ TEST_F(IosJourney, APurchaseIsFinishedOnlyOnceItsReceiptIsBooked) {
   EXPECT_THAT(calls("Pay-getMode"), ElementsAre(Json{{"type", 2}, {"pid", 2}}));
   EXPECT_THAT(calls("Pay-createOrder"), ElementsAre(Json{{"mode", 17}, {"id", "chips_1"}, {"gid", gid}, {"type", 2}}));
   ASSERT_THAT(unconsumed(), SizeIs(1));
-  EXPECT_THAT(calls("Pay-iap"),
-              ElementsAre(Json{{"receipt", base::toBase64(unconsumed()[0].encode())}, {"id", "chips_1"}, {"gid", gid}}));
+  EXPECT_THAT(
+      calls("Pay-iap"),
+      ElementsAre(Json{{"receipt", base::toBase64(unconsumed()[0].encode())}, {"id", "chips_1"}, {"gid", gid}}));
 
   // The next shop has it offered again, although the shop that sold it has gone.
   server.web.faults.clear();

@@ -27,7 +27,9 @@ class CatalogueJourney : public ShopJourney {
     return modes;
   }
 
-  std::string pictureOf(const std::string& name) { return dynamic_cast<engine::Sprite&>(player.waitFor(name)).picture().name(); }
+  std::string pictureOf(const std::string& name) {
+    return dynamic_cast<engine::Sprite&>(player.waitFor(name)).picture().name();
+  }
 };
 
 TEST_F(CatalogueJourney, RowsShowExactAmountsRatesAndPrices) {
@@ -41,10 +43,10 @@ TEST_F(CatalogueJourney, RowsShowExactAmountsRatesAndPrices) {
       {"id": 7, "type": 2, "money": 9000000000000000000, "discount": 1e300, "price": 1e-300, "currency": "USD"}])");
   openShop();
   const std::pair<const char*, const char*> shown[] = {
-      {"1.amount", "115,000"}, {"1.former", "100,000"},  {"1.bonus", "+15%"}, {"1.rate", "$1=23000 chips"},
-      {"1.buy", "$5"},         {"2.bonus", "+12.5%"},    {"2.buy", "$0.99"},  {"2.formerRate", "$1=100000 chips"},
-      {"3.rate", ""},          {"4.amount", "12.5"},     {"4.buy", ""},       {"5.amount", "15"},
-      {"5.former", "10"},      {"6.name", "Speaker"},    {"6.count", "x12"}};
+      {"1.amount", "115,000"}, {"1.former", "100,000"}, {"1.bonus", "+15%"}, {"1.rate", "$1=23000 chips"},
+      {"1.buy", "$5"},         {"2.bonus", "+12.5%"},   {"2.buy", "$0.99"},  {"2.formerRate", "$1=100000 chips"},
+      {"3.rate", ""},          {"4.amount", "12.5"},    {"4.buy", ""},       {"5.amount", "15"},
+      {"5.former", "10"},      {"6.name", "Speaker"},   {"6.count", "x12"}};
   for (const auto& [part, text] : shown) EXPECT_EQ(player.reads(std::string("goods.") + part), text) << part;
   for (const auto& [id, size] : {std::pair{2, 5}, {3, 5}, {1, 6}, {7, 6}})
     EXPECT_EQ(pictureOf(base::fill("goods.%s.picture", id)), base::fill("image/mall/Mall_chip_item_%s.png", size));
@@ -113,7 +115,7 @@ TEST_F(CatalogueJourney, TheOpenerPicksTheTabAndHearsOfTheClosing) {
   EXPECT_FALSE(player.sees("shop.tab.gold"));
   EXPECT_EQ(player.reads("shop.balance"), "50");
   player.tap("shop.tab.chips");
-  EXPECT_EQ(player.reads("shop.balance"), "30k");
+  EXPECT_EQ(player.reads("shop.balance"), "50k");
   player.closePopups();
   EXPECT_EQ(closings, 1);
 

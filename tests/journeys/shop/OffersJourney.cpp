@@ -44,7 +44,8 @@ TEST_F(OffersJourney, APlayerStoodUpForLackOfChipsClaimsTheReliefOnce) {
   EXPECT_EQ(qv().player.getMoney(), 5000);
   player.waitUntil([&] { return player.canTap("offer.button"); });
   EXPECT_EQ(player.reads("relief.button"), "Claimed");
-  EXPECT_FALSE(player.canTap("relief.button"));
+  player.tapAt(player.waitFor("relief.button").worldBox().center());
+  EXPECT_THAT(calls("Task-bankrupt"), SizeIs(1));
 }
 
 TEST_F(OffersJourney, ARefusedReliefSaysWhyAndALateOneStillCounts) {

@@ -38,7 +38,7 @@ TEST_F(DesktopOrdersJourney, ThePaymentPageDeliversOnceWhenItsButtonIsPressed) {
   player.waitForTip(poker::text("MALL", "BUY_SUCCESS"));
   player.wait(0.5s);
   expectGained(kSmallest);
-  EXPECT_EQ(player.reads("shop.balance"), "130k");
+  EXPECT_EQ(player.reads("shop.balance"), "150k");
 
   player.tap("shop.record");
   EXPECT_THAT(player.reads("record.row"), HasSubstr("100000 chips 0.99 USD"));

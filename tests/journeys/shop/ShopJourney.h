@@ -57,7 +57,9 @@ class ShopJourney : public support::Journey {
 
   void answer(const std::string& command, Json info) { server.web.faults[command] = {.reply = sandbox::Reply(info)}; }
   void answerWithText(const std::string& command, std::string_view info) { answer(command, Json::decode(info)); }
-  void refuse(const std::string& command, int ret) { server.web.faults[command] = {.reply = sandbox::Reply::refusal(ret)}; }
+  void refuse(const std::string& command, int ret) {
+    server.web.faults[command] = {.reply = sandbox::Reply::refusal(ret)};
+  }
   std::vector<Json> calls(std::string_view command) { return server.web.calls(command); }
   Json::Array unconsumed() { return phone.handset().handset().store.owned(); }
 

@@ -8,9 +8,9 @@
 #include "engine/Actions.h"
 #include "engine/Animate.h"
 #include "engine/Particles.h"
-#include "features/hall/Twinkle.h"
 #include "features/hall/games/GameIds.h"
 #include "ui/Res.h"
+#include "ui/Twinkle.h"
 
 namespace hall {
 namespace {
@@ -31,7 +31,8 @@ constexpr int kFirstEditionGroup = 200, kLastEditionGroup = 1000;
 // From the tile's centre.
 constexpr Vec2 kBigRoomsAt{196, 64}, kRoomsAt{74, 64}, kLogoAt{-112, 6}, kTitleAt{104, -24};
 constexpr Vec2 kBadgeInset{52, 24};  // from the top left corner
-constexpr Twinkling kStars[] = {{{-186, 58}, 0.7s, 1, 0.7s}, {{-34, 64}, 0.3s, 1, 0.6s}, {{186, -2}, 1.3s, 1, 0.6s}};
+constexpr ui::Twinkling kStars[] = {
+    {{-186, 58}, 0.7s, 1, 0.7s}, {{-34, 64}, 0.3s, 1, 0.6s}, {{186, -2}, 1.3s, 1, 0.6s}};
 
 constexpr std::string_view kLogo = "image/hall/item/item_logo_%s.png", kStar = "image/hall/item/item_star.png";
 constexpr std::string_view kGlitter = "image/hall/item_patical.particles";
@@ -83,7 +84,7 @@ void GameTile::addShowpiece(int gameId) {
     add<Sprite>({.at = center() + kLogoAt}, base::fill(kLogo, gameId));
   }
   add<Sprite>({.at = center() + kTitleAt}, base::fill(Res::Hall_center_item_title_big, gameId));
-  for (const Twinkling& star : std::span(kStars).subspan(firstStar())) add<Twinkle>({}, kStar, star, center());
+  for (const ui::Twinkling& star : std::span(kStars).subspan(firstStar())) add<ui::Twinkle>({}, kStar, star, center());
 }
 
 void GameTile::addAnimatedLogo() {

@@ -2,8 +2,8 @@
 
 #include "engine/Actions.h"
 #include "engine/Animate.h"
-#include "features/hall/Twinkle.h"
 #include "ui/Res.h"
+#include "ui/Twinkle.h"
 
 namespace hall {
 namespace {
@@ -12,10 +12,10 @@ using namespace engine::actions;
 using engine::Sprite;
 using engine::Vec2;
 
-constexpr Twinkling kStars[] = {{{-36, 30}, 0.7s, 1, 0.7s},
-                                {{34, -4}, 0.3s, 1, 0.6s},
-                                {{-8, 48}, 1.3s, 0.5f, 0.6s},
-                                {{-30, -12}, 1.8s, 0.5f, 0.6s}};
+constexpr ui::Twinkling kStars[] = {{{-36, 30}, 0.7s, 1, 0.7s},
+                                    {{34, -4}, 0.3s, 1, 0.6s},
+                                    {{-8, 48}, 1.3s, 0.5f, 0.6s},
+                                    {{-30, -12}, 1.8s, 0.5f, 0.6s}};
 constexpr Vec2 kBadgeAt{42, 48}, kDip{0, -10};
 constexpr int kHops = 2, kFlashFrames = 12;
 constexpr base::Seconds kBeforeHops = 2s, kHalfHop = 0.2s, kBeforeFlash = 0.5s, kFlashFrameTime = 1.0s / 30;
@@ -23,7 +23,7 @@ constexpr base::Seconds kBeforeHops = 2s, kHalfHop = 0.2s, kBeforeFlash = 0.5s, 
 }  // namespace
 
 FirstPayDecorations::FirstPayDecorations() {
-  for (const Twinkling& star : kStars) add<Twinkle>({}, Res::Hall_firstpay_star, star);
+  for (const ui::Twinkling& star : kStars) add<ui::Twinkle>({}, Res::Hall_firstpay_star, star);
 
   const auto playFirstpayDazhi = [this, frames = engine::numberedFrames("#firstpay_dazhe_%s.png", 1, kFlashFrames)] {
     add<Sprite>({.at = kBadgeAt}, frames.front()).run(sequence(animate(frames, kFlashFrameTime), removeSelf()));

@@ -1,8 +1,8 @@
-#include "features/hall/Twinkle.h"
+#include "ui/Twinkle.h"
 
 #include "engine/Actions.h"
 
-namespace hall {
+namespace ui {
 
 using namespace engine::actions;
 
@@ -15,4 +15,4 @@ Twinkle::Twinkle(engine::Picture star, const Twinkling& twinkling, engine::Vec2 
                        fadeIn(twinkling.time), fadeOut(twinkling.time))));
 }
 
-}  // namespace hall
+}  // namespace ui

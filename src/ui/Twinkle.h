@@ -2,7 +2,7 @@
 
 #include "engine/Sprite.h"
 
-namespace hall {
+namespace ui {
 
 struct Twinkling {
   engine::Vec2 at;
@@ -19,4 +19,4 @@ class Twinkle : public engine::Sprite {
   Twinkle(engine::Picture star, const Twinkling& twinkling, engine::Vec2 origin = {});
 };
 
-}  // namespace hall
+}  // namespace ui
