@@ -93,11 +93,11 @@ TEST_F(HallJourney, QuickStartPicksALevelByTheBalance) {
     std::int64_t balance;
     std::string asked, shown;
   } cases[] = {
-      {400, 100, "400/1", "hall.shop"},   {400, 99, "", "RoomListNoMoneyPopup"},
-      {400, 1000, "400/1", "hall.shop"},  {400, 2000, "400/2", "hall.shop"},
-      {400, 9000, "400/1", "hall.shop"},  {600, 2000, "600/1", "hall.shop"},
-      {600, 9000, "600/3", "hall.shop"},  {700, 9000, "", "RoomListNoMoneyPopup"},
-      {10400, 2000, "", "hall.shop"},     {10300, 2000, "10300/2", "hall.shop"},
+      {400, 100, "400/1", "hall.shop"},        {400, 99, "", "RoomListNoMoneyPopup"},
+      {400, 1000, "400/1", "hall.shop"},       {400, 2000, "400/2", "hall.shop"},
+      {400, 9000, "400/1", "hall.shop"},       {600, 2000, "600/1", "hall.shop"},
+      {600, 9000, "600/3", "hall.shop"},       {700, 9000, "", "RoomListNoMoneyPopup"},
+      {10400, 2000, "", "hall.shop"},          {10300, 2000, "10300/2", "hall.shop"},
       {10600, 99, "", "RoomListNoMoneyPopup"}, {11300, 99, "", "RoomListNoMoneyPopup"},
       {10300, 99, "", "GoldLobbyScene"},
   };
@@ -151,7 +151,8 @@ TEST_F(HallJourney, HeaderIconsFollowTheSwitchesAndCloseUpToTheRight) {
   for (const char* icon : {"hall.moneyTree", "hall.activity", "hall.pointsMall", "hall.video", "hall.treeInvite"}) {
     EXPECT_EQ(fromRightEdge(icon), std::exchange(expected, expected + 124)) << icon;
   }
-  for (const char* icon : {"hall.activityNews", "hall.agent", "hall.lottery", "hall.slot"}) EXPECT_FALSE(player.sees(icon));
+  for (const char* icon : {"hall.activityNews", "hall.agent", "hall.lottery", "hall.slot"})
+    EXPECT_FALSE(player.sees(icon));
 
   EXPECT_TRUE(player.sees("hall.firstPay"));
   qv().consts.isFirstPay = false;

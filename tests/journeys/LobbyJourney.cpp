@@ -30,7 +30,8 @@ TEST_F(LobbyJourney, ATileShowsItsLevelAndAsksForItsTable) {
 TEST_F(LobbyJourney, QuickStartTakesTheFirstLevelThatSuitsTheChips) {
   player.tap("rooms.gaple");
   storeLevels({700}, {{0, 500, 1000}, {0, 1000, 5000, 0}, {0, 2000, -1}});
-  for (const auto& [chips, asked] : {std::pair{1000, "700/1"}, {1001, "700/2"}, {3000, "700/2"}, {5001, "700/3"}, {9, "700/1"}}) {
+  for (const auto& [chips, asked] :
+       {std::pair{1000, "700/1"}, {1001, "700/2"}, {3000, "700/2"}, {5001, "700/3"}, {9, "700/1"}}) {
     setBalances(chips);
     EXPECT_EQ(player.reads("mini.chips"), std::to_string(chips));
     player.tap("lobby.quick");

@@ -104,7 +104,8 @@ HallScene::HallScene()
 void HallScene::addDecorations() {
   int number = 0;
   for (const auto& [at, firstWait] : kFireworks) add<app::Firework>({.at = at}, ++number, firstWait);
-  add<ui::Sprite>({.anchor = ui::anchors::kBottomLeft}, Res::hall_frame).setSize(size());
+  auto& frame = add<ui::Sprite>({.at = {0, height()}, .anchor = ui::anchors::kTopLeft}, Res::hall_frame);
+  frame.setSize({width(), frame.height()});
   leftNode_.add<ui::Spine>().play(kAssistor, "ldie");
 }
 
