@@ -1,0 +1,60 @@
+#include "app/Services.h"
+#include "support/app/Journey.h"
+
+namespace {
+
+using base::Json;
+
+class LoudspeakerJourney : public support::Journey {
+ protected:
+  void openWith(int loudspeakers) {
+    player.signInAsGuest();
+    account().extra.set("props", {{"1000", loudspeakers}});
+    player.tap("speaker.bar");
+    player.wait(0.3s);
+  }
+
+  void send(std::string_view text) {
+    player.type("speaker.input", text);
+    player.tap("speaker.send");
+  }
+};
+
+TEST_F(LoudspeakerJourney, ALineCostsOneLoudspeakerAndComesBackToEveryone) {
+  openWith(1);
+  EXPECT_EQ(player.reads("speaker.count"), "1");
+  send("   ");
+  player.waitForTip(poker::text("SPEAKER", "INPUT_NOT_EMPTY"));
+
+  const std::string kept = " 100%s " + std::string(43, 'a');
+  send(kept + "too long");
+  player.waitForTip(poker::text("SPEAKER", "SEND_SUCCESS"));
+  EXPECT_EQ(player.reads("speaker.line"), account().name + ": " + kept);
+
+  player.tap("speaker.bar");
+  player.waitFor("speaker.sender");
+  EXPECT_TRUE(player.seesText("【" + account().name + "】: " + kept));
+  EXPECT_EQ(player.reads("speaker.count"), "0");
+  send("again");
+  player.waitForTip(poker::text("SPEAKER", "NO_LABA"));
+  EXPECT_EQ(server.web.calls("Broadcast-send").size(), 1u);
+}
+
+TEST_F(LoudspeakerJourney, AFailedSendKeepsTheTextForAnotherTry) {
+  server.web.faults["Broadcast-sendLog"] = {.reply = Json::decode(R"([7, [], {"name": [], "uid": "x"}])")};
+  openWith(2);
+  server.web.faults["Broadcast-send"] = {.reply = sandbox::Reply::refusal(1)};
+  send("Hello");
+  player.waitForTip(poker::text("SPEAKER", "SEND_FAIL"));
+  server.web.faults["Broadcast-send"] = {.error = 28};
+  player.tap("speaker.send");
+  player.waitForTip(poker::text("HTTP", "TIMEOUT"));
+  EXPECT_FALSE(qv().loading.isVisible());
+
+  server.web.faults["Broadcast-send"] = {.delay = 1s};
+  player.doubleTap("speaker.send", 0.3s);
+  player.waitForTip(poker::text("SPEAKER", "SEND_SUCCESS"));
+  EXPECT_EQ(account().extra["props"]["1000"].asInt(), 1);
+}
+
+}  // namespace
