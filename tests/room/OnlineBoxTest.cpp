@@ -51,6 +51,7 @@ TEST_F(OnlineBoxTest, OpensASecondAfterItsCountdownOrForAFinishedTask) {
 }
 
 TEST_F(OnlineBoxTest, ItsTimerEndsWithIt) {
+  player.wait(2s);
   const auto timers = qv().scheduler.liveCount();
   OnlineBox& box = addBox();
   player.wait(1s);

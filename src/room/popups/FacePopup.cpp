@@ -16,10 +16,10 @@ struct Look {
   Size size;
   Vec2 margin;  // to the screen's left and bottom edges
   Size list;
-  float rowHeight;
+  float rowHeight, faceY;
 };
-constexpr Look kCommon{Res::Common_bubble_2, {445, 568}, {8, 8}, {440, 540}, 113};
-constexpr Look kDummy{Res::dummy_pop_bg, {475, 593}, {-6, -8}, {460, 550}, 110};
+constexpr Look kCommon{Res::Common_bubble_2, {445, 568}, {8, 8}, {440, 540}, 113, 68};
+constexpr Look kDummy{Res::dummy_pop_bg, {475, 593}, {-6, -8}, {460, 550}, 110, 55};
 
 constexpr int kPerRow = 4;
 constexpr float kPitch = 109, kFaceScale = 0.625f;
@@ -33,9 +33,9 @@ FacePopup::FacePopup(RoomSkin skin)
                   lookOf(skin).size.center() + lookOf(skin).margin) {
   const Look& look = lookOf(skin);
   auto& list = add<ui::ListView>({}, look.list);
-  list.addNodes({look.list.width, look.rowHeight}, [this](Node& row, std::size_t index) {
+  list.addNodes({look.list.width, look.rowHeight}, [this, &look](Node& row, std::size_t index) {
     for (int column = 0; column < kPerRow; ++column) {
-      const Vec2 at = row.center() + Vec2{(column - (kPerRow - 1) / 2.f) * kPitch, 0};
+      const Vec2 at{row.width() / 2 + (column - (kPerRow - 1) / 2.f) * kPitch, look.faceY};
       addFace(row, at, static_cast<int>(index) * kPerRow + column + 1);
     }
   });
