@@ -1,15 +1,14 @@
 #include "app/Services.h"
 #include "app/speaker/SpeakerManager.h"
 #include "app/views/GetRewardPopup.h"
-#include "room/popups/AddFriendPopup.h"
 #include "room/popups/FacePopup.h"
 #include "room/popups/GameSharePopup.h"
 #include "room/popups/InviteFriendToPlayPop.h"
 #include "room/popups/OnlineBox.h"
 #include "room/popups/RoomChatPopup.h"
-#include "room/popups/RoomUserInfoPopup.h"
 #include "engine/Scene.h"
 #include "support/app/Tour.h"
+#include "support/games/TexasSeat.h"
 
 namespace room {
 namespace {
@@ -22,6 +21,10 @@ class SocialTour : public support::Tour {
     player.wait(0.7s);
     shoot(shot);
     qv().popups.removeAllPopup();
+  }
+
+  void finishARound() {
+    for (const auto& listener : server.tables.roundListeners) listener(account(), support::TexasSeat::kChips, -100);
   }
 
   const sandbox::Account& someone() { return *server.accounts.bots(account().market()).front(); }
@@ -45,24 +48,34 @@ TEST_P(SocialTour, Hall) {
   look("social_share");
 }
 
-TEST_P(SocialTour, Room) {
-  for (const auto& listener : server.tables.roundListeners) listener(account(), 700, -100);
-  for (const auto skin : {RoomSkin::common, RoomSkin::dummy}) {
-    const std::string n = skin == RoomSkin::dummy ? "_dummy" : "";
-    qv().director.runningScene()->add<OnlineBox>({.at = {640, 560}, .z = 99}, skin);
-    player.wait(1.5s);
-    player.tap("room.box");
-    ui::show<RoomChatPopup>(skin, chatPhrases("GAPLECHAT"));
-    look("social_chat" + n);
-    ui::show<FacePopup>(skin);
-    ui::show<AddFriendPopup>(someone().name, 1);
-    look("social_faces" + n);
-  }
-  ui::show<RoomUserInfoPopup>(someone().uid);
+TEST_P(SocialTour, AtATable) {
+  support::TexasSeat me(phone, player);
+  me.join();
+  const sandbox::Account& neighbour = me.bot(0).account;
+  player.tap("room.chat");
+  look("social_chat");
+  player.tap("room.face");
+  me.table().broadcast(protocol::AddFriend{neighbour.uid, account().uid});
+  look("social_faces");
+  finishARound();
+  player.tap("room.box");
+  qv().speaker.showSpeaker({neighbour.name + ":", chatPhrases("TEXASCHAT").front()});
+  look("social_tasks");
+  player.tap(me.viewOf(neighbour.uid).name() + ".tap");
   look("social_card");
   ui::show<InviteFriendToPlayPop>();
-  player.tap("invite.player." + std::to_string(someone().uid));
+  player.tap("invite.all");
   look("social_invite");
+}
+
+TEST_P(SocialTour, DummySkins) {
+  finishARound();
+  qv().director.runningScene()->add<OnlineBox>({.at = {640, 560}, .z = 99}, RoomSkin::dummy);
+  player.tap("room.box");
+  ui::show<RoomChatPopup>(RoomSkin::dummy, chatPhrases("GAPLECHAT"));
+  look("social_chat_dummy");
+  ui::show<FacePopup>(RoomSkin::dummy);
+  look("social_faces_dummy");
 }
 
 TOUR_EVERY_MARKET(SocialTour);
