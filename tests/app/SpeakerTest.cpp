@@ -15,11 +15,12 @@ class SpeakerTest : public SignedIn {
 
   // Gives the level's minimum carry.
   std::int64_t invitedTo(int gameId) {
+    server.tables.listedGames.insert(gameId);
     catalogues::getRoomInfo();
     player.wait(0.2s);
     qv().speaker.showSpeakerInvite({{"name", "Sari"}, {"gameid", gameId}, {"level", "1"}, {"tid", 42}});
     player.wait(0.2s);
-    return catalogues::roomList()->find(gameId, 1)->leastTake();
+    return catalogues::roomList().value().find(gameId, 1).value().leastTake();
   }
 };
 

@@ -64,7 +64,7 @@ TEST_P(SocialTour, AtATable) {
   player.tap(me.viewOf(neighbour.uid).name() + ".tap");
   look("social_card");
   ui::show<InviteFriendToPlayPop>();
-  player.tap("invite.all");
+  player.tap(base::fill("invite.player.%s", someone().uid));
   look("social_invite");
 }
 

@@ -28,10 +28,10 @@ class TableCompanyJourney : public support::Journey {
 TEST_F(TableCompanyJourney, ChatAndFacesComeBackFromTheServer) {
   me.join();
   player.tap("room.chat");
-  const std::string phrase = player.reads("chat.line");
+  const std::string phrase = "Hello everyone!";
   player.tap("chat.send");
   player.waitForTip(poker::text("CHAT", "INPUT_EMPTAY"));
-  player.tapText(phrase);
+  player.tap("chat.phrase.1");
   player.waitFor("effect.chat");
   EXPECT_EQ(player.reads("effect.chat"), phrase);
 
