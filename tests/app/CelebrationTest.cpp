@@ -56,7 +56,8 @@ TEST_F(CelebrationTest, TheButtonLeadsToTheTarget) {
   std::vector<std::string> opened;
   qv().bus.addListener(events::EVT_ENTER_ROOM, qv().lifetime,
                        [&](const events::EnterRoom& room) { opened.push_back(base::fill("room %s", *room.roomId)); });
-  qv().routes.openAddressPrize.set([&](int id, std::string method) { opened.push_back(base::fill("%s %s", method, id)); });
+  qv().routes.openAddressPrize.set(
+      [&](int id, std::string method) { opened.push_back(base::fill("%s %s", method, id)); });
   qv().routes.openPhoneCardPrize.set([&](PhoneCardPrize prize) {
     opened.push_back(base::fill("%s %s %s %s", prize.name, prize.goodsId, prize.operators.encode(), prize.way));
   });

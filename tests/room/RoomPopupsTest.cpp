@@ -29,9 +29,12 @@ TEST_F(RoomPopupsTest, TheCardOffersTheFriendButtonThatFits) {
     Json info;
     std::string button;
   } cases[] = {
-      {7, {{"friend", "0"}}, "card.addFriend"},  {7, {{"friend", 1}}, "card.removeFriend"},
-      {7, {{"friend", 1}, {"fbFriend", 1}}, ""}, {7, {{"friend", 2}}, ""},
-      {7, {{"name", "Sari"}}, ""},               {account().uid, {{"friend", 0}}, ""},
+      {7, {{"friend", "0"}}, "card.addFriend"},
+      {7, {{"friend", 1}}, "card.removeFriend"},
+      {7, {{"friend", 1}, {"fbFriend", 1}}, ""},
+      {7, {{"friend", 2}}, ""},
+      {7, {{"name", "Sari"}}, ""},
+      {account().uid, {{"friend", 0}}, ""},
   };
   for (const auto& [uid, info, button] : cases) {
     answer("User-info", info);

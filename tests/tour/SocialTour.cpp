@@ -1,12 +1,12 @@
 #include "app/Services.h"
 #include "app/speaker/SpeakerManager.h"
 #include "app/views/GetRewardPopup.h"
+#include "engine/Scene.h"
 #include "room/popups/FacePopup.h"
 #include "room/popups/GameSharePopup.h"
 #include "room/popups/InviteFriendToPlayPop.h"
 #include "room/popups/OnlineBox.h"
 #include "room/popups/RoomChatPopup.h"
-#include "engine/Scene.h"
 #include "support/app/Tour.h"
 #include "support/games/TexasSeat.h"
 
@@ -64,7 +64,8 @@ TEST_P(SocialTour, AtATable) {
   player.tap(me.viewOf(neighbour.uid).name() + ".tap");
   look("social_card");
   ui::show<InviteFriendToPlayPop>();
-  player.tap(base::fill("invite.player.%s", someone().uid));
+  player.wait(0.6s);
+  player.tap("invite.all");
   look("social_invite");
 }
 
