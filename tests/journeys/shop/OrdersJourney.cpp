@@ -85,6 +85,20 @@ TEST_F(OrdersJourney, EachRefusalHasItsTip) {
   EXPECT_THAT(phone.nativeCalls().callsOf("makePurchase"), IsEmpty());
 }
 
+TEST_F(OrdersJourney, APaymentRefusedLaterSaysWhy) {
+  const std::pair<int, const char*> cases[] = {{504, "CHECK_LIMIT"},
+                                               {505, "MONTH_LIMIT"},
+                                               {601, "SURPLUS_NOT_ENOUGH"},
+                                               {605, "PLEASE_NEXT_TRY"},
+                                               {1, "PURCHASE_FAILED_MSG"}};
+  for (const auto& [status, key] : cases) {
+    const Json refusal{{"status", status}};
+    expectTipAfter([&] { server.game.notify(account().uid, protocol::PhpType::purchaseRefused, refusal); }, "MALL",
+                   key);
+  }
+  expectGained(0);
+}
+
 TEST_F(OrdersJourney, ADoubleTapOrdersOnceWhetherTheServerIsQuickOrSlow) {
   openShop();
   player.doubleTap("goods.chips_1.buy");
