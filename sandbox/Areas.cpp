@@ -3,35 +3,41 @@
 namespace sandbox {
 
 // Each is defined by its own file in web/ or game/. Both lists are sorted; the order does not matter.
-void addGaple(Sandbox&);
+void addAgents(Sandbox&);
 void addFriendships(Sandbox&);
+void addGaple(Sandbox&);
 void addGoldLobby(Sandbox&);
 void addHall(Sandbox&);
 void addInvitations(Sandbox&);
 void addLogin(Sandbox&);
 void addLoudspeaker(Sandbox&);
-void addShare(Sandbox&);
-void addTasks(Sandbox&);
+void addMalls(Sandbox&);
 void addOffers(Sandbox&);
+void addShare(Sandbox&);
 void addShop(Sandbox&);
+void addTasks(Sandbox&);
 void addTexas(Sandbox&);
 void addTimebox(Sandbox&);
+void addTransfers(Sandbox&);
 void addUser(Sandbox&);
 
 void addAreas(Sandbox& sandbox) {
-  addGaple(sandbox);
+  addAgents(sandbox);
   addFriendships(sandbox);
+  addGaple(sandbox);
   addGoldLobby(sandbox);
   addHall(sandbox);
   addInvitations(sandbox);
   addLogin(sandbox);
   addLoudspeaker(sandbox);
-  addShare(sandbox);
-  addTasks(sandbox);
+  addMalls(sandbox);
   addOffers(sandbox);
+  addShare(sandbox);
   addShop(sandbox);
+  addTasks(sandbox);
   addTexas(sandbox);
   addTimebox(sandbox);
+  addTransfers(sandbox);
   addUser(sandbox);
 }
 

@@ -18,7 +18,7 @@ constexpr std::string_view kSocialTokenPrefix = "sim.";
 constexpr int kLeadGame = 700;
 constexpr int kBadSignature = 2, kNoDevice = 3, kBadSocialToken = 7;
 
-constexpr std::int64_t kStartingChips = 30'000, kWelcomeGift = 20'000, kStartingGold = 5'000;
+constexpr std::int64_t kStartingChips = 30'000, kWelcomeGift = 20'000, kStartingGold = 5'000, kStartingPoints = 1'500;
 
 std::string makeToken(Sandbox& sandbox) {
   const std::string salt = base::fill("%d %d", sandbox.random.next(), sandbox.unixTime());
@@ -60,6 +60,7 @@ Account& signUp(Sandbox& sandbox, const std::string& identity, int lid) {
   if (lid == kSocialLogin) account.icon = stockAvatar(account.gender, account.uid);
   account.money = kStartingChips + kWelcomeGift;
   account.gold = kStartingGold;
+  account.point = kStartingPoints;
   return account;
 }
 

@@ -1,9 +1,8 @@
 // Loudspeakers: a prop that buys one line to every player.
-#include <algorithm>
-
 #include "base/Text.h"
 #include "base/Utf8.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/web/Log.h"
 
 namespace sandbox {
 namespace {
@@ -34,10 +33,7 @@ Reply sendLog(const Call& call) {
 }
 
 void record(Json& shared, Json line) {
-  Json::Array log = shared["broadcasts"].items();
-  log.insert(log.begin(), std::move(line));
-  log.resize(std::min(log.size(), kLogLength));
-  shared.set("broadcasts", log);
+  shared.set("broadcasts", withNewest(shared["broadcasts"], std::move(line), kLogLength));
 }
 
 Reply send(const Call& call) {

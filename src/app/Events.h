@@ -18,11 +18,6 @@ struct MoneyTreeNews {
   int redPoint = 0;
 };
 
-struct CardExchange {
-  int id = 0;
-  std::string teleco, phoneNum, method;
-};
-
 struct EnterRoom {
   std::optional<int> roomId;  // a game id; without one, the hall's first game
 };
@@ -74,7 +69,6 @@ inline constexpr poker::Event<> TEXAS_ROOM_UPDATE{"TEXAS_ROOM_UPDATE"};
 // Shop and malls
 inline constexpr poker::Event<> MALL_UPDATE{"MALL_UPDATE"};
 inline constexpr poker::Event<> EVT_UPDATE_POINTS_GOODS{"EVT_UPDATE_POINTS_GOODS"};
-inline constexpr poker::Event<CardExchange> EVT_EXCHANGE_CARD{"EVT_EXCHANGE_CARD"};
 using ui::EVT_SHARE_INPUT_STATE;
 
 // Between hall, lobbies and rooms

@@ -20,7 +20,15 @@ struct PhoneCardPrize {
   int goodsId = 0;
   std::string name, method;
   base::Json operators;
-  int way = 0;  // 2: the operator is fixed, and only the number is asked for
+  int way = 0;                            // 2: the operator is fixed, and only the number is asked for
+  std::optional<std::string> successTip;  // in place of the usual one
+};
+
+// A won prize that is sent by post.
+struct AddressPrize {
+  int goodsId = 0;
+  std::string method;
+  std::optional<std::string> successTip;  // in place of the usual one
 };
 
 // Every screen that is opened from another feature or from below (qv().routes). Features set them when main/
@@ -48,7 +56,7 @@ struct Routes {
   Route<> openPointsMall{"openPointsMall"};
   Route<> openGoldMall{"openGoldMall"};
   Route<PhoneCardPrize> openPhoneCardPrize{"openPhoneCardPrize"};
-  Route<int /*goodsId*/, std::string /*method*/> openAddressPrize{"openAddressPrize"};
+  Route<AddressPrize> openAddressPrize{"openAddressPrize"};
 
   // Slot machines
   Route<> openSlot{"openSlot"};

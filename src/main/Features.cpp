@@ -2,7 +2,9 @@
 
 #include "features/hall/Feature.h"
 #include "features/login/Feature.h"
+#include "features/mall/Feature.h"
 #include "features/shop/Feature.h"
+#include "features/transfer/Feature.h"
 #include "games/gaple/Feature.h"
 #include "games/texas/Feature.h"
 
@@ -12,8 +14,10 @@ void installFeatures() {
   gaple::install();
   hall::install();
   login::install();
+  mall::install();
   shop::install();
   texas::install();
+  transfer::install();
 }
 
 }  // namespace parlor

@@ -1,5 +1,6 @@
 #include "ui/Dialog.h"
 
+#include "core/Services.h"
 #include "engine/Services.h"
 #include "engine/Sprite.h"
 
@@ -31,6 +32,11 @@ Dialog::Dialog(const Frame& frame, Picture title, PanelOptions options, CloseBut
     add<Sprite>({.at = right}, Res::hall_popup_flower).setFlippedX(true);
   }
   if (close == CloseButton::Shown) addClose(frame.close);
+}
+
+void Dialog::placeTitleByStyle(std::string_view section) {
+  const auto belowTop = poker::services().style.getAttr(section, "TITLEY").toInt();
+  if (belowTop) title_.setY(bodySize().height / 2 + *belowTop);
 }
 
 Vec2 Dialog::placeOf(Slot slot) const {

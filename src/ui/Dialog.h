@@ -14,6 +14,7 @@ struct Frame {
   bool flowers;  // on both sides of the title
 
   constexpr Frame on(std::string_view picture) const { return {size, picture, titleY, close, flowers}; }
+  constexpr Frame sized(Size other) const { return {other, background, titleY, close, flowers}; }
   constexpr Frame withFlowers(bool shown = true) const { return {size, background, titleY, close, shown}; }
 };
 
@@ -38,6 +39,8 @@ class Dialog : public Panel {
                             std::function<void()> callback);
   Vec2 placeOf(Slot slot) const;
   Sprite& title() { return title_; }
+  // At the height that TITLEY of this section of the market's style gives, from the top edge.
+  void placeTitleByStyle(std::string_view section);
 
  private:
   Sprite& title_;

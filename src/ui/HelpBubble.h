@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Panel.h"
+#include "ui/Bubble.h"
 
 namespace ui {
 
@@ -12,8 +12,8 @@ struct HelpBubbleOptions {
   Picture background = Res::vip_bubble_bg, arrow = Res::vip_bubble_arrow;
 };
 
-// A speech bubble with a title and a scrolling text, without a shade. A tap beside it closes it.
-class HelpBubble : public Panel {
+// A bubble with a title and a scrolling text.
+class HelpBubble : public Bubble {
  public:
   using Options = HelpBubbleOptions;
 

@@ -16,9 +16,11 @@ struct Tab {
   std::string text;
 };
 
+inline constexpr Size kTabSize{240, 58};
+
 struct TabBarOptions {
   std::vector<Tab> tabs;
-  Size tabSize{240, 58};
+  Size tabSize = kTabSize;
   float textSize = 26;
   Picture background = Res::Common_tab_bg_2, selection = Res::Common_tab_btn_2;
   std::function<void(std::size_t index)> callback;

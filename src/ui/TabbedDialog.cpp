@@ -7,9 +7,11 @@ constexpr Vec2 kTabsAt{0, 184};
 
 }  // namespace
 
-TabbedDialog::TabbedDialog(Picture title, std::vector<Tab> tabs, PanelOptions options)
+TabbedDialog::TabbedDialog(Picture title, std::vector<Tab> tabs, PanelOptions options, Size tabSize)
     : Dialog(kTabbedFrame, std::move(title), std::move(options)),
-      tabs_(add<TabBar>({.at = kTabsAt}, {.tabs = tabs, .callback = [this](std::size_t index) { showPage(index); }})) {
+      tabs_(add<TabBar>({.at = kTabsAt}, {.tabs = tabs, .tabSize = tabSize, .callback = [this](std::size_t index) {
+                                            showPage(index);
+                                          }})) {
   while (pages_.size() < tabs.size()) pages_.push_back(&add({.visible = pages_.empty()}));
 }
 

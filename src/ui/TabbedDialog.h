@@ -11,7 +11,7 @@ class TabbedDialog : public Dialog {
   // What the tabs leave free, from the popup's centre.
   static constexpr Rect kPageArea{{-468, -282}, {936, 424}};
 
-  TabbedDialog(Picture title, std::vector<Tab> tabs, PanelOptions options = {});
+  TabbedDialog(Picture title, std::vector<Tab> tabs, PanelOptions options = {}, Size tabSize = kTabSize);
 
  protected:
   // Shown while its tab is selected. Its children are placed from the popup's centre.

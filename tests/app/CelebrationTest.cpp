@@ -57,7 +57,7 @@ TEST_F(CelebrationTest, TheButtonLeadsToTheTarget) {
   qv().bus.addListener(events::EVT_ENTER_ROOM, qv().lifetime,
                        [&](const events::EnterRoom& room) { opened.push_back(base::fill("room %s", *room.roomId)); });
   qv().routes.openAddressPrize.set(
-      [&](int id, std::string method) { opened.push_back(base::fill("%s %s", method, id)); });
+      [&](const app::AddressPrize& prize) { opened.push_back(base::fill("%s %s", prize.method, prize.goodsId)); });
   qv().routes.openPhoneCardPrize.set([&](PhoneCardPrize prize) {
     opened.push_back(base::fill("%s %s %s %s", prize.name, prize.goodsId, prize.operators.encode(), prize.way));
   });

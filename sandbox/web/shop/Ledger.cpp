@@ -1,9 +1,9 @@
 #include "sandbox/web/shop/Ledger.h"
 
-#include <ctime>
-
 #include "base/Text.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/web/DateText.h"
+#include "sandbox/web/Log.h"
 #include "sandbox/web/shop/Vip.h"
 
 namespace sandbox::shop {
@@ -12,12 +12,6 @@ namespace {
 using base::Json;
 
 constexpr std::size_t kPurchasesKept = 50;
-
-std::string dateOf(std::time_t time) {
-  std::tm parts{};
-  char text[32];
-  return {text, std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", gmtime_r(&time, &parts))};
-}
 
 void handOver(const Order& order) {
   const auto& [buyer, product] = order;
@@ -34,13 +28,11 @@ void handOver(const Order& order) {
 
 void record(const Order& order, std::int64_t time) {
   const auto& [buyer, product] = order;
-  Json::Array purchases = buyer.extra["purchases"].items();
-  purchases.insert(purchases.begin(), Json{{"type", static_cast<int>(product.type)},
-                                           {"name", nameOf(buyer.market(), product)},
-                                           {"price", priceText(buyer.market(), product.dollars)},
-                                           {"date", dateOf(time)}});
-  if (purchases.size() > kPurchasesKept) purchases.pop_back();
-  buyer.extra.set("purchases", std::move(purchases));
+  const Json purchase{{"type", static_cast<int>(product.type)},
+                      {"name", nameOf(buyer.market(), product)},
+                      {"price", priceText(buyer.market(), product.dollars)},
+                      {"date", dateOf(time)}};
+  buyer.extra.set("purchases", withNewest(buyer.extra["purchases"], purchase, kPurchasesKept));
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ struct WebCall::Pending {
   bool spinner = false;
   std::optional<TimeoutTip> timeoutTip;
   std::optional<base::Owner> canceller;
+  std::function<std::string(int, const Json&)> refusalTip;
   InfoCallback apply;
   Owned<const Json&> then, replied;
   Owned<int, const Json&> refused;
@@ -44,6 +45,11 @@ WebCall& WebCall::withSpinner(Spinner spinner, engine::Vec2 offset) {
 WebCall& WebCall::withTimeoutTip(TimeoutTip tip) {
   pending_->timeoutTip = tip;
   if (tip == TimeoutTip::once) qv().web.timeoutShown_ = false;
+  return *this;
+}
+
+WebCall& WebCall::withRefusalTip(std::function<std::string(int, const Json&)> tipFor) {
+  pending_->refusalTip = std::move(tipFor);
   return *this;
 }
 
@@ -117,6 +123,8 @@ void WebApi::finish(WebCall::Pending& call, const Json& reply, int failureCode) 
   }
 
   if (const int ret = reply["ret"].asInt(-1); ret != 0) {
+    const std::string tip = call.refusalTip ? call.refusalTip(ret, reply["info"]) : "";
+    if (!tip.empty()) qv().tips.showTopTip(tip);
     call.refused(ret, reply["info"]);
   } else {
     if (call.apply) call.apply(reply["info"]);

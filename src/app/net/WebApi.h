@@ -26,6 +26,8 @@ class WebCall {
   // The offset counts from the screen's centre.
   WebCall& withSpinner(Spinner spinner = Spinner::plain, engine::Vec2 offset = {});
   WebCall& withTimeoutTip(TimeoutTip tip = TimeoutTip::always);
+  // Shows the tip for a `ret` other than 0, unless it is empty, even when the screen has closed.
+  WebCall& withRefusalTip(std::function<std::string(int ret, const base::Json& info)> tipFor);
   // Drops the whole reply, `apply` included, once the owner has gone.
   WebCall& cancelWith(const base::Owner& owner);
 

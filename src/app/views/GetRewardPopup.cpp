@@ -126,7 +126,7 @@ void GetRewardPopup::followTarget() const {
                                     .operators = target["telco"],
                                     .way = target["way"].asInt()});
   } else if (to == kToAddressForm) {
-    qv().routes.openAddressPrize(target["pointshopId"].asInt(1), target["method"].asString());
+    qv().routes.openAddressPrize({.goodsId = target["pointshopId"].asInt(1), .method = target["method"].asString()});
   }
 }
 
