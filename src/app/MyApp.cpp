@@ -1,6 +1,7 @@
 #include "app/MyApp.h"
 
 #include <cstdio>
+#include <exception>
 #include <utility>
 
 #include "app/BaseScene.h"
@@ -29,6 +30,26 @@ constexpr std::string_view kSharedSheets[] = {
     "image/popup/invitePlay/speaker_invite_btns.sheet",
 };
 
+// Puts a value back when an exception leaves the scope.
+template <class T>
+class Rollback {
+ public:
+  explicit Rollback(T& value) : value_(value), before_(value) {}
+  ~Rollback() {
+    if (std::uncaught_exceptions() > exceptions_) value_ = std::move(before_);
+  }
+
+ private:
+  T& value_;
+  T before_;
+  const int exceptions_ = std::uncaught_exceptions();
+};
+
+// A listener that fails must not keep the connection from following the app.
+void announce(poker::Event<> event) {
+  qv().director.guarded([event] { qv().bus.pushEvent(event); });
+}
+
 }  // namespace
 
 MyApp::MyApp() {
@@ -56,6 +77,7 @@ void MyApp::loadSharedSheets() {
 
 void MyApp::enterScene(const std::function<std::unique_ptr<engine::Scene>()>& build) {
   qv().popups.removeAllPopup();
+  Rollback rollback(name);  // the scene names the place as it is built
   auto scene = build();
   qv().loading.cancel();
   qv().director.replaceScene(std::move(scene));
@@ -64,6 +86,7 @@ void MyApp::enterScene(const std::function<std::unique_ptr<engine::Scene>()>& bu
 void MyApp::enterRoom(int game, int table) {
   const Game* found = qv().games.find(game);
   if (!found) return;
+  Rollback gameRollback(gameId), tableRollback(tid);
   gameId = game;
   tid = table;
   enterScene(found->makeRoom);
@@ -71,7 +94,7 @@ void MyApp::enterRoom(int game, int table) {
 
 void MyApp::onEnterBackground() {
   qv().ports.audio.pauseAll();
-  qv().bus.pushEvent(events::EVT_ENTER_BACKGROUND);
+  announce(events::EVT_ENTER_BACKGROUND);
   qv().sound.stopMusic();
 
   const Game* game = qv().games.withRoom(name);
@@ -87,7 +110,7 @@ void MyApp::onEnterBackground() {
 void MyApp::onEnterForeground() {
   qv().ports.audio.resumeAll();
   if (!qv().native.mayResume()) return;
-  qv().bus.pushEvent(events::EVT_ENTER_FOREGROUND);
+  announce(events::EVT_ENTER_FOREGROUND);
 
   const Game* game = qv().games.withRoom(name);
   const bool reconnect = std::exchange(disconnectedInBackground_, false) || (game && game->disconnectsInBackground);

@@ -134,7 +134,8 @@ void SocketBase::sendHeartBeat(base::Seconds timeout) {
 
 void SocketBase::missHeartBeat() {
   heartBeatTimeoutId_.reset();
-  logger_.debugf("heart beat timeout = %s", ++heartBeatTimeoutCount_);
+  ++heartBeatTimeoutCount_;
+  logger_.debugf("heart beat timeout = %s", heartBeatTimeoutCount_);
   onHeartBeatTimeout(heartBeatTimeoutCount_);
 }
 

@@ -52,6 +52,16 @@ TEST_F(Connection, TwoMissedBeatsOrAnUnansweredLoginMakeANewConnection) {
   player.waitUntil([this] { return server.game.isOnline(account().uid) && qv().socket.isConnected(); }, 10s);
 }
 
+TEST_F(Connection, TheLoginGuardOfALostConnectionSparesTheNextAttempt) {
+  server.game.faults.silent = true;
+  connect();
+  server.game.faults.connect = Connect::ignore;
+  server.game.dropAll();
+  player.wait(6s);
+  EXPECT_EQ(dialled().size(), 2);
+  EXPECT_FALSE(phone.ports.tcp.lastLink().droppedByClient());
+}
+
 TEST_F(Connection, EachAddressThatRefusesIsTriedThreeTimesAndThenTheNext) {
   server.game.faults.connect = Connect::refuse;
   connect({"b1:1", "b2:1"});
@@ -161,6 +171,20 @@ TEST_F(Connection, PacketsHeldInTheBackgroundArriveOnReturnEvenAfterAChangeOfSce
   EXPECT_FALSE(qv().socket.isPaused());
 }
 
+TEST_F(Connection, AFailingListenerKeepsNeitherThePauseNorTheResumeFromHappening) {
+  connect();
+  int problems = 0;
+  phone.onProblem = [&](const std::string&) { ++problems; };
+  for (const auto& event : {events::EVT_ENTER_BACKGROUND, events::EVT_ENTER_FOREGROUND})
+    qv().bus.addListener(event, qv().lifetime, [] { throw std::runtime_error("no music"); });
+
+  phone.goToBackground();
+  EXPECT_TRUE(qv().socket.isPaused());
+  phone.returnAfter(1s);
+  EXPECT_FALSE(qv().socket.isPaused());
+  EXPECT_EQ(problems, 2);
+}
+
 TEST_F(Connection, SomeRoomsDropTheConnectionInTheBackgroundAndALockedScreenResumesNothing) {
   connect();
   enterRoom({.id = kGame, .disconnectsInBackground = true});
@@ -185,6 +209,30 @@ TEST_F(Connection, ADeliveryReloadsTheBalanceAndEndsTheFirstPurchaseOffer) {
   EXPECT_EQ(qv().player.getMoney(), 5000);
   EXPECT_FALSE(qv().consts.isFirstPay);
   EXPECT_THAT(player.tips(), ElementsAre(poker::text("MALL", "BUY_SUCCESS")));
+}
+
+TEST_F(Connection, NewsLightsItsOwnRedPoint) {
+  connect();
+  const Const& consts = qv().consts;
+  const std::tuple<PhpType, poker::Event<>, std::tuple<bool, int, int>> kNews[] = {
+      {PhpType::taskNews, events::EVT_UPDATE_TASK_NEW, {false, 0, 0}},
+      {PhpType::hallNews, events::EVT_NEW, {true, 0, 0}},
+      {PhpType::chipsFromFriend, events::EVT_FRIEND_NEW, {true, 1, 0}},
+      {PhpType::feedbackAnswered, events::EVT_FEEDBACK_NEW, {true, 1, 1}},
+  };
+  for (const auto& [type, event, points] : kNews) {
+    const int& pushes = count(event);
+    relay(type, "");
+    EXPECT_EQ(pushes, 1) << event.name;
+    EXPECT_EQ(std::tuple(consts.isnew, consts.acceptMoney, consts.faqPoint), points) << event.name;
+  }
+}
+
+TEST_F(Connection, ABroadcastFillsItsTemplateLiterallyWhateverEitherHolds) {
+  connect();
+  qv().consts.broadcastConfig = {{"playerSay", "%s, %n%5$s 100%% [%s]"}};
+  relay(PhpType::broadcast, R"({"unknown": ["first"], "playerSay": ["hi %s"], "ext": {"uid": 4, "name": "Sari"}})");
+  EXPECT_THAT(player.reads("speaker.line"), testing::MatchesRegex(R"(Sari: ?hi %s, %n%5\$s 100% \[\])"));
 }
 
 TEST_F(Connection, ARefusedPurchaseNamesItsReasonAndAnUnreadableOneNothing) {

@@ -84,6 +84,15 @@ TEST_F(Scenes, AWatchedVideoAddsItsChips) {
   player.waitUntil([] { return qv().player.getMoney() == 5050; });
 }
 
+TEST_F(Scenes, ARoomThatCannotBeBuiltLeavesThePlayerWhereTheyWere) {
+  qv().games.add({.id = kGame, .hasGoldVariant = true, .makeRoom = []() -> std::unique_ptr<BaseScene> {
+                    const Room halfBuilt("BrokenRoomScene");
+                    throw std::runtime_error("no felt");
+                  }});
+  EXPECT_THROW(qv().app.enterRoom(kGoldGameOffset + kGame, 3), std::runtime_error);
+  EXPECT_EQ(std::tuple(qv().app.name, qv().app.gameId, qv().app.tid), std::tuple(kHallScene, 0, 0));
+}
+
 TEST_F(Scenes, AReleaseBuildReportsAnErrorAndGoesOn) {
   throwInACallback();
   EXPECT_EQ(qv().app.name, kHallScene);

@@ -75,6 +75,16 @@ TEST_F(Web, ARefreshOrARewardChangesOnlyTheBalancesThatItStates) {
   EXPECT_EQ(std::tuple(qv().player.getMoney(), qv().player.getGold(), qv().player.getPoints()), std::tuple(900, 7, 25));
 }
 
+TEST_F(Web, ARefreshWithoutChipsDoesNotLoseTheWelcomeGift) {
+  qv().player.setMoney(1000);
+  qv().player.withholdMoney(300);
+  server.web.faults["User-info"].reply = Reply(Json{{"name", "Sari"}});
+  qv().player.requestUserInfo();
+  player.wait(0.1s);
+  qv().player.releaseWithheldMoney();
+  EXPECT_EQ(qv().player.getMoney(), 1000);
+}
+
 TEST_F(Web, OnlyOneFieldRequestRunsAtATime) {
   int answers = 0;
   const auto ask = [&] {

@@ -92,7 +92,10 @@ void GameSocket::sendLogout() { send(ExitRoom{}); }
 void GameSocket::onAfterConnected() {
   connectGuard_.renewLifetime();
   loginGuard_.renewLifetime();
-  engine::after(loginGuard_, kLoginGuard, [this] { dropTransport(); });
+  engine::after(loginGuard_, kLoginGuard, [this] {
+    // This connection may be gone by now, with the next attempt under way.
+    if (isConnected()) dropTransport();
+  });
   sendLogin();
   setSignal(kFullSignal);
   scheduleHeartBeat(CLISVR_HEART_BEAT, kHeartBeatPeriod, kHeartBeatLimit);

@@ -20,6 +20,12 @@ class GameSocket final : public poker::SocketBase {
   void follow(int gameId, int tid);
   void sendLogout();
 
+  // A note of what was last asked for, kept for the caller: the connection does not read it.
+  void setLevel(int level) { level_ = level; }
+  void setGameId(int gameId) { gameId_ = gameId; }
+  int getLevel() const { return level_; }
+  int getGameId() const { return gameId_; }
+
  private:
   void onAfterConnected() override;
   void onAfterConnectFailure() override;
@@ -38,6 +44,7 @@ class GameSocket final : public poker::SocketBase {
 
   // Renewing one of these cancels its timer.
   base::Lifetime watchdog_, connectGuard_, loginGuard_, landFallTip_;
+  int level_ = 0, gameId_ = 0;
 };
 
 }  // namespace app

@@ -63,9 +63,9 @@ void PlayerManager::requestUserInfo() {
     setVip(info["vip"].asInt());
     setGiftId(info["gift"].asInt());
     // A balance that the reply does not state has not changed.
-    setMoney(info["money"].asInt64(getMoney()));
-    setPoints(info["point"].asInt64(getPoints()));
-    setGold(info["gold"].asInt64(getGold()));
+    if (const auto money = info["money"].toInt64()) setMoney(*money);
+    if (const auto points = info["point"].toInt64()) setPoints(*points);
+    if (const auto gold = info["gold"].toInt64()) setGold(*gold);
     announceRefresh();
   });
 }
