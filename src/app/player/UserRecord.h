@@ -23,6 +23,7 @@ class UserRecord {
   void setMoney(std::int64_t value) { money_ = value, withheldMoney_ = 0; }
   // Keeps a part of the server's total out of sight until it is released. A newer total includes it already.
   void withholdMoney(std::int64_t amount) { money_ -= amount, withheldMoney_ += amount; }
+  std::int64_t getWithheldMoney() const { return withheldMoney_; }
   void releaseWithheldMoney() { setMoney(money_ + withheldMoney_); }
   std::int64_t getSafebox() const { return safebox_; }
   void setSafebox(std::int64_t value) { safebox_ = value; }

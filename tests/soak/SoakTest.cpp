@@ -1,0 +1,73 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/MyApp.h"
+#include "app/Services.h"
+#include "app/player/PlayerManager.h"
+#include "engine/Sprite.h"
+#include "support/soak/Soak.h"
+#include "ui/Panel.h"
+
+namespace soak {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Key;
+using testing::StartsWith;
+
+TEST(Soak, AShortRunFindsNothingAndGetsToATable) {
+  const Report report = run({.seed = 1, .length = 20min});
+
+  EXPECT_EQ(report.failure, std::nullopt);
+  EXPECT_THAT(report.counts, Contains(Key(StartsWith("round "))));
+}
+
+TEST(Soak, ASeedRepeatsItsRun) {
+  const auto trace = [] {
+    std::vector<std::string> lines;
+    run({.seed = 5, .length = 3min, .trace = [&](const std::string& line) { lines.push_back(line); }});
+    return lines;
+  };
+  EXPECT_EQ(trace(), trace());
+}
+
+struct Plant {
+  const char* name;
+  void (*fault)();  // done in every frame from the first sign-in on
+  const char* finding;
+};
+
+void PrintTo(const Plant& plant, std::ostream* out) { *out << plant.name; }
+
+void showTrap() {
+  if (qv().popups.find("trap")) return;
+  ui::show<ui::Panel>(ui::PanelOptions{.name = "trap", .outside = ui::Outside::Blocked, .backLocked = true});
+}
+
+const Plant kPlants[] = {
+    {"Error", [] { throw std::runtime_error("planted"); }, "error: planted"},
+    {"Picture", [] { engine::Sprite("planted.png"); }, "missing: picture planted.png"},
+    {"Sound", [] { qv().sound.playSound("planted.ogg"); }, "planted.ogg"},
+    {"Text", [] { poker::text("LOGIN", "PLANTED"); }, "missing: text LOGIN.PLANTED"},
+    {"Trap", showTrap, "cannot be left"},
+    {"Balance", [] { qv().player.setPoints(-7); }, "balance: "},
+};
+
+class PlantedFault : public testing::TestWithParam<Plant> {};
+
+TEST_P(PlantedFault, IsFound) {
+  const auto plant = [] {
+    engine::every(qv().lifetime, 0s, [] {
+      if (qv().player.getUid() != 0) GetParam().fault();
+    });
+  };
+  const Report report = run({.seed = 3, .length = 1min, .onLaunch = plant});
+
+  EXPECT_THAT(report.failure.value_or("nothing"), HasSubstr(GetParam().finding));
+}
+
+INSTANTIATE_TEST_SUITE_P(, PlantedFault, testing::ValuesIn(kPlants), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace soak

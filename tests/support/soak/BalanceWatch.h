@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "base/Time.h"
+
+namespace support {
+class World;
+}
+
+namespace soak {
+
+// Compares the client's chips, gold and points with the servers'. They may differ while either side is changing, but
+// not once both have stood still.
+class BalanceWatch {
+ public:
+  // Longer than a round's wait for its settlement.
+  static constexpr base::Seconds kQuiet = 90s;
+
+  explicit BalanceWatch(support::World& world) : world_(world) {}
+
+  // Throws a Finding.
+  void look();
+  // News may have been lost, which the client cannot know. It is excused until it agrees again or enters the hall anew.
+  void excuse() { excused_ = true; }
+  void hallEntered() { excused_ = false; }
+  bool awaitsAgreement() const { return differs_ && !excused_; }
+
+ private:
+  using Balances = std::array<std::int64_t, 3>;
+
+  support::World& world_;
+  Balances client_{}, server_{};
+  base::Seconds stillSince_{};
+  bool differs_ = false, excused_ = false;
+};
+
+}  // namespace soak

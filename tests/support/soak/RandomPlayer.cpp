@@ -1,0 +1,174 @@
+#include "support/soak/RandomPlayer.h"
+
+#include "app/MyApp.h"
+#include "platform/Input.h"
+#include "support/soak/Finding.h"
+#include "support/soak/OddText.h"
+
+namespace soak {
+namespace {
+
+using engine::Vec2;
+using Kind = platform::InputEvent::Kind;
+
+constexpr base::Seconds kLongestPause = 4s, kLongestIdling = 40s, kLongestHold = 3s, kLongestAbsence = 100s;
+constexpr base::Seconds kLongestDoubleTap = 0.25s, kLongestStay = 8min, kPauseGoingHome = 1s;
+// Some popups let touches through to what lies beside them.
+constexpr double kBesidePopup = 0.05;
+constexpr float kMostNotches = 8;
+
+bool isHome() { return qv().app.name == app::kHallScene && !qv().director.isChangingScene() && !topPopup(); }
+
+}  // namespace
+
+// The weights add up to 100.
+const RandomPlayer::Deed RandomPlayer::kDeeds[] = {
+    {68, &RandomPlayer::tap},        {5, &RandomPlayer::doubleTap},
+    {4, &RandomPlayer::tapAnywhere}, {10, &RandomPlayer::drag},
+    {1, &RandomPlayer::hold},        {1, &RandomPlayer::turnWheel},
+    {8, &RandomPlayer::pressBack},   {0.6, &RandomPlayer::goToBackground},
+    {0.1, &RandomPlayer::restart},   {2.3, &RandomPlayer::idle},
+};
+
+RandomPlayer::RandomPlayer(WatchedPhone& phone, std::uint64_t seed)
+    : phone_(phone), finger_(phone.world), random_(seed) {
+  // Nobody reads the tips here, and looking for them takes most of a frame.
+  phone_.world.onFrame = nullptr;
+}
+
+void RandomPlayer::act() {
+  double left = random_.uniform(0, 100);
+  const Deed* deed = kDeeds;
+  while (deed + 1 != std::end(kDeeds) && (left -= deed->weight) >= 0) ++deed;
+  (this->*deed->perform)();
+  if (qv().director.focus()) type();
+  if (qv().director.hasEnded() && !lastTouched_.empty()) curiosity_.learnExit(lastTouched_);
+  phone_.pass(1ms + kLongestPause * random_.uniform() * random_.uniform(0.2, 1));
+  keepTrack();
+}
+
+void RandomPlayer::keepTrack() {
+  if (place_ == qv().app.name) return;
+  place_ = qv().app.name;
+  const bool wasInRoom = std::exchange(inRoom_, qv().app.isInRoom());
+  if (wasInRoom && !lastTouched_.empty()) curiosity_.learnExit(lastTouched_);
+  if (inRoom_) stayUntil_ = phone_.now() + kLongestStay * random_.uniform();
+}
+
+bool RandomPlayer::wantsToStay() const { return !goingHome_ && (!inRoom_ || phone_.now() < stayUntil_); }
+
+void RandomPlayer::goHome(base::Seconds patience) {
+  phone_.note("did", "go-home");
+  const base::Seconds end = phone_.now() + patience;
+  goingHome_ = true;
+  while (!isHome()) {
+    if (phone_.now() > end) throw Finding("trapped: " + currentScreen() + " in " + qv().app.name + " cannot be left");
+    stepTowardsHome();
+    phone_.pass(kPauseGoingHome);
+  }
+  if (!curiosity_.choose(*qv().director.runningScene(), Curiosity::Exits::allowed)) {
+    throw Finding("trapped: nothing in the hall can be touched");
+  }
+  goingHome_ = false;
+  lastTouched_.clear();
+  keepTrack();
+}
+
+// A popup may be a question that wants an answer, and the login scene is left only forwards.
+void RandomPlayer::stepTowardsHome() {
+  const double chanceOfTap = topPopup() ? 0.5 : qv().app.name == app::kLoginScene ? 1 : 0.1;
+  random_.chance(chanceOfTap) ? tap() : pressBack();
+}
+
+std::optional<Curiosity::Aim> RandomPlayer::aim(std::string_view deed) {
+  engine::Node* popup = topPopup();
+  engine::Node& root = popup && !random_.chance(kBesidePopup) ? *popup : *qv().director.runningScene();
+  auto chosen = curiosity_.choose(root, wantsToStay() ? Curiosity::Exits::avoided : Curiosity::Exits::allowed);
+  lastTouched_ = chosen ? chosen->key : "";
+  if (chosen) phone_.note("did", deed, chosen->key);
+  return chosen;
+}
+
+Vec2 RandomPlayer::anyPoint() {
+  const engine::Size screen = engine::screen().size;
+  return {static_cast<float>(random_.uniform(0, screen.width)), static_cast<float>(random_.uniform(0, screen.height))};
+}
+
+void RandomPlayer::tapAt(Vec2 point) {
+  finger_.press(point);
+  finger_.release();
+}
+
+void RandomPlayer::tap() {
+  if (const auto target = aim("tap")) tapAt(target->point);
+}
+
+void RandomPlayer::doubleTap() {
+  const auto target = aim("double-tap");
+  if (!target) return;
+  tapAt(target->point);
+  phone_.pass(kLongestDoubleTap * random_.uniform());
+  tapAt(target->point);
+}
+
+void RandomPlayer::tapAnywhere() {
+  lastTouched_.clear();
+  phone_.note("did", "tap-anywhere");
+  tapAt(anyPoint());
+}
+
+void RandomPlayer::drag() {
+  if (const auto target = aim("drag")) finger_.drag(target->point, anyPoint());
+}
+
+// The screen may change under the finger.
+void RandomPlayer::hold() {
+  const auto target = aim("hold");
+  if (!target) return;
+  finger_.press(target->point);
+  phone_.pass(kLongestHold * random_.uniform());
+  random_.chance(0.8) ? finger_.release() : phone_.world.input({Kind::Cancel});
+}
+
+void RandomPlayer::turnWheel() {
+  const auto notches = static_cast<float>(random_.uniform(-kMostNotches, kMostNotches));
+  if (const auto target = aim("wheel")) phone_.world.input({Kind::Wheel, target->point.x, target->point.y, notches});
+}
+
+void RandomPlayer::type() {
+  constexpr int kLastKey = static_cast<int>(platform::EditKey::Enter), kMostKeys = 4;
+  const std::string text = oddText(random_);
+  phone_.note("did", "type", text);
+  phone_.world.input({.kind = Kind::Text, .text = text});
+  for (int keys = random_.between(0, kMostKeys); keys > 0; --keys) {
+    phone_.world.input({.kind = Kind::Key, .key = static_cast<platform::EditKey>(random_.between(0, kLastKey))});
+  }
+}
+
+void RandomPlayer::pressBack() {
+  if (!topPopup() && wantsToStay() && !qv().app.isInLobby() && random_.chance(0.95)) return;
+  lastTouched_.clear();
+  phone_.note("did", "back");
+  phone_.world.input({Kind::Back});
+}
+
+void RandomPlayer::goToBackground() {
+  lastTouched_.clear();
+  phone_.note("did", "background");
+  phone_.world.goToBackground();
+  phone_.pass(kLongestAbsence * random_.uniform() * random_.uniform());
+  phone_.note("did", "foreground");
+  phone_.world.input({Kind::Foreground});
+}
+
+void RandomPlayer::restart() {
+  lastTouched_.clear();
+  phone_.launch();
+}
+
+void RandomPlayer::idle() {
+  lastTouched_.clear();
+  phone_.pass(kLongestIdling * random_.uniform());
+}
+
+}  // namespace soak
