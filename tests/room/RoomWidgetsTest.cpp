@@ -1,6 +1,7 @@
 #include "app/SignedIn.h"
 #include "app/views/Avatar.h"
 #include "engine/Sprite.h"
+#include "room/views/DominoView.h"
 #include "room/views/PokerCard.h"
 #include "room/views/SeatCircleProgress.h"
 #include "room/views/SelfMiniInfoView.h"
@@ -83,6 +84,27 @@ TEST_F(RoomWidgets, TheRingChangesColourAndCallsBackByTheWallClock) {
   EXPECT_EQ(finishes, 1);
   EXPECT_FALSE(ring.isCounting());
   EXPECT_EQ(ring.color(), (Color{75, 253, 85}));
+}
+
+TEST_F(RoomWidgets, ADominoFlipsToItsFaceAndComesToRestAfterAShake) {
+  const engine::Sheet tiles(DominoView::kSheet);
+  auto& tile = stage().add<DominoView>({}, rules::Domino{5, 2});
+  const Node &back = *tile.children()[0], &face = *tile.children()[1];
+  EXPECT_FALSE(face.isShown() || back.isShown());
+
+  tile.addDark().flip();
+  player.wait(0.2s);
+  EXPECT_TRUE(back.isShown() && !face.isShown());
+  player.wait(0.15s);
+  EXPECT_TRUE(face.isShown() && !back.isShown() && tile.darked());
+
+  const Rect atRest = face.worldBox();
+  EXPECT_EQ(atRest.size, Size(60, 120));
+  tile.shake();
+  player.waitUntil([&] { return face.worldBox() != atRest; });
+  tile.stopShake();
+  player.wait(0.1s);
+  EXPECT_EQ(face.worldBox(), atRest);
 }
 
 TEST_F(RoomWidgets, AnAvatarDropsThePictureOfItsLastOccupant) {

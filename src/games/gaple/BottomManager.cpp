@@ -51,6 +51,7 @@ void BottomManager::reset() {
 void BottomManager::restore() {
   hand_.restore(model_.hand());
   chain_.restore(model_.chain());
+  if (!model_.chain().empty()) closeHandSoon();
 }
 
 void BottomManager::initCards(std::vector<int> uids) {
@@ -118,6 +119,10 @@ void BottomManager::discardAnim(const PlayedTile& played, bool animated) {
     for (TilePlace& place : places) place.at += chain_.centerPoint() - centerBefore;
     resultMarks_.tipsResultCard(places, played.end);
   }
+  closeHandSoon();
+}
+
+void BottomManager::closeHandSoon() {
   timers_.delayCall(kHandClosesAfter, [this] { checkMyPoker(); });
 }
 

@@ -40,6 +40,7 @@ class BottomManager {
   bool touchEndSendCard(Domino tile, Vec2 point);
   void discardAnim(const PlayedTile& played, bool animated);
   std::unique_ptr<DominoView> tileOf(const PlayedTile& played);
+  void closeHandSoon();
   void outputFinish();
 
   const TableModel& model_;

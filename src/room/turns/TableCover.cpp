@@ -1,10 +1,16 @@
 #include "room/turns/TableCover.h"
 
 #include "app/Services.h"
+#include "app/net/GameSocket.h"
 #include "room/turns/TurnsRes.h"
 #include "ui/UIButton.h"
 
 namespace room {
+namespace {
+
+constexpr base::Seconds kConnectionCheck = 1s;
+
+}  // namespace
 
 TableCover::TableCover(const Options& options)
     : Panel({.name = options.name,
@@ -16,6 +22,9 @@ TableCover::TableCover(const Options& options)
                     {.normal = options.buttonPicture, .callback = options.onTap});
   qv().bus.addListener(app::events::GAPLE_LEWAT, *this, [this, closedBy = options.closedBy](app::events::Lewat flag) {
     if (flag == closedBy) hide();
+  });
+  engine::every(*this, kConnectionCheck, [this] {
+    if (!qv().socket.isConnected()) hide();
   });
 }
 

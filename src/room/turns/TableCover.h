@@ -7,7 +7,7 @@
 namespace room {
 
 // A popup that covers the table and offers one button. It stands for a state of the game, so only the event that ends
-// that state closes it.
+// that state closes it, or a lost connection: the player must be able to leave, and a new login sets the state afresh.
 class TableCover : public ui::Panel {
  protected:
   struct Options {

@@ -58,6 +58,24 @@ TEST_F(GapleDragging, TheReleasePointPicksTheEnd) {
   EXPECT_FALSE(player.sees("gaple.ghost.right"));
 }
 
+TEST_F(GapleDragging, ARefusedTileStaysInTheHandAndMayBeTriedAgain) {
+  dropAt(kFitsLeft, {500, 400});
+  for (const int ret : {-2, -3}) hear(protocol::gaple::PlayReply{ret});
+  const auto events = phone.nativeCalls().textsOf("UmengStatistic");
+  EXPECT_THAT(events, testing::Contains(testing::StartsWith("KGaple")).Times(1));
+  EXPECT_EQ(events.back(), "KGapleOutOfCard3");
+  EXPECT_EQ(gaple.handTile(kFitsLeft).position(), Vec2(500, 400));
+  EXPECT_EQ(dropAt(kFitsLeft, {500, 400}), protocol::gaple::kLeftEnd);
+}
+
+TEST_F(GapleDragging, ALongArmMovesTheWholeChainOnce) {
+  for (int tile = 0; tile < 20; ++tile)
+    server.game.send(own, Played{other, 21, protocol::gaple::kLeftEnd, 21, 1, 5, 5});
+  player.wait(2s);
+  EXPECT_EQ(player.waitFor("chain.center").position(), Vec2(640, 369 - 70));
+  EXPECT_EQ(player.all("chain.left").back()->position(), Vec2(640 + 296, 369 - 70 + 224));
+}
+
 TEST_F(GapleDragging, ATileThatTheServerLaysLeavesTheFinger) {
   player.press(gaple.handTile(kFitsRight).position());
   player.moveTo({800, 250});

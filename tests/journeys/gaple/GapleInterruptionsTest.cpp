@@ -90,6 +90,16 @@ TEST_F(GapleJourney, APassPopupDoesNotOutlastAGameThatEndedMeanwhile) {
   gaple.expectBalancesAsOnServer();
 }
 
+TEST_F(GapleJourney, AutoPlayDoesNotHoldAPlayerWhoseConnectionIsGone) {
+  player.waitFor("autoPlay.cancel", 60s);
+  server.game.faults.connect = sandbox::GameFaults::Connect::ignore;
+  server.game.dropAll();
+  player.tap("room.menu");
+  player.tap("menu.back");
+  player.tapText(poker::text("COMMON", "OK"));
+  player.waitForPlace(app::kHallScene);
+}
+
 TEST_F(GapleJourney, LateBalancesNeverReplaceNewerOnes) {
   const int own = gaple.uid();
   hear(wire::PassPaid{own, 111, -100, neighbour(), 222, 100});

@@ -19,6 +19,10 @@ std::string_view nameAt(ChainEnd end) {
   return kNames[static_cast<int>(end)];
 }
 
+void turnFaceUp(DominoView& tile) {
+  if (tile.isBack()) tile.flip();
+}
+
 }  // namespace
 
 Vec2 ChainView::centerPoint() const { return engine::screen().center() + kCenter + Vec2{0, layout_.shift()}; }
@@ -48,9 +52,9 @@ void ChainView::restore(const rules::DominoChain& chain) {
 
 void ChainView::put(std::unique_ptr<DominoView> tile, ChainEnd end) {
   const TilePlace place = reserve(tile->getCard(), end);
-  adopt(std::move(tile), {.at = place.at, .scale = kScale, .name = nameAt(end)})
-      .showFront()
-      .setRotation(place.spot.rotation);
+  DominoView& laid = adopt(std::move(tile), {.at = place.at, .scale = kScale, .name = nameAt(end)});
+  laid.setRotation(place.spot.rotation);
+  turnFaceUp(laid);
 }
 
 void ChainView::fly(std::unique_ptr<DominoView> tile, ChainEnd end, std::function<void()> onLanded) {
@@ -59,10 +63,7 @@ void ChainView::fly(std::unique_ptr<DominoView> tile, ChainEnd end, std::functio
   ui::kit().sound.playSound(Audio::GAPLE_DEALCARD);
   flying.run(
       sequence(spawn(moveTo(kFlight, place.at), rotateTo(kFlight, place.spot.rotation), scaleTo(kFlight, kScale)),
-               call([&flying] {
-                 if (flying.isBack()) flying.flip();
-               }),
-               call(std::move(onLanded))));
+               call([&flying] { turnFaceUp(flying); }), call(std::move(onLanded))));
 }
 
 // A long arm moves the tiles that are already there.
