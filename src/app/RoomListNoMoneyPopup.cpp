@@ -14,7 +14,7 @@ namespace {
 
 using engine::Vec2;
 
-constexpr Vec2 kMessageAt{0, 20};
+constexpr Vec2 kMessageAt{-9, 20};
 constexpr engine::Size kMessageArea{500, 190};
 constexpr engine::LabelStyle kMessageStyle{.size = 28, .color = ui::palette::kMessage, .align = engine::Align::Center};
 constexpr float kButtonTextSize = 29;

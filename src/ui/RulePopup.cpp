@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Services.h"
 #include "engine/Sprite.h"
 #include "ui/ScrollView.h"
 
@@ -15,7 +16,7 @@ constexpr float kPictureShift = 40;
 }  // namespace
 
 RulePopup::RulePopup(Picture contentRes, float width, Picture titleRes)
-    : Dialog(kLargeFrame, std::move(titleRes), {.name = "RulePopup"}) {
+    : Dialog(kLargeFrame, std::move(titleRes), {.name = "RulePopup", .at = engine::screen().center()}) {
   auto& view =
       add<ScrollView>({.at = kViewTop, .anchor = anchors::kTop, .name = "rules.view"}, Size{width, kViewHeight});
   auto& picture = view.content().add<Sprite>({.anchor = anchors::kTop, .name = "rules.picture"}, std::move(contentRes));

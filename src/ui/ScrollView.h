@@ -35,6 +35,7 @@ class ScrollView : public engine::ClipRect {
   void onScroll(std::function<void()> callback) { scrollCallback_ = std::move(callback); }
 
  protected:
+  Direction direction() const { return direction_; }
   // Along the axis, growing towards the content's end.
   float along(Vec2 vector) const { return direction_ == Direction::Vertical ? -vector.y : vector.x; }
   float lengthOf(Size size) const { return direction_ == Direction::Vertical ? size.height : size.width; }

@@ -1,5 +1,7 @@
 #include "ui/Spinners.h"
 
+#include <cmath>
+
 #include "base/Text.h"
 #include "engine/Actions.h"
 #include "engine/Label.h"
@@ -17,6 +19,8 @@ using namespace engine::actions;
 constexpr base::Seconds kTurn = 1.5s, kPatience = 10s;
 constexpr Vec2 kSignInOffset{266, 104}, kUpdateOffset{266, 110};
 constexpr float kPercentSize = 18;
+// Darkens the chip in the wheel's middle, on which the figure would not read.
+constexpr Size kPercentPlate{54, 54};
 
 }  // namespace
 
@@ -62,13 +66,15 @@ void LoadingPanel::show(const SpinnerOptions& options) {
 void LoginProgress::show(bool isSwallowTouches) {
   const Vec2 at = engine::screen().center() + kUpdateOffset;
   if (Node* wheel = place("loading.update", at, layers::kTouchCatcher, isSwallowTouches)) {
+    wheel->add<Sprite>({.at = wheel->center()}, Res::Common_head_mask).setSize(kPercentPlate);
     percent_ = wheel->add<Label>({.at = wheel->center(), .name = "loading.percent"}, "",
                                  engine::LabelStyle{.size = kPercentSize, .outline = engine::TextOutline{}});
   }
 }
 
+// Whole numbers fit the wheel, and rounding down keeps 100 for the end.
 void LoginProgress::setPercent(double value) {
-  if (percent_) percent_->setText(base::toText(value) + "%");
+  if (percent_) percent_->setText(base::toText(std::floor(value)) + "%");
 }
 
 }  // namespace ui

@@ -29,7 +29,8 @@ void TableView::initDefaultItems(std::size_t count) {
 void TableView::jumpTo(std::size_t index) {
   requireIndex(index, rows_.size());
   jumped_ = true;
-  jumpToOffset(rows_[index].start);
+  const Row& row = rows_[index];
+  jumpToOffset(direction() == Direction::Vertical ? row.start : row.start + row.size.width - width());
 }
 
 // The later rows are filled anew, because what they hold may know its index.

@@ -20,7 +20,7 @@ class TableView : public ScrollView {
   void attachTo(SizeSource sizeSource, LoadSource loadSource, UnloadSource unloadSource = {});
   // Rebuilds the list with this many rows, none of them filled until the next jump.
   void initDefaultItems(std::size_t count);
-  // Throws for a row that does not exist.
+  // Brings the row to the top edge, or in a horizontal list to the right edge. Throws for a row that does not exist.
   void jumpTo(std::size_t index);
   // Call these after changing the data.
   void insertRow(std::size_t index);

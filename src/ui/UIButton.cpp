@@ -112,7 +112,7 @@ void UIButton::setLastClickTime() { lastClickTime_ = kit().clock.now(); }
 UIButton& UIButton::setButtonLabelString(std::string text) {
   if (!label_) {
     engine::LabelStyle style{.size = options_.textSize, .color = options_.textColor, .bold = true};
-    style.align = engine::Align::Center;
+    style.align = options_.align.value_or(engine::Align::Center);
     if (options_.textColor == engine::kWhite) style.shadow = engine::TextShadow{};
     label_ = &add<Label>({}, "", style);
     fitLabel();

@@ -5,6 +5,10 @@
 
 #include "ui/Types.h"
 
+namespace engine {
+enum class Align;
+}
+
 namespace ui {
 
 // How a button answers the finger before it acts.
@@ -18,6 +22,7 @@ struct ButtonOptions {
   std::string text;  // shrinks to fit
   float textSize = 24;
   Color textColor;
+  std::optional<engine::Align> align;  // of the label's lines; centred otherwise
   Vec2 offset;  // of the label, from the centre
   std::optional<std::string> textDisabled;
   std::optional<Color> textDisableColor;

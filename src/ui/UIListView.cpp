@@ -25,13 +25,13 @@ class Row : public Node {
 
 Node& UIListView::addRow(Size size, std::string_view name) {
   Node& row = content().add<Row>({.at = rowOrigin(contentLength(), size), .name = name}, size, *this);
-  rows_.push_back(&row);
+  rows_.emplace_back(row);
   setContentLength(contentLength() + lengthOf(size));
   return row;
 }
 
 void UIListView::removeItem(Node& row) {
-  if (std::erase(rows_, &row) > 0) row.removeFromParent();
+  if (row.parent() == &content()) row.removeFromParent();
   refreshView();
 }
 
@@ -41,9 +41,18 @@ void UIListView::removeAllItems() {
   setContentLength(0);
 }
 
+std::vector<Node*> UIListView::getItems() const {
+  std::vector<Node*> items;
+  for (const auto& row : rows_) {
+    if (row) items.push_back(row.get());
+  }
+  return items;
+}
+
 void UIListView::refreshView() {
+  std::erase_if(rows_, [](const auto& row) { return !row; });
   float length = 0;
-  for (Node* row : rows_) {
+  for (const auto& row : rows_) {
     row->setPosition(rowOrigin(length, row->size()));
     length += lengthOf(row->size());
   }

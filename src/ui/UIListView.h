@@ -17,7 +17,8 @@ class UIListView : public ScrollView {
   void addNode(std::unique_ptr<Node> node, Size size) { addRow(size).adopt(std::move(node)); }
   void removeItem(Node& row);
   void removeAllItems();
-  const std::vector<Node*>& getItems() const { return rows_; }
+  // Without any row that has removed itself.
+  std::vector<Node*> getItems() const;
 
   // Lays the rows out again, after some have changed their size.
   void refreshView();
@@ -25,7 +26,7 @@ class UIListView : public ScrollView {
   void addScrollViewEventListener(std::function<void()> callback) { onEndReached(std::move(callback)); }
 
  private:
-  std::vector<Node*> rows_;
+  std::vector<Ref<Node>> rows_;
 };
 
 }  // namespace ui

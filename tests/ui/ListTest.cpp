@@ -93,6 +93,25 @@ TEST_F(ListTest, AHorizontalListFollowsOnlyItsOwnAxisAndTheWheel) {
   EXPECT_FLOAT_EQ(placeOf("row4").x, kAt.x);
 }
 
+TEST_F(ListTest, ARowMayRemoveItself) {
+  auto& list = addButtons(3);
+  const Vec2 second = placeOf("row1");
+  list.getItems()[1]->removeFromParent();
+  step();
+  EXPECT_EQ(list.getItems().size(), 2u);
+  list.refreshView();
+  EXPECT_EQ(placeOf("row2"), second);
+}
+
+TEST_F(ListTest, AHorizontalJumpBringsTheRowToTheRightEdge) {
+  auto& list = scene().add<ListView>({.at = kAt}, kView, Direction::Horizontal);
+  list.addNodes(Size{60, 300}, [](Node& row, std::size_t index) { row.setTag(static_cast<int>(index)); });
+  list.setLengthAndJump(20, 9);
+  EXPECT_FLOAT_EQ(list.content().childByTag(9)->worldBox().right(), list.worldBox().right());
+  list.jumpTo(1);
+  EXPECT_EQ(list.scrollOffset(), 0);
+}
+
 TEST_F(ListTest, ALazyListHoldsOnlyTheRowsInView) {
   auto& list = addLazy(100);
   EXPECT_THAT(loaded(list), ElementsAre(0, 1, 2, 3, 4, 5));

@@ -68,7 +68,7 @@ TEST_F(SpinnerTest, GivesUpTenSecondsAfterTheLastShow) {
   services.loading.show({.callback = note("second")});
   services.loadingPanel.show({.callback = note("hidden")});
   services.loginProgress.show();
-  services.loginProgress.setPercent(100.0 / 3);
+  services.loginProgress.setPercent(200.0 / 3);
   advance(9.9s);
   services.loadingPanel.hide();
   EXPECT_TRUE(services.loading.isVisible());
@@ -76,7 +76,7 @@ TEST_F(SpinnerTest, GivesUpTenSecondsAfterTheLastShow) {
 
   EXPECT_EQ(scene().find("loading"), nullptr);
   EXPECT_THAT(diary, ElementsAre("second"));
-  EXPECT_EQ(node("loading.percent").shownText(), "33.333333333333%");
+  EXPECT_EQ(node("loading.percent").shownText(), "66%");
 }
 
 TEST_F(SpinnerTest, ABlockingSpinnerStopsTheSceneButNotAPopup) {

@@ -4,6 +4,7 @@
 #include "ui/HeaderNode.h"
 #include "ui/KitTest.h"
 #include "ui/NumberImage.h"
+#include "ui/Progress.h"
 #include "ui/ProgressBar.h"
 #include "ui/Res.h"
 #include "ui/ShakeNode.h"
@@ -47,6 +48,16 @@ TEST_F(WidgetsTest, AProgressBarKeepsItsFillWithinBounds) {
     bar.setValue(value);
     EXPECT_EQ(node("fill").isVisible() ? node("fill").width() : 0, width) << value;
   }
+}
+
+TEST_F(WidgetsTest, AProgressStartsFullAndFillsFromItsSide) {
+  addPicture("fill.png", 100, 100);
+  auto& progress = scene().add<Progress>({.at = {360, 360}}, "fill.png", Progress::BOTTOM_TO_TOP);
+  EXPECT_EQ(screenshot().colorAt(360, 405).r, 255);
+  progress.setProgress(30);
+  const auto shot = screenshot();
+  EXPECT_EQ(shot.colorAt(360, 336).r, 255);
+  EXPECT_EQ(shot.colorAt(360, 344).r, 0);
 }
 
 TEST_F(WidgetsTest, AShakeStaysWithinOneUnitAndEndsAtRest) {
