@@ -1,7 +1,5 @@
 #include "update/PatchDownload.h"
 
-#include <algorithm>
-
 #include "update/UpdateController.h"
 
 namespace update {
@@ -63,9 +61,7 @@ void PatchDownload::updateResource(const std::string& body) {
 
 void PatchDownload::updateFile() {
   listener_.onInstalling();
-  if (!controller_.installStaged(list_)) return end(PatchOutcome::Failed);
-  const bool archives = std::ranges::count(list_.stage, PatchAct::Load, &PatchEntry::act) > 0;
-  end(archives ? PatchOutcome::InstalledWithArchives : PatchOutcome::Installed);
+  end(controller_.installStaged(list_) ? PatchOutcome::Installed : PatchOutcome::Failed);
 }
 
 void PatchDownload::end(PatchOutcome outcome) {

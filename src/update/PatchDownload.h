@@ -14,7 +14,6 @@ enum class PatchOutcome {
   NotOffered,  // no usable list, or one for a newer app
   UpToDate,
   Installed,
-  InstalledWithArchives,  // texts and styles must be read again
   Failed,
 };
 

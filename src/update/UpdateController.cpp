@@ -1,6 +1,7 @@
 #include "update/UpdateController.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 
 #include "base/Digest.h"
@@ -152,9 +153,12 @@ std::optional<PatchList> UpdateController::readList(const std::string& path) con
 std::optional<std::string> UpdateController::nativeVersion(std::string_view androidMethod) const {
   using namespace platform;
   auto& native = ports_.native;
-  if (native.kind() == DeviceKind::Android) return native.call(nativeClass::kFunction, androidMethod).value.toString();
   if (native.kind() == DeviceKind::Ios) return native.call(nativeClass::kIos, "getAppVersion").value.toString();
-  return std::nullopt;
+  if (native.kind() != DeviceKind::Android) return std::nullopt;
+  const auto result = native.call(nativeClass::kFunction, androidMethod);
+  // The logger does not exist yet.
+  if (!result) std::fputs("error ret\n", stderr);
+  return result.value.toString();
 }
 
 void UpdateController::makeFolders() {

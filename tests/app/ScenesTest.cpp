@@ -1,6 +1,7 @@
 #include "app/LeaveRoom.h"
 #include "app/SignedIn.h"
 #include "app/Util.h"
+#include "base/Digest.h"
 #include "protocol/messages/Room.h"
 
 namespace app {
@@ -44,6 +45,27 @@ TEST_F(Scenes, TheRatingIsOfferedAfterTheFirstTwoWinningVisitsOfADay) {
   EXPECT_EQ(server.web.calls("Grade-reward").size(), 1);
   EXPECT_THAT(phone.ports.opener.opened, testing::ElementsAre(qv().consts.fansURL));
   EXPECT_FALSE(comeBackFromARoom(100, 200));
+}
+
+TEST_F(Scenes, AWinningVisitTakesOneOfTheDaysSharesButNotOnTheWayToTheGoldLobby) {
+  const auto sharesTaken = [] {
+    return qv().state.getInt(base::md5Hex(Util::localDate() + "##gameShare##" + std::to_string(qv().player.getUid())));
+  };
+  qv().consts.gameShareTimes = 2;
+  qv().consts.isShowGradeWin = true;
+  qv().app.name = kGoldLobbyScene;
+  EXPECT_FALSE(comeBackFromARoom(100, 200));
+  EXPECT_FALSE(qv().consts.hasEnterRoom);
+
+  qv().app.name = kHallScene;
+  ASSERT_TRUE(comeBackFromARoom(100, 200));
+  EXPECT_EQ(sharesTaken(), 0);
+  player.tap("popup.cancel");
+  EXPECT_EQ(sharesTaken(), 1);
+
+  qv().consts.isShowGradeWin = false;
+  for (int visit = 0; visit < 2; ++visit) comeBackFromARoom(100, 200);
+  EXPECT_EQ(sharesTaken(), 2);
 }
 
 TEST_F(Scenes, TheBackKeyEndsTheSpinnerThenAsksAPlayerInAHandBeforeLeaving) {

@@ -90,7 +90,7 @@ class Patch : public UpdateFixture {
   void install(const std::string& number) {
     publishFull(number);
     start();
-    ASSERT_EQ(runPass(), PatchOutcome::InstalledWithArchives);
+    ASSERT_EQ(runPass(), PatchOutcome::Installed);
   }
 
   std::string state() const { return served("a.png") + ", " + served("deep/b.png") + ", " + served("lang.json"); }
@@ -144,7 +144,7 @@ TEST_F(Patch, DamageDropsItWhileStraysAreMovedOrDeleted) {
     files.write(files.path("upd/hall/") + damaged, "altered");
     start();
     EXPECT_EQ(state(), kNone) << damaged;
-    EXPECT_EQ(runPass(), PatchOutcome::InstalledWithArchives);
+    EXPECT_EQ(runPass(), PatchOutcome::Installed);
   }
 }
 

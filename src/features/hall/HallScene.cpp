@@ -32,7 +32,7 @@ using app::Const;
 using ui::Vec2;
 
 constexpr int kGroupsZ = 1;
-constexpr std::string_view kAssistor = "spine/hostess";
+constexpr std::string_view kAssistor = "spine/Assistor";
 constexpr Vec2 kAssistorAt{245, 0};
 constexpr lobby::EntranceStart kAssistorEntrance{.scale = 0.96f};
 

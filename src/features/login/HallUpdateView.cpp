@@ -12,10 +12,6 @@ constexpr engine::Vec2 kLabelOffset{266, -308};  // from the middle of the scree
 constexpr engine::LabelStyle kLabelStyle{
     .size = 25, .color = {245, 237, 223}, .maxWidth = 420, .shadow = engine::TextShadow{.color = {106, 57, 6}}};
 
-bool installed(PatchOutcome outcome) {
-  return outcome == PatchOutcome::Installed || outcome == PatchOutcome::InstalledWithArchives;
-}
-
 }  // namespace
 
 void HallUpdateView::startUpdate(std::function<void()> callback, const std::string& hotfix,
@@ -45,7 +41,7 @@ void HallUpdateView::say(std::string_view key) {
 }
 
 void HallUpdateView::onUpdateEnd(PatchOutcome outcome) {
-  if (installed(outcome) || outcome == PatchOutcome::UpToDate) {
+  if (outcome == PatchOutcome::Installed || outcome == PatchOutcome::UpToDate) {
     say("UPDATED");
     qv().loginProgress.setPercent(100);
   }
@@ -57,7 +53,7 @@ void HallUpdateView::exitUpdate(PatchOutcome outcome) {
   qv().loginProgress.hide();
   txtprogress_.remove();
   setVisible(false);
-  if (installed(outcome)) qv().app.reloadResources();
+  if (outcome == PatchOutcome::Installed) qv().app.reloadResources();
   std::exchange(callback_, {})();
 }
 

@@ -5,9 +5,9 @@
 #include "app/Services.h"
 #include "app/Settings.h"
 #include "core/NodeHelpers.h"
-#include "engine/Skeleton.h"
 #include "engine/Sprite.h"
 #include "ui/Res.h"
+#include "ui/Spine.h"
 
 namespace login {
 namespace {
@@ -45,7 +45,7 @@ bool hasEditionLogo(const app::Settings& settings) {
 LoginArtwork::LoginArtwork() : Node(services().screen) {
   poker::checkScaleBg(add<Sprite>({.at = center()}, Res::Login_bg));
   for (const auto& [number, offset, wait] : kFireworks) add<app::Firework>({.at = center() + offset}, number, wait);
-  add<Skeleton>({.at = {center().x + kHostessOffset, 0}, .name = "login.hostess"}, "spine/hostess", "ldie");
+  add<ui::Spine>({.at = {center().x + kHostessOffset, 0}, .name = "login.hostess"}).play("spine/Assistor", "ldie");
   Sprite& frame = add<Sprite>({.at = {0, height()}, .anchor = {0, 1}}, Res::hall_frame);
   frame.setSize({width(), frame.height()});
   add<Sprite>({.at = center() + kPanelOffset}, Res::Login_panel_bg);

@@ -6,7 +6,7 @@ namespace login {
 
 class LoginController;
 
-// The two sign-in buttons, placed from the middle of the login panel. They start hidden.
+// The two sign-in buttons, placed from the middle of the login panel.
 class LoginPanelManager : public engine::Node {
  public:
   explicit LoginPanelManager(LoginController& controller);

@@ -27,7 +27,7 @@ constexpr engine::LabelStyle kRemindStyle{.size = 15, .color = palette::kBody, .
 }  // namespace
 
 UpdateWindow::UpdateWindow(const Options& options)
-    : Dialog(kSmallFrame.withFlowers(), Res::update_title, {.name = "UpdateWindow"},
+    : Dialog(kSmallFrame.withFlowers(), Res::update_title, {.name = "UpdateWindow", .at = engine::screen().center()},
              options.force ? CloseButton::None : CloseButton::Shown),
       options_(options) {
   add<ScrollText>({.at = kContentAt, .name = "update.text"}, kContentArea, options.content, kContentStyle);
