@@ -23,7 +23,7 @@ struct ButtonOptions {
   float textSize = 24;
   Color textColor;
   std::optional<engine::Align> align;  // of the label's lines; centred otherwise
-  Vec2 offset;  // of the label, from the centre
+  Vec2 offset;                         // of the label, from the centre
   std::optional<std::string> textDisabled;
   std::optional<Color> textDisableColor;
 

@@ -53,11 +53,11 @@ TEST_F(WidgetsTest, AProgressBarKeepsItsFillWithinBounds) {
 TEST_F(WidgetsTest, AProgressStartsFullAndFillsFromItsSide) {
   addPicture("fill.png", 100, 100);
   auto& progress = scene().add<Progress>({.at = {360, 360}}, "fill.png", Progress::BOTTOM_TO_TOP);
-  EXPECT_EQ(screenshot().colorAt(360, 405).r, 255);
+  EXPECT_EQ(screenshot().colorAt(360, 315).r, 255);
   progress.setProgress(30);
-  const auto shot = screenshot();
-  EXPECT_EQ(shot.colorAt(360, 336).r, 255);
-  EXPECT_EQ(shot.colorAt(360, 344).r, 0);
+  const auto shot = screenshot();  // its rows count from the top
+  EXPECT_EQ(shot.colorAt(360, 384).r, 255);
+  EXPECT_EQ(shot.colorAt(360, 376).r, 0);
 }
 
 TEST_F(WidgetsTest, AShakeStaysWithinOneUnitAndEndsAtRest) {
