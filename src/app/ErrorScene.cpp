@@ -21,9 +21,6 @@ constexpr Color kSheetColor{255, 250, 240, 235};
 constexpr float kSheetAboveReport = 10;
 constexpr LabelStyle kReportStyle{
     .size = 20, .color = {255, 0, 0}, .box = {1200, 700}, .verticalAlign = VerticalAlign::Top};
-// Red does not read on the night background, so the report lies on a pale sheet.
-constexpr Color kSheetColor = Color::hex(0xfffef8);
-constexpr float kSheetMargin = 10;
 
 }  // namespace
 
@@ -35,8 +32,6 @@ ErrorScene::ErrorScene(const std::string& report) {
   poker::checkScaleBg(add<Sprite>({.at = center()}, Res::Login_bg));
   add<ColorLayer>({}, kSheetColor, Size{width(), height() - kReportFromTop + kSheetAboveReport});
   add<Label>({.at = {center().x, height() - kTitleFromTop}}, "恭喜你颜值爆表，成功使程序崩溃", LabelStyle{.size = 35});
-  add<ColorLayer>({.at = {center().x, 0}, .anchor = anchors::kBottom}, kSheetColor,
-                  Size{kReportStyle.box.width + 2 * kSheetMargin, height() - kReportFromTop + kSheetMargin});
   add<Label>({.at = {center().x, height() - kReportFromTop}, .anchor = anchors::kTop, .name = "error.report"}, report,
              kReportStyle);
   add<ui::UIButton>({.at = {kBackFromCorner, height() - kBackFromCorner}, .name = "error.exit"},

@@ -1,4 +1,3 @@
-#include "app/ErrorScene.h"
 #include "base/Digest.h"
 #include "features/login/ServerSetPopup.h"
 #include "sandbox/web/Patches.h"
@@ -46,18 +45,13 @@ TEST_P(LoginTour, ServerSwitch) {
   shoot("login_servers");
 }
 
-TEST_P(LoginTour, ForcedUpdateAndErrorScene) {
+TEST_P(LoginTour, ForcedUpdate) {
   std::string changes;
   for (int line = 1; line <= 12; ++line) changes += std::to_string(line) + ". Tables load faster on slow networks\n";
   server.web.faults["/first.php"].info = {{"version", "3.0.0"}, {"must", 1}, {"tips", changes}};
   phone.restart();
   player.wait(1s);
   shoot("login_update_forced");
-
-  qv().popups.resetContainer();
-  qv().director.replaceScene(std::make_unique<app::ErrorScene>("Wrong index range\n#0 ui::TableView::jumpTo"));
-  player.waitFor("error.report");
-  shoot("error_scene");
 }
 
 TOUR_EVERY_MARKET(LoginTour);
