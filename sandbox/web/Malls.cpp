@@ -94,8 +94,6 @@ Reply exchange(const Call& call) {
   call.account.extra.set("exchangedToday", today.set(id, today[id].asInt() + 1));
   handOver(call, *goods);
   record(call, *goods);
-  // The client takes no balance from the reply to a top-up for gold.
-  if (goods->cid == mall::kPhoneCard && methodOf(call) == "gold") call.sandbox.game.sendBalances(call.account);
   return Json{{methodOf(call), balanceOf(call)}, {"money", call.account.money}, {"addMoney", goods->chips}};
 }
 

@@ -46,10 +46,15 @@ bool marketShowsAddress() { return qv().style.getAttr("PointsPop", "ISHOMESHOW")
 
 std::int64_t chipsWon(const Json& info) { return info["addMoney"].asInt64(); }
 
-void recordExchange(const Variant& variant, const Json& info) {
+std::string successTip(const Variant& variant, const Goods& goods) {
+  if (variant.isGold() && goods.cid == Goods::kPhoneCard) return poker::text("FEEDBACK", "SUBMITSUCCESS");
+  return poker::text("POINTSMALL", "GIFT_SUCCESS_TIP");
+}
+
+void recordExchange(const Variant& variant, const Goods& goods, const Json& info) {
   if (info.isNull()) return;
   variant.storeBalance(info);
-  if (chipsWon(info) <= 0) return qv().tips.showTopTip(poker::text("POINTSMALL", "GIFT_SUCCESS_TIP"));
+  if (chipsWon(info) <= 0) return qv().tips.showTopTip(successTip(variant, goods));
   if (const auto money = info["money"].toInt64()) qv().player.setMoney(*money);
   qv().bus.pushEvent(app::events::EVT_USERINFO_UPDATE);
   app::celebrate({.money = chipsWon(info)});
@@ -152,18 +157,12 @@ void PointsMallPopup::buy(const Goods& goods) {
 }
 
 void PointsMallPopup::buyPhoneCard(const Goods& goods) {
-  const app::PhoneCardPrize prize{.goodsId = goods.id,
-                                  .name = goods.name,
-                                  .method = std::string(variant_.method),
-                                  .operators = goods.telco,
-                                  .way = goods.way};
-  // A top-up for gold is only submitted: its reply changes neither the balance nor the stock.
-  if (variant_.isGold()) return orderPhoneCard(prize);
-  ui::show<ExchangePhoneCardPopup>(prize, exchangeOf(goods.id));
+  const app::PhoneCardPrize prize{.name = goods.name, .operators = goods.telco, .way = goods.way};
+  ui::show<ExchangePhoneCardPopup>(prize, exchangeOf(goods));
 }
 
 void PointsMallPopup::confirmPurchase(const Goods& goods) {
-  const auto onOk = [exchange = exchangeOf(goods.id), delivered = goods.cid == Goods::kDelivered] {
+  const auto onOk = [exchange = exchangeOf(goods), delivered = goods.cid == Goods::kDelivered] {
     if (!delivered) return exchange(Json::object());
     ui::show<AddressPopup>(exchange);
   };
@@ -173,17 +172,17 @@ void PointsMallPopup::confirmPurchase(const Goods& goods) {
                              .okCallbak = onOk});
 }
 
-std::function<void(const Json&)> PointsMallPopup::exchangeOf(int goodsId) {
-  return [this, mall = base::Owner(*this), goodsId](const Json& fields) {
-    if (mall.alive()) exChangeGift(goodsId, fields);
+std::function<void(const Json&)> PointsMallPopup::exchangeOf(const Goods& goods) {
+  return [this, mall = base::Owner(*this), goods](const Json& fields) {
+    if (mall.alive()) exChangeGift(goods, fields);
   };
 }
 
-void PointsMallPopup::exChangeGift(int goodsId, const Json& fieldParam) {
+void PointsMallPopup::exChangeGift(const Goods& goods, const Json& fieldParam) {
   exchanging_ = true;
-  requestExchange(goodsId, fieldParam, variant_.method)
+  requestExchange(goods.id, fieldParam, variant_.method)
       .settled(*this, [this] { exchanging_ = false; })
-      .apply([variant = variant_](const Json& info) { recordExchange(variant, info); })
+      .apply([variant = variant_, goods](const Json& info) { recordExchange(variant, goods, info); })
       .then(*this, [this](const Json& info) {
         onUpdatePoints();
         if (!info.isNull() && chipsWon(info) <= 0) requestRemainList();

@@ -29,8 +29,8 @@ class PointsMallPopup : public ui::TabbedDialog {
   void buyPhoneCard(const Goods& goods);
   void confirmPurchase(const Goods& goods);
   // For a form to call with its fields.
-  std::function<void(const base::Json&)> exchangeOf(int goodsId);
-  void exChangeGift(int goodsId, const base::Json& fieldParam);
+  std::function<void(const base::Json&)> exchangeOf(const Goods& goods);
+  void exChangeGift(const Goods& goods, const base::Json& fieldParam);
 
   const Variant& variant_;
   base::Json stock_;  // the last stock reply with a list

@@ -12,7 +12,7 @@ namespace {
 
 using namespace app::MoneyUtil;
 
-constexpr double kBeyond64Bits = 0x1p63, kLargestShown = 9e18, kShortenedFrom = 1e4;
+constexpr double kBeyond64Bits = 0x1p63, kLargestShown = kBeyond64Bits - 1024, kShortenedFrom = 1e4;
 
 double storedPerShown(const Kind& kind) {
   return kind.currency == app::Currency::gold && formatGold(0, GoldForm::always).hundredths ? 100 : 1;
