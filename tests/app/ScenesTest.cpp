@@ -43,6 +43,7 @@ TEST_F(Scenes, TheRatingIsOfferedAfterTheFirstTwoWinningVisitsOfADay) {
   EXPECT_TRUE(player.seesText("Give 5 star get free 100 chips!"));
   player.tap("popup.ok");
   EXPECT_EQ(server.web.calls("Grade-reward").size(), 1);
+  EXPECT_EQ(qv().player.getMoney(), account().money);
   EXPECT_THAT(phone.ports.opener.opened, testing::ElementsAre(qv().consts.fansURL));
   EXPECT_FALSE(comeBackFromARoom(100, 200));
 }

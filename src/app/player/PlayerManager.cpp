@@ -107,7 +107,9 @@ void PlayerManager::getRemarkReward() {
   });
 }
 
-void PlayerManager::gradeReward() { qv().web.call("Grade-reward", {{"type", "winGrade"}}); }
+void PlayerManager::gradeReward() {
+  qv().web.call("Grade-reward", {{"type", "winGrade"}}).apply([this](const Json&) { requestUserInfo(); });
+}
 
 void PlayerManager::uploadClickEvent(std::string_view eventType, const Json& eventArgs) {
   Json param{{"type", eventType}};
