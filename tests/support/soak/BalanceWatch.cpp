@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/MyApp.h"
 #include "app/player/PlayerManager.h"
 #include "support/app/World.h"
 #include "support/soak/Finding.h"
@@ -23,7 +24,7 @@ void BalanceWatch::look() {
   differs_ = client != server;
 
   if (!differs_ && world_.ports.http.pendingCount() == 0) excused_ = false;
-  if (differs_ && now - stillSince_ > kQuiet) {
+  if (differs_ && now - stillSince_ > (qv().app.isInRoom() ? kQuietInRoom : kQuiet)) {
     throw Finding(fmt::format("balance: chips/gold/points are {} in the client and {} on the servers",
                               fmt::join(client, "/"), fmt::join(server, "/")));
   }

@@ -15,8 +15,8 @@ namespace soak {
 // not once both have stood still.
 class BalanceWatch {
  public:
-  // Longer than a round's wait for its settlement.
-  static constexpr base::Seconds kQuiet = 90s;
+  // At a table it must outlast a round's wait for its settlement.
+  static constexpr base::Seconds kQuiet = 15s, kQuietInRoom = 90s;
 
   explicit BalanceWatch(support::World& world) : world_(world) {}
 

@@ -1,5 +1,6 @@
 #include "support/soak/Curiosity.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "app/MyApp.h"
@@ -10,6 +11,8 @@ namespace soak {
 namespace {
 
 constexpr double kAppealOfNews = 25, kAppealOfExits = 0.01;
+// The share of a screen's promise that the control which opens it has.
+constexpr double kPromiseOfDoors = 0.7;
 
 std::size_t draw(const std::vector<double>& weights, base::Random& random) {
   double left = random.uniform(0, std::accumulate(weights.begin(), weights.end(), 0.0));
@@ -22,22 +25,30 @@ std::size_t draw(const std::vector<double>& weights, base::Random& random) {
 
 std::optional<Curiosity::Aim> Curiosity::choose(engine::Node& root, Exits exits) {
   const bool isScene = !root.parent();
-  const std::string prefix = (isScene ? qv().app.name : classOf(root)) + "/";
+  const std::string screen = isScene ? qv().app.name : classOf(root), question = isScene ? "" : gistOf(root);
   std::vector<Target> targets = targetsIn(root);
   std::vector<double> weights;
   std::set<std::string> seen;
+  double& best = promises_[screen] = 0;
   for (Target& target : targets) {
-    target.key.insert(0, prefix);
-    weights.push_back(appeal(target, exits));
+    target.key = screen + "/" + target.key;
+    double weight = promise(target.key);
+    if (exits == Exits::avoided && exits_.contains({target.key, question})) weight *= kAppealOfExits;
+    best = std::max(best, weight);
+    weights.push_back(isScene && !lastSeen_.contains(target.key) ? weight * kAppealOfNews : weight);
     seen.insert(target.key);
   }
   if (isScene) lastSeen_ = std::move(seen);
 
+  choice_.reset();
   while (!targets.empty()) {
     const std::size_t index = draw(weights, random_);
-    if (const auto point = eyes_.reach(*targets[index].node)) {
-      ++touches_[targets[index].key];
-      return Aim{*targets[index].node, *point, targets[index].key};
+    const Target& target = targets[index];
+    // What is always covered must lose its appeal too.
+    ++touches_[target.key];
+    if (const auto point = eyes_.reach(*target.node)) {
+      choice_ = {target.key, question};
+      return Aim{*point, target.key};
     }
     targets.erase(targets.begin() + index);
     weights.erase(weights.begin() + index);
@@ -45,11 +56,18 @@ std::optional<Curiosity::Aim> Curiosity::choose(engine::Node& root, Exits exits)
   return std::nullopt;
 }
 
-double Curiosity::appeal(const Target& target, Exits exits) const {
-  if (exits == Exits::avoided && exits_.contains(target.key)) return kAppealOfExits / (1 + touches_.at(target.key));
-  const auto touched = touches_.find(target.key);
-  const double novelty = touched == touches_.end() ? 1 : 1.0 / (1 + touched->second);
-  return lastSeen_.contains(target.key) ? novelty : novelty * kAppealOfNews;
+double Curiosity::promise(const std::string& key) const {
+  const double novelty = 1.0 / (1 + (touches_.contains(key) ? touches_.at(key) : 0));
+  const auto behind = doors_.contains(key) ? promises_.find(doors_.at(key)) : promises_.end();
+  return behind == promises_.end() ? novelty : std::max(novelty, behind->second * kPromiseOfDoors);
+}
+
+void Curiosity::learnExit() {
+  if (choice_) exits_.insert({choice_->key, choice_->question});
+}
+
+void Curiosity::learnDoor(const std::string& screen) {
+  if (choice_) doors_[choice_->key] = screen;
 }
 
 }  // namespace soak

@@ -29,12 +29,14 @@ constexpr const char* kTexts[] = {
     "{\"a\":[",
     "null",
 };
+constexpr const char* kSensible[] = {"0812345678", "081234567890", "10", "2000", "10000"};
 constexpr int kMostRepeats = 60, kMostDigits = 7;
 
 }  // namespace
 
 std::string oddText(base::Random& random) {
   std::string text;
+  if (random.chance(0.25)) return random.pick(kSensible);
   if (random.chance(0.3)) {
     for (int digits = random.between(1, kMostDigits); digits > 0; --digits)
       text += std::to_string(random.between(0, 9));

@@ -19,6 +19,8 @@ constexpr float kMostNotches = 8;
 
 bool isHome() { return qv().app.name == app::kHallScene && !qv().director.isChangingScene() && !topPopup(); }
 
+std::size_t depthFromHall() { return qv().popups.getPopups().size() + qv().app.isInLobby() + 2 * qv().app.isInRoom(); }
+
 }  // namespace
 
 // The weights add up to 100.
@@ -40,10 +42,13 @@ void RandomPlayer::act() {
   double left = random_.uniform(0, 100);
   const Deed* deed = kDeeds;
   while (deed + 1 != std::end(kDeeds) && (left -= deed->weight) >= 0) ++deed;
+  const std::size_t depth = depthFromHall();
+  curiosity_.forgetChoice();
   (this->*deed->perform)();
   if (qv().director.focus()) type();
-  if (qv().director.hasEnded() && !lastTouched_.empty()) curiosity_.learnExit(lastTouched_);
+  if (qv().director.hasEnded()) curiosity_.learnExit();
   phone_.pass(1ms + kLongestPause * random_.uniform() * random_.uniform(0.2, 1));
+  if (depthFromHall() > depth) curiosity_.learnDoor(currentScreen());
   keepTrack();
 }
 
@@ -51,7 +56,7 @@ void RandomPlayer::keepTrack() {
   if (place_ == qv().app.name) return;
   place_ = qv().app.name;
   const bool wasInRoom = std::exchange(inRoom_, qv().app.isInRoom());
-  if (wasInRoom && !lastTouched_.empty()) curiosity_.learnExit(lastTouched_);
+  if (wasInRoom) curiosity_.learnExit();
   if (inRoom_) stayUntil_ = phone_.now() + kLongestStay * random_.uniform();
 }
 
@@ -70,7 +75,7 @@ void RandomPlayer::goHome(base::Seconds patience) {
     throw Finding("trapped: nothing in the hall can be touched");
   }
   goingHome_ = false;
-  lastTouched_.clear();
+  curiosity_.forgetChoice();
   keepTrack();
 }
 
@@ -84,7 +89,6 @@ std::optional<Curiosity::Aim> RandomPlayer::aim(std::string_view deed) {
   engine::Node* popup = topPopup();
   engine::Node& root = popup && !random_.chance(kBesidePopup) ? *popup : *qv().director.runningScene();
   auto chosen = curiosity_.choose(root, wantsToStay() ? Curiosity::Exits::avoided : Curiosity::Exits::allowed);
-  lastTouched_ = chosen ? chosen->key : "";
   if (chosen) phone_.note("did", deed, chosen->key);
   return chosen;
 }
@@ -112,7 +116,6 @@ void RandomPlayer::doubleTap() {
 }
 
 void RandomPlayer::tapAnywhere() {
-  lastTouched_.clear();
   phone_.note("did", "tap-anywhere");
   tapAt(anyPoint());
 }
@@ -139,7 +142,14 @@ void RandomPlayer::type() {
   constexpr int kLastKey = static_cast<int>(platform::EditKey::Enter), kMostKeys = 4;
   const std::string text = oddText(random_);
   phone_.note("did", "type", text);
+  if (random_.chance(0.7)) {
+    for (auto left = qv().director.focus()->shownText().size(); left > 0; --left) {
+      qv().director.handle({.kind = Kind::Key, .key = platform::EditKey::Backspace});
+      qv().director.handle({.kind = Kind::Key, .key = platform::EditKey::Delete});
+    }
+  }
   phone_.world.input({.kind = Kind::Text, .text = text});
+  if (random_.chance(0.7)) return phone_.world.input({.kind = Kind::Key, .key = platform::EditKey::Enter});
   for (int keys = random_.between(0, kMostKeys); keys > 0; --keys) {
     phone_.world.input({.kind = Kind::Key, .key = static_cast<platform::EditKey>(random_.between(0, kLastKey))});
   }
@@ -147,13 +157,11 @@ void RandomPlayer::type() {
 
 void RandomPlayer::pressBack() {
   if (!topPopup() && wantsToStay() && !qv().app.isInLobby() && random_.chance(0.95)) return;
-  lastTouched_.clear();
   phone_.note("did", "back");
   phone_.world.input({Kind::Back});
 }
 
 void RandomPlayer::goToBackground() {
-  lastTouched_.clear();
   phone_.note("did", "background");
   phone_.world.goToBackground();
   phone_.pass(kLongestAbsence * random_.uniform() * random_.uniform());
@@ -162,12 +170,10 @@ void RandomPlayer::goToBackground() {
 }
 
 void RandomPlayer::restart() {
-  lastTouched_.clear();
   phone_.launch();
 }
 
 void RandomPlayer::idle() {
-  lastTouched_.clear();
   phone_.pass(kLongestIdling * random_.uniform());
 }
 

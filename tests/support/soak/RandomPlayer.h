@@ -46,7 +46,7 @@ class RandomPlayer {
   support::Player finger_;
   base::Random random_;
   Curiosity curiosity_{finger_, random_};
-  std::string place_, lastTouched_;
+  std::string place_;
   base::Seconds stayUntil_{};
   bool goingHome_ = false, inRoom_ = false;
 };

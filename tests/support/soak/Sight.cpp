@@ -41,6 +41,14 @@ std::string currentScreen() {
   return popup ? classOf(*popup) : qv().app.name;
 }
 
+std::string gistOf(const engine::Node& node) {
+  std::string gist = node.shownText();
+  for (const auto& child : node.children()) {
+    if (std::string words = gistOf(*child); words.size() > gist.size()) gist = std::move(words);
+  }
+  return gist;
+}
+
 std::vector<Target> targetsIn(engine::Node& root) {
   std::vector<Target> found;
   collect(root, root.name(), found);

@@ -19,6 +19,8 @@ std::string classOf(const engine::Node& node);
 engine::Node* topPopup();
 // The class of the top popup, or else the place.
 std::string currentScreen();
+// The longest text below a node.
+std::string gistOf(const engine::Node& node);
 // The shown targets below a node. Some may be covered.
 std::vector<Target> targetsIn(engine::Node& root);
 

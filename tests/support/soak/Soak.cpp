@@ -17,12 +17,14 @@ constexpr std::pair<DeviceKind, const char*> kDevices[] = {
     {DeviceKind::Android, "android"}, {DeviceKind::Ios, "ios"}, {DeviceKind::Desktop, "desktop"}};
 constexpr platform::PixelSize kWindows[] = {{1280, 720}, {1440, 720}};
 
+constexpr int kSeedsPerDebugBuild = 7;
+
 constexpr base::Seconds kLongestOuting = 15min, kPatience = 5min;
 
 struct Purse {
   std::int64_t money, gold, point;
 };
-constexpr Purse kPurses[] = {{0, 0, 0},
+constexpr Purse kPurses[] = {{0, 0, 0}, {10'000, 1'000, 1'000},
                              {30'000, 5'000, 100},
                              {200'000, 100'000, 5'000},
                              {5'000'000, 2'000'000, 100'000},
@@ -36,7 +38,8 @@ support::WorldOptions worldOf(std::uint64_t seed) {
   return {.market = kMarkets[seed % std::size(kMarkets)],
           .device = deviceOf(seed).first,
           .window = kWindows[seed % std::size(kWindows)],
-          .seed = seed};
+          .seed = seed,
+          .config = {{"DEBUG", seed % kSeedsPerDebugBuild == 0 ? 1 : 0}}};
 }
 
 // A series of outings. After each the weather clears, and the player must find home and the right balances there.
@@ -69,13 +72,21 @@ class Run {
  private:
   void goOut() {
     const base::Seconds end = std::min(options_.length, played() + kLongestOuting * random_.uniform());
-    while (played() < end) player_.act();
+    while (played() < end) {
+      player_.act();
+      if (!qv().app.isInRoom()) awaitBalances();
+    }
 
     phone_.weather.calmFor(kPatience + BalanceWatch::kQuiet);
     player_.goHome(kPatience);
-    while (phone_.balances.awaitsAgreement()) phone_.pass(1s);
+    awaitBalances();
     phone_.weather.calmFor(1min * random_.uniform());
     changeFortune();
+  }
+
+  // The next deed might hide a difference by fetching the balances anew.
+  void awaitBalances() {
+    while (phone_.balances.awaitsAgreement()) phone_.pass(1s);
   }
 
   // While the app is closed, so that it needs no telling.

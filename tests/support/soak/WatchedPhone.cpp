@@ -26,6 +26,7 @@ WatchedPhone::WatchedPhone(const support::WorldOptions& options, Report& report)
 
 void WatchedPhone::launch() {
   note("did", "launch");
+  weather.prepareLaunch();
   world.restart();
   place_.clear();
   qv().bus.addListener(poker::SocketBase::EVT_PACKET_RECEIVED, qv().lifetime,

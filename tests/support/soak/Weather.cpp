@@ -1,6 +1,9 @@
 #include "support/soak/Weather.h"
 
+#include "app/Const.h"
+#include "sandbox/web/Patches.h"
 #include "support/app/World.h"
+#include "support/soak/OddText.h"
 
 namespace soak {
 namespace {
@@ -13,7 +16,7 @@ constexpr base::Seconds kLongestPacketDelay = 3s, kLongestWebDelay = 15s;
 // What was delayed in a spell still arrives after it.
 constexpr base::Seconds kAftermath = kLongestWebDelay;
 constexpr int kLargestPiece = 40;
-constexpr double kShareOfCommands = 0.25;
+constexpr double kShareOfCommands = 0.25, kChanceOfNews = 0.2;
 constexpr int kCannotConnect = 7, kServerError = 500;
 constexpr Answer kAnswers[] = {Answer::Accept, Answer::Cancel, Answer::Fail};
 
@@ -24,13 +27,15 @@ const Weather::Spell Weather::kSpells[] = {
     {"delayed-packets", true, &Weather::delayPackets},
     {"split-packets", true, &Weather::splitPackets},
     {"joined-packets", true, &Weather::joinPackets},
-    {"repeated-packets", true, &Weather::repeatPackets},
+    {"repeated-packets", false, &Weather::repeatPackets},
     {"lost-packets", true, &Weather::losePackets},
     {"silent-game-server", true, &Weather::silenceGameServer},
     {"dropped-connection", true, &Weather::dropConnection},
     {"delayed-web", true, &Weather::delayWeb},
     {"broken-web", true, &Weather::breakWeb},
     {"offline", true, &Weather::goOffline},
+    {"server-messages", false, &Weather::sendMessages},
+    {"sign-in-elsewhere", true, &Weather::signInElsewhere},
     {"unwilling-phone", false, &Weather::upsetPhone},
 };
 
@@ -108,6 +113,29 @@ void Weather::upsetPhone() {
   }
   script.billingSupported = random_.chance(0.5);
   if (random_.chance(0.5)) script.storagePermission = platform::Permission::Refused;
+}
+
+void Weather::sendMessages() {
+  using enum protocol::PhpType;
+  for (const auto type : {taskNews, purchaseDelivered, hallNews, chipsFromFriend, purchaseRefused, feedbackAnswered}) {
+    if (random_.chance(0.5)) world_.server.game.notifyAll(type, base::Json::object());
+  }
+}
+
+void Weather::signInElsewhere() {
+  for (const sandbox::Account* account : world_.server.accounts.players()) {
+    world_.server.game.send(account->uid, protocol::LandFall{});
+  }
+  world_.server.game.dropAll();
+}
+
+void Weather::prepareLaunch() {
+  base::Json& news = world_.server.options.bootstrap = base::Json::object();
+  if (random_.chance(kChanceOfNews)) news.set("ad", oddText(random_));
+  if (random_.chance(kChanceOfNews)) news.merge({{"version", "99.0.0"}, {"must", 0}, {"tips", oddText(random_)}});
+  if (!random_.chance(kChanceOfNews)) return;
+  const std::string version = app::Const().version, number = std::to_string(++patches_);
+  sandbox::publishPatch(world_.server.web, version, version + "." + number, {{"res/", "patch.txt", number}});
 }
 
 std::set<int> Weather::someCommands() {

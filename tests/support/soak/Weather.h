@@ -24,6 +24,8 @@ class Weather {
   std::string_view update();
   // Ends any spell and starts none for this long.
   void calmFor(base::Seconds span);
+  // The next start of the app may meet a notice, a newer version or a patch.
+  void prepareLaunch();
   // Whether news from the servers may now be lost or overtaken.
   bool losesNews() const;
   // The commands that the server has sent are those worth losing or repeating.
@@ -47,6 +49,8 @@ class Weather {
   void delayWeb();
   void breakWeb();
   void goOffline();
+  void sendMessages();
+  void signInElsewhere();
   void upsetPhone();
 
   std::set<int> someCommands();
@@ -59,6 +63,7 @@ class Weather {
   std::set<int> commands_;
   std::set<std::string> webCalls_;
   std::size_t webCallsRead_ = 0;
+  int patches_ = 0;
 };
 
 }  // namespace soak
