@@ -16,11 +16,14 @@ using testing::HasSubstr;
 using testing::Key;
 using testing::StartsWith;
 
-TEST(Soak, AShortRunFindsNothingAndGetsToATable) {
-  const Report report = run({.seed = 1, .length = 20min});
-
-  EXPECT_EQ(report.failure, std::nullopt);
-  EXPECT_THAT(report.counts, Contains(Key(StartsWith("round "))));
+TEST(Soak, ShortRunsFindNothingAndGetToPlay) {
+  std::map<std::string, int> counts;
+  for (const std::uint64_t seed : {1, 5, 9}) {
+    Report report = run({.seed = seed, .length = 10min});
+    EXPECT_EQ(report.failure, std::nullopt) << "repeat it with: parlor-soak --minutes 10 --trace --seed " << seed;
+    counts.merge(report.counts);
+  }
+  EXPECT_THAT(counts, Contains(Key(StartsWith("round "))));
 }
 
 TEST(Soak, ASeedRepeatsItsRun) {

@@ -13,8 +13,8 @@ class Player;
 
 namespace soak {
 
-// Chooses what to touch next: rather what has seldom been touched or leads to such, and rather what has just appeared, as the buttons
-// of the own turn do. It learns which controls end a stay, and can keep away from them.
+// Chooses what to touch next: rather what has seldom been touched or leads to such, and rather what has just appeared,
+// as the buttons of the own turn do. It learns which controls end a stay, and can keep away from them.
 class Curiosity {
  public:
   enum class Exits { avoided, allowed };

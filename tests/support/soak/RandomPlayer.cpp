@@ -169,12 +169,8 @@ void RandomPlayer::goToBackground() {
   phone_.world.input({Kind::Foreground});
 }
 
-void RandomPlayer::restart() {
-  phone_.launch();
-}
+void RandomPlayer::restart() { phone_.launch(); }
 
-void RandomPlayer::idle() {
-  phone_.pass(kLongestIdling * random_.uniform());
-}
+void RandomPlayer::idle() { phone_.pass(kLongestIdling * random_.uniform()); }
 
 }  // namespace soak

@@ -24,7 +24,8 @@ constexpr base::Seconds kLongestOuting = 15min, kPatience = 5min;
 struct Purse {
   std::int64_t money, gold, point;
 };
-constexpr Purse kPurses[] = {{0, 0, 0}, {10'000, 1'000, 1'000},
+constexpr Purse kPurses[] = {{0, 0, 0},
+                             {10'000, 1'000, 1'000},
                              {30'000, 5'000, 100},
                              {200'000, 100'000, 5'000},
                              {5'000'000, 2'000'000, 100'000},

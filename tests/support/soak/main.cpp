@@ -6,15 +6,15 @@
 
 int main(int argc, char** argv) {
   soak::Options options;
-  double hours = 1;
+  int minutes = 60;
   bool trace = false;
   CLI::App commandLine("A random player's time with Parlor. Prints one \"kind name count\" line for all it came to.");
   commandLine.add_option("--seed", options.seed, "Decides everything, the market and the device too");
-  commandLine.add_option("--hours", hours, "Of virtual time")->check(CLI::PositiveNumber);
+  commandLine.add_option("--minutes", minutes, "Of virtual time")->check(CLI::PositiveNumber);
   commandLine.add_flag("--trace", trace, "Tell every deed, screen and spell of weather");
   commandLine.add_option("--picture", options.failurePicture, "A PNG file for the screen at a failure");
   CLI11_PARSE(commandLine, argc, argv);
-  options.length = 1h * hours;
+  options.length = 1min * minutes;
   if (trace) options.trace = [](const std::string& line) { fmt::print(stderr, "{}\n", line); };
 
   const soak::Report report = soak::run(options);
