@@ -64,6 +64,10 @@ TEST_P(TexasTour, TipChartAndWatching) {
   player.tap("menu.rules");
   player.wait(1s);
   shoot("texas_chart");
+  player.closePopups();
+  player.tap("room.changeTable");
+  player.wait(0.3s);
+  shoot("texas_changing_table");
 }
 
 TEST_P(TexasTour, GoldRoom) {
@@ -74,6 +78,13 @@ TEST_P(TexasTour, GoldRoom) {
   me.play("texas.call");
   me.waitForTurn();
   shoot("texas_gold");
+  player.tap("room.standUp");
+  player.wait(0.5s);
+  shoot("texas_stand_up");
+  player.tap("popup.cancel");
+  me.play("texas.fold");
+  player.wait(1s);
+  shoot("texas_folded");
 }
 
 TOUR_EVERY_MARKET(TexasTour);

@@ -2,6 +2,7 @@
 
 #include "app/Events.h"
 #include "app/Services.h"
+#include "games/texas/OwnPlayer.h"
 #include "games/texas/views/AnimManager.h"
 #include "games/texas/views/BottomManager.h"
 #include "games/texas/views/BottomWaitManager.h"
@@ -9,6 +10,7 @@
 #include "games/texas/views/PublicCardManager.h"
 #include "games/texas/views/TouchManager.h"
 #include "platform/Clock.h"
+#include "protocol/messages/Connection.h"
 #include "room/RoomScene.h"
 #include "room/TableBalance.h"
 #include "room/table/DealerFigure.h"
@@ -41,6 +43,8 @@ DiceRoomController::DiceRoomController(room::RoomScene& scene, const Context& ct
 bool DiceRoomController::getISIngame() const { return hand_.isPlaying(ownUid()); }
 
 bool DiceRoomController::processPacket_(const protocol::Packet& packet) {
+  // The account's balances are not the stack, which is all that this table shows.
+  if (packet.is<protocol::RefreshMoney>()) return true;
   using Self = DiceRoomController;
   return packet.dispatchTo(*this, &Self::enterGame, &Self::onGameStart, &Self::onHoleCards, &Self::startAction,
                            &Self::onActionReply, &Self::onActed, &Self::onRoundEnd, &Self::onFlop, &Self::onTurnCard,
@@ -73,7 +77,8 @@ void DiceRoomController::onTipped(const protocol::Tipped& tipped) {
   if (tipped.ret != 0) return;
   const SeatView* tipper = ctx_.seatManager.viewOf(tipped.uid);
   ctx_.animManager.playSendChipAnimation(tipper ? std::optional(tipper->pointAt()) : std::nullopt, tipped.tips);
-  ctx_.seatManager.updateMoney(tipped.uid, tipped.curry);
+  // A watcher has no stack and pays from the account.
+  ctx_.seatManager.updateMoney(tipped.uid, tipper ? tipped.curry : tipped.money);
 }
 
 // The end of the last hand may have been skipped.
@@ -103,7 +108,7 @@ void DiceRoomController::onHoleCards(const messages::HoleCards& cards) {
     for (int step = 1; step <= UserNum; ++step) {
       const room::SeatedPlayer* player = ctx_.seatManager.findAt((number(*hand_.dealer) + step) % UserNum);
       if (!player || !hand_.isDealtIn(player->uid)) continue;
-      handTimers_.delayCall(kCardGap * dealt++, [this, uid = player->uid, index] { dealCard(uid, index); });
+      handTimers_.delayCall(kCardGap * dealt++, [this, uid = player->uid, index] { dealCard(uid, index, Motion::animated); });
     }
   }
 }
@@ -118,8 +123,9 @@ void DiceRoomController::startAction(const Turn& turn) {
 
   ctx_.bottomManager.hideNode();
   const auto ownSeat = seatOf(ownUid());
-  if (ownSeat && getISIngame() && ownStack() > 0)
-    ctx_.bottomWaitManager.showNode(hand_.turn->maxBet - hand_.betAt(*ownSeat), ownStack());
+  const std::int64_t stack = ownStack(ctx_.seatManager);
+  if (ownSeat && getISIngame() && stack > 0)
+    ctx_.bottomWaitManager.showNode(hand_.turn->maxBet - hand_.betAt(*ownSeat), stack);
 }
 
 // A refusal does not end the turn, so the player gets the bar back.
@@ -156,6 +162,7 @@ void DiceRoomController::onRiverCard(const messages::RiverCard& river) {
 // What is still waiting to be dealt or marked would spoil the marks of the winning hand.
 void DiceRoomController::onShowdown(const messages::Showdown& showdown) {
   handTimers_.clearAll();
+  finishDealing();
   showMyCardType();
   markOwnHand({});
   endBetting();
@@ -192,26 +199,36 @@ void DiceRoomController::postBlind(int seatId, std::int64_t amount) {
   ctx_.touchManager.updateBetMoney(placeOf(*seat), amount);
 }
 
-void DiceRoomController::dealCard(int uid, std::size_t index) {
+void DiceRoomController::dealCard(int uid, std::size_t index, Motion motion) {
   SeatView* view = ctx_.seatManager.viewOf(uid);
   if (!view) return;
   const bool hasOwnCards = hand_.isDealtIn(uid) && hand_.ownCards[0] != 0 && hand_.ownCards[1] != 0;
   if (!(view->isOwn() ? hasOwnCards : hand_.isPlaying(uid))) return;
-  qv().sound.playSound(Audio::DELIVER_CARD);
-  view->showHandcard(index, facesOf(uid), Motion::animated);
+  if (motion == Motion::animated) qv().sound.playSound(Audio::DELIVER_CARD);
+  view->showHandcard(index, facesOf(uid), motion);
+}
+
+// A backlog, or blinds that put everyone all-in, can bring the showdown before the last card has landed.
+void DiceRoomController::finishDealing() {
+  for (const SeatView* view : ctx_.seatManager.views()) {
+    if (view->holdsBothCards()) continue;
+    for (std::size_t index = 0; index < hand_.ownCards.size(); ++index) dealCard(view->uid(), index, Motion::instant);
+  }
 }
 
 void DiceRoomController::answerOwnTurn() {
   ctx_.bottomWaitManager.hideNode();
-  if (const auto move = ctx_.bottomWaitManager.getState().answer(hand_.turn->call, ownStack())) return send(*move);
+  const PreAction& ready = ctx_.bottomWaitManager.getState();
+  if (const auto move = ready.answer(hand_.turn->call, ownStack(ctx_.seatManager))) return send(*move);
   showActionBar();
 }
 
-void DiceRoomController::showActionBar() { ctx_.bottomManager.showNode(*hand_.turn, smallBlind_, ownStack()); }
+void DiceRoomController::showActionBar() { ctx_.bottomManager.showNode(*hand_.turn, smallBlind_); }
 
 void DiceRoomController::showAction(int uid, int ptype, std::int64_t added, std::int64_t stack, std::int64_t bet) {
   if (hand_.isTurnOf(uid)) hand_.turn.reset();
-  ctx_.bottomManager.hideNode();
+  // Someone who folds out of turn, by leaving, does not end the own turn.
+  if (!hand_.isTurnOf(ownUid())) ctx_.bottomManager.hideNode();
   const auto seat = seatOf(uid);
   if (!seat) return;
   SeatView& view = *ctx_.seatManager.viewOf(uid);
@@ -234,6 +251,7 @@ void DiceRoomController::showAction(int uid, int ptype, std::int64_t added, std:
 void DiceRoomController::dealBoard(std::size_t first, std::span<const int> cards, Motion motion,
                                    base::Seconds typeAfter) {
   std::ranges::copy(cards, hand_.board.begin() + first);
+  ctx_.dealerManager.setLogoShown(false);
   ctx_.publicCardManager.deal(first, cards, motion);
   if (typeAfter == 0s) return showMyCardType();
   handTimers_.delayCall(typeAfter, [this] { showMyCardType(); });
@@ -295,6 +313,7 @@ void DiceRoomController::clearHand() {
   hand_ = {};
   for (SeatView* view : ctx_.seatManager.views()) view->endGame();
   ctx_.touchManager.hideChips();
+  ctx_.dealerManager.setLogoShown(true);
 }
 
 std::optional<room::Seat> DiceRoomController::seatOf(int uid) const {
@@ -303,7 +322,5 @@ std::optional<room::Seat> DiceRoomController::seatOf(int uid) const {
 }
 
 Hand::Cards DiceRoomController::facesOf(int uid) const { return uid == ownUid() ? hand_.ownCards : Hand::Cards{}; }
-
-std::int64_t DiceRoomController::ownStack() const { return saneAmount(ctx_.seatManager.amountOf(ownUid())); }
 
 }  // namespace texas

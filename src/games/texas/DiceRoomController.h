@@ -37,7 +37,8 @@ class DiceRoomController : public room::RoomController {
 
   void setSmallBlind(std::int64_t smallBlind);
   void postBlind(int seatId, std::int64_t amount);
-  void dealCard(int uid, std::size_t index);
+  void dealCard(int uid, std::size_t index, Motion motion);
+  void finishDealing();
   void answerOwnTurn();
   void showActionBar();
   void showAction(int uid, int ptype, std::int64_t added, std::int64_t stack, std::int64_t bet);
@@ -61,7 +62,6 @@ class DiceRoomController : public room::RoomController {
   Place placeOf(room::Seat seat) const { return ctx_.seatManager.rotation().placeOf(seat); }
   std::optional<room::Seat> seatOf(int uid) const;
   Hand::Cards facesOf(int uid) const;
-  std::int64_t ownStack() const;
 
   room::RoomScene& scene_;
   Context ctx_;

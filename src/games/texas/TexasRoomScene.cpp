@@ -56,7 +56,7 @@ Context TexasRoomScene::addViews() {
           .bottomWaitManager = add<BottomWaitManager>(),
           .touchManager = add<TouchManager>(),
           .animManager = add<AnimManager>({}, dealer_.figure(), effects()),
-          .bottomManager = add<BottomManager>()};
+          .bottomManager = add<BottomManager>({}, seats_)};
 }
 
 }  // namespace texas

@@ -21,4 +21,6 @@ namespace anchors = engine::anchors;
 inline constexpr int UserNum = 9;
 inline constexpr Place kOwnPlace{5};
 
+enum class Motion { animated, instant };
+
 }  // namespace texas

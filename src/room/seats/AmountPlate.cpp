@@ -14,6 +14,8 @@ namespace room {
 namespace {
 
 constexpr std::string_view kPlate = "image/room/seat_plate.png", kPlus = "image/room/seat_plus.png";
+constexpr std::string_view kAllInPlate = "image/room/seat_plate_allin.png";
+constexpr Color kAllInInk{255, 0, 0};
 constexpr float kCoinShare = 0.78f;  // of the plate's height
 constexpr float kPadding = 8;
 constexpr Vec2 kPlusFromCoin{10, -10};
@@ -30,6 +32,7 @@ AmountPlate::AmountPlate()
 }
 
 void AmountPlate::setLook(const SeatLook::Plate& look) {
+  look_ = look;
   setPosition(look.at);
   setSize(look.size);
   plate_.setSize(look.size);
@@ -43,13 +46,19 @@ void AmountPlate::setLook(const SeatLook::Plate& look) {
   plus_.setPosition(coin_.position() + kPlusFromCoin);
 
   const float left = look.hasCoin ? height() : kPadding, right = width() - kPadding;
-  text_.setStyle({.size = look.textSize, .color = look.textColor, .bold = true, .maxWidth = right - left});
+  text_.setStyle({.size = look.textSize, .bold = true, .maxWidth = right - left});
   text_.setPosition({(left + right) / 2, height() / 2});
+  setAllIn(false);
 }
 
-void AmountPlate::setAmount(std::int64_t amount) { text_.setText(amountText(std::max<std::int64_t>(amount, 0))); }
+void AmountPlate::setAmount(std::int64_t amount) {
+  text_.setText(amount < 0 && look_.blankIfNegative ? "" : amountText(std::max<std::int64_t>(amount, 0)));
+}
 
-void AmountPlate::setTextColor(Color color) { text_.setTextColor(color); }
+void AmountPlate::setAllIn(bool allIn) {
+  plate_.setPicture(allIn ? kAllInPlate : kPlate);
+  text_.setTextColor(allIn ? kAllInInk : look_.textColor);
+}
 
 Vec2 AmountPlate::coinPoint() const { return toWorld(coin_.position()); }
 

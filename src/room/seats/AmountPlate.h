@@ -12,14 +12,16 @@ class AmountPlate : public Node {
   AmountPlate();
 
   void setLook(const SeatLook::Plate& look);
-  void setAmount(std::int64_t amount);  // a negative one shows as 0
-  void setTextColor(Color color);       // until the next setLook
+  void setAmount(std::int64_t amount);
+  // Red on a light plate, until the next setLook.
+  void setAllIn(bool allIn);
   // On the scene: where chips fly from and to.
   Vec2 coinPoint() const;
 
   std::string shownText() const override;
 
  private:
+  SeatLook::Plate look_;
   NineSlice& plate_;
   Sprite& coin_;
   Sprite& plus_;

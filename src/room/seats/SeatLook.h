@@ -14,6 +14,7 @@ struct SeatLook {
     Size size{116, 32};
     float textSize = 24;
     Color textColor;
+    bool blankIfNegative = false;  // otherwise it reads 0
     bool hasCoin = false;
     bool opensShop = false;  // and says so with a plus sign
   };

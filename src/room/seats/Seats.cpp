@@ -43,7 +43,7 @@ bool Seats::isSelfSeated() const { return find(ownUid()) != nullptr; }
 
 std::int64_t Seats::amountOf(int uid) const {
   const SeatedPlayer* player = find(uid);
-  return player ? player->amount : 0;
+  return player ? std::max<std::int64_t>(player->amount, 0) : 0;
 }
 
 int Seats::viewIndexOf(Seat seat) const { return rotation_.indexOf(rotation_.placeOf(seat)); }
@@ -92,7 +92,6 @@ void Seats::admit(const SeatedPlayer& player) {
   if (!canSeat(player)) return;
   std::erase_if(players_, [&](const auto& other) { return other.uid == player.uid || other.seatId == player.seatId; });
   players_.push_back(player);
-  players_.back().amount = std::max<std::int64_t>(player.amount, 0);
   if (!player.info.gid) askForGift(player.uid);
 }
 
@@ -133,7 +132,7 @@ void Seats::updateMoney(int uid, std::int64_t amount) {
   if (uid == ownUid() && options_.amountIsOwnBalance) setTableBalance(amount);
   SeatedPlayer* player = record(uid);
   if (!player) return;
-  player->amount = std::max<std::int64_t>(amount, 0);
+  player->amount = amount;
   viewOf(uid)->setAmount(player->amount);
 }
 

@@ -18,7 +18,6 @@ class AllInMark : public Node {
   };
   static constexpr Look kOthersLook{0.8f, -46, {0, -35}, {{{-51, -59}, {41, -41}, {65, -58}}}};
   static constexpr Look kOwnLook{1.1f, -56, {0, -38}, {{{-66, -74}, {49, -52}, {65, -58}}}};
-  static constexpr Color kStackColor{255, 0, 0};
 
   explicit AllInMark(const Look& look);
 };

@@ -94,5 +94,19 @@ TEST_F(TexasJourney, CheckOrFoldNeverGoesAllInButATapSendsTheWholeCall) {
   EXPECT_TRUE(player.waitFor("allIn").isWithin(ownView()));
 }
 
+TEST_F(TexasJourney, TheTurnOutlastsAFoldOutOfTurnAndThePanelKnowsTheStackAfterATip) {
+  account().money = 10'000;
+  me.join();
+  table().arrangeNextHand({.dealer = me.buttonForFirstWord()});
+  me.waitForTurn();
+  server.game.send(account().uid, Acted{.uid = me.bot(0).uid(), .ptype = kFold});
+  player.tap("texas.tip");
+  player.wait(0.5s);
+  ASSERT_TRUE(player.sees("texas.raise"));
+  player.tap("texas.raise");
+  EXPECT_EQ(player.reads("texas.preset.100"), "10k");
+  EXPECT_FALSE(player.canTap("texas.preset.100"));
+}
+
 }  // namespace
 }  // namespace texas

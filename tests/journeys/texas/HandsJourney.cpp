@@ -56,6 +56,24 @@ TEST_F(TexasJourney, TheOwnHandIsNamedAndMarkedAndTheWinnersIsRaised) {
   EXPECT_FALSE(player.sees("winner"));
 }
 
+TEST_F(TexasJourney, AShowdownThatOvertakesTheDealStillShowsAndMarksTheOwnCards) {
+  namespace holdem = protocol::texas;
+  me.join();
+  const int own = account().uid, rival = me.bot(0).uid();
+  const auto hole = cardBytes("As Ad"), board = cardBytes("Ac Ah 9c 8d Ks");
+  const auto send = [&](protocol::MessageRef message) { server.game.send(own, message); };
+  send(holdem::GameStart{.dealer = me.seat(), .users = {{own}, {rival}}});
+  send(holdem::HoleCards{hole[0], hole[1]});
+  send(holdem::Flop{board[0], board[1], board[2]});
+  send(holdem::TurnCard{board[3]});
+  send(holdem::RiverCard{board[4]});
+  send(holdem::Showdown{{{.uid = own, .card1 = hole[0], .card2 = hole[1], .flag = 1, .isBigCardType = 1}}});
+  player.wait(1.5s);
+  EXPECT_EQ(me.cardsWithin(ownView()), hole);
+  EXPECT_THAT(me.cardsWithin(me.viewOf(rival)), ElementsAre(0, 0));
+  EXPECT_THAT(highlighted(), UnorderedElementsAreArray(cardBytes("As Ad Ac Ah Ks")));
+}
+
 TEST_F(TexasJourney, AllInsMakeSidePotsOfWhichOneIsSplit) {
   account().money = 9'000;
   me.join();

@@ -16,6 +16,22 @@ TEST_F(TexasJourney, TippingCostsASmallBlindAndTheDealerAnswers) {
   EXPECT_FALSE(player.sees("dealer.heart"));
 }
 
+TEST_F(TexasJourney, TheStackAndTheAccountAreNotTakenForEachOther) {
+  me.join();
+  const int uid = account().uid;
+  server.game.send(uid, protocol::RefreshMoney{.money = 700'000});
+  server.game.send(uid, protocol::RefreshMoneyUid{.uid = me.bot(0).uid(), .money = -1});
+  player.wait(0.3s);
+  EXPECT_EQ(ownView().plate().shownText(), "50k");
+  EXPECT_EQ(me.viewOf(me.bot(0).uid()).plate().shownText(), "");
+
+  player.tap("room.standUp");
+  player.waitFor("room.changeTable");
+  server.game.send(uid, protocol::Tipped{.uid = uid, .curry = 0, .money = 49'900, .tips = 100});
+  player.waitFor("dealer.tip");
+  EXPECT_EQ(qv().player.getMoney(), 49'900);
+}
+
 TEST_F(TexasJourney, StandingUpInAHandAsksFirstAndAWatcherKeepsTheirChips) {
   me.join();
   table().arrangeNextHand({.dealer = me.buttonForFirstWord()});

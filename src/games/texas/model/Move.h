@@ -21,6 +21,4 @@ struct Move {
   std::int64_t money = 0;
 };
 
-void send(Move move);
-
 }  // namespace texas

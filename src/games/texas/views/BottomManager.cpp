@@ -4,7 +4,7 @@
 #include "app/Services.h"
 #include "engine/Sprite.h"
 #include "games/texas/DiceRes.h"
-#include "games/texas/model/Move.h"
+#include "games/texas/OwnPlayer.h"
 #include "games/texas/views/Caption.h"
 #include "games/texas/views/RaiseSlider.h"
 #include "room/TableBalance.h"
@@ -25,8 +25,9 @@ std::string callText(std::int64_t call, std::int64_t stack) {
 
 }  // namespace
 
-BottomManager::BottomManager()
+BottomManager::BottomManager(const room::Seats& seats)
     : SlidingBar(kDepth),
+      seats_(seats),
       fold_(
           addButton("texas.fold", kLeft, {.normal = DiceRes::Texas_room_fold, .callback = [] { send(Move::fold()); }})),
       call_(
@@ -45,12 +46,13 @@ BottomManager::BottomManager()
   fold_.add<Sprite>({.at = fold_.center() + kCaptionLift}, DiceRes::Texas_fold_text);
 }
 
-void BottomManager::showNode(const Turn& turn, std::int64_t smallBlind, std::int64_t stack) {
+void BottomManager::showNode(const Turn& turn, std::int64_t smallBlind) {
+  const std::int64_t stack = ownStack(seats_);
   turn_ = turn;
   smallBlind_ = smallBlind;
-  stack_ = stack;
   closePanel();
   callCaption_.show(callText(turn.call, stack));
+  // A turn without a range would open a panel that has nothing to send.
   raise_.setButtonEnabled((turn.call == 0 || turn.call < stack) && turn.raiseMax > 0);
   if (isCalled()) return;
   qv().sound.playSound(Audio::QIUQIU_TURN);
@@ -72,7 +74,7 @@ void BottomManager::openPanel() {
   panel_ = add<RaiseSlider>({.z = -1},
                             {.turn = turn_,
                              .smallBlind = smallBlind_,
-                             .stack = stack_,
+                             .stack = ownStack(seats_),
                              .onValue = [this](std::int64_t value) { raiseCaption_.show(room::amountText(value)); },
                              .onChosen = [](std::int64_t amount) { send(Move::raise(amount)); },
                              .onDismissed = [this] { closePanel(); }});

@@ -3,6 +3,10 @@
 #include "games/texas/model/Hand.h"
 #include "games/texas/views/SlidingBar.h"
 
+namespace room {
+class Seats;
+}
+
 namespace texas {
 
 class Caption;
@@ -12,9 +16,9 @@ class RaiseSlider;
 // bar stays until it is told to go.
 class BottomManager : public SlidingBar {
  public:
-  BottomManager();
+  explicit BottomManager(const room::Seats& seats);
 
-  void showNode(const Turn& turn, std::int64_t smallBlind, std::int64_t stack);
+  void showNode(const Turn& turn, std::int64_t smallBlind);
   void hideNode();
 
  private:
@@ -22,6 +26,7 @@ class BottomManager : public SlidingBar {
   void openPanel();
   void closePanel();
 
+  const room::Seats& seats_;
   ui::UIButton& fold_;
   ui::UIButton& call_;
   ui::UIButton& raise_;
@@ -29,7 +34,7 @@ class BottomManager : public SlidingBar {
   Caption& raiseCaption_;
   Ref<RaiseSlider> panel_;
   Turn turn_;
-  std::int64_t smallBlind_ = 0, stack_ = 0;
+  std::int64_t smallBlind_ = 0;
 };
 
 }  // namespace texas

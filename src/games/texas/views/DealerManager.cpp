@@ -3,6 +3,7 @@
 #include "app/MoneyUtil.h"
 #include "app/Services.h"
 #include "app/net/GameSocket.h"
+#include "engine/Actions.h"
 #include "engine/Label.h"
 #include "games/texas/DiceRes.h"
 #include "games/texas/RoomViewPosition.h"
@@ -25,16 +26,17 @@ constexpr room::DealerFigure::Options kDealer{
 constexpr Vec2 kDealerAt{0, 248}, kLogoAt{0, 56};  // from the centre
 constexpr Vec2 kTipButtonAt{-98, -97};             // from the top
 constexpr float kBlindsGap = 2, kBlindsOpacity = 51;
+constexpr base::Seconds kLogoFade = 0.2s;
 
 }  // namespace
 
 DealerManager::DealerManager()
     : figure_(add<room::DealerFigure>({.at = fromCentre(kDealerAt), .name = "texas.dealer"}, kDealer)),
+      logo_(add<Sprite>({.at = fromCentre(kLogoAt)}, DiceRes::Texas_room_logo)),
       blinds_(add<Label>({.anchor = anchors::kLeft, .name = "texas.blinds"}, "",
                          engine::LabelStyle{.size = 18, .color = engine::kBlack, .bold = true})) {
-  const auto& logo = add<Sprite>({.at = fromCentre(kLogoAt)}, DiceRes::Texas_room_logo);
   blinds_.setPosition(
-      fromCentre({logo.width() / 2 + kBlindsGap, qv().style.getAttr("TexasRoom", "BLINDTEXTY").asInt()}));
+      fromCentre({logo_.width() / 2 + kBlindsGap, qv().style.getAttr("TexasRoom", "BLINDTEXTY").asInt()}));
   blinds_.setOpacity(kBlindsOpacity);
   if (room::isGoldRoom()) return;
   add<ui::UIButton>({.at = fromTopCentre(kTipButtonAt), .name = "texas.tip"},
@@ -44,6 +46,11 @@ DealerManager::DealerManager()
 void DealerManager::setSmallBlind(std::int64_t smallBlind) {
   smallBlind_ = smallBlind;
   blinds_.setText(formatGold(smallBlind).text() + "/" + formatGold(2 * smallBlind).text());
+}
+
+void DealerManager::setLogoShown(bool shown) {
+  logo_.stopAllActions();
+  logo_.run(engine::actions::fadeTo(kLogoFade, shown ? 255 : 0));
 }
 
 void DealerManager::tip() const {

@@ -18,11 +18,14 @@ class DealerManager : public Node {
 
   room::DealerFigure& figure() const { return figure_; }
   void setSmallBlind(std::int64_t smallBlind);
+  // It fades away while the board lies on it, so that no half word sticks out beside the cards.
+  void setLogoShown(bool shown);
 
  private:
   void tip() const;
 
   room::DealerFigure& figure_;
+  Sprite& logo_;
   Label& blinds_;
   std::optional<std::int64_t> smallBlind_;
 };

@@ -9,7 +9,8 @@ using namespace engine::actions;
 
 constexpr float kScaleAtDeck = 0.2f, kScaleWhenMucked = 0.3f;
 constexpr base::Seconds kDealTimes[] = {0.25s, 0.26s}, kMuckTimes[] = {0.3s, 0.31s};
-constexpr Vec2 kRevealedAt[] = {{-25, 8}, {25, 8}};
+// High enough for a highlight to clear the stack below.
+constexpr Vec2 kRevealedAt[] = {{-25, 19}, {25, 19}};
 
 bool isCard(int byte) { return rules::Card::fromByte(byte).isValid(); }
 
@@ -28,7 +29,9 @@ void HoleCards::deal(std::size_t index, Hand::Cards faces, Motion motion) {
   card.setPosition(flies ? layout_.deck : layout_.at[index]);
   card.setScale(flies ? kScaleAtDeck : layout_.scale);
   const auto land = [this, faces, isLast] {
-    if (isLast) turnUp(faces);
+    if (!isLast) return;
+    bothLanded_ = true;
+    turnUp(faces);
   };
   if (!flies) return land();
   const base::Seconds time = kDealTimes[index];

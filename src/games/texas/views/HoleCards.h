@@ -5,8 +5,6 @@
 
 namespace texas {
 
-enum class Motion { animated, instant };
-
 // The two cards of one seat for one hand, placed from the seat's centre. They are named "hole.1" and "hole.2".
 class HoleCards : public Node {
  public:
@@ -20,6 +18,7 @@ class HoleCards : public Node {
 
   // Card 0 or 1 arrives face down. With the second, both turn up if `faces` tells them.
   void deal(std::size_t index, Hand::Cards faces, Motion motion);
+  bool bothLanded() const { return bothLanded_; }
   void dim();
   // Back to the deck; it then removes itself.
   void muck();
@@ -33,6 +32,7 @@ class HoleCards : public Node {
 
   Layout layout_;
   std::array<room::PokerCard*, 2> cards_;
+  bool bothLanded_ = false;
 };
 
 }  // namespace texas

@@ -1,6 +1,10 @@
 #pragma once
 
-#include "games/texas/views/HoleCards.h"
+#include <array>
+
+#include "games/texas/Types.h"
+#include "games/texas/views/CardMarks.h"
+#include "rules/PokerEvaluator.h"
 
 namespace texas {
 

@@ -103,13 +103,15 @@ void RaiseSlider::setSliderPercentValue(float percent) {
 
 void RaiseSlider::showAllInEffects(bool shown) {
   allInEffects_.remove();
+  allInSparks_.remove();
   if (!shown) return;
   allInEffects_ = track_.add();
   auto& light = allInEffects_->add<Sprite>({.at = kLightAt, .anchor = {0.5, 0.6}, .scale = 0.7f}, DiceRes::kAllInLight);
   light.setOpacity(0);
   light.run(sequence(spawn(scaleTo(0.15s, 1), fadeIn(0.15s)), spawn(scaleTo(0.55s, 0.6f), fadeOut(0.55s))));
-  for (const std::string_view effect : {DiceRes::kAllInStars, DiceRes::kAllInSparks})
-    allInEffects_->add<engine::Particles>({.at = kTopAt}, effect);
+  allInEffects_->add<engine::Particles>({.at = kTopAt}, DiceRes::kAllInStars);
+  // From behind the button, whose word they would blot out.
+  allInSparks_ = track_.add<engine::Particles>({.at = kTopAt, .z = -1}, DiceRes::kAllInSparks);
 }
 
 }  // namespace texas

@@ -46,7 +46,7 @@ class RaiseSlider : public Node {
   Sprite& thumb_;
   Caption& readout_;
   ui::UIButton& allIn_;
-  Ref<Node> allInEffects_;
+  Ref<Node> allInEffects_, allInSparks_;
   float percent_ = 0, percentAtGrab_ = 0;
   int moves_ = 0;
 };

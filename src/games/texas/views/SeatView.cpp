@@ -35,6 +35,7 @@ bool facesLeft(Place place) { return place == Place{2} || place == Place{3}; }
 
 room::SeatLook othersLookAt(Place place) {
   return {.diameter = kAvatar,
+          .plate = {.blankIfNegative = true},
           .giftAt = {facesLeft(place) ? 52 : -52, -21},
           .chatAt = kChatAt.at(number(place) - 1),
           .chatDirection = place < kOwnPlace ? Const::DIRECTION_RIGHT : Const::DIRECTION_LEFT};
@@ -71,12 +72,12 @@ void SeatView::showStatus(Status status) {
   allInMark_.remove();
   allInMark_ = add<room::AllInMark>({.z = kAllIn, .name = "allIn"},
                                     isOwn() ? room::AllInMark::kOwnLook : room::AllInMark::kOthersLook);
-  plate().setTextColor(room::AllInMark::kStackColor);
+  plate().setAllIn(true);
 }
 
 void SeatView::hideAllinAnim() {
   allInMark_.remove();
-  plate().setTextColor(look().plate.textColor);
+  plate().setAllIn(false);
 }
 
 void SeatView::fold() {

@@ -20,6 +20,7 @@ class SeatView : public room::SeatView {
   explicit SeatView(Place place);
 
   void showHandcard(std::size_t index, Hand::Cards faces, Motion motion);
+  bool holdsBothCards() const { return cards_ && cards_->bothLanded(); }
   void showStatus(Status status);
   void hideAllinAnim();
   void fold();

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <span>
+#include <vector>
 
 #include "core/SchedulerPool.h"
 #include "games/texas/RoomViewPosition.h"
-#include "games/texas/views/HoleCards.h"
 
 namespace room {
 class BetPlate;
