@@ -108,7 +108,8 @@ void DiceRoomController::onHoleCards(const messages::HoleCards& cards) {
     for (int step = 1; step <= UserNum; ++step) {
       const room::SeatedPlayer* player = ctx_.seatManager.findAt((number(*hand_.dealer) + step) % UserNum);
       if (!player || !hand_.isDealtIn(player->uid)) continue;
-      handTimers_.delayCall(kCardGap * dealt++, [this, uid = player->uid, index] { dealCard(uid, index, Motion::animated); });
+      handTimers_.delayCall(kCardGap * dealt++,
+                            [this, uid = player->uid, index] { dealCard(uid, index, Motion::animated); });
     }
   }
 }
