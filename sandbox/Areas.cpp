@@ -6,6 +6,7 @@ namespace sandbox {
 void addAgents(Sandbox&);
 void addFriendships(Sandbox&);
 void addGaple(Sandbox&);
+void addGifts(Sandbox&);
 void addGoldLobby(Sandbox&);
 void addHall(Sandbox&);
 void addInvitations(Sandbox&);
@@ -20,11 +21,13 @@ void addTexas(Sandbox&);
 void addTimebox(Sandbox&);
 void addTransfers(Sandbox&);
 void addUser(Sandbox&);
+void addVideos(Sandbox&);
 
 void addAreas(Sandbox& sandbox) {
   addAgents(sandbox);
   addFriendships(sandbox);
   addGaple(sandbox);
+  addGifts(sandbox);
   addGoldLobby(sandbox);
   addHall(sandbox);
   addInvitations(sandbox);
@@ -39,6 +42,7 @@ void addAreas(Sandbox& sandbox) {
   addTimebox(sandbox);
   addTransfers(sandbox);
   addUser(sandbox);
+  addVideos(sandbox);
 }
 
 }  // namespace sandbox

@@ -49,6 +49,10 @@ void addHall(Sandbox& sandbox) {
   WebHost& web = sandbox.web;
   web.on("Config-load", configuration);
   web.on("Config-switchs", switches);
+  // The sandbox sends no notifications, so it keeps nothing of these.
+  for (const char* report : {"Push-updateToken", "Push-uploadData"}) {
+    web.on(report, [](const Call&) { return Json::object(); });
+  }
   web.on("Config-broadcast", [](const Call& call) { return broadcastTemplates(call.account.market()); });
   web.on("Room-getAllRoomList", [](const Call& call) { return offeredRooms(call.sandbox); });
 }

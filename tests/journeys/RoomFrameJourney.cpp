@@ -58,7 +58,6 @@ TEST_F(RoomFrameJourney, AFaceAndAPropGoRoundByTheServer) {
 
 TEST_F(RoomFrameJourney, ANeighboursGiftIsWornAndToldToTheServer) {
   me.join();
-  qv().state.putString(app::Const::KEY_GIFT_INFO, R"({"7": {"img": "avatar/3.png"}})");
   const int giver = neighbour().uid();
   const Json gift{{"msgType", 1}, {"from", giver}, {"to", Json::array({account().uid})}, {"giftId", 7}};
   server.game.send(account().uid, protocol::CommonBroadcast{giver, gift.encode()});
