@@ -15,9 +15,9 @@ struct Gift {
   int days;
 };
 
-constexpr Gift kGifts[] = {{"money", 500, 1},    {"money", 800, 1},    {"money", 1'000, 1},  {"money", 2'000, 3},
-                                  {"money", 3'000, 3},  {"money", 5'000, 3},  {"money", 10'000, 7}, {"money", 20'000, 7},
-                                  {"money", 50'000, 7}, {"point", 100, 7},    {"point", 300, 15},   {"point", 600, 30}};
+constexpr Gift kGifts[] = {{"money", 500, 1},    {"money", 800, 1},   {"money", 1'000, 1},  {"money", 2'000, 3},
+                           {"money", 3'000, 3},  {"money", 5'000, 3}, {"money", 10'000, 7}, {"money", 20'000, 7},
+                           {"money", 50'000, 7}, {"point", 100, 7},   {"point", 300, 15},   {"point", 600, 30}};
 
 Json catalogue() {
   Json gifts;

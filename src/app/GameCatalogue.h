@@ -39,6 +39,8 @@ struct Game {
   bool hasGoldVariant = false;
   // The names of its places; a game without a lobby has none for it.
   std::string roomName, lobbyName;
+  // The room list's column whose amount stands for a level, in its own lobby and in the gold lobby.
+  std::string_view stakeColumn;
   const protocol::CommandTable* commands = nullptr;
   // Its lobby decodes with its table instead of the hall's.
   bool lobbyUsesCommands = false;

@@ -21,6 +21,8 @@ std::optional<RoomList> RoomList::from(base::Json info) {
   return RoomList(std::move(info));
 }
 
+bool RoomList::lists(int gameId) const { return info_["list"].has(std::to_string(gameId)); }
+
 std::vector<RoomLevel> RoomList::levels(int gameId) const {
   std::vector<RoomLevel> found;
   for (const base::Json& row : info_["list"][std::to_string(gameId)].items()) found.emplace_back(row, info_["map"]);

@@ -37,6 +37,8 @@ class RoomList {
   // Nothing for what is no room list.
   static std::optional<RoomList> from(base::Json info);
 
+  // Whether the game has an entry, be it empty.
+  bool lists(int gameId) const;
   // The entry level comes first.
   std::vector<RoomLevel> levels(int gameId) const;
   std::optional<RoomLevel> find(int gameId, int level) const;

@@ -14,6 +14,8 @@ class Node;
 namespace app {
 
 enum class Currency { chips, gold };
+// What a tap on the avatar of a player card does.
+enum class CardAvatar { inert, enlarges };
 
 // A phone top-up that the player has won and may now order.
 struct PhoneCardPrize {
@@ -64,7 +66,7 @@ struct Routes {
 
   // Friends, messages and profile
   Route<std::optional<int> /*tab*/> openFriends{"openFriends"};
-  Route<int /*uid*/> openPlayerCard{"openPlayerCard"};
+  Route<int /*uid*/, CardAvatar> openPlayerCard{"openPlayerCard"};
   Route<> openProfile{"openProfile"};
   Route<> openMessages{"openMessages"};
   Route<> openFeedback{"openFeedback"};

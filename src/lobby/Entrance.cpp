@@ -12,14 +12,10 @@ constexpr base::Seconds kFade = 0.4s, kGrowth = 0.25s;
 
 }  // namespace
 
-void prepareEntrance(engine::Node& node, EntranceStart start) {
+void playEntrance(engine::Node& node, EntranceStart start, std::function<void()> onEntered) {
   node.stopAction(kEntranceAction);
   node.setOpacity(start.opacity);
   node.setScale(start.scale);
-}
-
-void playEntrance(engine::Node& node, EntranceStart start, std::function<void()> onEntered) {
-  prepareEntrance(node, start);
   node.run(sequence(spawn(fadeIn(kFade), scaleTo(kGrowth, 1)), call([onEntered = std::move(onEntered)] {
                       if (onEntered) onEntered();
                     })),

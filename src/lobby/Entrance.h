@@ -11,8 +11,6 @@ struct EntranceStart {
   float opacity = 102, scale = 0.8f;
 };
 
-// Puts the node into the state it enters from.
-void prepareEntrance(engine::Node& node, EntranceStart start = {});
 // Takes the place of an entrance that is still playing.
 void playEntrance(engine::Node& node, EntranceStart start = {}, std::function<void()> onEntered = {});
 

@@ -83,10 +83,10 @@ std::int64_t onlineFigure(const app::RoomLevel& level, int number) {
   return std::abs(qv().random.between64(least, least + kCrowdPerLevel)) + level["people"].asInt();
 }
 
-void fillTile(ui::Node& tile, const app::RoomLevel& level, int number, std::string_view stakeColumn, const Tone& tone) {
+void fillTile(ui::Node& tile, const app::RoomLevel& level, int number, const app::Game& game, const Tone& tone) {
   auto& stake = tile.add<ui::NumberImage>(
       {.at = tile.center() + kStakeAt, .anchor = ui::anchors::kBottom, .name = "level.stake"}, tone.digits);
-  stake.setNumber(splitMoneyFormat(stakeOf(level, stakeColumn)), kDigitGap);
+  stake.setNumber(splitMoneyFormat(stakeOf(level, game)), kDigitGap);
   if (stake.width() > kStakeRoom) stake.setScale(kStakeRoom / stake.width());
 
   tile.add<ui::Label>({.at = tile.center() + kCarryAt, .name = "level.carry"},
@@ -123,7 +123,7 @@ LevelGrid::LevelGrid(const LobbyOptions& options, std::span<const app::RoomLevel
     auto& tile = board.add<ui::UIButton>(
         {.at = at, .z = 1, .name = base::fill("lobby.level.%d", index + 1)},
         {.normal = look.tile, .popModel = true, .callback = [onChosen, level = levels[index]] { onChosen(level); }});
-    fillTile(tile, levels[index], index + 1, options.stakeColumn, look.tone);
+    fillTile(tile, levels[index], index + 1, *qv().games.find(options.gameId), look.tone);
 
     if (std::cmp_not_equal(index, quickStart)) {
       playEntrance(tile);

@@ -34,7 +34,7 @@ class LevelLobby : public BaseLayer {
   ui::Ref<ui::Node> grid_;
 };
 
-// For a game's record: game.makeLobby = lobby::maker({.gameId = ..., .title = ..., .stakeColumn = "base"});
+// For a game's record: game.makeLobby = lobby::maker({.gameId = ..., .title = ...});
 inline std::function<std::unique_ptr<engine::Node>()> maker(const LobbyOptions& options) {
   return [options] { return std::make_unique<LevelLobby>(options); };
 }

@@ -10,8 +10,8 @@
 
 namespace lobby {
 
-std::int64_t stakeOf(const app::RoomLevel& level, std::string_view column) {
-  const base::Json& cell = level[column];
+std::int64_t stakeOf(const app::RoomLevel& level, const app::Game& game) {
+  const base::Json& cell = level[game.stakeColumn];
   return (cell.isArray() ? cell[0] : cell).asInt64();
 }
 

@@ -11,10 +11,9 @@ enum class Columns { three = 3, four = 4 };
 
 // All that sets one game's level list apart from another's.
 struct LobbyOptions {
-  int gameId = 0;          // its record in the game catalogue names the place
+  int gameId = 0;          // its record in the game catalogue names the place and the stake
   std::string_view title;  // a picture
   TileArt art = TileArt::poker;
-  std::string_view stakeColumn;  // of the room list: the amount on a tile
   Columns columns = Columns::three;
   poker::Event<app::events::LobbyUpdate> updateEvent = app::events::TEXAS_LOBBY_UPDATE;
   // What it does on entry.

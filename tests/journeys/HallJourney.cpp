@@ -1,3 +1,4 @@
+#include "app/Util.h"
 #include "journeys/HallJourneyBase.h"
 #include "ui/Audio.h"
 
@@ -26,13 +27,12 @@ TEST_F(HallJourney, OnlyTheFirstEntryIntroducesThePlayer) {
   EXPECT_EQ(server.web.calls("Push-uploadData").at(0), (Json{{"id", 7}, {"date", "today"}}));
   EXPECT_EQ(server.web.calls("Push-updateToken").at(0)["gid"].asInt(), account().gid);
 
-  const auto tasks = callsOf("Task-unclaimed"), trees = callsOf("NewMoneyTree-basicInfo");
+  const auto trees = callsOf("NewMoneyTree-basicInfo");
   account().money = 123'000;
-  qv().consts.isQuickStart = true;
-  comeBackFrom(700);
+  visitRoom("tile.gaple");
 
   EXPECT_EQ(player.reads("hall.chips"), "123k");
-  EXPECT_EQ(callsOf("Task-unclaimed"), tasks + 1);
+  EXPECT_EQ(phone.ports.audio.music(), Audio::LOBBY_MUSIC);
   EXPECT_EQ(callsOf("NewMoneyTree-basicInfo"), trees + 1);
   for (const char* command : {"Config-load", "Config-switchs", "Room-getAllRoomList", "Push-updateToken",
                               "Push-uploadData", "Grade-winGradeConfig"}) {
@@ -41,7 +41,7 @@ TEST_F(HallJourney, OnlyTheFirstEntryIntroducesThePlayer) {
   EXPECT_EQ(server.game.received<protocol::ServerLogin>().size(), 1u);
 }
 
-TEST_F(HallJourney, TheRoomListIsFetchedAgainOnlyWhenItIsStaleOrUnreadable) {
+TEST_F(HallJourney, CataloguesAreFetchedAgainOnlyWhenTheyAreStaleOrUnreadable) {
   const auto fetchesAfterRestart = [this] {
     phone.restart();
     player.signInAsGuest();
@@ -49,6 +49,7 @@ TEST_F(HallJourney, TheRoomListIsFetchedAgainOnlyWhenItIsStaleOrUnreadable) {
   };
   player.signInAsGuest();
   EXPECT_EQ(fetchesAfterRestart(), 1u);
+  EXPECT_EQ(callsOf("Gift-config"), 1u);
   qv().state.putString(app::Const::KEY_ROOM_LIST_INFO, "{broken");
   EXPECT_EQ(fetchesAfterRestart(), 2u);
   server.web.faults["Config-load"].info = {{"version", Json{{"roomlist", "newer"}}}};
@@ -71,7 +72,7 @@ TEST_F(HallJourney, FavouritesMoveUpBehindTheFirstGameAndTheGoldLobby) {
   EXPECT_EQ(tablesAsked(), "600/2");
   EXPECT_FALSE(player.sees("ItemPopup"));
 
-  comeBackFrom(600);
+  visitRoom();
   EXPECT_EQ(namesStarting("tile."), (Names{"gaple", "gold", "texas", "dice", "more"}));
 }
 
@@ -81,6 +82,10 @@ TEST_F(HallJourney, EveryGameOfTheLongestListCanBeReached) {
   player.wait(0.5s);
   const engine::Rect lastTile = player.waitFor("tile.hundred").worldBox();
   EXPECT_EQ(engine::screen().intersection(lastTile).size.height, lastTile.size.height);
+  EXPECT_LT(lastTile.right(), engine::screen().right());
+  player.tap("popup.close");
+  player.tap("tile.more");
+  player.wait(0.5s);
   player.tapAt({60, 360});
   EXPECT_FALSE(player.sees("ItemPopup"));
 }
@@ -181,11 +186,35 @@ TEST_F(HallJourney, BadgesShowTheNewsUntilItIsLookedAt) {
   EXPECT_EQ(qv().consts.faqPoint, 0);
 }
 
+TEST_F(HallJourney, MusicSwitchedOffInARoomStaysOffInTheHall) {
+  player.signInAsGuest();
+  server.game.faults.ignored.clear();
+  player.tap("tile.gaple");
+  player.tap("room.menu");
+  player.wait(0.5s);
+  player.tap("switch.on");
+  player.tap("menu.back");
+  player.waitFor("hall.shop");
+  phone.goToBackground();
+  phone.returnAfter(1s);
+  EXPECT_FALSE(phone.ports.audio.isMusicPlaying());
+}
+
+TEST_F(HallJourney, AnAdvertPaysOnceAndTheNextMustWait) {
+  player.signInAsGuest();
+  for (int advert = 0; advert < 2; ++advert) {
+    app::Util::playVideoAd();
+    player.waitUntil([&] { return std::cmp_greater(callsOf("Activity-watchAdsVideoReward"), advert); });
+    player.wait(0.5s);
+    EXPECT_EQ(player.reads("hall.chips"), "51k");
+  }
+}
+
 TEST_F(HallJourney, FailedSwitchesAreAskedForAgainAtTheNextEntry) {
   server.web.faults["Config-switchs"] = {.error = 7, .times = 1};
   player.signInAsGuest();
-  comeBackFrom(0);
-  comeBackFrom(0);
+  visitRoom();
+  visitRoom();
   EXPECT_EQ(callsOf("Config-switchs"), 2u);
   EXPECT_EQ(callsOf("Config-load"), 2u);
 }
@@ -204,7 +233,7 @@ TEST_F(HallJourney, RepliesOfTheWrongShapeLeaveTheHallUsableAndTheBalancesAlone)
     }
     qv().consts.isGetConfig = false;
     qv().player.setIsCreate(0);
-    comeBackFrom(0);
+    visitRoom();
     qv().bus.pushEvent(app::events::EVT_REQUEST_USERINFO);
     for (const char* way : {"rooms.gaple", "tile.gold"}) {
       player.tap(way);

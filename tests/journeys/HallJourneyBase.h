@@ -12,7 +12,7 @@
 #include "support/app/AllGames.h"
 #include "support/app/Journey.h"
 
-// A hall with every game on offer, in which table requests are noted and never answered.
+// A hall with every game on offer, in which table requests are noted, and answered only during a visit.
 class HallJourneyBase : public support::Journey {
  protected:
   using Json = base::Json;
@@ -61,11 +61,21 @@ class HallJourneyBase : public support::Journey {
 
   void sendTo(std::optional<int> gameId) { qv().bus.pushEvent(app::events::EVT_ENTER_ROOM, {gameId}); }
 
-  // What a room does when the player leaves it.
-  void comeBackFrom(int gameId) {
-    qv().consts.lastGameId = gameId;
-    qv().routes.enterHall();
+  // Into a room by a tap on `way`, or else as quick start would to hold'em, and out again before a hand is dealt.
+  void visitRoom(std::string_view way = {}) {
+    server.game.faults.ignored.erase(protocol::CLI_DICE_GET_TABLEID);
+    if (way.empty()) {
+      qv().consts.isQuickStart = true;
+      qv().socket.requestTable(400, 1);
+    } else {
+      player.tap(way);
+    }
+    player.waitFor("room.menu");
+    player.waitUntil([this] { return server.tables.of(account().uid) != nullptr; });
+    player.pressBack();
     player.wait(1s);
+    server.game.faults.ignored.insert(protocol::CLI_DICE_GET_TABLEID);
+    tablesAsked();
   }
 
   Names namesStarting(std::string_view prefix) {

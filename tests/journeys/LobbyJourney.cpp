@@ -74,13 +74,12 @@ TEST_F(LobbyJourney, ARefusedQuickStartOfAnotherGameDoesNotMisleadTheLobby) {
 
 TEST_F(LobbyJourney, ARoomLeadsBackToWhereItWasEnteredFrom) {
   player.tap("rooms.texas");
-  comeBackFrom(400);
+  visitRoom("lobby.level.1");
   EXPECT_EQ(qv().app.name, "TexasLobbyScene");
   EXPECT_EQ(qv().consts.lastGameId, 0);
 
   player.pressBack();
-  player.tap("tile.texas");
-  comeBackFrom(400);
+  visitRoom("tile.texas");
   EXPECT_EQ(qv().app.name, app::kHallScene);
 }
 
@@ -110,18 +109,18 @@ TEST_F(GoldLobbyJourney, EachTabOffersItsFirstThreeLevelsForGold) {
   EXPECT_EQ(player.reads("popup.text"), poker::text("COMMON", "GOLD_NOT_ENOUCH"));
 }
 
-TEST_F(GoldLobbyJourney, AGoldRoomLeadsBackToItsTab) {
+TEST_F(GoldLobbyJourney, AGameWithoutAnEntryIsStillToComeAndOneWithoutLevelsIsBlank) {
   player.tap("tile.gold");
-  for (const auto& [room, tab] : {std::pair{11000, 11000}, {11300, 10300}}) {
-    comeBackFrom(room);
-    player.tap("lobby.level.1");
-    EXPECT_EQ(tablesAsked(), base::fill("%d/1", tab));
-  }
+  storeLevels({10300}, {});
+  EXPECT_FALSE(player.sees("gold.comingSoon"));
+  EXPECT_TRUE(player.sees("gold.online"));
+  player.tap("gold.tab.2");
+  EXPECT_TRUE(player.sees("gold.comingSoon"));
 }
 
 TEST_F(GoldLobbyJourney, TheRanksOfTheLastVisitStandInWhenTheServerFails) {
   int cardOf = 0;
-  qv().routes.openPlayerCard.set([&cardOf](int uid) { cardOf = uid; });
+  qv().routes.openPlayerCard.set([&cardOf](int uid, app::CardAvatar) { cardOf = uid; });
   setBalances(0, 900'000'000);
   player.tap("tile.gold");
   player.tap("gold.rank.1");
@@ -144,6 +143,15 @@ class IndonesianGoldLobbyJourney : public GoldLobbyJourney {
  protected:
   IndonesianGoldLobbyJourney() : GoldLobbyJourney("id") {}
 };
+
+TEST_F(IndonesianGoldLobbyJourney, AGoldRoomLeadsBackToItsTab) {
+  player.tap("tile.gold");
+  player.tap("gold.tab.2");
+  visitRoom("lobby.level.1");
+  EXPECT_EQ(qv().app.name, app::kGoldLobbyScene);
+  player.tap("lobby.level.1");
+  EXPECT_EQ(tablesAsked(), "10400/1");
+}
 
 TEST_F(IndonesianGoldLobbyJourney, GoldShowsUndividedAndClosedGamesAreStillToCome) {
   setBalances(0, 1'000'000);

@@ -103,7 +103,7 @@ TEST_F(LoginPopupsJourney, PopupsThatALobbyOrARoomCutsOffWaitForTheHall) {
 
   player.tap("lobby.back");
   EXPECT_EQ(player.reads("popup.text"), "Second");
-  comeBackFrom(0);
+  visitRoom();
   player.tap("giftbag.open");
   player.tap("giftbag.ok");
   EXPECT_EQ(qv().player.getMoney(), account().money);

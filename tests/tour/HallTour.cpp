@@ -1,3 +1,5 @@
+#include "app/Services.h"
+#include "app/speaker/SpeakerManager.h"
 #include "support/app/AllGames.h"
 #include "support/app/Tour.h"
 
@@ -49,6 +51,22 @@ TEST_P(HallTour, EveryGameAndFeature) {
     settleAndShoot("lobby_" + game);
     player.tap("lobby.back");
   }
+}
+
+TEST_P(HallTour, LoginNoticeAndInvitation) {
+  player.waitFor("login.guest");
+  const std::string words = poker::text("SPEAKER", "EDITTIPS");
+  const Json notice{{"name", "notice"}, {"param", Json{{"content", words}}}};
+  server.web.faults["Config-load"].info = {{"pop", Json::array({notice})}};
+  player.tap("login.guest");
+  player.waitFor("popup.ok");
+  settleAndShoot("hall_notice");
+  player.tap("popup.ok");
+  player.tap("guide.rooms");
+  const sandbox::Account& someone = *server.accounts.bots(account().market()).front();
+  qv().speaker.showSpeaker({someone.name + ":", words});
+  qv().speaker.showSpeakerInvite(server.profileOf(someone).set("msg", words));
+  settleAndShoot("lobby_invitation");
 }
 
 TEST_P(HallTour, GoldLobby) {

@@ -93,9 +93,9 @@ void SendLabaPopup::fillRow(Node& row, const LogRow& entry) {
       {.at = {kRowIndent, kRow.height / 2}, .anchor = ui::anchors::kLeft}, entry.text,
       engine::LabelStyle{.size = 24, .color = byPlayer ? kPlayerColor : kSystemColor, .maxWidth = width});
   if (!byPlayer) return;
-  row.add<ui::UIButton>(
-      {.at = label.box().center(), .name = "speaker.sender"},
-      {.size = Size{label.width(), kRow.height}, .callback = [uid = entry.uid] { qv().routes.openPlayerCard(uid); }});
+  row.add<ui::UIButton>({.at = label.box().center(), .name = "speaker.sender"},
+                        {.size = Size{label.width(), kRow.height},
+                         .callback = [uid = entry.uid] { qv().routes.openPlayerCard(uid, CardAvatar::inert); }});
 }
 
 void SendLabaPopup::send() {

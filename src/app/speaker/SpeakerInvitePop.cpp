@@ -15,12 +15,12 @@
 #include "app/views/Avatar.h"
 #include "base/Utf8.h"
 #include "core/TimeUtil.h"
-#include "core/TouchHelper.h"
 #include "engine/Actions.h"
 #include "engine/Animate.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "ui/Palette.h"
+#include "ui/PressTint.h"
 
 namespace app {
 namespace {
@@ -40,8 +40,6 @@ constexpr Vec2 kAvatarAt{44, 50}, kNameAt{82, 72}, kMessageAt{82, 38}, kButtonAt
 constexpr engine::LabelStyle kNameStyle{.size = 20, .color = ui::palette::kGold, .bold = true, .maxWidth = 164};
 constexpr engine::LabelStyle kMessageStyle{.size = 16, .color = ui::palette::kBody, .box = {164, 42}};
 constexpr int kButtonFrames = 12;
-constexpr ui::Color kPressedTint{220, 220, 220};
-constexpr float kPressedScale = 0.98f;
 
 }  // namespace
 
@@ -76,12 +74,8 @@ void SpeakerInvitePop::addGoButton() {
   const int captionY = qv().style.getAttr("InvitePlay", "BTNTEXTY").asInt();
   button.add<ui::Sprite>({.at = button.center() + Vec2{0, captionY}, .anchor = ui::anchors::kBottom},
                          Res::invite_enter_room);
-  poker::TouchHelper(button, [this, &button](poker::TouchHelper::Event event, bool) {
-    const bool pressed = event == poker::TouchHelper::TOUCH_BEGIN || event == poker::TouchHelper::TOUCH_MOVE;
-    button.setTint(pressed ? kPressedTint : engine::kWhite);
-    button.setScale(pressed ? kPressedScale : 1);
-    if (event == poker::TouchHelper::CLICK) accept();
-  });
+  ui::onTapWithTint(
+      button, [this] { accept(); }, ui::TapSound::none);
 }
 
 void SpeakerInvitePop::growInHall() {

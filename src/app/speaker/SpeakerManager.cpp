@@ -10,7 +10,7 @@ namespace app {
 namespace {
 
 constexpr int kZ = 100;
-constexpr float kBarBelowTop = 19.5f;
+constexpr float kBarBelowTop = 22;
 
 }  // namespace
 

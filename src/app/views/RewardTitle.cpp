@@ -8,6 +8,7 @@
 #include "engine/Particles.h"
 #include "engine/Sprite.h"
 #include "ui/Res.h"
+#include "ui/Twinkle.h"
 
 namespace app {
 namespace {
@@ -20,11 +21,9 @@ constexpr ui::Vec2 kWordsAt{0, 8}, kParticlesAt{0, 50};
 constexpr std::string_view kSweepFrames = "#reward_light_hor_%s.png";
 constexpr std::string_view kParticles = "image/pokdengroom/particles.particles";
 
-struct Star {
-  ui::Vec2 at;
-  base::Seconds wait, step;
-};
-constexpr Star kStars[] = {{{-172, 32}, 0.7s, 0.7s}, {{64, 42}, 0.3s, 0.6s}, {{186, -12}, 1.1s, 0.6s}};
+constexpr ui::Twinkling kStars[] = {{.at = {-172, 32}, .wait = 0.7s, .scale = 1, .time = 0.7s, .opacity = 0},
+                                    {.at = {64, 42}, .wait = 0.3s, .scale = 1, .time = 0.6s, .opacity = 0},
+                                    {.at = {186, -12}, .wait = 1.1s, .scale = 1, .time = 0.6s, .opacity = 0}};
 
 }  // namespace
 
@@ -32,9 +31,8 @@ RewardTitle::RewardTitle() {
   auto& banner = add<Sprite>({}, Res::pop_banner);
   banner.setScale(0, 1);
   banner.run(sequence(scaleTo(kBannerStep, 1.1f, 1), scaleTo(kBannerStep, 0.9f, 1), scaleTo(kBannerStep, 1, 1)));
-  add<Sprite>({.at = kWordsAt, .scale = 2}, Res::get_reward_title).run(sequence(scaleTo(kDrop, 1), call([this] {
-                                                                                  flash();
-                                                                                })));
+  auto& words = add<Sprite>({.at = kWordsAt, .scale = 2}, Res::get_reward_title);
+  words.run(sequence(scaleTo(kDrop, 1), call([this] { flash(); })));
 }
 
 void RewardTitle::flash() {
@@ -51,11 +49,7 @@ void RewardTitle::sweep() {
 
 void RewardTitle::twinkle() {
   add<engine::Particles>({.at = kParticlesAt, .z = -1}, kParticles);
-  for (const Star& star : kStars) {
-    auto& sprite = add<Sprite>({.at = star.at}, Res::get_reward_star);
-    sprite.setOpacity(0);
-    sprite.run(forever(sequence(delay(star.wait + star.step), fadeIn(star.step), fadeOut(star.step))));
-  }
+  for (const ui::Twinkling& star : kStars) add<ui::Twinkle>({}, Res::get_reward_star, star);
 }
 
 }  // namespace app

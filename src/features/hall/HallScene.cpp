@@ -118,7 +118,7 @@ void HallScene::onEnterTransitionFinish() {
   qv().routes.settlePurchases();
   if (!std::exchange(consts.isNeedRequestSignData, true)) {
     greetOnce();
-  } else if (!lobbyLayer_) {
+  } else {
     qv().sound.playSound(Audio::QIUQIU_SWITCH);
   }
   if (std::exchange(consts.IS_NEED_CONNECT_SERVER, false)) connectToServer();

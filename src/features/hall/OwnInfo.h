@@ -4,7 +4,8 @@
 
 namespace app {
 class Avatar;
-}
+class ChipPlate;
+}  // namespace app
 
 namespace hall {
 
@@ -19,7 +20,7 @@ class OwnInfo : public ui::Node {
   app::Avatar* avatar_;
   ui::Label* name_;
   ui::Sprite* vipLogo_;
-  ui::Label* chips_;
+  app::ChipPlate* chips_;
 };
 
 }  // namespace hall

@@ -42,8 +42,9 @@ ui::Node& PlayerListPage::addRow(std::string_view name) {
 
 void PlayerListPage::addAvatar(ui::Node& row, float x, int uid, const app::UserInfo& player) {
   row.add<app::Avatar>({.at = {x, 0}}, kAvatarSize).show(player.icon, player.gender);
-  row.add<ui::UIButton>({.at = {x, 0}, .name = base::fill("mall.player.%s", uid)},
-                        {.size = kAvatarButton, .callback = [uid] { qv().routes.openPlayerCard(uid); }});
+  row.add<ui::UIButton>(
+      {.at = {x, 0}, .name = base::fill("mall.player.%s", uid)},
+      {.size = kAvatarButton, .callback = [uid] { qv().routes.openPlayerCard(uid, app::CardAvatar::inert); }});
 }
 
 void PlayerListPage::addName(ui::Node& row, float x, int gender, std::string name) {

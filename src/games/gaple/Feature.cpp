@@ -15,13 +15,13 @@ void install() {
       .id = kGameId,
       .roomName = std::string(GapleRoomScene::kName),
       .lobbyName = "GapleLobbyScene",
+      .stakeColumn = "base",
       .commands = &protocol::GAPLE_SOCKET_PROTOCOL(),
       .lobbyUsesCommands = true,
       .disconnectsInBackground = true,
       .leaving = {.confirmSection = "DUMMY", .confirmKey = "EXIT_ROOM_TIP", .backKeyClosesOldestPopup = true},
       .makeRoom = [] { return std::make_unique<GapleRoomScene>(); },
-      .makeLobby = lobby::maker(
-          {.gameId = kGameId, .title = Res::lobby_gaple_title, .art = lobby::TileArt::dominoes, .stakeColumn = "base"}),
+      .makeLobby = lobby::maker({.gameId = kGameId, .title = Res::lobby_gaple_title, .art = lobby::TileArt::dominoes}),
   });
 }
 

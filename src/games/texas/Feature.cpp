@@ -15,16 +15,16 @@ constexpr int kGameId = 400;
 }  // namespace
 
 void install() {
-  qv().games.add(
-      {.id = kGameId,
-       .hasGoldVariant = true,
-       .roomName = std::string(TexasRoomScene::kName),
-       .lobbyName = "TexasLobbyScene",
-       .commands = &protocol::TEXAS_SOCKET_PROTOCOL(),
-       .lobbyUsesCommands = true,
-       .leaving = {.confirmSection = "QIUQIU", .confirmKey = "EXITTIPS", .backKeyConfirms = false},
-       .makeRoom = [] { return std::make_unique<TexasRoomScene>(); },
-       .makeLobby = lobby::maker({.gameId = kGameId, .title = Res::lobby_texas_title, .stakeColumn = "smallChips"})});
+  qv().games.add({.id = kGameId,
+                  .hasGoldVariant = true,
+                  .roomName = std::string(TexasRoomScene::kName),
+                  .lobbyName = "TexasLobbyScene",
+                  .stakeColumn = "smallChips",
+                  .commands = &protocol::TEXAS_SOCKET_PROTOCOL(),
+                  .lobbyUsesCommands = true,
+                  .leaving = {.confirmSection = "QIUQIU", .confirmKey = "EXITTIPS", .backKeyConfirms = false},
+                  .makeRoom = [] { return std::make_unique<TexasRoomScene>(); },
+                  .makeLobby = lobby::maker({.gameId = kGameId, .title = Res::lobby_texas_title})});
 }
 
 }  // namespace texas

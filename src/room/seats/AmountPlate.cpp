@@ -7,7 +7,7 @@
 #include "engine/Label.h"
 #include "engine/NineSlice.h"
 #include "room/TableBalance.h"
-#include "room/views/PressTint.h"
+#include "ui/PressTint.h"
 #include "ui/Res.h"
 
 namespace room {
@@ -28,7 +28,7 @@ AmountPlate::AmountPlate()
       plus_(add<Sprite>({}, kPlus)),
       text_(add<Label>()) {
   setAnchor(anchors::kCenter);
-  onTapWithTint(*this, [] { qv().routes.openShop(); });
+  ui::onTapWithTint(*this, [] { qv().routes.openShop(); });
 }
 
 void AmountPlate::setLook(const SeatLook::Plate& look) {

@@ -4,7 +4,8 @@
 
 namespace app {
 class Avatar;
-}
+class ChipPlate;
+}  // namespace app
 
 namespace room {
 
@@ -20,11 +21,10 @@ class SelfMiniInfoView : public Node {
 
  private:
   void updateUserInfo();
-  Label& addChipPlate();
 
   Node& myHeaderNode_;
   app::Avatar& headerImage_;
-  Label& gameCoinText_;
+  app::ChipPlate& chipPlate_;
 };
 
 }  // namespace room

@@ -1,5 +1,7 @@
 #include "support/app/AllGames.h"
 
+#include <algorithm>
+
 #include "app/GameCatalogue.h"
 #include "app/Services.h"
 #include "lobby/LevelLobby.h"
@@ -15,16 +17,18 @@ using lobby::TileArt;
 constexpr int kListed[] = {200,  300,   400,   500,   600,   700,   800,   900,   1000,
                            1300, 10000, 10300, 10400, 10500, 10600, 10800, 11000, 11300};
 
-const std::pair<const char*, lobby::LobbyOptions> kLobbies[] = {
-    {"YxxLobbyScene", {200, Res::lobby_fish_title, TileArt::dice, "chips", lobby::Columns::four, YXX_LOBBY_UPDATE}},
-    {"PokDengLobbyScene", {300, Res::lobby_pokdeng_title, TileArt::poker, "chips"}},
-    {"TexasLobbyScene", {400, Res::lobby_texas_title, TileArt::poker, "smallChips"}},
-    {"DummyLobbyScene", {500, Res::lobby_dummy_title, TileArt::poker, "base"}},
-    {"DiceLobbyScene", {600, Res::lobby_hilo_title, TileArt::dice, "chips"}},
-    {"GapleLobbyScene", {700, Res::lobby_gaple_title, TileArt::dominoes, "base"}},
-    {"QiuqiuLobbyScene", {800, Res::lobby_qiuqiu_title, TileArt::dominoes, "baseChip"}},
-    {"KingLobbyScene", {900, Res::King_lobby_title, TileArt::poker, "base"}},
-    {"SangongLobbyScene", {1000, Res::lobby_sangong_title, TileArt::poker, "baseChip"}},
+struct StandIn {
+  const char *lobbyName, *stakeColumn;
+  lobby::LobbyOptions options;
+};
+const StandIn kLobbies[] = {
+    {"YxxLobbyScene", "chips", {200, Res::lobby_fish_title, TileArt::dice, lobby::Columns::four, YXX_LOBBY_UPDATE}},
+    {"PokDengLobbyScene", "chips", {300, Res::lobby_pokdeng_title}},
+    {"DummyLobbyScene", "base", {500, Res::lobby_dummy_title}},
+    {"DiceLobbyScene", "chips", {600, Res::lobby_hilo_title, TileArt::dice}},
+    {"QiuqiuLobbyScene", "baseChip", {800, Res::lobby_qiuqiu_title, TileArt::dominoes}},
+    {"KingLobbyScene", "base", {900, Res::King_lobby_title}},
+    {"SangongLobbyScene", "baseChip", {1000, Res::lobby_sangong_title}},
 };
 
 }  // namespace
@@ -32,9 +36,13 @@ const std::pair<const char*, lobby::LobbyOptions> kLobbies[] = {
 void offerAllGames(World& world) {
   world.server.tables.listedGames.insert(std::begin(kListed), std::end(kListed));
   world.launch();
-  for (const auto& [name, options] : kLobbies) {
+  for (const auto& [name, stakeColumn, options] : kLobbies) {
     if (qv().games.find(options.gameId)) continue;
-    qv().games.add({.id = options.gameId, .lobbyName = name, .makeLobby = lobby::maker(options)});
+    qv().games.add({.id = options.gameId,
+                    .hasGoldVariant = std::ranges::count(kListed, options.gameId + app::kGoldGameOffset) > 0,
+                    .lobbyName = name,
+                    .stakeColumn = stakeColumn,
+                    .makeLobby = lobby::maker(options)});
   }
 }
 

@@ -24,7 +24,13 @@ constexpr std::size_t kHallTiles = std::size(kPlaces) - 1, kUpperTiles = 2;
 // A still life across the lower places that stay empty, by their number.
 constexpr std::string_view kStillLife = "image/hall/still_life_%s.png";
 
-Vec2 onScreen(Vec2 place) { return place + Vec2{engine::screen().center().x, 0}; }
+// What the tiles take up to the right of their centre line, with a margin to the screen's edge.
+constexpr float kReach = 660;
+
+Vec2 onScreen(Vec2 place) {
+  const ui::Rect screen = engine::screen();
+  return place + Vec2{std::min(screen.center().x, screen.right() - kReach), 0};
+}
 
 bool isOffered(int gameId) {
   const update::UpdateConfig& market = qv().update.conf();

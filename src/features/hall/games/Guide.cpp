@@ -31,6 +31,7 @@ Guide::Guide(int gameId, Vec2 tileAt, const TileActions& actions) {
                              TileActions{thenLeave(actions.quickStart), thenLeave(actions.showRooms)});
   tile.setName("guide.tile");
   tile.renameRoomsButton("guide.rooms");
+  if (Node* hot = tile.find("badge.hot")) hot->setVisible(false);
   tile.add<ui::Sprite>({.at = tile.center()}, Res::hall_light_frame)
       .run(forever(sequence(scaleTo(kFramePulse, kFrameSqueeze), scaleTo(kFramePulse, 1))));
 

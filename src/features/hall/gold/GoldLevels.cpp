@@ -8,7 +8,6 @@
 #include "app/net/WebApi.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
-#include "features/hall/games/GameIds.h"
 #include "features/hall/gold/GoldAmount.h"
 #include "lobby/Levels.h"
 #include "ui/NumberImage.h"
@@ -34,20 +33,6 @@ constexpr std::string_view kDigits = "image/lobby/gold_num%s.png", kUnit = "plat
 constexpr float kStakeRoom = 180, kStakeScale = 0.7f, kStackedStakeScale = 0.66f;
 constexpr Vec2 kStackedStakeAt{0, 7}, kStackedUnitAt{0, -32};
 constexpr float kWideGap = 10, kUsualGap = 4, kNarrowGap = 1;
-
-std::string_view stakeColumnOf(int gameId) {
-  switch (app::baseGameId(gameId)) {
-    case games::kTexas:
-      return "smallChips";
-    case games::kDummy:
-      return "base";
-    case games::kQiuQiu:
-    case games::kSangong:
-      return "baseChip";
-    default:
-      return "chips";
-  }
-}
 
 // The Indonesian market's numbers are longer, so the unit goes below them.
 void addStackedStake(ui::Node& tile, const std::string& text) {
@@ -81,12 +66,12 @@ std::int64_t sumOf(const Json& counts) {
 void GoldLevels::showRoomList(const app::RoomList& list) {
   removeAllChildren();
   const auto levels = list.levels(tab_.gameId);
-  if (!tab_.open || levels.empty()) return setComingsoonGame();
+  if (!tab_.open || !list.lists(tab_.gameId)) return setComingsoonGame();
 
   const int count = std::min(static_cast<int>(levels.size()), kShownLevels);
   for (int index = 0; index < count; ++index)
     addLevel(levels[index], index + 1, (index - (count - 1) / 2.f) * kTilePitch);
-  add<Sprite>({.at = kPeopleAt}, Res::lobby_people_num);
+  if (count > 0) add<Sprite>({.at = kPeopleAt}, Res::lobby_people_num);
   onlineText_ = add<Label>({.at = kOnlineAt, .anchor = ui::anchors::kLeft, .name = "gold.online"}, onlineCount_,
                            LabelStyle{.size = 23, .color = ui::palette::kBody});
 }
@@ -98,13 +83,14 @@ void GoldLevels::setComingsoonGame() {
 }
 
 void GoldLevels::addLevel(const app::RoomLevel& level, int number, float x) {
-  auto& tile =
-      add<ui::UIButton>({.at = {x, kTileY}, .name = base::fill("lobby.level.%d", number)},
-                        {.normal = Res::lobby_gold_item, .popModel = true, .callback = [gameId = tab_.gameId, level] {
-                           lobby::goToRoom(gameId, level);
-                         }});
-  const std::string stake = goldText(lobby::stakeOf(level, stakeColumnOf(tab_.gameId)));
-  qv().settings.LANG == app::LANG_ID ? addStackedStake(tile, stake) : addStakeWithUnit(tile, stake);
+  auto& tile = add<ui::UIButton>({.at = {x, kTileY}, .name = base::fill("lobby.level.%d", number)},
+                                 {.normal = Res::lobby_gold_item, .popModel = true});
+  // Of a game that is not built in there is neither a stake to show nor a room to enter.
+  if (const app::Game* game = qv().games.find(tab_.gameId)) {
+    const std::string stake = goldText(lobby::stakeOf(level, *game));
+    qv().settings.LANG == app::LANG_ID ? addStackedStake(tile, stake) : addStakeWithUnit(tile, stake);
+    tile.setParam([gameId = tab_.gameId, level] { lobby::goToRoom(gameId, level); });
+  }
   if (level["open"].asInt() != 1) {
     tile.setTouchEnabled(false);
     tile.add<Sprite>({.at = tile.center()}, Res::lobby_gold_item_black);

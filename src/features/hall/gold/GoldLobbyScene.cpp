@@ -20,6 +20,7 @@
 #include "lobby/Entrance.h"
 #include "lobby/Levels.h"
 #include "ui/Palette.h"
+#include "ui/PressTint.h"
 #include "ui/RulePopup.h"
 #include "ui/UIButton.h"
 #include "update/UpdateController.h"
@@ -110,9 +111,8 @@ void GoldLobbyScene::initTopRightIcons() {
 }
 
 void GoldLobbyScene::addBalanceBox(Vec2 at) {
-  auto& box = add<UIButton>({.at = at, .name = "gold.shop"}, {.normal = kBalanceBox, .popModel = true, .callback = [] {
-                                                                qv().routes.openShopAt(Currency::gold);
-                                                              }});
+  auto& box = add<Sprite>({.at = at, .name = "gold.shop"}, kBalanceBox);
+  ui::onTapWithTint(box, [] { qv().routes.openShopAt(Currency::gold); });
   box.add<Sprite>({.at = kCoinAt}, Res::Common_gold_icon);
   box.add<Sprite>({.at = kAddAt}, Res::lobby_gold_add);
   balance_ =

@@ -5,6 +5,7 @@
 #include "engine/Actions.h"
 #include "engine/Animate.h"
 #include "engine/Sprite.h"
+#include "ui/PressTint.h"
 #include "ui/Res.h"
 
 namespace hall {
@@ -28,8 +29,9 @@ void playStarAnimation(ui::Node& star, base::Seconds wait) {
 
 }  // namespace
 
-GoldMallIcon::GoldMallIcon()
-    : UIButton({.size = kSize, .popModel = true, .callback = [] { qv().routes.openGoldMall(); }}) {
+GoldMallIcon::GoldMallIcon() : Node(kSize) {
+  setAnchor(ui::anchors::kCenter);
+  ui::onTapWithTint(*this, [] { qv().routes.openGoldMall(); });
   auto& coin = add<Sprite>({.at = kCoinAt}, base::fill(kCoinFrame, kRestingFrame));
   add<Sprite>({.at = kCaptionAt}, Res::lobby_gold_exchange_text);
   auto& first = add<Sprite>({.at = kFirstStarAt, .scale = 0}, Res::lobby_gold_star1);

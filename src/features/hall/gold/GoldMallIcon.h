@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/Sheet.h"
-#include "ui/UIButton.h"
+#include "ui/Types.h"
 
 namespace hall {
 
 // The way into the gold points mall: a coin that turns over now and then, and two stars.
-class GoldMallIcon : public ui::UIButton {
+class GoldMallIcon : public ui::Node {
  public:
   GoldMallIcon();
 

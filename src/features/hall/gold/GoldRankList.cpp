@@ -65,7 +65,7 @@ void GoldRankList::addRow(const Json& entry, int rank) {
   auto& row = slot.add<ui::UIButton>(
       {.at = slot.center(), .name = base::fill("gold.rank.%d", rank)},
       {.normal = Res::lobby_rank_item_bg, .popModel = true, .callback = [uid = entry["uid"].toInt()] {
-         if (uid) qv().routes.openPlayerCard(*uid);
+         if (uid) qv().routes.openPlayerCard(*uid, app::CardAvatar::enlarges);
        }});
   row.add<app::Avatar>({.at = kAvatarAt}, kAvatarSize).show(user.icon, user.gender);
   row.add<Label>({.at = kNameAt, .anchor = ui::anchors::kLeft},

@@ -21,9 +21,10 @@ namespace {
 
 using app::Currency;
 
-constexpr float kFirstPayX = 78, kFirstPayBelowTop = 108;
+constexpr ui::Vec2 kFirstPayAt{78, engine::kDesignHeight - 108};
 constexpr float kRowMargin = 105, kRowPitch = 124;
-constexpr ui::Vec2 kClearOfSpeaker{0, -12};
+// The icons are of one size, so they share a line, between the loudspeaker bar and the tiles.
+constexpr float kRowY = engine::kDesignHeight - 93;
 constexpr ui::Vec2 kBadgeAt{30, 38};
 constexpr lobby::EntranceStart kEntrance{.opacity = 0};
 
@@ -47,20 +48,18 @@ ui::Node& addBadge(ui::Node& icon, std::string_view name) {
 }  // namespace
 
 HeaderManager::HeaderManager()
-    : firstpay_(&addButton({"firstPay", Res::Hall_firstpay_icon, kFirstPayBelowTop, {}, openFirstPay})) {
-  firstpay_->setX(kFirstPayX);
+    : firstpay_(&addButton({"firstPay", Res::Hall_firstpay_icon, {}, openFirstPay}, kFirstPayAt)) {
   addRow();
   isShowTopIcons();
 }
 
-ui::Node& HeaderManager::addButton(const Icon& icon) {
-  return add<ui::UIButton>({.at = {0, engine::kDesignHeight - icon.belowTop}, .name = base::fill("hall.%s", icon.name)},
+ui::Node& HeaderManager::addButton(const Icon& icon, ui::Vec2 at) {
+  return add<ui::UIButton>({.at = at, .name = base::fill("hall.%s", icon.name)},
                            {.normal = icon.picture, .popModel = true, .callback = icon.open});
 }
 
 ui::Node& HeaderManager::addToRow(const Icon& icon) {
-  ui::Node& button = addButton(icon);
-  button.setPosition(button.position() + kClearOfSpeaker);
+  ui::Node& button = addButton(icon, {0, kRowY});
   row_.push_back({&button, icon.isOn});
   return button;
 }
@@ -70,21 +69,20 @@ void HeaderManager::addRow() {
   const app::Routes& routes = qv().routes;
   const auto when = [](const bool& flag) { return [&flag] { return flag; }; };
 
-  addToRow({"slot", Res::Hall_slot, 80, when(consts.slot), [&] { routes.openSlot(); }});
-  addToRow({"treeInvite", Res::Hall_newInvite, 80, when(consts.isChipTree),
+  addToRow({"slot", Res::Hall_slot, when(consts.slot), [&] { routes.openSlot(); }});
+  addToRow({"treeInvite", Res::Hall_newInvite, when(consts.isChipTree),
             [&] { routes.openMoneyTreeInvite(Currency::chips); }});
-  addToRow({"agent", Res::Hall_proxy_icon, 83, when(consts.isAgency), [&] { routes.openAgentDesk(); }});
-  addToRow({"video", Res::Hall_video_icon, 83, when(consts.videoAds), [&] { routes.openVideoOffer(); }});
-  addToRow({"football", Res::football_icon, 82, when(consts.isFootball), {}});
-  auto& lottery = addToRow({"lottery", Res::lottery_icon, 82, isLotteryOn, [this] { onLotteryClicked(); }});
-  addToRow(
-      {"luckyNumber", Res::bigsurprise_icon, 82, when(consts.isLuckyNumber), [&] { routes.openLuckyNumbers([] {}); }});
-  addToRow({"pointsMall", Res::hall_points_icon, 76, when(consts.isPointShop), [&] { routes.openPointsMall(); }});
-  auto& activity = addToRow({"activityNews", Res::hall_activity_bottom, 80,
+  addToRow({"agent", Res::Hall_proxy_icon, when(consts.isAgency), [&] { routes.openAgentDesk(); }});
+  addToRow({"video", Res::Hall_video_icon, when(consts.videoAds), [&] { routes.openVideoOffer(); }});
+  addToRow({"football", Res::football_icon, when(consts.isFootball), {}});
+  auto& lottery = addToRow({"lottery", Res::lottery_icon, isLotteryOn, [this] { onLotteryClicked(); }});
+  addToRow({"luckyNumber", Res::bigsurprise_icon, when(consts.isLuckyNumber), [&] { routes.openLuckyNumbers([] {}); }});
+  addToRow({"pointsMall", Res::hall_points_icon, when(consts.isPointShop), [&] { routes.openPointsMall(); }});
+  auto& activity = addToRow({"activityNews", Res::hall_activity_bottom,
                              [&] { return consts.isActivity && consts.activityPoint == 1; }, openActivities});
-  addToRow({"activity", Res::hall_activity_icon, 77.5f, [&] { return consts.isActivity && consts.activityPoint != 1; },
+  addToRow({"activity", Res::hall_activity_icon, [&] { return consts.isActivity && consts.activityPoint != 1; },
             openActivities});
-  auto& tree = addToRow({"moneyTree", Res::moenytree_iconChip, 76, when(consts.isChipTree), [this, &routes] {
+  auto& tree = addToRow({"moneyTree", Res::moenytree_iconChip, when(consts.isChipTree), [this, &routes] {
                            setMoneyTreeNewVisible(false);
                            routes.openMoneyTree(Currency::chips);
                          }});

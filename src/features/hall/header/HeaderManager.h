@@ -23,7 +23,6 @@ class HeaderManager : public ui::Node {
  private:
   struct Icon {
     std::string_view name, picture;
-    float belowTop;
     std::function<bool()> isOn;
     std::function<void()> open;
   };
@@ -32,7 +31,7 @@ class HeaderManager : public ui::Node {
     std::function<bool()> isOn;
   };
 
-  ui::Node& addButton(const Icon& icon);
+  ui::Node& addButton(const Icon& icon, ui::Vec2 at);
   ui::Node& addToRow(const Icon& icon);
   void addRow();
   void initPositon();

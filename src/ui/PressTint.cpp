@@ -1,10 +1,10 @@
-#include "room/views/PressTint.h"
+#include "ui/PressTint.h"
 
 #include "core/TouchHelper.h"
 #include "ui/Audio.h"
 #include "ui/Services.h"
 
-namespace room {
+namespace ui {
 namespace {
 
 constexpr Color kPressedTint{220, 220, 220};
@@ -12,18 +12,18 @@ constexpr float kPressedScale = 0.98f;
 
 }  // namespace
 
-void onTapWithTint(Node& node, std::function<void()> onTap) {
+void onTapWithTint(Node& node, std::function<void()> onTap, TapSound sound) {
   using poker::TouchHelper;
   node.setCascadeTint(true);
-  TouchHelper(node, [&node, onTap = std::move(onTap)](TouchHelper::Event event, bool /*inside*/) {
+  TouchHelper(node, [&node, sound, onTap = std::move(onTap)](TouchHelper::Event event, bool /*inside*/) {
     if (event == TouchHelper::TOUCH_MOVE) return;
     const bool pressed = event == TouchHelper::TOUCH_BEGIN;
     node.setTint(pressed ? kPressedTint : engine::kWhite);
     node.setScale(pressed ? kPressedScale : 1);
     if (event != TouchHelper::CLICK) return;
-    ui::kit().sound.playSound(Audio::Effects::CLICK_BUTTON);
+    if (sound == TapSound::click) kit().sound.playSound(Audio::Effects::CLICK_BUTTON);
     onTap();
   });
 }
 
-}  // namespace room
+}  // namespace ui
