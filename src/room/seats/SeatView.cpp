@@ -48,6 +48,7 @@ SeatView::SeatView(Place place, const SeatLook& others, const SeatLook& own)
           {.visible = false},
           {.normal = base::fill(Res::vip_logo, 0), .popModel = true, .callback = [] { qv().routes.openVip(); }})),
       gift_(occupant_.add<GiftIcon>()) {
+  ring_.addTrack();
   nameParts();
   layOut();
 }

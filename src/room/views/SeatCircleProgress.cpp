@@ -17,6 +17,7 @@ struct Band {
 
 constexpr std::array<Band, 3> kBands{{{0, {75, 253, 85}, 0s}, {33, {255, 235, 30}, 1.4s}, {65, {254, 61, 41}, 2s}}};
 constexpr double kClickFrom = 50, kClickUntil = 55, kHurryFrom = 75, kFull = 100;
+constexpr float kTrackOpacity = 150;
 
 std::size_t bandOf(double percent) {
   std::size_t band = 0;
@@ -34,6 +35,10 @@ void callIfSet(SeatCircleProgress::Callback callback) {
 SeatCircleProgress::SeatCircleProgress(float scale, Picture image)
     : ring_(add<engine::ProgressTimer>({.scale = scale, .visible = false}, std::move(image))) {
   setColor(kBands.front().color);
+}
+
+void SeatCircleProgress::addTrack() {
+  ring_.add<Sprite>({.at = ring_.center(), .z = -1}, ring_.picture()).setOpacity(kTrackOpacity);
 }
 
 void SeatCircleProgress::startCountDown(base::Seconds time) {
