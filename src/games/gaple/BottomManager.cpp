@@ -100,7 +100,8 @@ bool BottomManager::touchEndSendCard(Domino tile, Vec2 point) {
 }
 
 void BottomManager::lay(const PlayedTile& played) {
-  isOutcardAnim_ ? outputCard_.push_back(played) : discardAnim(played, true);
+  if (isOutcardAnim_) return outputCard_.push_back(played);
+  discardAnim(played, true);
 }
 
 void BottomManager::discardAnim(const PlayedTile& played, bool animated) {
@@ -143,6 +144,8 @@ void BottomManager::outputFinish() {
   isOutcardAnim_ = false;
   for (const PlayedTile& played : std::exchange(outputCard_, {})) discardAnim(played, false);
 }
+
+void BottomManager::fadeChain() { chain_.fade(); }
 
 void BottomManager::showCardRate(int rate) { resultMarks_.showCardRate(rate); }
 

@@ -31,6 +31,7 @@ class BottomManager {
   void showPlayable();
   void checkMyPoker();
   void lay(const PlayedTile& played);
+  void fadeChain();
   void showCardRate(int rate);
 
  private:

@@ -69,8 +69,10 @@ void DiceRoomController::onSatDown(int uid, room::SeatView& view) {
   TurnRoomController::onSatDown(uid, view);
   if (uid != ownUid()) return;
   // The table has turned.
+  seatManager_.cancelAmounts();
   seatManager_.showHandCards(model_);
   restTiles_.clearRestCard();
+  dealerMark_.hideBanker();
   showBanker();
 }
 
@@ -119,6 +121,7 @@ void DiceRoomController::start(const wire::Start& start) {
   for (const wire::Ante& ante : std::span(start.users).first(std::min<std::size_t>(start.users.size(), UserNum))) {
     uids.push_back(ante.uid);
     seatManager_.playSendChipAnim(ante.uid);
+    balances.drop(ante.uid);  // the last result's would land after this one
     balances.showAfter(kAntesShownAfter, ante.uid, ante.money);
   }
   bottomManager_.initCards(std::move(uids));
@@ -160,7 +163,11 @@ void DiceRoomController::onPlayed(const wire::Played& played) {
   const auto laid = model_.play(played);
   finishTurn();
   seatManager_.showHandCard(played.uid, played.leaveNum);
-  laid ? bottomManager_.lay(*laid) : bottomManager_.checkMyPoker();
+  if (laid) {
+    bottomManager_.lay(*laid);
+  } else {
+    bottomManager_.checkMyPoker();
+  }
 }
 
 void DiceRoomController::onPassReply(const wire::PassReply& reply) {
@@ -191,6 +198,7 @@ void DiceRoomController::onShowCards(const wire::ShowCards& shown) {
 
 void DiceRoomController::showBlockedHands(const std::vector<wire::Hand>& hands) {
   seatManager_.hideHandCards();
+  bottomManager_.fadeChain();
   restTiles_.clearRestCard();
   for (const room::SeatedPlayer& player : seatManager_.players()) {
     const auto hand = std::ranges::find(hands, player.uid, &wire::Hand::uid);

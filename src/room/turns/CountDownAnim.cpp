@@ -16,7 +16,10 @@ CountDownAnim::CountDownAnim(int count)
     : Sprite(TurnsRes::Gaple_count_down), count_(count), label_(add<Label>({.at = center()}, "", kCountStyle)) {
   setName("room.countdown");
   showCount();
-  engine::every(*this, 1s, [this] { --count_ < 0 ? removeFromParent() : showCount(); });
+  engine::every(*this, 1s, [this] {
+    if (--count_ < 0) return removeFromParent();
+    showCount();
+  });
 }
 
 void CountDownAnim::showCount() { label_.setText(base::fill(poker::text("GAPLE", "READY"), count_)); }

@@ -114,8 +114,9 @@ void TurnRoomController::closePlayerCards() {
 void TurnRoomController::onAutoPlay(const protocol::AutoPlay& autoPlay) {
   if (autoPlay.isAuto == kAutoPlayOn) return beginAutoPlay();
   if (autoPlay.isAuto != kAutoPlayOff) return;
+  const int cardUid = qv().consts.gapleUid;
   endAutoPlay();
-  if (const int uid = std::exchange(qv().consts.gapleUid, 0); uid > 0) ui::show<RoomUserInfoPopup>(uid);
+  if (cardUid > 0) ui::show<RoomUserInfoPopup>(cardUid);
 }
 
 // An open player card slides away, to come back when auto play is cancelled.
@@ -134,6 +135,7 @@ void TurnRoomController::beginAutoPlay() {
 }
 
 void TurnRoomController::endAutoPlay() {
+  qv().consts.gapleUid = 0;
   qv().bus.pushEvent(app::events::GAPLE_LEWAT, app::events::Lewat::autoPlayEnded);
   if (std::exchange(isTrustShip_, false)) onAutoPlayChanged();
 }

@@ -76,6 +76,15 @@ TEST_F(GapleDragging, ALongArmMovesTheWholeChainOnce) {
   EXPECT_EQ(player.all("chain.left").back()->position(), Vec2(640 + 296, 369 - 70 + 224));
 }
 
+TEST_F(GapleDragging, TheMultiplierStandsAheadOfALastTileThatHadToWaitForItsFlight) {
+  server.game.send(own, Played{other, 54, protocol::gaple::kRightEnd, 54, 2, 4, 1});
+  server.game.send(own, Played{other, 22, protocol::gaple::kLeftEnd, 22, 2, 4, 0});
+  hear(protocol::gaple::ShowCards{.rate = 2});
+  const engine::Node& badge = player.waitFor("gaple.rate", 0.5s);
+  EXPECT_EQ(badge.position(), Vec2(640 - 56 - 15 - 10 - badge.width() / 2, 369));
+  EXPECT_FALSE(player.sees("gaple.ghost.right"));
+}
+
 TEST_F(GapleDragging, ATileThatTheServerLaysLeavesTheFinger) {
   player.press(gaple.handTile(kFitsRight).position());
   player.moveTo({800, 250});

@@ -113,6 +113,39 @@ TEST_F(GapleJourney, LateBalancesNeverReplaceNewerOnes) {
   hear(protocol::RefreshMoneyUid{own, 6666});
   player.wait(2s);
   EXPECT_EQ(qv().player.getMoney(), 6666);
+
+  hear(wire::Result{1, {{.uid = own, .money = 777}}});
+  hear(protocol::SelfStood{.money = 8888});
+  player.wait(2s);
+  EXPECT_EQ(qv().player.getMoney(), 8888);
+}
+
+TEST_F(GapleJourney, AGameThatStartsRightAfterAResultShowsItsOwnBalances) {
+  const int other = neighbour();
+  hear(wire::Result{1, {{.uid = other, .money = 900}}});
+  hear(wire::Start{.users = {{other, 800, 100}}});
+  player.wait(2s);
+  EXPECT_EQ(player.reads(gaple.seatPart(other, "amount")), "800");
+}
+
+TEST_F(GapleJourney, APlayerCardPutAwayAtOneTableDoesNotReturnAtTheNext) {
+  player.tap("seat.4.tap");
+  hear(protocol::AutoPlay{1});
+  player.wait(1s);
+  hear(wire::LoginReply{.seatId = 2});
+  hear(protocol::AutoPlay{1});
+  hear(protocol::AutoPlay{0});
+  EXPECT_FALSE(player.sees("RoomUserInfoPopup"));
+}
+
+TEST_F(GapleJourney, TheLastDealersMarkDoesNotPassToWhoeverTheTurnedTablePutsThere) {
+  const int seat = table().player(gaple.uid())->seat;
+  hear(wire::Start{.dealerUid = neighbour()});
+  hear(wire::Result{});
+  hear(protocol::SelfStood{});
+  ASSERT_TRUE(player.sees("room.dealerMark"));
+  hear(protocol::SitReply{0, (seat + 2) % 4, 5000});
+  EXPECT_FALSE(player.sees("room.dealerMark"));
 }
 
 TEST_F(GapleJourney, ARefusedLoginSaysWhyAndLeadsToTheHall) {

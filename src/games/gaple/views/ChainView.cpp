@@ -11,7 +11,8 @@ namespace {
 using namespace engine::actions;
 
 constexpr Vec2 kCenter{0, 9};
-constexpr base::Seconds kFlight = 0.3s;
+constexpr base::Seconds kFlight = 0.3s, kFade = 0.4s;
+constexpr float kFadedOpacity = 140;
 constexpr float kScale = rules::ChainLayout::TABLE_SCALE;
 
 std::string_view nameAt(ChainEnd end) {
@@ -37,6 +38,8 @@ std::vector<TilePlace> ChainView::placesFor(Domino tile) const {
 }
 
 void ChainView::clear() {
+  stopAllActions();
+  setOpacity(255);
   removeAllChildren();
   layout_ = {};
 }
@@ -65,6 +68,8 @@ void ChainView::fly(std::unique_ptr<DominoView> tile, ChainEnd end, std::functio
       sequence(spawn(moveTo(kFlight, place.at), rotateTo(kFlight, place.spot.rotation), scaleTo(kFlight, kScale)),
                call([&flying] { turnFaceUp(flying); }), call(std::move(onLanded))));
 }
+
+void ChainView::fade() { run(fadeTo(kFade, kFadedOpacity)); }
 
 // A long arm moves the tiles that are already there.
 TilePlace ChainView::reserve(Domino tile, ChainEnd end) {

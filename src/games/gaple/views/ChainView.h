@@ -16,6 +16,8 @@ class ChainView : public Node {
   // The tile must be turned as the chain keeps it, and the chain must have a place at that end.
   void put(std::unique_ptr<DominoView> tile, ChainEnd end);
   void fly(std::unique_ptr<DominoView> tile, ChainEnd end, std::function<void()> onLanded);
+  // Until it is cleared. The hands shown in a blocked game may lie across it.
+  void fade();
 
  private:
   TilePlace reserve(Domino tile, ChainEnd end);

@@ -74,7 +74,11 @@ std::optional<Vec2> HandView::take(Domino tile) {
 
 void HandView::showPlayable() {
   for (const Tile& tile : tiles_) {
-    options_.mayPlay(tile.view->getCard()) ? tile.view->removeDark() : tile.view->addDark();
+    if (options_.mayPlay(tile.view->getCard())) {
+      tile.view->removeDark();
+    } else {
+      tile.view->addDark();
+    }
   }
 }
 
@@ -104,7 +108,9 @@ void HandView::shakeCard() {
   stopShakeCard();
   bool shaking = false;
   for (const Tile& tile : tiles_) {
-    if (!tile.view->darked()) shaking = tile.view->shake().isShaking();
+    if (tile.view->darked()) continue;
+    tile.view->shake();
+    shaking = true;
   }
   if (shaking) countdownSound_ = ui::kit().sound.playSound(Audio::GAPLE_COUNTDOWN);
 }
