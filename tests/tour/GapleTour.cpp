@@ -1,3 +1,4 @@
+#include "room/popups/RoomChatPopup.h"
 #include "room/views/DominoView.h"
 #include "support/app/GaplePlayer.h"
 #include "support/app/Tour.h"
@@ -35,7 +36,8 @@ TEST_P(GapleTour, AWonGame) {
   gaple.waitFor(Phase::countdown);
   shootAfter(1.2s, "gaple_countdown");
   gaple.waitFor(Phase::dealing);
-  shootAfter(2.8s, "gaple_deal");
+  shootAfter(0.7s, "gaple_antes");
+  shootAfter(2.1s, "gaple_deal");
 
   gaple.playUntil([&] { return round().chain().size() > 7 && gaple.isOnTurn() && round().plainMove(); });
   player.wait(3s);
@@ -73,6 +75,41 @@ TEST_P(GapleTour, AutoPlayAndWaiting) {
   shootAfter(4s, "gaple_watching");
   player.tap("seat.3.tap");
   shootAfter(0.3s, "gaple_waiting");
+}
+
+TEST_P(GapleTour, TalkAtEverySeat) {
+  gaple.sitDown();
+  for (const sandbox::Player* seated : gaple.table().seated()) {
+    server.game.send(gaple.uid(), protocol::Chat{seated->uid(), room::chatPhrases("GAPLECHAT").at(seated->seat)});
+  }
+  shootAfter(0.5s, "gaple_chat");
+  player.tap("room.changeTable");
+  shootAfter(0.3s, "gaple_change_table");
+}
+
+// More than a game can come to: a whole set in the chain, and every hand still full.
+TEST_P(GapleTour, ACrowdedTable) {
+  gaple.sitDown();
+  const int own = gaple.uid();
+  server.game.faults.lost = {protocol::ReadyTime::kCommand, protocol::gaple::Start::kCommand};
+  protocol::gaple::LoginReply snapshot{.tstatus = 1, .money = 987'654'321, .state = 1, .preBet = 200'000};
+  snapshot.cards = {0, 21, 33, 52, 44, 65, 66};
+  snapshot.centerCard = 11;
+  snapshot.leftCards = std::vector(21, 21);
+  snapshot.rightCards = std::vector(6, 31);
+  protocol::gaple::ShowCards blocked{.ret = protocol::gaple::ShowCards::kBlocked};
+  for (const sandbox::Player* seated : gaple.table().seated()) {
+    blocked.users.push_back({seated->uid(), snapshot.cards});
+    if (seated->uid() == own) {
+      snapshot.seatId = seated->seat;
+    } else {
+      snapshot.users.push_back({seated->uid(), seated->seat, 123'456'789, 0, 0, seated->userinfo, "", 1, 7});
+    }
+  }
+  server.game.send(own, snapshot);
+  shootAfter(0.6s, "gaple_long_chain");
+  server.game.send(own, blocked);
+  shootAfter(1s, "gaple_full_hands");
 }
 
 TOUR_EVERY_MARKET(GapleTour);

@@ -18,7 +18,8 @@ class SeatCircleProgress : public Node {
 
   explicit SeatCircleProgress(float scale = 1, Picture image = Res::Common_progress_img2);
 
-  // While it counts, the whole circle shows faintly under the filled part, so that a turn is seen from its first moment.
+  // While it counts, the whole circle shows faintly under the filled part, so that a turn is seen from its first
+  // moment.
   void addTrack();
 
   // A time that is not positive starts nothing.
