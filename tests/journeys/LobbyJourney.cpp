@@ -118,6 +118,16 @@ TEST_F(GoldLobbyJourney, AGameWithoutAnEntryIsStillToComeAndOneWithoutLevelsIsBl
   EXPECT_TRUE(player.sees("gold.comingSoon"));
 }
 
+TEST_F(GoldLobbyJourney, GoldHundredHasNoTabAndLeadsBackToTheFirst) {
+  player.tap("tile.gold");
+  player.tap("gold.tab.2");
+  qv().consts.lastGameId = 11300;
+  qv().routes.enterHall();
+  player.wait(1s);
+  player.tap("lobby.level.1");
+  EXPECT_EQ(tablesAsked(), "10300/1");
+}
+
 TEST_F(GoldLobbyJourney, TheRanksOfTheLastVisitStandInWhenTheServerFails) {
   int cardOf = 0;
   qv().routes.openPlayerCard.set([&cardOf](int uid, app::CardAvatar) { cardOf = uid; });
