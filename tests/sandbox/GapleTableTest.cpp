@@ -107,5 +107,15 @@ TEST_F(GapleTableTest, AGameIsSettledWheneverItsPlayerLeaves) {
   }
 }
 
+TEST_F(GapleTableTest, WhoLeavesDuringTheShowIsToldTheirFinalBalance) {
+  waitUntil([&] {
+    if (table().isOnTurn(ann.uid)) move();
+    return table().phase() == Phase::showing && table().round()->rate() > 1;
+  });
+  ann.send(ExitRoom{ann.uid});
+  waitFor(Phase::idle);
+  EXPECT_EQ(ann.last<ExitReply>().money, sandbox.accounts.at(ann.uid).money);
+}
+
 }  // namespace
 }  // namespace sandbox

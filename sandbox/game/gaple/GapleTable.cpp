@@ -101,8 +101,9 @@ void GapleTable::onPacket(Player& from, const Packet& packet) {
 void GapleTable::onStood(Account& account, int) {
   onAutoPlay_.erase(account.uid);
   idleThisGame_.erase(account.uid);
-  // Once play has ended the result stands, whoever leaves.
-  if (!round_ || round_->isOver()) return;
+  if (!round_) return;
+  // Once play has ended the result stands. It is paid now, since no later word of it would reach a player who leaves.
+  if (round_->isOver()) return payOut();
   const bool wasOnTurn = isOnTurn(account.uid);
   round_->forfeit(account.uid);
   std::erase(contenders_, &account);
@@ -236,26 +237,31 @@ void GapleTable::showCards() {
   nextStep(round_->isBlocked() ? kBlockedPause : kWentOutPause, [this] { settle(); });
 }
 
-void GapleTable::settle() {
+void GapleTable::payOut() {
   const std::int64_t stake = level().stake;
   dealerUid_ = round_->winner();
   // The winner comes last, when the pot holds what the losers pay on top.
   std::ranges::stable_partition(contenders_, [&](const Account* account) { return account->uid != dealerUid_; });
-  gaple::Result result{.rate = round_->rate()};
   for (Account* account : std::exchange(contenders_, {})) {
     const std::int64_t paid =
-        account->uid == dealerUid_ ? -pot_ : std::min(balance(*account), stake * (result.rate - 1));
+        account->uid == dealerUid_ ? -pot_ : std::min(balance(*account), stake * (round_->rate() - 1));
     balance(*account) -= paid;
     pot_ += paid;
     const std::int64_t change = -paid - stake;
     const int gained = recordRound(*account, change);
     const Account::Record& record = account->poker[gameId()];
-    result.users.push_back(
+    result_.users.push_back(
         {account->uid, account->exp, record.lose, record.win, gained, balance(*account), account->gold, change});
   }
+}
+
+void GapleTable::settle() {
+  payOut();
+  result_.rate = round_->rate();
+  for (auto& user : result_.users) user.money = balance(sandbox().accounts.at(user.uid));
   round_.reset();
   phase_ = Phase::result;
-  broadcast(result);
+  broadcast(std::exchange(result_, {}));
   nextStep(kResultPause, [this] { countDown(); });
 }
 

@@ -51,6 +51,7 @@ class GapleTable : public Table {
   void pass();
   void goOnAfter(base::Seconds pause);
   void showCards();
+  void payOut();
   void settle();
   std::int64_t take(Account& from, std::int64_t amount);
 
@@ -58,6 +59,7 @@ class GapleTable : public Table {
   std::optional<GapleRound> round_;
   std::vector<rules::Domino> stackedDeck_;
   std::vector<Account*> contenders_;  // those of the round who are still there, or were when it ended
+  protocol::gaple::Result result_;    // paid and not yet told
   std::int64_t pot_ = 0;
   int dealerUid_ = 0;
   std::set<int> onAutoPlay_, idleThisGame_;
