@@ -25,12 +25,14 @@ struct Purse {
   std::int64_t money, gold, point;
 };
 constexpr Purse kPurses[] = {{0, 0, 0},
+                             {2'200, 200, 0},
+                             {4'200, 400, 0},
                              {10'000, 1'000, 1'000},
                              {30'000, 5'000, 100},
                              {200'000, 100'000, 5'000},
                              {5'000'000, 2'000'000, 100'000},
                              {40'000'000'000, 900'000'000, 10'000'000}};
-constexpr std::int64_t kBroke = 5'000;
+constexpr std::int64_t kBroke = 2'000;
 constexpr double kChanceOfNewPurse = 0.3;
 
 const auto& deviceOf(std::uint64_t seed) { return kDevices[seed / std::size(kMarkets) % std::size(kDevices)]; }
