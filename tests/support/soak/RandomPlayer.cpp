@@ -4,6 +4,7 @@
 #include "platform/Input.h"
 #include "support/soak/Finding.h"
 #include "support/soak/OddText.h"
+#include "ui/EditBox.h"
 
 namespace soak {
 namespace {
@@ -45,7 +46,7 @@ void RandomPlayer::act() {
   const std::size_t depth = depthFromHall();
   curiosity_.forgetChoice();
   (this->*deed->perform)();
-  if (qv().director.focus()) type();
+  if (qv().director.focus()) random_.chance(0.5) ? type(oddText(random_)) : fillForm();
   if (qv().director.hasEnded()) curiosity_.learnExit();
   phone_.pass(1ms + kLongestPause * random_.uniform() * random_.uniform(0.2, 1));
   if (depthFromHall() > depth) curiosity_.learnDoor(currentScreen());
@@ -138,9 +139,21 @@ void RandomPlayer::turnWheel() {
   if (const auto target = aim("wheel")) phone_.world.input({Kind::Wheel, target->point.x, target->point.y, notches});
 }
 
-void RandomPlayer::type() {
-  constexpr int kLastKey = static_cast<int>(platform::EditKey::Enter), kMostKeys = 4;
+// The same in every field, which gets past those that ask for something twice.
+void RandomPlayer::fillForm() {
   const std::string text = oddText(random_);
+  std::vector<Vec2> points;
+  for (const ui::EditBox* field : finger_.all<ui::EditBox>()) {
+    if (const auto point = finger_.reach(*field)) points.push_back(*point);
+  }
+  for (const Vec2 point : points) {
+    tapAt(point);
+    if (qv().director.focus()) type(text);
+  }
+}
+
+void RandomPlayer::type(const std::string& text) {
+  constexpr int kLastKey = static_cast<int>(platform::EditKey::Enter), kMostKeys = 4;
   phone_.note("did", "type", text);
   if (random_.chance(0.7)) {
     for (auto left = qv().director.focus()->shownText().size(); left > 0; --left) {

@@ -36,7 +36,8 @@ class RandomPlayer {
 
   std::optional<Curiosity::Aim> aim(std::string_view deed);
   void tapAt(engine::Vec2 point);
-  void type();
+  void fillForm();
+  void type(const std::string& text);
   void stepTowardsHome();
   void keepTrack();
   bool wantsToStay() const;
