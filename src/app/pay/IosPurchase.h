@@ -17,7 +17,9 @@ class IosPurchase : base::Lifetime {
  private:
   void requestIospay(const std::string& id, const std::string& receipt);
 
-  std::string lastReported_;
+  // The receipt of the transaction that finishing would finish. Empty from the moment the store may turn to another
+  // one until it reports which; one that is left unfinished for that is offered again.
+  std::string current_;
 };
 
 }  // namespace app

@@ -40,8 +40,8 @@ void ReceiptStore::forget(const Receipt& receipt) {
 
 bool ReceiptStore::hasSuccessor(const Receipt& receipt) const {
   const auto receipts = all();
-  return std::count_if(std::ranges::find(receipts, receipt), receipts.end(),
-                       [&](const Receipt& other) { return other.sku == receipt.sku; }) > 1;
+  const auto newest = std::ranges::find(receipts.rbegin(), receipts.rend(), receipt.sku, &Receipt::sku);
+  return newest != receipts.rend() && *newest != receipt;
 }
 
 void ReceiptStore::write(const std::vector<Receipt>& receipts) {

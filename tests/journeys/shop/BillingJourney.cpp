@@ -1,4 +1,5 @@
 #include "ShopJourney.h"
+#include "app/pay/PurchaseManager.h"
 #include "app/pay/ReceiptStore.h"
 #include "base/Digest.h"
 
@@ -99,6 +100,20 @@ TEST_F(BillingJourney, AReceiptUnderTheSingleKeysIsSentBeforeTheNextPurchase) {
   EXPECT_THAT(phone.nativeCalls().textsOf("consume"), ElementsAre("chips_5", "chips_1"));
 }
 
+TEST_F(BillingJourney, AnOldReceiptsConfirmationLeavesANewerPurchaseOfTheProductInTheStore) {
+  // Consumed, but the app was killed before it heard so.
+  app::ReceiptStore(qv().state).keep({"chips_1", "paid earlier", "signed"});
+  server.web.faults["Pay-checkOut"] = {.reply = sandbox::Reply::refusal(2), .delay = 3s, .times = 1};
+  qv().purchases.makePurchase(app::PurchaseManager::CHECKOUT, "chips_1", "order");
+  while (calls("Pay-checkOut").empty()) phone.step();
+  refuse("Pay-checkOut", 1);
+  player.wait(4s);
+  EXPECT_THAT(phone.nativeCalls().textsOf("consume"), IsEmpty());
+  ASSERT_THAT(unconsumed(), SizeIs(1));
+  EXPECT_THAT(app::ReceiptStore(qv().state).all(),
+              ElementsAre(testing::Field(&app::Receipt::originalJson, unconsumed()[0].encode())));
+}
+
 TEST_F(IosJourney, APurchaseIsFinishedOnlyOnceItsReceiptIsBooked) {
   refuse("Pay-iap", 1);
   openShop();
@@ -132,6 +147,23 @@ TEST_F(IosJourney, ALateReplyDoesNotFinishANewerTransaction) {
   openShop();
   expectGained(kSmallest + kSecond);
   EXPECT_THAT(unconsumed(), IsEmpty());
+}
+
+// The store turns to the newer transaction before it reports it, and the reply may fall in between.
+TEST_F(IosJourney, AReplyDoesNotFinishATransactionThatIsNotReportedYet) {
+  for (int frames = 0; frames < 10; ++frames) {
+    SCOPED_TRACE(frames);
+    server.web.faults["Pay-iap"] = {.delay = 0.1s};
+    const std::size_t sent = calls("Pay-iap").size();
+    qv().purchases.ios.buy("chips_1");
+    while (calls("Pay-iap").size() == sent) phone.step();
+    refuse("Pay-iap", 1);
+    for (int frame = 0; frame < frames; ++frame) phone.step();
+    qv().purchases.ios.buy("chips_2");
+    player.wait(0.5s);
+    EXPECT_EQ(std::ranges::count(unconsumed(), Json("chips_2"), [](const Json& each) { return each["productId"]; }),
+              frames + 1);
+  }
 }
 
 class InterruptedJourney : public ShopJourney, public testing::WithParamInterface<DeviceKind> {

@@ -9,7 +9,7 @@
 #include "app/MoneyUtil.h"
 #include "app/MyApp.h"
 #include "app/Services.h"
-#include "app/bridge/NativeBridge.h"
+#include "app/pay/PurchaseManager.h"
 #include "app/player/PlayerManager.h"
 #include "engine/Label.h"
 #include "engine/NineSlice.h"
@@ -112,7 +112,7 @@ void MallPopup::onShowed() {
   } else {
     gotoTab(tab_);
   }
-  qv().native.verifyIosPay();
+  qv().purchases.ios.resume();
 }
 
 void MallPopup::onClearPopup() {
