@@ -3,6 +3,7 @@
 #include "app/Routes.h"
 #include "app/Services.h"
 #include "app/net/WebApi.h"
+#include "app/speaker/LoudspeakerProp.h"
 #include "app/speaker/SpeakerLine.h"
 #include "base/Utf8.h"
 #include "engine/Label.h"
@@ -18,7 +19,6 @@ using base::Json;
 using ui::Size;
 using ui::Vec2;
 
-constexpr int kLoudspeakerProp = 1000;
 constexpr std::size_t kLongestText = 50;
 
 constexpr float kHeight = 407, kInputRowHeight = 86, kInputY = (kHeight - kInputRowHeight) / 2;
@@ -71,8 +71,8 @@ void SendLabaPopup::onShowPopUp() {
 }
 
 void SendLabaPopup::requestCount() {
-  qv().web.call("User-propsNum", {{"propsId", Json::array({kLoudspeakerProp})}}).then(*this, [this](const Json& info) {
-    labaNum_ = info[std::to_string(kLoudspeakerProp)].asInt64();
+  requestLoudspeakerCount(*this, [this](std::int64_t count) {
+    labaNum_ = count;
     count_.setText(std::to_string(labaNum_));
   });
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/speaker/LoudspeakerProp.h"
 #include "base/Text.h"
 #include "engine/NineSlice.h"
 #include "features/shop/Amounts.h"
@@ -21,8 +22,8 @@ using engine::LabelStyle;
 constexpr std::string_view kAmountGlyphs = "image/mall/amount_%s.png", kLabaGlyphs = "image/mall/laba_%s.png",
                            kBonusGlyphs = "image/firstpay/bonus_%s.png";
 
-constexpr int kLargestPicture = 6, kLoudspeaker = 1000;
-constexpr std::pair<int, std::string_view> kPropPictures[] = {{kLoudspeaker, Res::Mall_prop_laba},
+constexpr int kLargestPicture = 6;
+constexpr std::pair<int, std::string_view> kPropPictures[] = {{app::kLoudspeakerProp, Res::Mall_prop_laba},
                                                               {2000, Res::Mall_prop_blue},
                                                               {2001, Res::Mall_prop_red},
                                                               {2002, Res::Mall_prop_yellow}};
@@ -68,7 +69,7 @@ GoodsRow::GoodsRow(const Goods& goods, std::function<void()> onBuy) : Node(kSize
 void GoodsRow::addPicture(const Goods& goods) {
   add<Sprite>({.at = kPictureAt}, Res::Mall_light);
   add<Sprite>({.at = kPictureAt, .name = nameOf("picture")}, pictureOf(goods));
-  if (goods.type != ProductType::props || goods.prop != kLoudspeaker) return;
+  if (goods.type != ProductType::props || goods.prop != app::kLoudspeakerProp) return;
   add<NumberImage>({.at = kLabaCountAt, .anchor = anchors::kRight, .name = nameOf("count")}, kLabaGlyphs)
       .setNumber("x" + base::toText(goods.propnum), kGlyphSpacing);
 }

@@ -4,6 +4,7 @@
 
 #include "app/Services.h"
 #include "app/net/WebApi.h"
+#include "app/speaker/LoudspeakerProp.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "features/transfer/agent/DeskLayout.h"
@@ -15,7 +16,6 @@ namespace {
 
 using base::Json;
 
-constexpr int kLoudspeaker = 1000;
 constexpr std::int64_t kHighestCount = 99;
 
 constexpr std::string_view kPicture = "image/mall/agent_loudspeaker.png";
@@ -36,9 +36,7 @@ ProxyLabaView::ProxyLabaView()
 }
 
 void ProxyLabaView::requestLabaNums() {
-  qv().web.call("User-propsNum", {{"propsId", Json::array({kLoudspeaker})}}).then(*this, [this](const Json& info) {
-    updateNum(info[std::to_string(kLoudspeaker)].asInt64());
-  });
+  app::requestLoudspeakerCount(*this, [this](std::int64_t count) { updateNum(count); });
 }
 
 void ProxyLabaView::updateNum(std::int64_t count) { count_.setText(std::to_string(std::min(count, kHighestCount))); }
