@@ -24,9 +24,15 @@ constexpr Currency kChips{"money", &Account::money, 5}, kGold{"gold", &Account::
 constexpr int kBadTransfer = 2, kBalanceTooLow = 3;
 constexpr std::size_t kLogLength = 50, kRecipientsListed = 7;
 
+// The client shows a log's amounts as they come, so gold is logged in the units in which its market shows it.
+Json loggedAmount(const Account& sender, const Currency& currency, std::int64_t amount) {
+  const bool divided = currency.balance == &Account::gold && sender.market() != Market::id;
+  return divided ? Json(static_cast<double>(amount) / 100) : Json(amount);
+}
+
 void record(const Call& call, const Currency& currency, const Account& recipient, std::int64_t amount) {
   Json& extra = call.account.extra;
-  const Json entry{{"uid", recipient.uid}, {"money", amount}, {"time", dateOf(call.sandbox.unixTime())}};
+  const Json entry{{"uid", recipient.uid}, {"money", loggedAmount(call.account, currency, amount)}, {"time", dateOf(call.sandbox.unixTime())}};
   extra.merge({{"transfers", Json{{currency.type, withNewest(extra["transfers"][currency.type], entry, kLogLength)}}}});
   extra.set("recipients", withNewest(extra["recipients"], recipient.uid, kLogLength));
 

@@ -37,8 +37,9 @@ std::optional<Amount> Amount::parse(std::string_view typed, const Kind& kind) {
   return Amount(static_cast<std::int64_t>(*num), kind);
 }
 
-std::string Amount::text(double fraction) const {
-  const double value = shown_ * fraction;
+std::string Amount::text(double fraction) const { return shortText(shown_ * fraction); }
+
+std::string shortText(double value) {
   if (value >= kShortenedFrom) return splitMoney(std::llround(std::min(value, kLargestShown)));
   return base::toText(value == 0 ? 0 : value);  // never "-0"
 }

@@ -27,4 +27,7 @@ class Amount {
   double shown_;
 };
 
+// As a balance is shortened, for a value that may have a fraction: 617.25, 12.3k.
+std::string shortText(double value);
+
 }  // namespace transfer

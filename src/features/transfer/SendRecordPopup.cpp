@@ -1,9 +1,9 @@
 #include "features/transfer/SendRecordPopup.h"
 
 #include "app/Events.h"
-#include "app/MoneyUtil.h"
 #include "app/Services.h"
 #include "app/net/WebApi.h"
+#include "features/transfer/Amount.h"
 #include "features/transfer/Kind.h"
 #include "ui/PagedList.h"
 
@@ -33,7 +33,7 @@ void SendRecordPopup::requestPage(int, const base::Owner& owner) {
       .then(owner, [this](const base::Json& log) {
         if (log.isNull()) return;
         for (const base::Json& record : log.items()) {
-          addRecord({record["uid"].asString(), app::MoneyUtil::splitMoney(record["money"].asInt64()),
+          addRecord({record["uid"].asString(), shortText(record["money"].asDouble()),
                      record["time"].asString()});
         }
         list().pageArrived(0);

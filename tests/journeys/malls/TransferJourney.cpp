@@ -177,6 +177,14 @@ TEST_F(TransferJourney, TheRecipientComesFromTheListOrFromASearch) {
   EXPECT_EQ(player.reads("confirm.fee"), "Fee: 50") << "a newer fee counts from the next opening";
 }
 
+TEST_F(TransferJourney, TheGoldRecordsShowWhatWasConfirmed) {
+  openWithRecipient(Currency::gold);
+  send("10.5");
+  tapAndSettle("transfer.records");
+  EXPECT_THAT(server.web.calls("Agency-getMyTransferLog"), ElementsAre(Json{{"type", "gold"}}));
+  EXPECT_THAT(player.reads("records.row"), testing::StartsWith(base::fill("1 %s 10.5 ", bot(0).uid)));
+}
+
 struct IndonesianTransferJourney : TransferJourney {
   IndonesianTransferJourney() : TransferJourney({.market = "id"}) {}
 };
