@@ -32,7 +32,9 @@ Json loggedAmount(const Account& sender, const Currency& currency, std::int64_t 
 
 void record(const Call& call, const Currency& currency, const Account& recipient, std::int64_t amount) {
   Json& extra = call.account.extra;
-  const Json entry{{"uid", recipient.uid}, {"money", loggedAmount(call.account, currency, amount)}, {"time", dateOf(call.sandbox.unixTime())}};
+  const Json entry{{"uid", recipient.uid},
+                   {"money", loggedAmount(call.account, currency, amount)},
+                   {"time", dateOf(call.sandbox.unixTime())}};
   extra.merge({{"transfers", Json{{currency.type, withNewest(extra["transfers"][currency.type], entry, kLogLength)}}}});
   extra.set("recipients", withNewest(extra["recipients"], recipient.uid, kLogLength));
 

@@ -1,4 +1,3 @@
-#include "app/Const.h"
 #include "app/Routes.h"
 #include "engine/NineSlice.h"
 #include "support/app/Tour.h"
@@ -20,8 +19,7 @@ class ShopTour : public support::Tour {
 };
 
 TEST_P(ShopTour, TabsMethodsAndRecords) {
-  qv().consts.isGoldShow = 1;
-  qv().routes.openShop();
+  player.tap("hall.shop");
   look("shop_chips");
   if (player.sees("method.123")) {
     player.tap("method.123");
@@ -42,10 +40,19 @@ TEST_P(ShopTour, TabsMethodsAndRecords) {
   }
   player.tap("shop.record");
   look("shop_record");
+
+  player.closePopups();
+  server.web.faults["Pay-getMode"] = {.reply = sandbox::Reply(base::Json::array())};
+  player.tap("hall.shop");
+  look("shop_empty");
 }
 
 TEST_P(ShopTour, Offers) {
-  qv().routes.openFirstPay({});
+  if (player.sees("hall.firstPay")) {
+    player.tap("hall.firstPay");
+  } else {
+    qv().routes.openFirstPay({});
+  }
   look("shop_first_pay");
   player.closePopups();
   server.web.faults["Pay-firstPay"].info = {{"lottery", 3}};
@@ -65,7 +72,7 @@ TEST_P(ShopTour, Offers) {
 TEST_P(ShopTour, VipAndAgents) {
   account().vip = 3;
   account().extra.set("paid", 64);
-  qv().routes.openVip();
+  player.tap("hall.vip");
   look("shop_vip");
   player.tap("vip.help");
   look("shop_vip_help");

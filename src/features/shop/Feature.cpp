@@ -15,9 +15,9 @@ namespace {
 using app::Currency;
 using app::ProductType;
 
-template <class Popup, class... Args>
-void showOnce(Args&&... args) {
-  if (!qv().popups.find<Popup>()) ui::show<Popup>(std::forward<Args>(args)...);
+// A table may report the same stand-up more than once.
+void showOffer(BankruptPopup::Variant variant) {
+  if (!qv().popups.find<BankruptPopup>()) ui::show<BankruptPopup>(variant);
 }
 
 void installStores(app::Routes& routes) {
@@ -30,7 +30,7 @@ void installStores(app::Routes& routes) {
 
 void installShop(app::Routes& routes) {
   const auto open = [&lastTab = qv().keep<MallPopup::LastTab>()](ProductType tab) {
-    showOnce<MallPopup>(tab, lastTab);
+    ui::show<MallPopup>(tab, lastTab);
   };
   routes.openShop.set([open] { open(ProductType::chips); });
   routes.openPropShop.set([open] { open(ProductType::props); });
@@ -40,10 +40,8 @@ void installShop(app::Routes& routes) {
 
 void installOffers(app::Routes& routes) {
   using enum BankruptPopup::Variant;
-  routes.openBankrupt.set(
-      [](Currency currency) { showOnce<BankruptPopup>(currency == Currency::gold ? gold : chips); });
-  routes.openGuidePay.set(
-      [](Currency currency) { showOnce<BankruptPopup>(currency == Currency::gold ? gold : chipsWithoutRelief); });
+  routes.openBankrupt.set([](Currency currency) { showOffer(currency == Currency::gold ? gold : chips); });
+  routes.openGuidePay.set([](Currency currency) { showOffer(currency == Currency::gold ? gold : chipsWithoutRelief); });
   routes.openFirstPay.set([](app::Routes::OnClosed onClosed) { ui::show<FirstPay>(std::move(onClosed)); });
 }
 
@@ -54,7 +52,7 @@ void install() {
   installStores(routes);
   installShop(routes);
   installOffers(routes);
-  routes.openVip.set([] { showOnce<VipPopup>(); });
+  routes.openVip.set([] { ui::show<VipPopup>(); });
   routes.addVipTopUp.set([](engine::Node& page) { page.add<VipTopUpView>(); });
 }
 

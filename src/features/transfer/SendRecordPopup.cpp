@@ -33,8 +33,7 @@ void SendRecordPopup::requestPage(int, const base::Owner& owner) {
       .then(owner, [this](const base::Json& log) {
         if (log.isNull()) return;
         for (const base::Json& record : log.items()) {
-          addRecord({record["uid"].asString(), shortText(record["money"].asDouble()),
-                     record["time"].asString()});
+          addRecord({record["uid"].asString(), shortText(record["money"].asDouble()), record["time"].asString()});
         }
         list().pageArrived(0);
       });

@@ -80,6 +80,14 @@ TEST_F(OffersJourney, TheGoldOfferSellsWhatItWasSentAndLeadsToTheShop) {
   EXPECT_TRUE(qv().popups.find("GoldBankruptPopup"));
 }
 
+TEST_F(OffersJourney, AGoldOfferThatComesUpOverTheShopStillLeadsToOne) {
+  openShop();
+  qv().routes.openBankrupt(Currency::gold);
+  player.tap("moreOffers.button");
+  player.wait(1s);
+  EXPECT_THAT(calls("Pay-getMode"), SizeIs(2));
+}
+
 TEST_F(OffersJourney, TheFirstPurchaseIsBoughtOnceAndItsOpenerHearsOfTheClosing) {
   int closings = 0;
   EXPECT_TRUE(qv().consts.isFirstPay);
@@ -94,6 +102,21 @@ TEST_F(OffersJourney, TheFirstPurchaseIsBoughtOnceAndItsOpenerHearsOfTheClosing)
   player.tap("popup.close");
   qv().popups.removeAllPopup();
   EXPECT_EQ(closings, 1);
+}
+
+// The English hall has no icon for it.
+TEST_F(OffersJourney, TheFirstPurchaseGreetsAPlayerWhoHasBeenToATable) {
+  support::TexasSeat me(phone, player);
+  me.join();
+  player.waitUntil([&] { return !account().poker.empty(); }, 180s);
+  player.pressBack();
+  player.wait(1s);
+  if (player.sees("popup.ok")) player.tap("popup.ok");
+  player.waitUntil([&] { return !player.sees("room.menu"); }, 60s);
+
+  phone.restart();
+  player.tap("login.guest");
+  player.waitFor("firstPay.former");
 }
 
 TEST_F(OffersJourney, TheFirstPurchaseShowsItsBonusApartUnlessItHasTickets) {
