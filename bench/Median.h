@@ -5,9 +5,12 @@
 
 namespace bench {
 
-inline double median(std::vector<double> values) {
+// `rank` is below 100.
+inline double percentile(std::vector<double> values, std::size_t rank) {
   std::ranges::sort(values);
-  return values[values.size() / 2];
+  return values[values.size() * rank / 100];
 }
+
+inline double median(const std::vector<double>& values) { return percentile(values, 50); }
 
 }  // namespace bench

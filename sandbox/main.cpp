@@ -11,17 +11,24 @@
 namespace {
 
 struct Arguments {
-  std::string config = PARLOR_RES_DIR "/common/config.json";
   std::string resDir = PARLOR_RES_DIR;
-  std::string dataDir, portFile;
+  std::string config, dataDir, portFile;
   std::uint64_t seed = std::chrono::system_clock::now().time_since_epoch().count();
   int port = 0;
 };
 
+base::Json readSettings(const std::string& path) {
+  const auto text = sandbox::readFile(path);
+  if (!text) throw std::runtime_error("cannot read " + path);
+  base::Json settings = base::Json::decode(*text);
+  if (!settings.isObject()) throw std::runtime_error(path + " is not a JSON object");
+  return settings;
+}
+
 sandbox::Options optionsFrom(const Arguments& arguments) {
-  const auto config = sandbox::readFile(arguments.config);
-  if (!config) throw std::runtime_error("cannot read " + arguments.config);
-  auto options = sandbox::Options::from(base::Json::decode(*config));
+  base::Json settings = readSettings(arguments.resDir + "/common/config.json");
+  if (!arguments.config.empty()) settings.merge(readSettings(arguments.config));
+  auto options = sandbox::Options::from(settings);
   options.resDir = arguments.resDir;
   options.dataDir = arguments.dataDir;
   options.seed = arguments.seed;
@@ -54,7 +61,7 @@ void serveUntilSignalled(const Arguments& arguments) {
 int main(int argc, char** argv) {
   Arguments arguments;
   CLI::App commandLine("Stand-in web hosts and game server for Parlor, on loopback only");
-  commandLine.add_option("--config", arguments.config, "The client's build settings");
+  commandLine.add_option("--config", arguments.config, "JSON laid over the shipped build settings, as for the client");
   commandLine.add_option("--res-dir", arguments.resDir, "The baked resources");
   commandLine.add_option("--data-dir", arguments.dataDir, "Where accounts are kept (default: nowhere)");
   commandLine.add_option("--seed", arguments.seed, "Makes deals and bots repeatable");
