@@ -1,6 +1,7 @@
 // Update and draw submission, frame by frame, through a whole hand at a hold'em table with all nine seats taken.
 #include <fmt/core.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "bench/Median.h"
@@ -35,6 +36,8 @@ void callIfAsked(support::Player& player, support::TexasSeat& me) {
 }  // namespace
 
 int main() {
+  // With no graphics card, filling the pixels of thousands of frames takes minutes, and is no part of the figure.
+  setenv("LP_NO_RAST", "1", 0);
   bench::Visitor visitor;
   support::TexasSeat me(visitor.phone, visitor.player);
   visitor.enter(support::TexasSeat::kChips);
@@ -42,7 +45,7 @@ int main() {
   fillSeats(visitor.phone.server, me);
   while (!me.table().hand()) {
     visitor.frame();
-    visitor.finish();
+    visitor.phone.ports.renderer.present();
   }
   if (me.table().hand()->hole.size() != kSeats) throw std::runtime_error("the table is not full");
 
@@ -51,7 +54,7 @@ int main() {
   while (me.table().hand()) {
     callIfAsked(visitor.player, me);
     times.push_back(visitor.frame());
-    visitor.finish();
+    visitor.phone.ports.renderer.present();
     drawCalls = std::max(drawCalls, qv().canvas().drawCalls());
   }
 

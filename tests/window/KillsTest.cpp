@@ -138,7 +138,8 @@ class Kills : public testing::TestWithParam<Case> {
 
   void begin(RealClient& client) {
     if (phase_ == Phase::patching) return client.await("the patch", [&] { return client.hasLogged("response="); });
-    if (phase_ == Phase::purchase) return client.follow(toPurchase_, [&] { return client.hasLogged("Pay-createOrder"); });
+    if (phase_ == Phase::purchase)
+      return client.follow(toPurchase_, [&] { return client.hasLogged("Pay-createOrder"); });
     client.follow(toHall_, [&] { return client.hasLogged("[POST][" + sandbox_->url() + "/login.php]"); });
   }
 
@@ -246,7 +247,8 @@ TEST_P(Kills, TheClientStartsAgainWithAllThatItHad) {
 
 INSTANTIATE_TEST_SUITE_P(RealWindow, Kills,
                          testing::Values(Case{"FirstSignIn", Phase::firstSignIn, DeviceKind::Android},
-                                         Case{"SignInWithAnOpenPurchase", Phase::signInWithOpenPurchase, DeviceKind::Ios},
+                                         Case{"SignInWithAnOpenPurchase", Phase::signInWithOpenPurchase,
+                                              DeviceKind::Ios},
                                          Case{"Patching", Phase::patching, DeviceKind::Android},
                                          Case{"AndroidPurchase", Phase::purchase, DeviceKind::Android},
                                          Case{"IosPurchase", Phase::purchase, DeviceKind::Ios}),
