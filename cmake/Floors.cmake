@@ -8,6 +8,9 @@ if(PARLOR_SANITIZE)
     -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
   target_link_options(project_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(PARLOR_FUZZ)
+  target_compile_options(project_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 
 # add_floor(<name> <folder> [HOT] [ON <floor>...] [USES <library>...])
 # Makes one static library of every source below the folder, bar a program's main.cpp.

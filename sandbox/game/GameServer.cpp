@@ -132,7 +132,8 @@ void GameServer::hangUp(Connection& connection) {
 void GameServer::write(Connection& connection, MessageRef message, const Formats& formats) {
   const int cmd = formats.commandOf(message);
   if (faults.lost.contains(cmd)) return;
-  const Chunk chunk{sandbox_.timers.now() + faults.delay, formats.encode(message, sandbox_.options.substitution)};
+  Chunk chunk{sandbox_.timers.now() + faults.delay, formats.encode(message, sandbox_.options.substitution)};
+  if (faults.tamper) faults.tamper(chunk.bytes, formats);
   connection.outbox.insert(connection.outbox.end(), faults.repeated.contains(cmd) ? 2 : 1, chunk);
 }
 

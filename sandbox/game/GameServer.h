@@ -26,6 +26,8 @@ struct GameFaults {
   base::Seconds delay{};              // of everything that goes out
   std::size_t split = 0;              // the most bytes that one take() gives; 0 for no limit
   bool held = false;                  // output piles up, and goes out joined once this is cleared
+  // May change the bytes of each packet that goes out, which are in those formats.
+  std::function<void(std::string& bytes, const protocol::Formats& formats)> tamper;
 };
 
 // The game server's connections: framing, the server login, the heartbeat, and the way to the tables.

@@ -55,6 +55,7 @@ Response WebHost::handle(const Request& request) {
   const WebFault fault = takeFault(name);
   Response response = respond(request, fault);
   sandbox_.accounts.save();
+  if (tamper && response.contentType == kJson) tamper(name, response.body);
 
   response.gzipped = request.acceptsGzip && response.contentType == kJson;
   if (response.gzipped) response.body = base::gzip(response.body);

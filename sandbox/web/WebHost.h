@@ -92,6 +92,8 @@ class WebHost {
 
   // For tests.
   std::map<std::string, WebFault> faults;  // by command or path
+  // May change the text of every JSON reply.
+  std::function<void(const std::string& name, std::string& body)> tamper;
   const std::vector<Logged>& log() const { return log_; }
   std::vector<base::Json> calls(std::string_view name) const;  // the `param` of each
 

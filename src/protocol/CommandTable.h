@@ -11,6 +11,7 @@
 namespace protocol {
 
 class BodyReader;
+class FieldEditor;
 
 // One entry of a table: which message a number stands for and how its body is laid out. Made in Format.h.
 struct Format {
@@ -19,6 +20,8 @@ struct Format {
   Packet (*read)(int cmd, BodyReader& reader);
   std::string (*write)(const void* message);
   std::string (*print)(const void* message);
+  // The plain body of what the reader gives, once the editor has been through it.
+  std::string (*rewrite)(BodyReader& reader, FieldEditor& editor);
 };
 
 // The formats of one direction.

@@ -4,6 +4,7 @@
 #include "protocol/BodyReader.h"
 #include "protocol/BodyWriter.h"
 #include "protocol/CommandTable.h"
+#include "protocol/FieldEditor.h"
 
 // Turns a message into a table's entry. Only the tables include this, so the codec is compiled nowhere else.
 namespace protocol {
@@ -19,6 +20,14 @@ std::string visitCopy(const void* message) {
   return visitor.take();
 }
 
+template <class T, class Layout>
+std::string rewrite(BodyReader& reader, FieldEditor& editor) {
+  T message;
+  Layout{}(reader, message);
+  Layout{}(editor, message);
+  return visitCopy<BodyWriter, T, Layout>(&message);
+}
+
 // A game that numbers a shared message differently names its number; one that also lays it out differently names a
 // layout, a lambda of (io, message).
 template <Message T, class Layout = decltype(kOwnLayout)>
@@ -28,7 +37,7 @@ Format entry(int cmd = T::kCommand, Layout = {}) {
     Layout{}(reader, message);
     return Packet(std::move(message), command);
   };
-  return {cmd, &typeid(T), read, visitCopy<BodyWriter, T, Layout>, visitCopy<BodyPrinter, T, Layout>};
+  return {cmd, &typeid(T), read, visitCopy<BodyWriter, T, Layout>, visitCopy<BodyPrinter, T, Layout>, rewrite<T, Layout>};
 }
 
 }  // namespace protocol

@@ -1,0 +1,148 @@
+#include "support/hostile/Ordeal.h"
+
+#include <fmt/format.h>
+
+#include "app/GameCatalogue.h"
+#include "app/MyApp.h"
+#include "app/net/GameSocket.h"
+#include "app/player/PlayerManager.h"
+#include "sandbox/game/Levels.h"
+#include "support/hostile/LyingGameServer.h"
+#include "support/hostile/LyingWebHost.h"
+#include "support/soak/Finding.h"
+#include "support/soak/RandomPlayer.h"
+
+namespace hostile {
+namespace {
+
+using soak::Finding;
+
+constexpr base::Seconds kLongestHonesty = 25s, kLongestBout = 3min, kLongestHallBout = 40s;
+constexpr base::Seconds kPatience = 5min, kLongestWait = 1min, kGlance = 0.2s;
+constexpr int kBuyInsInPurse = 3;
+constexpr std::int64_t kFortunes[] = {0, 50'000, 5'000'000, 5'000'000};
+constexpr double kChanceOfRestart = 0.4;
+
+class Ordeal {
+ public:
+  Ordeal(const soak::Options& options, soak::Report& report)
+      : options_(options), report_(report), phone_(soak::worldOf(options.seed), report), random_(options.seed) {
+    phone_.onNote = options.trace;
+    phone_.onLaunch = options.onLaunch;
+    phone_.weather.calmFor(base::Seconds::max() / 2);
+    phone_.world.onFrame = [this] {
+      // The client cannot know better than what it is told.
+      phone_.balances.excuse();
+      game_.onFrame();
+    };
+  }
+
+  void repeat(void (Ordeal::*round)()) {
+    try {
+      phone_.launch();
+      recover();
+      do {
+        (this->*round)();
+      } while (phone_.now() < options_.length);
+    } catch (const Finding& finding) {
+      if (!options_.failurePicture.empty()) phone_.world.ports.saveScreenshot(options_.failurePicture);
+      report_.failure = fmt::format("{} (at {:.2f} s, on {} in {})", finding.what(), phone_.now().count(),
+                                    soak::currentScreen(), qv().app.name);
+    }
+    report_.played = phone_.now();
+  }
+
+  void lieInEveryRoom() {
+    for (const int gameId : gameIds()) lieAtTable(gameId);
+    game_.startLying();
+    play(kLongestHallBout, [] { return true; });
+    recover();
+  }
+
+  void lieOnTheWeb() {
+    web_.startLying();
+    if (random_.chance(kChanceOfRestart)) {
+      if (sandbox::Account* own = account()) own->money = own->gold = own->point = random_.pick(kFortunes);
+      phone_.launch();
+    }
+    play(kLongestBout, [] { return true; });
+    recover();
+  }
+
+ private:
+  static std::vector<int> gameIds() {
+    std::vector<int> ids;
+    for (const app::Game& game : qv().games.all()) {
+      ids.push_back(game.id);
+      if (game.hasGoldVariant) ids.push_back(game.id + app::kGoldGameOffset);
+    }
+    return ids;
+  }
+
+  sandbox::Account* account() { return phone_.world.server.accounts.find(qv().player.getUid()); }
+
+  void lieAtTable(int gameId) {
+    enterRoom(gameId);
+    // The lies begin before the room's login or in the middle of a round.
+    if (random_.chance(0.5)) phone_.pass(kLongestHonesty * random_.uniform());
+    game_.startLying();
+    play(kLongestBout, [] { return qv().app.isInRoom(); });
+    recover();
+  }
+
+  void enterRoom(int gameId) {
+    // A lie may have sent the player home while the server keeps their seat, or have cost the connection.
+    while (!await([&] { return qv().socket.isConnected(); }) || phone_.world.server.tables.of(account()->uid)) {
+      phone_.launch();
+      phone_.pass(kLongestHonesty);
+      recover();
+    }
+    const sandbox::Level level = sandbox::levelsOf(gameId).at(0);
+    (app::isGoldGame(gameId) ? account()->gold : account()->money) = kBuyInsInPurse * level.least_take;
+    phone_.note("did", "enter", std::to_string(gameId));
+    qv().socket.requestTable(gameId, level.level);
+    if (!await([&] { return qv().app.name == qv().games.find(gameId)->roomName; })) {
+      throw Finding(fmt::format("the room of game {} cannot be entered", gameId));
+    }
+  }
+
+  void play(base::Seconds longest, bool (*goesOn)()) {
+    const base::Seconds end = phone_.now() + longest * random_.uniform(0.3, 1);
+    while (phone_.now() < end && goesOn()) player_.act();
+  }
+
+  void recover() {
+    game_.stopLying();
+    web_.stopLying();
+    player_.goHome(kPatience);
+    if (!await([] { return !qv().loading.isShown(); })) throw Finding("trapped: the spinner stays");
+  }
+
+  bool await(const std::function<bool()>& condition) {
+    const base::Seconds end = phone_.now() + kLongestWait;
+    while (!condition() && phone_.now() < end) phone_.pass(kGlance);
+    return condition();
+  }
+
+  const soak::Options& options_;
+  soak::Report& report_;
+  soak::WatchedPhone phone_;
+  base::Random random_;
+  soak::RandomPlayer player_{phone_, random_.next()};
+  LyingGameServer game_{phone_, random_.next()};
+  LyingWebHost web_{phone_, random_.next()};
+};
+
+soak::Report run(const soak::Options& options, void (Ordeal::*round)()) {
+  soak::Report report;
+  Ordeal(options, report).repeat(round);
+  return report;
+}
+
+}  // namespace
+
+soak::Report runRooms(const soak::Options& options) { return run(options, &Ordeal::lieInEveryRoom); }
+
+soak::Report runWeb(const soak::Options& options) { return run(options, &Ordeal::lieOnTheWeb); }
+
+}  // namespace hostile
