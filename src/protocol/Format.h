@@ -37,7 +37,8 @@ Format entry(int cmd = T::kCommand, Layout = {}) {
     Layout{}(reader, message);
     return Packet(std::move(message), command);
   };
-  return {cmd, &typeid(T), read, visitCopy<BodyWriter, T, Layout>, visitCopy<BodyPrinter, T, Layout>, rewrite<T, Layout>};
+  return {
+      cmd, &typeid(T), read, visitCopy<BodyWriter, T, Layout>, visitCopy<BodyPrinter, T, Layout>, rewrite<T, Layout>};
 }
 
 }  // namespace protocol

@@ -21,7 +21,8 @@ void requireHarmless(const std::string& path, const std::string& code) {
 
 void tryInput(std::string_view input) {
   if (const auto list = update::PatchList::parse(input)) {
-    require(update::getVersionNum(list->ver) >= update::getVersionNum(list->ver, 3), "a patch is not older than its app");
+    require(update::getVersionNum(list->ver) >= update::getVersionNum(list->ver, 3),
+            "a patch is not older than its app");
     for (const update::PatchEntry& entry : list->stage) requireHarmless(entry.place(), entry.code);
   }
   if (const auto file = update::VersionFile::parse(input)) {

@@ -9,6 +9,7 @@
 #include "app/bridge/NativeBridge.h"
 #include "app/player/PlayerManager.h"
 #include "base/Text.h"
+#include "base/Url.h"
 #include "base/Version.h"
 #include "features/login/Edition.h"
 #include "features/login/HallUpdateView.h"
@@ -71,7 +72,9 @@ void storeAddresses(const Json& info) {
   consts.fansURL = info["store"].asString(consts.fansURL);
   consts.hotfix = info["hotfix"].toString();
   consts.feedbackUrl = info["feedback"].asString();
-  consts.HOST_URL = info["login"].toString();
+  // Without a usable address, signing in repeats the bootstrap.
+  const std::string login = info["login"].asString();
+  consts.HOST_URL = base::isWebUrl(login) ? std::optional(login) : std::nullopt;
   qv().player.setUploadUrl(info["upload"].asString());
   qv().player.setToken(info["uploadToken"].asString());
 }

@@ -54,7 +54,8 @@ std::string MarkupElement::attribute(const std::string& name, std::string_view f
 
 std::vector<MarkupElement> parseMarkup(std::string_view markup) {
   // To HTML an <i .../> opens italics that take in all that follows, so pictures are read as <img>.
-  const std::string html = "<body>" + std::regex_replace(std::string(markup), std::regex(R"(<[iI](?=[\s/>]))"), "<img");
+  static const std::regex kPictureTag(R"(<[iI](?=[\s/>]))");
+  const std::string html = "<body>" + std::regex_replace(std::string(markup), kPictureTag, "<img");
   const auto destroy = [](GumboOutput* output) { gumbo_destroy_output(&kGumboDefaultOptions, output); };
   const std::unique_ptr<GumboOutput, decltype(destroy)> document(
       gumbo_parse_with_options(&kGumboDefaultOptions, html.data(), html.size()), destroy);

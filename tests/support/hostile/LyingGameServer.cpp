@@ -63,7 +63,8 @@ bool LyingGameServer::forges(const Format& format) {
 void LyingGameServer::note(std::string_view kind, const std::string& bytes, const Formats& formats) {
   // A forged packet that does not decode would prove nothing, and throws here.
   const Packet packet = formats.decode(frameOf(bytes), phone_.world.server.options.substitution).value();
-  phone_.note(kind, fmt::format("{}/{:#06x}", qv().app.name, packet.cmd), phone_.onNote ? formats.describe(packet) : "");
+  phone_.note(kind, fmt::format("{}/{:#06x}", qv().app.name, packet.cmd),
+              phone_.onNote ? formats.describe(packet) : "");
 }
 
 }  // namespace hostile

@@ -11,12 +11,34 @@ namespace {
 using base::Json;
 
 constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max(), kMostInt = std::numeric_limits<int>::max();
-constexpr std::int64_t kLimits[] = {0,          -1,          kMost,          -kMost - 1,   kMost - 1,    -kMost,
-                                    kMostInt,   -kMostInt - 1, kMostInt + 1, kMost / 2 + 1, kMost / 99, 1'000'000'000'000};
-constexpr std::int64_t kEdges[] = {-2, 1, 4, 5, 6, 7, 8, 9, 10, 15, 16, 67, 77, 79, 100, 127, 128, 255, 1000, 32767, -1000};
+constexpr std::int64_t kLimits[] = {0,
+                                    -1,
+                                    kMost,
+                                    -kMost - 1,
+                                    kMost - 1,
+                                    -kMost,
+                                    kMostInt,
+                                    -kMostInt - 1,
+                                    kMostInt + 1,
+                                    kMost / 2 + 1,
+                                    kMost / 99,
+                                    1'000'000'000'000};
+constexpr std::int64_t kEdges[] = {-2, 1,  4,  5,   6,   7,   8,   9,    10,    15,   16,
+                                   67, 77, 79, 100, 127, 128, 255, 1000, 32767, -1000};
 constexpr double kFractions[] = {0.5, -0.5, 1e-300, 1e19, 1e308, -1e308};
-constexpr const char* kStrings[] = {"",    "[]",  "{}",           "[[1],{}]",  "nan",      "inf",         ",,,",
-                                    ":",   "1:2", "[color=zz]%s", "#none.png", "http://",  "file:///dev/zero",
+constexpr const char* kStrings[] = {"",
+                                    "[]",
+                                    "{}",
+                                    "[[1],{}]",
+                                    "nan",
+                                    "inf",
+                                    ",,,",
+                                    ":",
+                                    "1:2",
+                                    "[color=zz]%s",
+                                    "#none.png",
+                                    "http://",
+                                    "file:///dev/zero",
                                     "%s%s%s%s%s%s"};
 constexpr std::size_t kLongText = 5'000;
 constexpr int kMostRepeats = 40;

@@ -114,8 +114,12 @@ class Ordeal {
   void recover() {
     game_.stopLying();
     web_.stopLying();
+    // What the lies have left on the screen is drawn, and the last of them arrive.
+    qv().draw();
+    phone_.world.ports.renderer.present();
+    phone_.pass(1s);
     player_.goHome(kPatience);
-    if (!await([] { return !qv().loading.isShown(); })) throw Finding("trapped: the spinner stays");
+    if (!await([] { return !qv().loading.isVisible(); })) throw Finding("trapped: the spinner stays");
   }
 
   bool await(const std::function<bool()>& condition) {

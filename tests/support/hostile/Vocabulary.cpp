@@ -32,12 +32,22 @@ void remember(std::deque<T>& values, const T& value) {
   if (values.size() > kRemembered) values.pop_front();
 }
 
-// The sandbox seldom sends these by itself, so one message is a gift, a purchase, a broadcast and an invitation at once.
+// The sandbox seldom sends these by itself, so one message is a gift, a purchase, a broadcast and an invitation at
+// once.
 Json news(std::int64_t uid) {
-  Json message{{"msgType", 1}, {"from", uid},   {"to", Json::array({uid, qv().player.getUid()})},
-               {"giftId", 1},  {"price", 0.99}, {"origin", 1},
-               {"status", 504}, {"uid", uid},   {"name", "Budi"},
-               {"gameId", qv().app.gameId}, {"tid", qv().app.tid}, {"level", 1},
+  Json message{{"msgType", 1},
+               {"from", uid},
+               {"to", Json::array({uid, qv().player.getUid()})},
+               {"giftId", 1},
+               {"price", 0.99},
+               {"origin", 1},
+               {"status", 504},
+               {"uid", uid},
+               {"name", "Budi"},
+               {"msg", "Come and play"},
+               {"gameid", qv().app.gameId},
+               {"tid", qv().app.tid},
+               {"level", 1},
                {"ext", {{"name", "Budi"}}}};
   for (const auto& [kind, pattern] : qv().consts.broadcastConfig.members()) message.set(kind, Json::array({"Budi", 5}));
   return message;

@@ -37,14 +37,6 @@ constexpr double kChanceOfNewPurse = 0.3;
 
 const auto& deviceOf(std::uint64_t seed) { return kDevices[seed / std::size(kMarkets) % std::size(kDevices)]; }
 
-support::WorldOptions worldOf(std::uint64_t seed) {
-  return {.market = kMarkets[seed % std::size(kMarkets)],
-          .device = deviceOf(seed).first,
-          .window = kWindows[seed % std::size(kWindows)],
-          .seed = seed,
-          .config = {{"DEBUG", seed % kSeedsPerDebugBuild == 0 ? 1 : 0}}};
-}
-
 // A series of outings. After each the weather clears, and the player must find home and the right balances there.
 class Run {
  public:
@@ -112,6 +104,14 @@ class Run {
 };
 
 }  // namespace
+
+support::WorldOptions worldOf(std::uint64_t seed) {
+  return {.market = kMarkets[seed % std::size(kMarkets)],
+          .device = deviceOf(seed).first,
+          .window = kWindows[seed % std::size(kWindows)],
+          .seed = seed,
+          .config = {{"DEBUG", seed % kSeedsPerDebugBuild == 0 ? 1 : 0}}};
+}
 
 Report run(const Options& options) {
   Report report;

@@ -4,6 +4,10 @@
 
 #include "support/soak/Report.h"
 
+namespace support {
+struct WorldOptions;
+}
+
 namespace soak {
 
 struct Options {
@@ -14,6 +18,8 @@ struct Options {
   std::string failurePicture;                          // where a picture of the screen goes on a failure
   std::function<void()> onLaunch;                      // after every start of the app
 };
+
+support::WorldOptions worldOf(std::uint64_t seed);
 
 // One random player's time with the app, from its installation to the end or to the first fault. The same options give
 // the same run.

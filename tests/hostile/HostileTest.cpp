@@ -1,0 +1,61 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/MyApp.h"
+#include "app/Services.h"
+#include "app/net/GameSocket.h"
+#include "app/net/WebApi.h"
+#include "protocol/messages/Room.h"
+#include "support/hostile/Ordeal.h"
+
+namespace hostile {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Key;
+using testing::StartsWith;
+
+// One seed for each market.
+class LyingServers : public testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(LyingServers, BreakNoRoom) {
+  const soak::Report report = runRooms({.seed = GetParam(), .length = 8min});
+
+  EXPECT_EQ(report.failure, std::nullopt);
+  EXPECT_THAT(report.counts, Contains(Key(HasSubstr("RoomScene/0x"))));
+}
+
+TEST_P(LyingServers, BreakNoScreen) {
+  const soak::Report report = runWeb({.seed = GetParam(), .length = 8min});
+
+  EXPECT_EQ(report.failure, std::nullopt);
+  EXPECT_THAT(report.counts, Contains(Key(StartsWith("distorted "))));
+}
+
+INSTANTIATE_TEST_SUITE_P(, LyingServers, testing::Values(1, 2, 3));
+
+TEST(PlantedTrust, InASeatNumberIsFound) {
+  base::Lifetime listener;
+  const auto plant = [&] {
+    qv().bus.addListener(app::GameSocket::EVT_PACKET_RECEIVED, listener, [](const protocol::Packet& packet) {
+      packet.dispatch([](const protocol::SatDown& sat) { std::vector<int>(10).at(sat.seatId) = sat.uid; });
+    });
+  };
+  EXPECT_THAT(runRooms({.length = 1h, .onLaunch = plant}).failure.value_or("nothing"), HasSubstr("range_check"));
+}
+
+TEST(PlantedTrust, InAReplysShapeIsFound) {
+  const auto plant = [] {
+    engine::every(qv().lifetime, 2s, [] {
+      if (qv().app.name != app::kHallScene) return;
+      qv().web.call("Room-getAllRoomList").apply([](const base::Json& info) {
+        if (!info.isObject()) throw std::runtime_error("planted");
+      });
+    });
+  };
+  EXPECT_THAT(runWeb({.length = 1h, .onLaunch = plant}).failure.value_or("nothing"), HasSubstr("planted"));
+}
+
+}  // namespace
+}  // namespace hostile
