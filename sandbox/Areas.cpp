@@ -20,6 +20,7 @@ void addTasks(Sandbox&);
 void addTexas(Sandbox&);
 void addTimebox(Sandbox&);
 void addTransfers(Sandbox&);
+void addUploads(Sandbox&);
 void addUser(Sandbox&);
 void addVideos(Sandbox&);
 
@@ -41,6 +42,7 @@ void addAreas(Sandbox& sandbox) {
   addTexas(sandbox);
   addTimebox(sandbox);
   addTransfers(sandbox);
+  addUploads(sandbox);
   addUser(sandbox);
   addVideos(sandbox);
 }

@@ -14,7 +14,7 @@ struct Options {
   // Takes the secrets shared with the client from its build settings. Throws when they are missing or unsound.
   static Options from(const base::Json& config);
 
-  std::string signingSuffix;
+  std::string signingSuffix, uploadKey;
   protocol::Substitution substitution;
 
   // What the hosts announce, from the settings' "sandbox" object: fields laid over the bootstrap reply, and a folder

@@ -13,7 +13,6 @@ namespace {
 using base::Json;
 
 constexpr const char* kLoginPath = "/login.php";
-constexpr const char* kUploadPath = "/upload.php";
 constexpr std::string_view kSocialTokenPrefix = "sim.";
 constexpr int kLeadGame = 700;
 constexpr int kBadSignature = 2, kNoDevice = 3, kBadSocialToken = 7;
@@ -33,7 +32,7 @@ Reply bootstrap(Sandbox& sandbox, const Request& request) {
   }
   Json info{{"store", host + "/store"},
             {"hotfix", host + kPatchPath},
-            {"upload", host + kUploadPath},
+            {"upload", host + WebHost::kUploadPath},
             {"feedback", host + "/feedback.php"},
             {"uploadToken", sandbox.uploadToken()},
             {"login", host + kLoginPath},
@@ -90,7 +89,7 @@ Json startSession(Sandbox& sandbox, Account& account, const Request& request, bo
             {"backupHallIp", Json::Array(options.backupHallIp.begin(), options.backupHallIp.end())},
             {"game_list", gameList(sandbox)},
             {"img_url", sandbox.imgUrl()},
-            {"upload_url", options.webUrl + kUploadPath},
+            {"upload_url", options.webUrl + WebHost::kUploadPath},
             {"api_url", options.webUrl + WebHost::kApiPath},
             {"token", token},
             {"user", user}};

@@ -1,12 +1,15 @@
 // The web commands about a player as a whole.
+#include "base/Text.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/web/Uploads.h"
 
 namespace sandbox {
 namespace {
 
 using base::Json;
 
-constexpr int kNoSuchUser = 1, kAlreadyRewarded = 1;
+constexpr int kNoSuchUser = 1, kAlreadyRewarded = 1, kNotAGuest = 1, kBadField = 2;
+constexpr std::size_t kLongestName = 20;  // bytes
 constexpr std::int64_t kRatingReward = 10'000;
 
 Reply userInfo(const Call& call) {
@@ -24,6 +27,28 @@ Reply userInfoByField(const Call& call) {
     if (whole.info.has(name)) chosen.set(name, whole.info[name]);
   }
   return chosen;
+}
+
+bool changeField(const Call& call, const std::string& name, const Json& value) {
+  const std::string text = value.asString();
+  if (name == "name" && !base::trim(text).empty() && text.size() <= kLongestName) {
+    call.account.name = base::trim(text);
+  } else if (name == "gender" && (text == "0" || text == "1")) {
+    call.account.gender = value.asInt();
+  } else if (name == "icon" && isUploadedAvatar(call.sandbox, call.account, text)) {
+    call.account.icon = text;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+Reply updateUser(const Call& call) {
+  const Account& account = call.account;
+  if (account.lid != kGuestLogin) return Reply::refusal(kNotAGuest);
+  const auto& fields = call.param["field"].members();
+  if (fields.size() != 1 || !changeField(call, fields[0].first, fields[0].second)) return Reply::refusal(kBadField);
+  return Json{{"name", account.name}, {"gender", account.gender}, {"icon", call.sandbox.iconOf(account)}};
 }
 
 // Each kind of rating pays once.
@@ -48,6 +73,7 @@ void addUser(Sandbox& sandbox) {
   WebHost& web = sandbox.web;
   web.on("User-info", userInfo);
   web.on("User-infoByField", userInfoByField);
+  web.on("User-update", updateUser);
   web.on("Grade-winGradeConfig", [](const Call&) { return Json{{"money", kRatingReward}}; });
   web.on("Grade-reward", rewardRating);
   web.on("Share-invite", invitation);

@@ -13,14 +13,13 @@ namespace {
 
 using base::Json;
 
-constexpr std::string_view kPicturePath = "/img/";
 constexpr const char* kJson = "application/json";
 constexpr const char* kHtml = "text/html; charset=utf-8";
 constexpr int kNotFound = 404;
 
 Response toResponse(Reply reply, const Json& overlay) {
   if (!overlay.isNull()) reply.info.merge(overlay);
-  return {.contentType = kJson, .body = Json{{"ret", reply.ret}, {"info", reply.info}}.encode()};
+  return {.contentType = kJson, .body = reply.beside.set("ret", reply.ret).set("info", reply.info).encode()};
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ struct Reply {
 
   int ret = 0;
   base::Json info;
+  base::Json beside;  // further members, next to those two
 };
 
 // A web API command whose token has been checked.
@@ -70,6 +71,8 @@ struct WebFault {
 class WebHost {
  public:
   static constexpr const char* kApiPath = "/api.php";
+  static constexpr const char* kUploadPath = "/upload.php";
+  static constexpr std::string_view kPicturePath = "/img/";
   static constexpr int kBadToken = 401, kUnknownCommand = 404;  // `ret`
 
   struct Logged {

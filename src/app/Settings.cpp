@@ -10,7 +10,7 @@ namespace app {
 namespace {
 
 constexpr std::array<std::string_view, 4> kMarketNames{"cn", "th", "id", "en"};
-constexpr std::size_t kSigningSuffixLength = 7;
+constexpr std::size_t kSigningSuffixLength = 7, kUploadKeyLength = 11;
 
 struct Edition {
   Market market;
@@ -56,6 +56,8 @@ Settings Settings::from(const base::Json& json) {
 
   settings.signingSuffix = json["signingSuffix"].asString();
   require(settings.signingSuffix.size() == kSigningSuffixLength, "signingSuffix", "a text of 7 characters");
+  settings.uploadKey = json["uploadKey"].asString();
+  require(settings.uploadKey.size() == kUploadKeyLength, "uploadKey", "a text of 11 characters");
   const auto substitution = protocol::Substitution::from(json["bytePermutation"]);
   require(substitution.has_value(), "bytePermutation", "a list that holds each of 0 to 255 once");
   settings.substitution = *substitution;

@@ -30,7 +30,7 @@ struct Settings {
   Market LANG = LANG_ID;
   std::string edition;  // the selector of this market
   std::string releaseHost, testHost, storePage, fanPage;
-  std::string signingSuffix;
+  std::string signingSuffix, uploadKey;
   protocol::Substitution substitution;
   // By identifier key, such as TH_GAPLE.
   base::Json applicationIds, GIDCONFIG;

@@ -3,6 +3,7 @@
 #include "features/hall/Feature.h"
 #include "features/login/Feature.h"
 #include "features/mall/Feature.h"
+#include "features/profile/Feature.h"
 #include "features/shop/Feature.h"
 #include "features/transfer/Feature.h"
 #include "games/gaple/Feature.h"
@@ -15,6 +16,7 @@ void installFeatures() {
   hall::install();
   login::install();
   mall::install();
+  profile::install();
   shop::install();
   texas::install();
   transfer::install();

@@ -27,6 +27,8 @@ class Files {
 
   virtual bool isFileExist(const std::string& path) const = 0;
   virtual bool isDirExist(const std::string& path) const = 0;
+  // Nothing unless it is a file.
+  virtual std::optional<std::int64_t> sizeOf(const std::string& path) const = 0;
   virtual std::optional<std::string> read(const std::string& path) const = 0;
   // Sorted by name; empty for a missing folder.
   virtual std::vector<FileEntry> list(const std::string& folder) const = 0;

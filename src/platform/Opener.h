@@ -1,16 +1,21 @@
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include "platform/FileDialog.h"
 
 namespace platform {
 
-// Hands an address to the system's browser, or to the app registered for its scheme.
+// What the app leaves to other programs of the system: following an address, and choosing a file.
 class Opener {
  public:
   virtual ~Opener() = default;
 
-  // False when it is no address or nothing could be started.
+  // In the browser, or the app registered for its scheme. False when it is no address or nothing could be started.
   virtual bool open(const std::string& url) = 0;
+  // The filter is a pattern such as "*.png".
+  virtual std::unique_ptr<FileDialog> chooseFile(const std::string& title, const std::string& filter) = 0;
 };
 
 }  // namespace platform

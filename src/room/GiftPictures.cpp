@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "app/Catalogues.h"
-#include "app/Services.h"
-#include "app/Util.h"
 #include "engine/Sprite.h"
 
 namespace room {
@@ -15,16 +12,6 @@ constexpr float kGiftScale = 0.55f;
 constexpr float kLargestGift = 60;
 
 }  // namespace
-
-void loadGiftPicture(const base::Owner& owner, int giftId, std::function<void(const Picture&)> onLoaded) {
-  if (giftId <= 0) return;
-  const std::string path = app::catalogues::gifts()[std::to_string(giftId)]["img"].asString();
-  if (path.empty()) return;
-  const auto arrive = [onLoaded = std::move(onLoaded)](const poker::ImageLoader::Result& result) {
-    if (result) onLoaded(result.picture);
-  };
-  qv().images.loadImage(owner, app::Util::getIconUrl(path), arrive, poker::CACHE_TYPE_GIFT);
-}
 
 void showGiftPicture(Sprite& sprite, const Picture& picture) {
   sprite.setPicture(picture);

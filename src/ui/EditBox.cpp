@@ -74,9 +74,13 @@ bool EditBox::isEditing() const { return engine::services().director.focus() == 
 bool EditBox::touched(const Touch& touch) {
   if (touch.phase != Touch::Phase::Ended || !contains(touch.point)) return true;
   typed_.moveTo(positionAt(touch.point));
+  beginEditing();
+  return true;
+}
+
+void EditBox::beginEditing() {
   engine::services().director.setFocus(this);
   placeCaret();
-  return true;
 }
 
 void EditBox::onTyped(const platform::InputEvent& event) {

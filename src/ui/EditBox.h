@@ -34,6 +34,8 @@ class EditBox : public Node {
 
   const std::string& getText() const { return typed_.text(); }
   EditBox& setText(std::string_view text);
+  // As a tap does, with the caret where it last stood.
+  void beginEditing();
   bool isEditing() const;
   std::string shownText() const override { return shown(0, getText().size()); }
 

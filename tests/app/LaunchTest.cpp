@@ -46,6 +46,7 @@ TEST_F(Flags, ABadFlagOrSettingIsNamedInOneLine) {
       {{}, R"({"LANG": 4})", "LANG"},
       {{}, R"({"bytePermutation": [1, 1]})", "bytePermutation"},
       {{}, R"({"signingSuffix": ""})", "signingSuffix"},
+      {{}, R"({"uploadKey": "short"})", "uploadKey"},
   };
   for (const auto& bad : cases) {
     using namespace testing;

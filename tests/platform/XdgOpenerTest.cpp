@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "platform/desktop/ZenityDialog.h"
 #include "support/doubles/LoopbackServer.h"
 #include "support/doubles/TempFiles.h"
 
@@ -23,6 +24,20 @@ TEST(XdgOpener, PassesAnAddressAsOneUntouchedArgumentAndNothingElse) {
   EXPECT_TRUE(opener.open(url));
   EXPECT_TRUE(support::eventually([&] { return files.read(browser + ".log") == url + "|"; }));
   EXPECT_FALSE(XdgOpener(files.path("missing")).open(url));
+}
+
+TEST(ZenityDialog, GivesThePrintedPathWithoutEverWaiting) {
+  support::TempFiles files;
+  const auto program = files.path("dialog");
+  files.write(program, "#!/bin/sh\nuntil [ -e \"$0.chosen\" ]; do sleep 0.01; done\necho \"/a b/$3\"\n");
+  chmod(program.c_str(), S_IRWXU);
+
+  EXPECT_EQ(ZenityDialog("Closed early", "*", program).answer(), std::nullopt);
+  EXPECT_EQ(ZenityDialog("Not installed", "*", files.path("missing")).answer(), "");
+
+  ZenityDialog dialog("Choose", "*.png", program);
+  files.write(program + ".chosen", "");
+  EXPECT_TRUE(support::eventually([&] { return dialog.answer() == "/a b/--file-filter=*.png"; }));
 }
 
 }  // namespace

@@ -113,6 +113,34 @@ TEST_F(WebHostTest, ServesPicturesAndPatchesAndNothingElseOfTheDisk) {
   EXPECT_EQ(get("/hotfix/" + base::md5Hex("new")).body, "new");
 }
 
+TEST_F(WebHostTest, OnlyASignedUploadBecomesItsOwnersAvatarAndItOutlivesARestart) {
+  Options options = testOptions();
+  options.dataDir = folder;
+  options.uploadKey = "key";
+  const std::string picture = "\x89PNG of a cat";
+  std::string url;
+  {
+    Sandbox first(options);
+    Client owner(first, "my-phone"), other(first, "another-phone");
+    const auto upload = [&](int uid, const std::string& key, const std::string& bytes) {
+      const std::string id = std::to_string(uid);
+      const Request request{"/upload.php",
+                            {{"uid", id}, {"time", "5"}, {"sig", base::md5Hex(id + "|5" + key)}, {"type", "1"}},
+                            {{"upload", bytes}}};
+      return Json::decode(first.web.handle(request).body);
+    };
+    EXPECT_EQ(upload(owner.uid, "guess", picture)["ret"].asInt(), 1);
+    EXPECT_EQ(upload(7, "key", picture)["ret"].asInt(), 2);
+    EXPECT_EQ(upload(owner.uid, "key", "<html>")["ret"].asInt(), 3);
+    url = upload(owner.uid, "key", picture)["url"].asString();
+
+    const Json change{{"field", Json{{"icon", url}}}};
+    EXPECT_EQ(other.call("User-update", change)["ret"].asInt(), 2);
+    EXPECT_EQ(owner.call("User-update", change)["info"]["icon"].asString(), url);
+  }
+  EXPECT_EQ(Sandbox(options).web.handle(Request::to("/img/" + url)).body, picture);
+}
+
 TEST_F(WebHostTest, AccountsSurviveARestartWithoutTheirSecretsOnDisk) {
   Options options = testOptions();
   options.dataDir = folder;

@@ -25,8 +25,8 @@ class MallTour : public support::Tour {
 };
 
 TEST_P(MallTour, Transfer) {
-  qv().routes.openTransfer(app::Currency::chips);
-  look("transfer_empty");
+  player.tap("hall.avatar");
+  tapAndLook("profile.transfer", "transfer_empty");
   tapAndLook("transfer.choose", "transfer_chooser");
   player.type("choose.id", std::to_string(server.accounts.bots(account().market()).back()->uid));
   tapAndLook("choose.find", "transfer_search");

@@ -17,10 +17,6 @@ namespace {
 constexpr float kRingOpening = 113;
 constexpr std::array<int, Avatar::kHighestVip> kFrameOfVip{1, 1, 1, 2, 2, 3, 3, 4};
 
-std::string_view defaultPicture(int gender) {
-  return gender == UserRecord::SEX_BOY ? Res::Common_default_man : Res::Common_default_woman;
-}
-
 }  // namespace
 
 Avatar::Avatar(float diameter, Ring ring)
@@ -33,6 +29,10 @@ Avatar::Avatar(float diameter, Ring ring)
 
 std::string Avatar::addressOf(std::string_view icon) {
   return icon.empty() || base::toLower(icon) == "null" ? std::string() : Util::getIconUrl(icon);
+}
+
+std::string_view Avatar::defaultPicture(int gender) {
+  return gender == UserRecord::SEX_BOY ? Res::Common_default_man : Res::Common_default_woman;
 }
 
 void Avatar::show(const UserInfo& user) { show(user.icon, user.gender, user.vip); }

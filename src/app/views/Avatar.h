@@ -21,6 +21,7 @@ class Avatar : public ui::HeaderNode {
 
   // The address of an icon; empty for one that means "no picture".
   static std::string addressOf(std::string_view icon);
+  static std::string_view defaultPicture(int gender);
 
   void show(std::string_view icon, int gender, int vip = 0);
   void show(const UserInfo& user);

@@ -59,6 +59,12 @@ bool DiskFiles::isFileExist(const std::string& path) const {
   return fs::is_regular_file(path, error);
 }
 
+std::optional<std::int64_t> DiskFiles::sizeOf(const std::string& path) const {
+  std::error_code error;
+  const auto size = static_cast<std::int64_t>(fs::file_size(path, error));
+  return error ? std::nullopt : std::optional(size);
+}
+
 bool DiskFiles::isDirExist(const std::string& path) const {
   std::error_code error;
   return fs::is_directory(path, error);

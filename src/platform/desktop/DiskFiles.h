@@ -14,6 +14,7 @@ class DiskFiles : public Files {
 
   bool isFileExist(const std::string& path) const override;
   bool isDirExist(const std::string& path) const override;
+  std::optional<std::int64_t> sizeOf(const std::string& path) const override;
   std::optional<std::string> read(const std::string& path) const override;
   std::vector<FileEntry> list(const std::string& folder) const override;
 

@@ -1,14 +1,14 @@
 #include "platform/desktop/XdgOpener.h"
 
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <thread>
 
 #include "base/Text.h"
+#include "platform/desktop/Spawn.h"
+#include "platform/desktop/ZenityDialog.h"
 
 namespace platform {
 namespace {
@@ -28,20 +28,15 @@ bool isRemoteAddress(std::string_view url) {
 
 bool XdgOpener::open(const std::string& url) {
   if (!isRemoteAddress(url)) return false;
-  std::string address = url;
-  char* const arguments[] = {program_.data(), address.data(), nullptr};
-
-  // A browser that inherited the game's sockets would keep them open.
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
-  pid_t child = 0;
-  const int error = posix_spawnp(&child, program_.c_str(), &actions, nullptr, arguments, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (error != 0) return false;
+  const int child = spawn({program_, url});
+  if (child == 0) return false;
 
   std::thread([child] { waitpid(child, nullptr, 0); }).detach();  // it may last as long as the browser
   return true;
+}
+
+std::unique_ptr<FileDialog> XdgOpener::chooseFile(const std::string& title, const std::string& filter) {
+  return std::make_unique<ZenityDialog>(title, filter);
 }
 
 }  // namespace platform

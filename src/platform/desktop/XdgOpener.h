@@ -10,6 +10,7 @@ class XdgOpener final : public Opener {
   explicit XdgOpener(std::string program = "xdg-open") : program_(std::move(program)) {}
 
   bool open(const std::string& url) override;
+  std::unique_ptr<FileDialog> chooseFile(const std::string& title, const std::string& filter) override;
 
  private:
   std::string program_;

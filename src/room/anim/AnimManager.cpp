@@ -1,6 +1,7 @@
 #include "room/anim/AnimManager.h"
 
 #include "app/MoneyUtil.h"
+#include "app/picture/GiftPicture.h"
 #include "engine/Actions.h"
 #include "engine/Animate.h"
 #include "room/GiftPictures.h"
@@ -46,7 +47,7 @@ void AnimManager::playHddj(Vec2 from, Vec2 to, int propId, std::function<void()>
 }
 
 void AnimManager::playSendGift(Vec2 from, Vec2 to, int giftId, std::function<void()> onLanded) {
-  loadGiftPicture(*this, giftId, [this, from, to, onLanded = std::move(onLanded)](const Picture& picture) {
+  app::loadGiftPicture(*this, giftId, [this, from, to, onLanded = std::move(onLanded)](const Picture& picture) {
     auto& gift = add<Sprite>({.at = from, .name = "effect.gift"});
     showGiftPicture(gift, picture);
     const auto land = [onLanded] {

@@ -1,5 +1,6 @@
 #include "room/seats/GiftIcon.h"
 
+#include "app/picture/GiftPicture.h"
 #include "engine/Sprite.h"
 #include "room/GiftPictures.h"
 #include "ui/Res.h"
@@ -18,7 +19,7 @@ void GiftIcon::show(int giftId) {
   worn_.renewLifetime();
   picture_.setPicture(Res::gift_icon);
   picture_.setScale(1);
-  loadGiftPicture(worn_, giftId, [this](const Picture& picture) { showGiftPicture(picture_, picture); });
+  app::loadGiftPicture(worn_, giftId, [this](const Picture& picture) { showGiftPicture(picture_, picture); });
 }
 
 }  // namespace room

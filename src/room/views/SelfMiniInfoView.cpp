@@ -4,7 +4,6 @@
 #include "app/Routes.h"
 #include "app/Services.h"
 #include "app/UserInfo.h"
-#include "app/player/PlayerManager.h"
 #include "app/views/Avatar.h"
 #include "app/views/ChipPlate.h"
 #include "engine/Actions.h"
@@ -29,19 +28,22 @@ SelfMiniInfoView::SelfMiniInfoView()
     : myHeaderNode_(add()),
       headerImage_(myHeaderNode_.add<app::Avatar>({.at = kAvatarAt, .name = "mini.avatar"}, kAvatarDiameter,
                                                   app::Avatar::Ring::none)),
-      chipPlate_(myHeaderNode_.add<app::ChipPlate>({.at = kPlateAt, .name = "mini.chips"}, engine::kWhite)) {
+      chipPlate_(myHeaderNode_.add<app::ChipPlate>({.at = kPlateAt, .name = "mini.chips"}, engine::kWhite)),
+      name_(myHeaderNode_.add<Label>({.at = kNameAt, .anchor = anchors::kLeft, .name = "mini.name"}, "", kNameStyle)) {
   headerImage_.add<Sprite>({.at = headerImage_.center(), .scale = kHeadBgScale}, Res::Hall_header_playerBg);
   ui::onTapWithTint(headerImage_, [] { qv().routes.openProfile(); });
   ui::onTapWithTint(chipPlate_, [] { qv().routes.openShop(); });
-  myHeaderNode_.add<Label>({.at = kNameAt, .anchor = anchors::kLeft, .name = "mini.name"},
-                           app::UserInfo::own().nickName, kNameStyle);
   updateUserInfo();
   qv().bus.addListener(app::events::EVT_USERINFO_UPDATE, *this, [this] { updateUserInfo(); });
 }
 
 void SelfMiniInfoView::updateChips() { chipPlate_.updateChips(); }
 
-void SelfMiniInfoView::updateUserInfo() { headerImage_.show(qv().player.getIcon(), qv().player.getGender()); }
+void SelfMiniInfoView::updateUserInfo() {
+  const auto own = app::UserInfo::own();
+  headerImage_.show(own.icon, own.gender);
+  name_.setText(own.nickName);
+}
 
 void SelfMiniInfoView::playShowAnim(float upOffset) {
   setVisible(true);

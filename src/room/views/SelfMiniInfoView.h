@@ -25,6 +25,7 @@ class SelfMiniInfoView : public Node {
   Node& myHeaderNode_;
   app::Avatar& headerImage_;
   app::ChipPlate& chipPlate_;
+  Label& name_;
 };
 
 }  // namespace room

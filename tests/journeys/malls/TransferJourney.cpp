@@ -11,6 +11,11 @@ class TransferJourney : public MallsJourney {
 
   sandbox::Account& bot(std::size_t index) { return *server.accounts.bots(account().market()).at(index); }
 
+  void openChipTransfer() {
+    tapAndSettle("hall.avatar");
+    tapAndSettle("profile.transfer");
+  }
+
   void chooseFirstRecipient() {
     tapAndSettle("transfer.choose");
     tapAndSettle("choose.ok");
@@ -18,7 +23,11 @@ class TransferJourney : public MallsJourney {
 
   void openWithRecipient(Currency currency) {
     player.closePopups();
-    qv().routes.openTransfer(currency);
+    if (currency == Currency::chips) {
+      openChipTransfer();
+    } else {
+      qv().routes.openTransfer(currency);  // the English market has no gold lobby
+    }
     chooseFirstRecipient();
   }
 
@@ -96,7 +105,7 @@ TEST_F(TransferJourney, TheConfirmationShowsWhatIsSent) {
 }
 
 TEST_F(TransferJourney, NothingIsConfirmedWithoutARecipientAndANumber) {
-  qv().routes.openTransfer(Currency::chips);
+  openChipTransfer();
   offer("");
   expectTip("SENDTOOTHERS", "TIPS");
   chooseFirstRecipient();
@@ -147,7 +156,7 @@ TEST_F(TransferJourney, ASuccessWithoutABalanceLeavesItAlone) {
 
 TEST_F(TransferJourney, TheRecipientComesFromTheListOrFromASearch) {
   server.web.faults["Agency-transferList"].info = {{"serviceFeePercent", 0.1}};
-  qv().routes.openTransfer(Currency::chips);
+  openChipTransfer();
   tapAndSettle("transfer.choose");
   player.tap("choose.player.5");
   player.tap("choose.find");
