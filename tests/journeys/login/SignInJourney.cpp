@@ -244,6 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadServer{"BootstrapSlow", kBootstrap, {.delay = 11s}, "COMMON", "NONETWORD"},
         BadServer{"BootstrapGarbage", kBootstrap, {.body = "<html>"}},
         BadServer{"BootstrapWithoutRet", kBootstrap, {.body = R"({"info":{"ad":"x"}})"}},
+        BadServer{"BootstrapWithoutAddress", kBootstrap, {.body = R"({"ret":0,"info":{"login":9}})"}},
         BadServer{"LoginDown", kLogin, {.error = 7}, "HTTP", "TIMEOUT"},
         BadServer{"LoginBroken", kLogin, {.status = 502}, "COMMON", "NONETWORD"},
         BadServer{"LoginSlow", kLogin, {.delay = 11s}, "COMMON", "NONETWORD"},

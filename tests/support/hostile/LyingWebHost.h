@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "base/Random.h"
 #include "support/soak/WatchedPhone.h"
 
@@ -20,6 +22,7 @@ class LyingWebHost {
   soak::WatchedPhone& phone_;
   base::Random random_;
   double share_ = 0;
+  std::map<std::string, int> lies_;  // by command or path
 };
 
 }  // namespace hostile

@@ -7,6 +7,7 @@
 #include "app/net/GameSocket.h"
 #include "app/player/PlayerManager.h"
 #include "sandbox/game/Levels.h"
+#include "support/hostile/Doors.h"
 #include "support/hostile/LyingGameServer.h"
 #include "support/hostile/LyingWebHost.h"
 #include "support/soak/Finding.h"
@@ -17,11 +18,10 @@ namespace {
 
 using soak::Finding;
 
-constexpr base::Seconds kLongestHonesty = 25s, kLongestBout = 3min, kLongestHallBout = 40s;
+constexpr base::Seconds kLongestHonesty = 25s, kLongestBout = 3min, kLongestHallBout = 40s, kLongestWebBout = 90s;
 constexpr base::Seconds kPatience = 5min, kLongestWait = 1min, kGlance = 0.2s;
-constexpr int kBuyInsInPurse = 3;
+constexpr int kBuyInsInPurse = 3, kMostRestarts = 5;
 constexpr std::int64_t kFortunes[] = {0, 50'000, 5'000'000, 5'000'000};
-constexpr double kChanceOfRestart = 0.4;
 
 class Ordeal {
  public:
@@ -60,12 +60,10 @@ class Ordeal {
   }
 
   void lieOnTheWeb() {
-    web_.startLying();
-    if (random_.chance(kChanceOfRestart)) {
-      if (sandbox::Account* own = account()) own->money = own->gold = own->point = random_.pick(kFortunes);
-      phone_.launch();
-    }
-    play(kLongestBout, [] { return true; });
+    using Start = void (Ordeal::*)();
+    constexpr Start kStarts[] = {&Ordeal::restart, &Ordeal::enterAnyRoom, &Ordeal::openDoor, &Ordeal::openDoor};
+    (this->*random_.pick(kStarts))();
+    play(kLongestWebBout, [] { return true; });
     recover();
   }
 
@@ -81,6 +79,23 @@ class Ordeal {
 
   sandbox::Account* account() { return phone_.world.server.accounts.find(qv().player.getUid()); }
 
+  void restart() {
+    if (sandbox::Account* own = account()) own->money = own->gold = own->point = random_.pick(kFortunes);
+    web_.startLying();
+    phone_.launch();
+  }
+
+  void enterAnyRoom() {
+    const auto ids = gameIds();
+    enterRoom(random_.pick(ids));
+    web_.startLying();
+  }
+
+  void openDoor() {
+    web_.startLying();
+    openAnyDoor(random_);
+  }
+
   void lieAtTable(int gameId) {
     enterRoom(gameId);
     // The lies begin before the room's login or in the middle of a round.
@@ -90,9 +105,16 @@ class Ordeal {
     recover();
   }
 
+  // A lie may have cost the account or the connection, or sent the player home while the server keeps their seat.
+  bool isFreeToSit() {
+    const sandbox::Sandbox& server = phone_.world.server;
+    const auto isOnline = [&] { return qv().socket.isConnected() && server.game.isOnline(qv().player.getUid()); };
+    return await(isOnline) && !server.tables.of(qv().player.getUid());
+  }
+
   void enterRoom(int gameId) {
-    // A lie may have sent the player home while the server keeps their seat, or have cost the connection.
-    while (!await([&] { return qv().socket.isConnected(); }) || phone_.world.server.tables.of(account()->uid)) {
+    for (int restarts = 0; !isFreeToSit(); ++restarts) {
+      if (restarts == kMostRestarts) throw Finding("trapped: no restart frees the player to take a seat");
       phone_.launch();
       phone_.pass(kLongestHonesty);
       recover();
