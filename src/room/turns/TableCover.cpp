@@ -8,7 +8,7 @@
 namespace room {
 namespace {
 
-constexpr base::Seconds kConnectionCheck = 1s;
+constexpr base::Seconds kConnectionCheck = 1s, kLongestWaitForServer = 10s;
 
 }  // namespace
 
@@ -18,8 +18,12 @@ TableCover::TableCover(const Options& options)
              .outside = ui::Outside::Blocked,
              .backLocked = true,
              .shade = TurnsRes::Gaple_trans}) {
+  const auto onTap = [this, ask = options.onTap] {
+    engine::after(*this, kLongestWaitForServer, [this] { hide(); });
+    ask();
+  };
   add<ui::UIButton>({.at = options.buttonAt, .name = options.buttonName},
-                    {.normal = options.buttonPicture, .callback = options.onTap});
+                    {.normal = options.buttonPicture, .callback = onTap});
   qv().bus.addListener(app::events::GAPLE_LEWAT, *this, [this, closedBy = options.closedBy](app::events::Lewat flag) {
     if (flag == closedBy) hide();
   });

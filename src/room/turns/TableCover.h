@@ -7,7 +7,8 @@
 namespace room {
 
 // A popup that covers the table and offers one button. It stands for a state of the game, so only the event that ends
-// that state closes it, or a lost connection: the player must be able to leave, and a new login sets the state afresh.
+// that state closes it. Since the player must be able to leave, it also goes when the connection is lost, and when the
+// server has long ignored its button.
 class TableCover : public ui::Panel {
  protected:
   struct Options {

@@ -100,6 +100,16 @@ TEST_F(GapleJourney, AutoPlayDoesNotHoldAPlayerWhoseConnectionIsGone) {
   player.waitForPlace(app::kHallScene);
 }
 
+TEST_F(GapleJourney, ACoverWhoseButtonTheServerIgnoresLifts) {
+  player.waitFor("autoPlay.cancel", 60s);
+  server.game.faults.ignored = {protocol::CancelAutoPlay::kCommand};
+  player.tap("autoPlay.cancel");
+  player.wait(9s);
+  EXPECT_TRUE(player.sees("autoPlay.cancel"));
+  player.waitUntil([&] { return !player.sees("autoPlay.cancel"); }, 2s);
+  player.tap("room.menu");
+}
+
 TEST_F(GapleJourney, LateBalancesNeverReplaceNewerOnes) {
   const int own = gaple.uid();
   hear(wire::PassPaid{own, 111, -100, neighbour(), 222, 100});

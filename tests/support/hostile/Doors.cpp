@@ -17,10 +17,10 @@ void openAnyDoor(base::Random& random) {
   const auto add = [&](const auto& route, auto... arguments) {
     if (route.isSet()) doors.push_back([&route, arguments...] { route(arguments...); });
   };
-  for (const auto* route : {&routes.openPropShop, &routes.openVip, &routes.openAgentDesk, &routes.openPointsMall,
-                            &routes.openGoldMall, &routes.openSlot, &routes.openProfile, &routes.openMessages,
-                            &routes.openFeedback, &routes.openSettings, &routes.openRanks, &routes.openVideoOffer,
-                            &routes.openLottery}) {
+  for (const auto* route :
+       {&routes.openPropShop, &routes.openVip, &routes.openAgentDesk, &routes.openPointsMall, &routes.openGoldMall,
+        &routes.openSlot, &routes.openProfile, &routes.openMessages, &routes.openFeedback, &routes.openSettings,
+        &routes.openRanks, &routes.openVideoOffer, &routes.openLottery}) {
     add(*route);
   }
   for (const auto* route : {&routes.openShopAt, &routes.openBankrupt, &routes.openGuidePay, &routes.openTransfer,
