@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "base/Text.h"
@@ -13,7 +13,7 @@ namespace {
 using Tree = nlohmann::ordered_json;
 
 // Far beyond any real reply, and well within the stack.
-constexpr int kMaxDepth = 64;
+constexpr std::size_t kMaxDepth = 64;
 
 const Json kNull;
 const Json::Array kNoItems;
@@ -36,20 +36,80 @@ std::string withoutOddEscapes(std::string_view text) {
   return plain;
 }
 
-Json fromTree(const Tree& tree) {
-  if (tree.is_boolean()) return tree.get<bool>();
-  if (tree.is_string()) return tree.get<std::string>();
-  if (tree.is_number_unsigned() && !std::in_range<std::int64_t>(tree.get<std::uint64_t>())) return tree.get<double>();
-  if (tree.is_number_integer()) return tree.get<std::int64_t>();
-  if (tree.is_number()) return tree.get<double>();
-
-  Json table = tree.is_array() ? Json::array() : Json::object();
-  for (const auto& entry : tree.items()) {
-    if (entry.value().is_null()) continue;
-    tree.is_array() ? table.push(fromTree(entry.value())) : table.set(entry.key(), fromTree(entry.value()));
+// A key that comes twice keeps its first place and its last value. Nulls go.
+Json::Object distinct(Json::Object members) {
+  std::map<std::string_view, Json*> firsts;
+  for (auto& [key, value] : members) {
+    const auto [first, isNew] = firsts.emplace(key, &value);
+    if (!isNew) *first->second = std::exchange(value, Json());
   }
-  return table;
+  std::erase_if(members, [](const Json::Member& member) { return member.second.isNull(); });
+  return members;
 }
+
+// Builds a value from the parser's events. The library's own tree takes quadratic time over a large table.
+class Builder final : public nlohmann::json_sax<Tree> {
+ public:
+  using ObjectMaker = Json (*)(Json::Object);
+  explicit Builder(ObjectMaker makeObject) : makeObject_(makeObject) {}
+
+  bool null() override { return add(Json()); }
+  bool boolean(bool value) override { return add(value); }
+  bool number_integer(std::int64_t value) override { return add(value); }
+  bool number_unsigned(std::uint64_t value) override {
+    return std::in_range<std::int64_t>(value) ? add(value) : add(static_cast<double>(value));
+  }
+  bool number_float(double value, const std::string&) override { return add(value); }
+  bool string(std::string& value) override { return add(value); }
+  bool binary(binary_t&) override { return false; }
+  bool key(std::string& key) override {
+    open_.back().members.emplace_back(key, Json());
+    return true;
+  }
+  bool start_object(std::size_t) override { return open(); }
+  bool start_array(std::size_t) override { return open(); }
+  bool end_object() override { return add(makeObject_(distinct(close().members))); }
+  bool end_array() override { return add(close().items); }
+  bool parse_error(std::size_t, const std::string&, const Tree::exception& error) override {
+    failure = error.what();
+    return false;
+  }
+
+  Json result;
+  std::string failure;
+
+ private:
+  struct Table {
+    Json::Array items;
+    Json::Object members;  // the last one waits for its value
+  };
+
+  bool open() {
+    open_.emplace_back();
+    if (open_.size() > kMaxDepth) failure = "nested too deeply";
+    return failure.empty();
+  }
+
+  Table close() {
+    Table table = std::move(open_.back());
+    open_.pop_back();
+    return table;
+  }
+
+  bool add(Json value) {
+    if (open_.empty()) {
+      result = std::move(value);
+    } else if (!open_.back().members.empty()) {
+      open_.back().members.back().second = std::move(value);
+    } else if (!value.isNull()) {
+      open_.back().items.push_back(std::move(value));
+    }
+    return true;
+  }
+
+  ObjectMaker makeObject_;
+  std::vector<Table> open_;
+};
 
 Tree toTree(const Json& json) {
   if (json.isNull()) return nullptr;
@@ -59,10 +119,16 @@ Tree toTree(const Json& json) {
     const auto whole = json.toInt64();
     return whole && static_cast<double>(*whole) == json.asDouble() ? Tree(*whole) : Tree(json.asDouble());
   }
-  Tree table = json.members().empty() ? Tree::array() : Tree::object();
-  for (const Json& item : json.items()) table.push_back(toTree(item));
-  for (const auto& [key, value] : json.members()) table[key] = toTree(value);
-  return table;
+  if (json.members().empty()) {
+    Tree list = Tree::array();
+    for (const Json& item : json.items()) list.push_back(toTree(item));
+    return list;
+  }
+  // Appended, since inserting by key would search all that came before.
+  Tree::object_t object;
+  object.reserve(json.size());
+  for (const auto& [key, value] : json.members()) object.emplace_back(key, toTree(value));
+  return Tree(std::move(object));
 }
 
 }  // namespace
@@ -89,17 +155,14 @@ Json Json::array(std::initializer_list<Json> items) { return Json(Array(items));
 Json Json::object() { return Json(std::initializer_list<Member>{}); }
 
 Json Json::decode(std::string_view text, std::string* error) {
-  const auto limitDepth = [](int depth, Tree::parse_event_t, Tree&) {
-    if (depth > kMaxDepth) throw std::runtime_error("nested too deeply");
-    return true;
-  };
-  try {
-    const Tree tree = Tree::parse(withoutOddEscapes(text), limitDepth, true, true);
-    if (tree.is_structured()) return fromTree(tree);
-    if (error) *error = "not an object or an array";
-  } catch (const std::exception& failure) {
-    if (error) *error = failure.what();
-  }
+  Builder builder([](Object members) {
+    Json object;
+    object.value_.emplace<Object>(std::move(members));
+    return object;
+  });
+  const bool parsed = Tree::sax_parse(withoutOddEscapes(text), &builder, Tree::input_format_t::json, true, true);
+  if (parsed && builder.result.isTable()) return std::move(builder.result);
+  if (error) *error = parsed ? "not an object or an array" : builder.failure;
   return Json();
 }
 
@@ -183,8 +246,9 @@ void Json::erase(std::string_view key) {
 
 void Json::merge(const Json& other) {
   for (const auto& [key, value] : other.members()) {
-    Json merged = value.isObject() && (*this)[key].isObject() ? (*this)[key] : value;
-    merged.merge(value);
+    const bool bothObjects = value.isObject() && (*this)[key].isObject();
+    Json merged = bothObjects ? (*this)[key] : value;
+    if (bothObjects) merged.merge(value);
     set(key, std::move(merged));
   }
 }

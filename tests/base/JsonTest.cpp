@@ -21,6 +21,7 @@ TEST(Json, DecodesAndEncodesTheServersDialect) {
   const std::pair<const char*, const char*> cases[] = {
       {"[1,null,3]", "[1,3]"},
       {"{}", "[]"},
+      {R"({"a":1,"b":2,"c":null,"a":{"":[{}]},"b":null})", R"({"a":{"":[[]]}})"},
       {"[1, /* two */ 2] // end", "[1,2]"},
       {R"(["\q\\q\/", "\ud83d\ude00"])", R"(["q\\q/","😀"])"},
       {R"({"b":1.5,"a":[true]})", R"({"b":1.5,"a":[true]})"},
@@ -45,6 +46,14 @@ TEST(Json, MergesObjectByObjectAndMayBeAssignedItsOwnMember) {
   EXPECT_EQ(json, Json::decode(R"({"b": [9], "a": {"y": 3, "x": 1}})"));
   json = json["a"];
   EXPECT_EQ(json["y"].asInt(), 3);
+}
+
+// Work that grows with the square of the size would not end within the runner's patience.
+TEST(Json, AVeryLargeTableIsReadAndWrittenBack) {
+  std::string text = "{";
+  for (int key = 0; key < 200'000; ++key) text += "\"" + std::to_string(key) + "\":{\"a\":1},";
+  text.back() = '}';
+  EXPECT_TRUE(Json::decode(text).encode() == text);
 }
 
 }  // namespace
