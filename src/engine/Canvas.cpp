@@ -44,6 +44,7 @@ void Canvas::begin() {
   clips_.assign(1, {0, 0, frame_.width, frame_.height});
   vertexCount_ = openLayers_ = 0;
   drawCalls_ = 0;
+  ++framesDrawn_;
   retarget();
 }
 
@@ -86,7 +87,13 @@ inline void Canvas::addBox(const TextureArea& area, const Rect& box, const DrawS
 }
 
 void Canvas::draw(const Picture& picture, const Rect& box, const DrawState& state, Blend blend) {
-  if (picture) addBox(picture.data()->area(atlas_), box, state, blend);
+  if (!picture) return;
+  PictureData& data = *picture.data();
+  const TextureArea& area = data.area(atlas_);
+  const Affine& m = state.transform;
+  const float across = box.size.width * scale_.y, up = box.size.height * scale_.y;
+  const Size squared{(m.a * m.a + m.b * m.b) * across * across, (m.c * m.c + m.d * m.d) * up * up};
+  addBox(data.shimmersAt(squared) ? data.reducedArea(atlas_, squared, framesDrawn_) : area, box, state, blend);
 }
 
 void Canvas::draw(const Picture& picture, const Rect& box, const DrawState& state, Blend blend, const Rect& part) {

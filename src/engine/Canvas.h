@@ -66,6 +66,7 @@ class Canvas {
   platform::GpuTexture* texture_ = nullptr;
   platform::Composite composite_ = platform::Composite::Over;
   int drawCalls_ = 0;
+  std::uint64_t framesDrawn_ = 0;
 
   std::vector<platform::PixelRect> clips_;
   std::vector<std::unique_ptr<platform::GpuTexture>> layers_;

@@ -17,6 +17,10 @@ namespace {
 constexpr float kShrinkStep = 0.92f, kSmallestShare = 0.55f;
 // Boxes are often as high as the font size, a little less than one line.
 constexpr float kBoxTolerance = 0.25f;
+// Between these scales a text looks well as it is painted for scale 1; beyond them it is painted for its own.
+constexpr float kSmallestAsItIs = 0.5f, kLargestAsItIs = 1.2f, kLargestPainted = 4, kScaleStep = 0.125f;
+// A long text gives up resolution before the shaper would cut it off.
+constexpr float kMostPixels = 4000;
 
 // In the order of the alignments.
 constexpr platform::TextAlign kShaperAligns[] = {platform::TextAlign::Left, platform::TextAlign::Center,
@@ -41,6 +45,11 @@ platform::TextPaint paintOf(const LabelStyle& style) {
     paint.shadowY = -style.shadow->offset.y;
   }
   return paint;
+}
+
+float paintingScale(float scale) {
+  if (scale >= kSmallestAsItIs && scale <= kLargestAsItIs) return 1;
+  return std::clamp(std::round(scale / kScaleStep) * kScaleStep, kScaleStep, kLargestPainted);
 }
 
 bool onlyMoves(const Affine& m) { return m.a == 1 && m.d == 1 && m.b == 0 && m.c == 0; }
@@ -95,6 +104,16 @@ Vec2 Label::textTopLeft() const {
           height() - (height() - textSize_.height) * kSpareBefore[static_cast<int>(style_.verticalAlign)]};
 }
 
+// While its scale is changing, a label keeps the picture that it has.
+void Label::keepSharp(float windowScale, const Affine& toWorld) {
+  const float scale = std::max(Vec2{toWorld.a, toWorld.b}.length(), Vec2{toWorld.c, toWorld.d}.length());
+  const bool atRest = std::exchange(drawnScale_, scale) == scale;
+  if (!atRest && paintedScale_ != 0) return;
+  const float wanted = windowScale * paintingScale(atRest ? scale : std::max(scale, 1.0f));
+  const float affordable = std::max(1.0f, kMostPixels / std::max({textSize_.width, textSize_.height, 1.0f}));
+  if (const float density = std::min(wanted, affordable); density != paintedScale_) paint(density);
+}
+
 void Label::paint(float pixelsPerUnit) {
   auto [bitmap, left, top] =
       services().ports.text.paint(layoutOf(text_, style_, fontSize_), paintOf(style_), pixelsPerUnit * squeeze_);
@@ -112,7 +131,7 @@ void Label::draw(Canvas& canvas, const DrawState& state) {
   const Vec2 corner = textTopLeft();
   placed.transform = state.transform * Affine{.tx = corner.x, .ty = corner.y};
   if (!canvas.shows(placed.transform.apply(Rect{{0, -textSize_.height}, textSize_}))) return;
-  if (paintedScale_ != canvas.pixelsPerUnit()) paint(canvas.pixelsPerUnit());
+  keepSharp(canvas.pixelsPerUnit(), placed.transform);
   if (onlyMoves(placed.transform)) {
     const Vec2 onPixel = canvas.snapped(placed.transform.apply(Vec2{}));
     placed.transform = {.tx = onPixel.x, .ty = onPixel.y};

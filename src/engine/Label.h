@@ -45,7 +45,7 @@ struct LabelStyle {
 };
 
 // Text in any script, anchored at its centre; any bytes are safe. It is measured at once, so size() is always right,
-// and painted at the window's own resolution when it is first drawn. A line is 1.2 times the font size high.
+// and painted when it is first drawn, at the resolution at which it is seen. A line is 1.2 times the font size high.
 class Label : public Node {
  public:
   explicit Label(std::string text = {}, const LabelStyle& style = {});
@@ -67,6 +67,7 @@ class Label : public Node {
 
  private:
   void measure();
+  void keepSharp(float windowScale, const Affine& toWorld);
   void paint(float pixelsPerUnit);
   Vec2 textTopLeft() const;
 
@@ -80,6 +81,7 @@ class Label : public Node {
   Picture painted_;
   Rect paintedBox_;         // from the text's top left corner
   float paintedScale_ = 0;  // 0 when the picture is out of date
+  float drawnScale_ = 0;    // its scale in the world when it was last drawn
 };
 
 }  // namespace engine

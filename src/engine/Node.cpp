@@ -49,6 +49,7 @@ void Node::attach(std::unique_ptr<Node> child, const Placement& placement) {
 
   node.parent_ = this;
   node.arrival_ = ++arrivals_;
+  node.childSlot_ = children_.size();
   if (!children_.empty() && node.z_ < children_.back()->z_) orderStale_ = true;
   children_.push_back(std::move(child));
   if (presence_.lifetimeEnded()) {
@@ -58,11 +59,14 @@ void Node::attach(std::unique_ptr<Node> child, const Placement& placement) {
   }
 }
 
+// Thousands of chips may leave in one frame, so the siblings close up once for all of them. The last is never a hole.
 std::unique_ptr<Node> Node::release() {
-  auto& siblings = std::exchange(parent_, nullptr)->children_;
-  const auto slot = std::ranges::find(siblings, this, &std::unique_ptr<Node>::get);
-  auto self = std::move(*slot);
-  siblings.erase(slot);
+  Node& parent = *std::exchange(parent_, nullptr);
+  auto& siblings = parent.children_;
+  auto self = std::move(siblings[childSlot_]);
+  ++parent.holes_;
+  for (; !siblings.empty() && !siblings.back(); --parent.holes_) siblings.pop_back();
+  if (parent.holes_ > siblings.size() / 2) parent.tidyChildren();
   return self;
 }
 
@@ -78,16 +82,23 @@ void Node::removeFromParent() {
 }
 
 void Node::removeAllChildren() {
+  tidyChildren();
   auto children = std::exchange(children_, {});
   for (auto& child : children) child->parent_ = nullptr;
   for (auto& child : children) services().director.discard(std::move(child));
 }
 
 std::span<const std::unique_ptr<Node>> Node::children() const {
+  if (holes_ > 0 || orderStale_) tidyChildren();
+  return children_;
+}
+
+void Node::tidyChildren() const {
+  if (std::exchange(holes_, 0) > 0) std::erase(children_, nullptr);
   if (std::exchange(orderStale_, false)) {
     std::ranges::sort(children_, {}, [](const auto& node) { return std::tuple(node->z_, node->arrival_); });
   }
-  return children_;
+  for (std::size_t slot = 0; slot < children_.size(); ++slot) children_[slot]->childSlot_ = slot;
 }
 
 // Hooks may add and remove children, so the loops that call them go over a copy.
@@ -204,7 +215,7 @@ Affine Node::worldTransform() const { return parent_ ? parent_->worldTransform()
 
 Rect Node::worldBoxWithChildren() const {
   Rect all = worldBox();
-  for (const auto& child : children_) {
+  for (const auto& child : children()) {
     if (child->visible_) all = all.united(child->worldBoxWithChildren());
   }
   return all;
@@ -309,6 +320,7 @@ DrawState Node::drawState(const DrawState& inherited) const {
 
   const DrawState handedOn{own.transform, cascadeOpacity_ ? own.opacity : inherited.opacity,
                            cascadeTint_ ? own.tint : inherited.tint};
+  // Opacity only falls on the way down, so neither this node nor any below it would show.
   if (handedOn.opacity <= 0) return;
   const auto nodes = children();
   auto next = nodes.begin();

@@ -178,6 +178,7 @@ class Node : public base::Lifetime {
 
   void attach(std::unique_ptr<Node> child, const Placement& placement);
   std::unique_ptr<Node> release();
+  void tidyChildren() const;
   std::vector<Node*> childrenNow() const;
   void enter();
   void exit();
@@ -197,7 +198,8 @@ class Node : public base::Lifetime {
   float opacity_ = 255;
   Color tint_;
   int z_ = 0;
-  mutable std::vector<std::unique_ptr<Node>> children_;
+  mutable std::vector<std::unique_ptr<Node>> children_;  // a removed one leaves a null until tidyChildren()
+  mutable std::size_t holes_ = 0;
   std::vector<std::unique_ptr<RunningAction>> actions_;
   std::size_t tickSlot_ = kNotTicking;
 
@@ -206,6 +208,7 @@ class Node : public base::Lifetime {
   int tag_ = 0;
   std::uint64_t arrival_ = 0, arrivals_ = 0;
   Node* parent_ = nullptr;
+  std::size_t childSlot_ = 0;  // in its parent's children
   std::string name_;
   std::shared_ptr<TouchHandler> listener_;
   TouchOptions touchOptions_;

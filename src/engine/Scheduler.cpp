@@ -12,6 +12,12 @@ namespace {
 // Sixty frames of 1/60 s must count as a full second.
 constexpr base::Seconds kTolerance = 1us;
 
+// The timers stand in the order of their ids.
+auto* withId(const auto& timers, TimerId id) {
+  const auto found = std::ranges::lower_bound(timers, id, {}, [](const auto& timer) { return timer->id; });
+  return found != timers.end() && (*found)->id == id ? found->get() : nullptr;
+}
+
 }  // namespace
 
 struct Scheduler::Timer {
@@ -43,13 +49,12 @@ TimerId Scheduler::start(Timer timer) {
 }
 
 void Scheduler::cancel(TimerId id) {
-  for (const auto& timer : timers_) {
-    if (timer->id == id) timer->end();
-  }
+  if (auto* timer = withId(timers_, id)) timer->end();
 }
 
 bool Scheduler::isPending(TimerId id) const {
-  return std::ranges::any_of(timers_, [id](const auto& timer) { return timer->id == id && timer->live(); });
+  const auto* timer = withId(timers_, id);
+  return timer && timer->live();
 }
 
 std::size_t Scheduler::liveCount() const {

@@ -175,5 +175,34 @@ TEST_F(Drawing, NineSeatsOfLoosePicturesAvatarsAndLabelsAreOneDrawCall) {
   EXPECT_EQ(services.canvas().drawCalls(), 1);
 }
 
+TEST_F(Drawing, AFinePatternThatRestsAtASmallSizeIsDrawnAsItsAverage) {
+  const Picture stripes = painted({320, 160}, [](int x, int) { return x % 8 == 0 ? kBright : kNothing; });
+  Sprite& whole = scene().add<Sprite>({.at = {100, 100}, .scale = 0.2f}, stripes);
+  shoot();
+  whole.setScale(0.12f);
+  shoot();
+  EXPECT_EQ(services.canvas().uploads(), 1) << "no copy is made on the way";
+
+  scene().add<Sprite>({.at = {200, 100}, .scale = 0.12f}, stripes.part(160, 0, 160, 160));
+  shoot();
+  shoot();
+  for (int x = -6; x < 6; ++x) {
+    EXPECT_THAT(at(100 + x, 100), Is(0xff202020u));
+    EXPECT_THAT(at(200 + x, 100), Is(0xff202020u));
+  }
+}
+
+TEST_F(Drawing, ATransparentNodeHidesItsChildrenOnlyWhenItsOpacityCascades) {
+  Node& holder = scene().add<ColorLayer>({}, Color::hex(kRed), Size{100, 100});
+  holder.add<ColorLayer>({}, Color::hex(kGreen), Size{50, 50});
+  holder.setOpacity(0);
+  shoot();
+  EXPECT_THAT(at(25, 25), Is(kNothing));
+  holder.setCascadeOpacity(false);
+  shoot();
+  EXPECT_THAT(at(25, 25), Is(kGreen));
+  EXPECT_THAT(at(75, 75), Is(kNothing));
+}
+
 }  // namespace
 }  // namespace engine

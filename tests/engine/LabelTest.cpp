@@ -100,6 +100,25 @@ TEST(LabelCost, ALabelIsPaintedAtTheWindowsScaleOnlyWhenSeenAndChanged) {
   label.setText("2,000");
   services.draw();
   EXPECT_EQ(services.canvas().uploads(), 2);
+
+  for (const float scale : {0.2f, 1.6f, 2.4f, 3.0f, 3.0f, 3.0f, 1.0f, 1.0f, 1.1f, 1.1f}) {
+    label.setScale(scale);
+    services.draw();
+  }
+  EXPECT_THAT(shaper.paintedAt, testing::ElementsAre(1.5f, 1.5f, 4.5f, 1.5f)) << "anew only where it comes to rest";
+}
+
+class LabelsInALargeWindow : public DrawingStage {
+ protected:
+  LabelsInALargeWindow() : DrawingStage({.window = {1920, 1080}}) {}
+};
+
+TEST_F(LabelsInALargeWindow, ALongPageKeepsItsLastLines) {
+  std::string page;
+  for (int line = 0; line < 120; ++line) page += "\nRule";
+  scene().add<Label>({.at = {0, 0}, .anchor = anchors::kBottomLeft}, page);
+  shoot();
+  EXPECT_GT(countIn({{}, {100, 40}}, isInk), 100);
 }
 
 }  // namespace

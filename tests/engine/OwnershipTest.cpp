@@ -98,5 +98,22 @@ TEST_F(Ownership, ATimerFiresAtMostOnceAFrameAndKeepsItsBeat) {
   EXPECT_EQ(seconds, 11);
 }
 
+TEST_F(Ownership, ThousandsOfChipsLeaveInOneFrameAndTheRestKeepTheirOrder) {
+  Node& table = scene().add();
+  for (int chip = 0; chip < 10'000; ++chip) {
+    Node& node = table.add({.z = -(chip % 2)}, Size{1, 1});
+    node.setTag(chip);
+    if (chip % 2'001 != 0) node.run(removeSelf());
+  }
+  step();
+  table.childByTag(4'002)->removeFromParent();
+  table.add().setTag(-1);
+  EXPECT_EQ(table.worldBoxWithChildren().size, Size(1, 1));
+
+  std::vector<int> tags;
+  for (const auto& chip : table.children()) tags.push_back(chip->tag());
+  EXPECT_THAT(tags, testing::ElementsAre(2'001, 6'003, 0, 8'004, -1));
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,6 +1,14 @@
 #include "engine/drawing/PictureData.h"
 
+#include <utility>
+
 namespace engine {
+namespace {
+
+// Beyond this the frames of a sheet would run into each other.
+constexpr int kMostHalvings = 3;
+
+}  // namespace
 
 PictureData::PictureData(std::string name, Size size, Painter painter)
     : size_(size), name_(std::move(name)), painter_(std::move(painter)) {}
@@ -23,7 +31,9 @@ platform::Bitmap PictureData::paint() const {
 void PictureData::place(Atlas& atlas) {
   placed_ = true;
   if (!sheet_) {
-    slot_ = atlas.upload(paint());
+    const platform::Bitmap bitmap = paint();
+    pixels_ = {bitmap.width, bitmap.height};
+    slot_ = atlas.upload(bitmap);
     if (slot_) area_ = slot_->area();
     return;
   }
@@ -31,6 +41,34 @@ void PictureData::place(Atlas& atlas) {
   const auto [width, height] = sheet_.size();
   area_ = {whole.texture, whole.across(rect_.x / width), whole.down(rect_.y / height),
            whole.across((rect_.x + size_.width) / width), whole.down((rect_.y + size_.height) / height)};
+  const Size sheetPixels = sheet_.data()->pixels_;
+  pixels_ = {size_.width * sheetPixels.width / width, size_.height * sheetPixels.height / height};
+}
+
+const TextureArea& PictureData::reducedArea(Atlas& atlas, Size squared, std::uint64_t frame) {
+  bool atRest = false;
+  if (const auto before = std::exchange(smallFrame_, frame); before != frame) {
+    atRest = std::exchange(smallSize_, squared) == squared && before + 1 == frame;
+  }
+  PictureData* level = this;
+  for (int halvings = 0; halvings < kMostHalvings && level->shimmersAt(squared); ++halvings) {
+    if (!atRest && !level->half_) break;
+    PictureData* smaller = level->half().data();
+    if (!smaller->area(atlas).texture) break;
+    level = smaller;
+  }
+  return level->area_;
+}
+
+// Frames share the half of their sheet, and so stay in one batch.
+const Picture& PictureData::half() {
+  if (half_) return half_;
+  if (sheet_) return half_ = Picture(std::make_shared<PictureData>(name_, sheet_.data()->half(), rect_));
+  return half_ = Picture(std::make_shared<PictureData>(name_, size_, [this] {
+           const platform::Bitmap whole = paint();
+           return platform::resampled(whole, {0, 0, whole.width, whole.height},
+                                      {(whole.width + 1) / 2, (whole.height + 1) / 2});
+         }));
 }
 
 Picture PictureData::variant(const std::string& key, Size size, Painter painter) {

@@ -29,13 +29,23 @@ class PictureData {
     return area_;
   }
 
+  // Whether a box of this many pixels, each side squared, would skip some of the placed picture's own.
+  bool shimmersAt(Size squared) const {
+    return 4 * squared.width < pixels_.width * pixels_.width && 4 * squared.height < pixels_.height * pixels_.height;
+  }
+  // The area of a smaller copy for such a box. Making one takes time, so a picture that only passes through a small
+  // size, as in a popup that springs open, keeps its own area until it is drawn at one size in two frames running.
+  const TextureArea& reducedArea(Atlas& atlas, Size squared, std::uint64_t frame);
+
   // One variant for each key, for as long as someone holds it.
   Picture variant(const std::string& key, Size size, Painter painter);
 
  private:
   void place(Atlas& atlas);
+  const Picture& half();
 
   TextureArea area_;
+  Size pixels_;  // once placed
   bool placed_ = false;
   Size size_;
   std::string name_;
@@ -44,6 +54,9 @@ class PictureData {
   platform::PixelRect rect_;
   std::unique_ptr<Atlas::Slot> slot_;
   std::map<std::string, std::weak_ptr<PictureData>> variants_;
+  Picture half_;
+  std::uint64_t smallFrame_ = 0;  // when it was last drawn small,
+  Size smallSize_;                // and how small at first in that frame
 };
 
 }  // namespace engine

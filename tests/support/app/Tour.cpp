@@ -31,6 +31,8 @@ void Tour::shoot(std::string_view name) {
     phone.ports.screenshot();
     return;
   }
+  // What is drawn very small or very large gets its final pixels in its second frame.
+  engine::services().draw();
   const std::string path = std::string(tourFolder()) + "/" + phone.options.market + "/" + std::string(name) +
                            shapeSuffix(phone.options) + ".png";
   EXPECT_TRUE(phone.ports.saveScreenshot(path)) << "cannot write " << path;
