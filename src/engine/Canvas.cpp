@@ -25,6 +25,8 @@ inline platform::Rgba vertexColor(const DrawState& state, Blend blend) {
           static_cast<std::uint8_t>(blend == Blend::Additive ? 0 : alpha)};
 }
 
+float squaredLength(Vec2 side) { return side.x * side.x + side.y * side.y; }
+
 Composite compositeOf(Blend blend) {
   if (blend == Blend::Multiply) return Composite::Multiply;
   return blend == Blend::Screen ? Composite::Screen : Composite::Over;
@@ -72,12 +74,15 @@ inline platform::Vertex* Canvas::addQuad(platform::GpuTexture& texture, Composit
   return &vertices_[std::exchange(vertexCount_, vertexCount_ + kQuadCorners)];
 }
 
-inline void Canvas::addBox(const TextureArea& area, const Rect& box, const DrawState& state, Blend blend) {
+inline Canvas::PixelBox Canvas::toPixels(const Rect& box, const Affine& toWorld) const {
+  const Affine m = toPixels(toWorld);
+  return {m.apply(box.origin), Vec2{m.a, m.b} * box.size.width, Vec2{m.c, m.d} * box.size.height};
+}
+
+inline void Canvas::addBox(const TextureArea& area, const PixelBox& box, const DrawState& state, Blend blend) {
   if (!area.texture) return;
   platform::Vertex* quad = addQuad(*area.texture, compositeOf(blend));
-  const Affine m = toPixels(state.transform);
-  const Vec2 corner = m.apply(box.origin), across = Vec2{m.a, m.b} * box.size.width,
-             up = Vec2{m.c, m.d} * box.size.height;
+  const auto [corner, across, up] = box;
   const platform::Rgba color = vertexColor(state, blend);
   const auto [texture, left, top, right, bottom] = area;
   quad[0] = {corner.x, corner.y, color, left, bottom};
@@ -86,14 +91,17 @@ inline void Canvas::addBox(const TextureArea& area, const Rect& box, const DrawS
   quad[3] = {corner.x + up.x, corner.y + up.y, color, left, top};
 }
 
-void Canvas::draw(const Picture& picture, const Rect& box, const DrawState& state, Blend blend) {
+// Flattened, since it runs for every sprite in every frame.
+[[gnu::flatten]] void Canvas::draw(const Picture& picture, const Rect& box, const DrawState& state, Blend blend) {
   if (!picture) return;
   PictureData& data = *picture.data();
-  const TextureArea& area = data.area(atlas_);
-  const Affine& m = state.transform;
-  const float across = box.size.width * scale_.y, up = box.size.height * scale_.y;
-  const Size squared{(m.a * m.a + m.b * m.b) * across * across, (m.c * m.c + m.d * m.d) * up * up};
-  addBox(data.shimmersAt(squared) ? data.reducedArea(atlas_, squared, framesDrawn_) : area, box, state, blend);
+  const TextureArea* area = &data.area(atlas_);
+  const PixelBox pixels = toPixels(box, state.transform);
+  if (const Size squared{squaredLength(pixels.across), squaredLength(pixels.up)}; data.shimmersAt(squared))
+      [[unlikely]] {
+    area = &data.reducedArea(atlas_, squared, framesDrawn_);
+  }
+  addBox(*area, pixels, state, blend);
 }
 
 void Canvas::draw(const Picture& picture, const Rect& box, const DrawState& state, Blend blend, const Rect& part) {
@@ -101,7 +109,7 @@ void Canvas::draw(const Picture& picture, const Rect& box, const DrawState& stat
   const TextureArea& whole = picture.data()->area(atlas_);
   addBox({whole.texture, whole.across(part.left()), whole.down(1 - part.top()), whole.across(part.right()),
           whole.down(1 - part.bottom())},
-         box, state, blend);
+         toPixels(box, state.transform), state, blend);
 }
 
 void Canvas::drawPiece(const Picture& picture, Size size, const std::array<Vec2, 4>& corners, const DrawState& state,
@@ -119,7 +127,7 @@ void Canvas::drawPiece(const Picture& picture, Size size, const std::array<Vec2,
 
 void Canvas::fill(const Rect& box, const DrawState& state) { draw(white_, box, state); }
 
-void Canvas::flush() {
+[[gnu::noinline]] void Canvas::flush() {
   const std::size_t count = std::exchange(vertexCount_, 0);
   if (count == 0 || clips_.back().empty()) return;
   const std::size_t indexCount = count / kQuadCorners * kQuadIndices.size();

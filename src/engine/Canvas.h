@@ -45,11 +45,17 @@ class Canvas {
   int uploads() const { return atlas_.uploads(); }  // since the start
 
  private:
+  // A box on the frame: one corner and the two sides that leave it.
+  struct PixelBox {
+    Vec2 corner, across, up;
+  };
+
   platform::Vertex* addQuad(platform::GpuTexture& texture, platform::Composite composite);
-  void addBox(const TextureArea& area, const Rect& box, const DrawState& state, Blend blend);
+  void addBox(const TextureArea& area, const PixelBox& box, const DrawState& state, Blend blend);
   void flush();
   void retarget();
   Affine toPixels(const Affine& toWorld) const;
+  PixelBox toPixels(const Rect& box, const Affine& toWorld) const;
   platform::PixelRect toPixels(const Rect& world) const;
 
   platform::Renderer& renderer_;
