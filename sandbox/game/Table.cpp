@@ -234,11 +234,12 @@ void Table::sitDown(Player& player, int wanted) {
 
 void Table::throwProp(Player& from, const SendProp& request) {
   if (request.id < kFirstProp || request.id > kLastProp) return;
-  std::int64_t& money = balance(from.account);
+  // Props cost chips, at a gold table too.
+  std::int64_t& money = from.account.money;
   if (money < kPropFee) return send(from, SendPropReply{SendPropReply::kTooPoor});
   money -= kPropFee;
   send(from, SendPropReply{});
-  broadcast(PropThrown{from.uid(), request.duid, money, money, request.id});
+  broadcast(PropThrown{from.uid(), request.duid, balance(from.account), money, request.id});
 }
 
 void Table::tipDealer(Player& from, std::int64_t amount) {

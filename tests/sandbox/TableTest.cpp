@@ -93,9 +93,10 @@ TEST_F(TableTest, TalkComesFromItsTrueSenderAndPropsAndTipsCostTheTablesCurrency
   ann.send(SendChat{bob.uid, "hi"});
   EXPECT_EQ(bob.last<Chat>().uid, ann.uid);
 
-  ann.account.gold = 100;
+  ann.account.gold = 60;
+  ann.account.money = 70;
   ann.send(SendProp{ann.uid, bob.uid, 2, 0});
-  EXPECT_EQ(bob.last<PropThrown>().money, 60);
+  EXPECT_EQ(bob.last<PropThrown>().money, 30);
   for (const int tip : {-5, 61, 30}) ann.send(Tip{ann.uid, tip});
   EXPECT_EQ(bob.all<Tipped>().size(), 1u);
   ann.send(SendProp{ann.uid, bob.uid, 2, 0});
