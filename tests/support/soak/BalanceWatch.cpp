@@ -4,6 +4,7 @@
 
 #include "app/MyApp.h"
 #include "app/player/PlayerManager.h"
+#include "sandbox/game/Table.h"
 #include "support/app/World.h"
 #include "support/soak/Finding.h"
 
@@ -14,6 +15,11 @@ void BalanceWatch::look() {
   differs_ = false;
   if (!account) return;
 
+  // A table plays on for an absent player and tells them nothing.
+  sandbox::Table* table = world_.server.tables.of(account->uid);
+  const bool absent = table && table->player(account->uid)->awaySince && !qv().app.isInRoom();
+  excused_ |= absent;
+
   const Balances client{qv().player.getMoney() + qv().player.getWithheldMoney(), qv().player.getGold(),
                         qv().player.getPoints()};
   const Balances server{account->money, account->gold, account->point};
@@ -23,7 +29,7 @@ void BalanceWatch::look() {
   server_ = server;
   differs_ = client != server;
 
-  if (!differs_ && world_.ports.http.pendingCount() == 0) excused_ = false;
+  if (!differs_ && !absent && world_.ports.http.pendingCount() == 0) excused_ = false;
   if (differs_ && now - stillSince_ > (qv().app.isInRoom() ? kQuietInRoom : kQuiet)) {
     throw Finding(fmt::format("balance: chips/gold/points are {} in the client and {} on the servers",
                               fmt::join(client, "/"), fmt::join(server, "/")));
