@@ -29,7 +29,7 @@ Process::Words commandOf(const RealClient::Options& options) {
 
 Process::Words environmentOn(const VirtualDisplay& display) {
   Process::Words environment = display.environment();
-  // SDL unloads the graphics driver at the end, and what that still held then counts as leaked by nobody known.
+  // The graphics driver, D-Bus and fontconfig keep memory to the end, and the program carries no suppressions.
   environment.push_back("ASAN_OPTIONS=detect_leaks=0");
   return environment;
 }
