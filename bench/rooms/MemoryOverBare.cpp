@@ -2,8 +2,11 @@
 // that has a tile in the hall, and the figure is the largest.
 #include <fmt/core.h>
 
+#include "app/Const.h"
 #include "app/MyApp.h"
 #include "bench/Stopwatch.h"
+#include "platform/desktop/SqliteStore.h"
+#include "protocol/messages/Connection.h"
 #include "support/real/RealClient.h"
 #include "support/real/RealSandbox.h"
 #include "support/real/Rehearsal.h"
@@ -36,11 +39,15 @@ std::optional<double> peakBehind(const std::string& tile, const VirtualDisplay& 
   const TempFiles folders;
   const RealSandbox sandbox(folders.path("sandbox"));
   const RealClient::Options options{.server = sandbox.url(), .dataFolder = folders.path("phone")};
-  RealClient(display, options).follow(std::span(rehearsal.way).first(1), [&] {
-    return !sandbox.accounts().players().empty();
+  const auto signIn = std::span(rehearsal.way).first(1);
+  // A tile leads to the lobby instead until the client has the room list.
+  RealClient(display, options).follow(signIn, [&] {
+    return !sandbox.accounts().players().empty() &&
+           platform::SqliteStore(options.dataFolder + "/settings.db").get(app::Const::KEY_ROOM_LIST_INFO);
   });
   RealClient client(display, options);
-  client.follow(rehearsal.way, [&] { return client.shows(room); });
+  client.follow(signIn, [&] { return client.hasReceived(protocol::ServerLoginReply::kCommand); });
+  client.follow(std::span(rehearsal.way).last(1), [&] { return client.shows(room); });
   double peak = 0;
   const bench::Stopwatch stay;
   client.await("the end of the stay", [&] {

@@ -3,9 +3,7 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <fstream>
-#include <ranges>
 #include <stdexcept>
 
 #include "base/Time.h"
@@ -51,16 +49,21 @@ void RealClient::await(const std::string& what, const std::function<bool()>& con
 }
 
 void RealClient::follow(std::span<const Landmark> way, const std::function<bool()>& arrived) {
-  const Landmark* clicked = nullptr;
+  std::size_t clicks = 0;
   Clock::time_point clickedAt;
+  const auto clickIfShown = [&](const Landmark& landmark) {
+    if (!shows(landmark)) return false;
+    display_.click(landmark.area.x + landmark.area.width / 2, landmark.area.y + landmark.area.height / 2);
+    clickedAt = Clock::now();
+    return true;
+  };
   await("the end of the way to " + way.back().name, [&] {
     if (arrived()) return true;
-    const auto backwards = way | std::views::reverse;
-    const auto next = std::ranges::find_if(backwards, [this](const Landmark& each) { return shows(each); });
-    if (next == backwards.end() || (&*next == clicked && Clock::now() < clickedAt + kClickAgain)) return false;
-    display_.click(next->area.x + next->area.width / 2, next->area.y + next->area.height / 2);
-    clicked = &*next;
-    clickedAt = Clock::now();
+    if (clicks < way.size() && clickIfShown(way[clicks])) {
+      ++clicks;
+    } else if (clicks > 0 && Clock::now() > clickedAt + kClickAgain) {
+      clickIfShown(way[clicks - 1]);
+    }
     return false;
   });
 }

@@ -30,7 +30,7 @@ class RealClient : public Process {
 
   // A wait that fails leaves a picture of the window in the build folder.
   void await(const std::string& what, const std::function<bool()>& condition) override;
-  // Clicks the furthest landmark of the way that the window shows, again and again, until it has arrived.
+  // Clicks the landmarks in order, each once the window shows it, and returns when it has arrived.
   void follow(std::span<const Landmark> way, const std::function<bool()>& arrived);
 
  private:
