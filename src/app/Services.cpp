@@ -17,6 +17,9 @@
 namespace app {
 namespace {
 
+// The screens store the switches that the sound manager, a floor below, reads at its start.
+static_assert(ui::SoundManager::SET_MUSIC == Const::SET_MUSIC && ui::SoundManager::SET_VOLUME == Const::SET_VOLUME);
+
 BridgeOptions bridgeOptions(const Settings& settings) {
   return {.packageName = settings.packageName(),
           .iosPackageName = settings.applicationId("IOS_TH_GAPLE"),

@@ -1,6 +1,6 @@
 #include "room/popups/RoomChatPopup.h"
 #include "room/views/DominoView.h"
-#include "support/app/GaplePlayer.h"
+#include "support/games/GaplePlayer.h"
 #include "support/app/Tour.h"
 
 namespace support {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/Const.h"
 #include "engine/Label.h"
 #include "engine/NineSlice.h"
 #include "ui/Services.h"
@@ -19,7 +20,7 @@ constexpr float kSwitchHalfWidth = 58, kMarkScale = 0.8f, kMarkOffset = 34;
 
 void switchMusic(int setting) {
   ui::kit().sound.setMusicVolume(setting);
-  ui::kit().state.putInt(ui::SoundManager::SET_MUSIC, setting);
+  ui::kit().state.putInt(app::Const::SET_MUSIC, setting);
 }
 
 }  // namespace
@@ -127,7 +128,7 @@ void RoomMenuPopup::addMusicSwitch(std::string_view music) {
                        mark);
     }
   }
-  toggle.setChecked(ui::kit().state.getInt(ui::SoundManager::SET_MUSIC, ui::SoundManager::kSwitchedOn) > 0);
+  toggle.setChecked(ui::kit().state.getInt(app::Const::SET_MUSIC, ui::SoundManager::kSwitchedOn) > 0);
   toggle.setCheckOnCallback([music] {
     switchMusic(ui::SoundManager::kSwitchedOn);
     ui::kit().sound.stopMusic();

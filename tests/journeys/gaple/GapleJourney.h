@@ -2,7 +2,7 @@
 
 #include "core/Services.h"
 #include "room/views/DominoView.h"
-#include "support/app/GaplePlayer.h"
+#include "support/games/GaplePlayer.h"
 #include "support/app/Journey.h"
 
 namespace support {

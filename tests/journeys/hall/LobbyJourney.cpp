@@ -1,4 +1,4 @@
-#include "journeys/HallJourneyBase.h"
+#include "journeys/hall/HallJourneyBase.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "app/Util.h"
-#include "journeys/HallJourneyBase.h"
+#include "journeys/hall/HallJourneyBase.h"
 #include "ui/Audio.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "support/app/GaplePlayer.h"
+#include "support/games/GaplePlayer.h"
 
 #include <gmock/gmock.h>
 
