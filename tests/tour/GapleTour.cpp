@@ -1,7 +1,7 @@
 #include "room/popups/RoomChatPopup.h"
 #include "room/views/DominoView.h"
-#include "support/games/GaplePlayer.h"
 #include "support/app/Tour.h"
+#include "support/games/GaplePlayer.h"
 
 namespace support {
 namespace {
@@ -20,10 +20,9 @@ class GapleTour : public Tour {
   GaplePlayer gaple{phone, player};
 };
 
-TEST_P(GapleTour, Lobby) {
+TEST_P(GapleTour, Rules) {
   player.signInAsGuest();
   player.tap("rooms.gaple");
-  shootAfter(1s, "gaple_lobby");
   player.tap("lobby.quick");
   player.tap("room.menu");
   player.tap("menu.rules");

@@ -17,7 +17,6 @@ class TexasTour : public support::Tour {
 TEST_P(TexasTour, AFullTableToTheShowdown) {
   player.tap("rooms.texas");
   player.wait(1.5s);
-  shoot("texas_lobby");
   me.join();
   for (int seat = 0; seat < 9; ++seat) {
     if (!me.table().playerAt(seat)) me.table().addBot(seat);

@@ -10,7 +10,6 @@
 #include "ui/NumberImage.h"
 #include "ui/ProgressBar.h"
 #include "ui/RichLabel.h"
-#include "ui/RulePopup.h"
 #include "ui/ScrollText.h"
 #include "ui/SlidingButton.h"
 #include "ui/TabbedDialog.h"
@@ -88,8 +87,6 @@ TEST_P(WidgetTour, Dialogs) {
   look("widget_message");
   show<app::RoomListNoMoneyPopup>(app::RoomListNoMoneyPopup::RoomType);
   look("widget_no_money");
-  show<RulePopup>(Res::Login_bg, 900.f);
-  look("widget_rules");
   show<Dialog>(kMediumFrame, Res::tips_title);
   show<HelpBubble>({.title = text("MESSAGE", "NOTICE_TITLE"), .text = longText()});
   qv().tips.showTopTip(TopTip{.text = longText(), .image = Res::Common_coin});

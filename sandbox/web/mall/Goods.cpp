@@ -16,7 +16,7 @@ constexpr Wording kBear{"ตุ๊กตาหมี", "Boneka beruang", "Teddy 
 constexpr Wording kHeadphones{"หูฟังไร้สาย", "Headphone nirkabel", "Wireless headphones"};
 constexpr Wording kWatch{"นาฬิกาข้อมือ", "Jam tangan", "Wristwatch"};
 constexpr Wording kPhone{"สมาร์ทโฟน", "Ponsel pintar", "Smartphone"};
-constexpr Wording kScooter{"สกู๊ตเตอร์ (เร็วๆ นี้)", "Skuter (segera hadir)", "Scooter (coming soon)"};
+constexpr Wording kScooter{"สกู๊ตเตอร์ (เร็วๆนี้)", "Skuter (segera hadir)", "Scooter (coming soon)"};
 
 constexpr Goods kForPoints[] = {
     {.id = 101, .cid = kChips, .name = kFewChips, .picture = "chips", .price = 100, .chips = 10'000},

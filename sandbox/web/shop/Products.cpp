@@ -40,13 +40,13 @@ constexpr Product kProducts[] = {
     {.id = "relief_gold_1", .type = kGold, .dollars = 1, .amount = 11'000, .origin = kRelief},
 };
 
-struct Wording {
+struct Storefront {
   const char* currency;
   int perDollar;
   const char *chips, *gold, *speaker, *speakerUse, *cards[3], *cardUse;
 };
 // In the order of Market.
-constexpr Wording kWordings[] = {
+constexpr Storefront kStorefronts[] = {
     {"THB",
      30,
      "%s ชิป",
@@ -75,7 +75,7 @@ constexpr Wording kWordings[] = {
 
 constexpr int kFirstCard = 2000;
 
-const Wording& wordingOf(Market market) { return kWordings[static_cast<int>(market)]; }
+const Storefront& storefrontOf(Market market) { return kStorefronts[static_cast<int>(market)]; }
 
 }  // namespace
 
@@ -86,7 +86,7 @@ const Product* findProduct(std::string_view id) {
   return found == std::end(kProducts) ? nullptr : found;
 }
 
-std::int64_t localAmount(Market market, std::int64_t dollars) { return dollars * wordingOf(market).perDollar; }
+std::int64_t localAmount(Market market, std::int64_t dollars) { return dollars * storefrontOf(market).perDollar; }
 
 Json priceOf(Market market, int dollars) {
   if (market == Market::en) return (dollars * 100 - 1) / 100.0;
@@ -94,15 +94,15 @@ Json priceOf(Market market, int dollars) {
 }
 
 std::string priceText(Market market, int dollars) {
-  return priceOf(market, dollars).asString() + " " + wordingOf(market).currency;
+  return priceOf(market, dollars).asString() + " " + storefrontOf(market).currency;
 }
 
 std::string nameOf(Market market, const Product& product) {
-  const Wording& wording = wordingOf(market);
-  if (product.type == kChips) return base::fill(wording.chips, product.total());
-  if (product.type == kGold) return base::fill(wording.gold, product.total() / (market == Market::id ? 1 : 100));
-  return product.prop >= kFirstCard ? wording.cards[product.prop - kFirstCard]
-                                    : base::fill(wording.speaker, product.amount);
+  const Storefront& storefront = storefrontOf(market);
+  if (product.type == kChips) return base::fill(storefront.chips, product.total());
+  if (product.type == kGold) return base::fill(storefront.gold, product.total() / (market == Market::id ? 1 : 100));
+  return product.prop >= kFirstCard ? storefront.cards[product.prop - kFirstCard]
+                                    : base::fill(storefront.speaker, product.amount);
 }
 
 int storeModeOf(const Account& account) { return account.pid == kIosPid ? kIosMode : kStoreMode; }
@@ -114,12 +114,12 @@ Json rowOf(const Account& account, const Product& product, int mode) {
            {"type", static_cast<int>(product.type)},
            {"name", nameOf(market, product)},
            {"price", priceOf(market, product.dollars)},
-           {"currency", wordingOf(market).currency},
+           {"currency", storefrontOf(market).currency},
            {product.type == kChips ? "money" : "count", product.amount}};
   if (product.bonusPercent > 0) row.set("discount", product.bonusPercent / 100.0);
   if (product.origin != kShop) row.set("origin", static_cast<int>(product.origin));
   if (product.type == kProps) {
-    const char* use = product.prop >= kFirstCard ? wordingOf(market).cardUse : wordingOf(market).speakerUse;
+    const char* use = product.prop >= kFirstCard ? storefrontOf(market).cardUse : storefrontOf(market).speakerUse;
     row.merge({{"prop", product.prop}, {"propnum", product.amount}, {"desc", use}});
   }
   return row;

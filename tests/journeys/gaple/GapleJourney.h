@@ -2,8 +2,8 @@
 
 #include "core/Services.h"
 #include "room/views/DominoView.h"
-#include "support/games/GaplePlayer.h"
 #include "support/app/Journey.h"
+#include "support/games/GaplePlayer.h"
 
 namespace support {
 
