@@ -147,5 +147,19 @@ TEST_F(TexasTableTest, ChipsAreConservedWhateverThePlayerDoes) {
   EXPECT_LT(showdowns, 140);
 }
 
+TEST_F(TexasTableTest, AWinnerWhoLeavesAtTheShowdownIsToldTheirFinalBalance) {
+  const std::int64_t before = ann.account.money;
+  table().arrangeNextHand({.hole = {{ownSeat(), cardBytes("Ad Kd")}}, .board = cardBytes("Qd Jd Td 2c 3h")});
+  waitUntil([&] {
+    if (ownTurn()) ann.send(Action{ann.uid, kCheck});
+    if (ownTurn()) ann.send(Action{ann.uid, kCall});
+    return table().hand() && table().hand()->street == texas::kEnded;
+  });
+  ann.send(ExitRoom{ann.uid});
+  sandbox.advance(sandbox.timers.now() + 20s);
+  EXPECT_GT(ann.account.money, before);
+  EXPECT_EQ(ann.last<ExitReply>().money, ann.account.money);
+}
+
 }  // namespace
 }  // namespace sandbox

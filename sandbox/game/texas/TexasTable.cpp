@@ -111,10 +111,17 @@ void TexasTable::onOpened() {
 // Whoever leaves a hand folds, and what they have bet stays. The last one in it keeps the pot even so.
 void TexasTable::onStood(Account& account, int seat) {
   missedTurns_.erase(account.uid);
-  Contender* leaver = isRunning() ? hand_->betting.of(account.uid) : nullptr;
+  Contender* leaver = hand_ && !hand_->paid ? hand_->betting.of(account.uid) : nullptr;
   if (!leaver) return;
+  const bool decided = !isRunning() || hand_->betting.unfolded() == 1;
+  // The pots are paid now, since no later word of them would reach a player who leaves.
+  if (decided && !leaver->folded) {
+    if (isRunning()) hand_->betting.gather();
+    return payOut();
+  }
+  if (!isRunning()) return;
   hand_->hole.erase(leaver->seat);
-  if (hand_->betting.unfolded() == 1) return;
+  if (decided) return;
   leaver->folded = true;
   if (hand_->actor == kNoSeat) return;
   const bool stillWanted = hand_->actor != seat && hand_->betting.unfolded() > 1;
@@ -274,6 +281,7 @@ void TexasTable::showDown() {
 }
 
 void TexasTable::payOut() {
+  hand_->paid = true;
   hand_->street = kEnded;
   const PotsPaid paid = hand_->betting.payOut([this](const Contender& first, const Contender& second) {
     const auto order = valueAt(first.seat) <=> valueAt(second.seat);

@@ -32,6 +32,7 @@ class TexasTable : public Table {
     std::optional<std::map<int, std::deque<Move>>> scriptedMoves;
     int street = protocol::texas::kPreFlop;  // a `rootstate`
     int actor = protocol::kNoSeat;
+    bool paid = false;
   };
 
   explicit TexasTable(const TableSetup& setup);
