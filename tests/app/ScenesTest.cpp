@@ -1,5 +1,7 @@
 #include "app/LeaveRoom.h"
+#include "app/Screen.h"
 #include "app/SignedIn.h"
+#include "app/UpdateScene.h"
 #include "app/Util.h"
 #include "base/Digest.h"
 #include "protocol/messages/Room.h"
@@ -120,6 +122,20 @@ TEST_F(Scenes, AReleaseBuildReportsAnErrorAndGoesOn) {
   throwInACallback();
   EXPECT_EQ(qv().app.name, kHallScene);
   EXPECT_THAT(phone.nativeCalls().calls().back().values().encode(), testing::HasSubstr("out of cards"));
+}
+
+TEST_F(Scenes, TheUpdateSceneTakesThePlaceOfTheHallAndShowsNothing) {
+  qv().app.enterScene([] { return std::make_unique<UpdateScene>(qv().update); });
+  phone.step();
+  EXPECT_THAT(player.all([](const engine::Node& node) { return node.width() > 0; }), testing::IsEmpty());
+}
+
+TEST(Screens, OnlyOnesWiderThanSixteenToNineAreLarge) {
+  for (const auto& [width, large] : {std::pair{1920, false}, {2160, true}, {1440, false}}) {
+    support::World phone({.window = {width, 1080}});
+    phone.launch();
+    EXPECT_EQ(CONFIG_ISLARGE_WIDTH(), large) << width;
+  }
 }
 
 class DebugScenes : public Scenes {
