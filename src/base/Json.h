@@ -48,7 +48,9 @@ class Json {
 
   bool isNull() const { return value_.index() == 0; }
   bool isBool() const { return std::holds_alternative<bool>(value_); }
-  bool isNumber() const { return std::holds_alternative<std::int64_t>(value_) || std::holds_alternative<double>(value_); }
+  bool isNumber() const {
+    return std::holds_alternative<std::int64_t>(value_) || std::holds_alternative<double>(value_);
+  }
   bool isString() const { return std::holds_alternative<std::string>(value_); }
   bool isArray() const { return std::holds_alternative<Array>(value_); }
   bool isObject() const { return std::holds_alternative<Object>(value_); }
