@@ -19,8 +19,10 @@ constexpr int kBadSignature = 2, kNoDevice = 3, kBadSocialToken = 7;
 
 constexpr std::int64_t kStartingChips = 30'000, kWelcomeGift = 20'000, kStartingGold = 5'000, kStartingPoints = 1'500;
 
-std::string makeToken(Sandbox& sandbox) {
-  const std::string salt = base::fill("%d %d", sandbox.random.next(), sandbox.unixTime());
+std::string makeToken(Sandbox& sandbox, const Account& account) {
+  // A restart with the same seed in the same second draws the same number, and must still give a new token.
+  const std::string salt =
+      base::fill("%d %d %d %s", sandbox.random.next(), sandbox.unixTime(), account.uid, account.tokenDigest);
   // These three show up a form value that is escaped twice, or not at all.
   return base::md5Hex(sandbox.options.signingSuffix + salt) + "+/=";
 }
@@ -73,7 +75,7 @@ Json gameList(const Sandbox& sandbox) {
 }
 
 Json startSession(Sandbox& sandbox, Account& account, const Request& request, bool created) {
-  const std::string token = makeToken(sandbox);
+  const std::string token = makeToken(sandbox, account);
   account.tokenDigest = base::md5Hex(token);
   account.gid = Json(request.field("gid")).asInt();
   account.pid = Json(request.field("pid")).asInt(1);
