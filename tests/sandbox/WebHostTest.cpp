@@ -162,6 +162,7 @@ TEST_F(WebHostTest, AccountsSurviveARestartWithoutTheirSecretsOnDisk) {
   ASSERT_NE(second.accounts.findByToken(token), nullptr);
   EXPECT_EQ(second.accounts.newest().toStored(), stored);
   EXPECT_EQ(second.accounts.shared["jackpot"].asInt(), 9);
+  EXPECT_NE(Client(second, "my-phone").login["token"].asString(), token);
   EXPECT_EQ(Client(second, "other").uid, stored["uid"].asInt() + 1);
 }
 
