@@ -21,10 +21,9 @@ constexpr base::Seconds kPatience = 30s;
 // Starts the current test again, in a process that has a keyring of its own.
 int rerunBesideKeyring(const std::string& folder) {
   const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-  const auto script = fs::path(__FILE__).replace_filename("with-keyring.sh").string();
   return std::system(base::fill("env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX %s=1 dbus-run-session -- sh '%s' '%s' "
                                 "'%s' --gtest_filter=%s.%s",
-                                kInsideMark, script, folder, fs::read_symlink("/proc/self/exe").string(),
+                                kInsideMark, KEYRING_SCRIPT, folder, fs::read_symlink("/proc/self/exe").string(),
                                 test->test_suite_name(), test->name())
                          .c_str());
 }
