@@ -9,6 +9,8 @@ constexpr int kPowersOfTen[] = {1, 10, 100, 1'000, 10'000, 100'000};
 constexpr std::int64_t kMostInAPart = 10;
 constexpr int kMostOfAValueInAPile = 4;
 constexpr std::size_t kMostInAPile = 6;
+// A coin more from each of these many units up.
+constexpr std::int64_t kCoinSteps[] = {2, 4, 10, 16};
 
 }  // namespace
 
@@ -40,6 +42,14 @@ std::vector<int> pileOf(std::int64_t amount, std::int64_t unit) {
   auto tiers = chipsOf(splitMpney1(amount, unit), kMostOfAValueInAPile);
   tiers.resize(std::min(tiers.size(), kMostInAPile));
   return tiers;
+}
+
+int goldCoinsOf(std::int64_t amount, std::int64_t unit) {
+  if (amount <= 0) return 0;
+  unit = std::max<std::int64_t>(unit, 1);
+  int coins = 1;
+  for (const std::int64_t step : kCoinSteps) coins += amount / step >= unit;
+  return coins;
 }
 
 }  // namespace rules

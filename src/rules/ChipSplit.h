@@ -25,5 +25,7 @@ std::vector<ChipPart> splitMpney1(std::int64_t amount, std::int64_t unit);
 std::vector<int> chipsOf(std::span<const ChipPart> parts, int mostOfAValue);
 // The pile of a bet or a pot: at most four of a value and six in all.
 std::vector<int> pileOf(std::int64_t amount, std::int64_t unit);
+// How many gold coins, none to five, show an amount at a gold table.
+int goldCoinsOf(std::int64_t amount, std::int64_t unit);
 
 }  // namespace rules

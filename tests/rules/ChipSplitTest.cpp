@@ -32,5 +32,14 @@ TEST(ChipSplit, APileHoldsFourOfAValueAndSixInAllWhateverTheAmounts) {
   for (const auto& [amount, unit, tiers] : cases) EXPECT_EQ(pileOf(amount, unit), tiers) << amount << " by " << unit;
 }
 
+TEST(ChipSplit, GoldCoinsGrowWithTheAmountInUnits) {
+  const struct {
+    std::int64_t amount;
+    int coins;
+  } cases[] = {{0, 0}, {-5, 0}, {1, 1}, {19, 1}, {20, 2}, {30, 2}, {40, 3}, {99, 3}, {100, 4}, {159, 4}, {160, 5}};
+  for (const auto& [amount, coins] : cases) EXPECT_EQ(goldCoinsOf(amount, 10), coins) << amount;
+  EXPECT_EQ(goldCoinsOf(5, 0), 3);  // a unit below 1 counts as 1
+}
+
 }  // namespace
 }  // namespace rules
