@@ -15,8 +15,16 @@ class BareTable : public app::SignedIn {
 
   struct View : SeatView {
     explicit View(Place place) : SeatView(place, {.nameAt = Vec2{0, -95}}, {.diameter = 140}) {
-      setPosition({number(place) * 250, 360});
+      setPosition(positionAt(place));
     }
+    // The own player sits lower than the others would at the same place.
+    Vec2 positionAt(Place place) const override { return {number(place) * 150.f + 100, isOwn() ? 200.f : 360.f}; }
+  };
+
+  struct TableSeats : SeatsOf<View> {
+    using SeatsOf::SeatsOf;
+    void onOwnSeatArrived(SeatView& view) override { arrivals.push_back(view.place()); }
+    std::vector<Place> arrivals;
   };
 
   struct Controller : RoomController {
@@ -30,14 +38,15 @@ class BareTable : public app::SignedIn {
   };
 
   struct Scene : RoomScene {
-    explicit Scene(Manner manner)
+    Scene(Manner manner, const SeatsOptions& seating)
         : RoomScene({.name = "BareRoomScene",
                      .background = "image/common/night.png",
                      .chatPhrases = "GAPLECHAT",
                      .music = "sounds/common/roombackground.ogg"}),
+          seats(add(), seating),
           controller(*this, seats, manner) {}
     void openRulePop() override { ++rulesOpened; }
-    SeatsOf<View> seats{add(), {.rotation = {.seats = 4, .ownPlace = Place{3}}}};
+    TableSeats seats;
     Controller controller;
     int rulesOpened = 0;
   };
@@ -50,7 +59,7 @@ class BareTable : public app::SignedIn {
                     .hasGoldVariant = true,
                     .roomName = "BareRoomScene",
                     .commands = &protocol::GAPLE_SOCKET_PROTOCOL(),
-                    .makeRoom = [this] { return std::make_unique<Scene>(manner_); }});
+                    .makeRoom = [this] { return std::make_unique<Scene>(manner_, seating_); }});
     connect();
   }
 
@@ -71,8 +80,10 @@ class BareTable : public app::SignedIn {
   }
 
   static Scene& table() { return dynamic_cast<Scene&>(*qv().director.runningScene()); }
-  static SeatsOf<View>& seats() { return table().seats; }
+  static TableSeats& seats() { return table().seats; }
   static int self() { return qv().player.getUid(); }
+
+  SeatsOptions seating_{.rotation = {.seats = 4, .ownPlace = Place{3}}};
 
  private:
   Manner manner_ = Manner::table;

@@ -6,6 +6,7 @@
 #include "app/Routes.h"
 #include "app/Services.h"
 #include "app/views/Avatar.h"
+#include "engine/Actions.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "room/TableBalance.h"
@@ -23,6 +24,8 @@ constexpr float kRingScale = 1.04f;
 constexpr Size kTapArea{120, 120};
 constexpr engine::LabelStyle kNameStyle{.size = 22, .maxWidth = 130, .outline = engine::TextOutline{{13, 7, 34}, 2}};
 constexpr int kLongestName = 12;
+constexpr base::Seconds kWalkStep = 0.3s;
+constexpr int kWalking = 0x5ea7;
 constexpr Vec2 kInviteButtonAt{0, -54};
 constexpr float kInviteButtonScale = 0.8f;
 
@@ -64,6 +67,37 @@ void SeatView::setPlace(Place place, const SeatLook& others, const SeatLook& own
   ownLook_ = own;
   nameParts();
   layOut();
+}
+
+void SeatView::standAt(Place place) {
+  stopAction(kWalking);
+  settle(place);
+}
+
+void SeatView::settle(Place place) {
+  place_ = place;
+  nameParts();
+  setPosition(positionAt(place));
+  onPlaced();
+}
+
+void SeatView::walk(const std::vector<Place>& path, std::function<void()> arrived) {
+  using namespace engine::actions;
+  stopAction(kWalking);
+  if (path.empty()) {
+    settle(place_);
+    arrived();
+    return;
+  }
+  onWalking(true);
+  std::vector<engine::Action> steps;
+  for (const Place step : path) steps.push_back(moveTo(kWalkStep, positionAt(step)));
+  run(sequence(sequence(std::move(steps)).eased(backOut), call([this, to = path.back(), arrived = std::move(arrived)] {
+                 settle(to);
+                 onWalking(false);
+                 arrived();
+               })),
+      kWalking);
 }
 
 void SeatView::nameParts() {

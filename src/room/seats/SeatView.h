@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "room/seats/SeatLook.h"
 #include "room/seats/SeatRotation.h"
@@ -43,6 +44,14 @@ class SeatView : public Node {
   void setVeiled(bool veiled);
   void setInviting(bool inviting);
 
+  // Where the view stands at a place. A fixed view stays where it was made; one that walks round the table says.
+  virtual Vec2 positionAt(Place) const { return position(); }
+  // At once, and named after the place.
+  void standAt(Place place);
+  // Through each place in turn, under one easing; a walk still under way stops where it is and this one goes on
+  // from there.
+  void walk(const std::vector<Place>& path, std::function<void()> arrived);
+
   SeatCircleProgress& ring() const { return ring_; }
   AmountPlate& plate() const { return plate_; }
 
@@ -50,11 +59,16 @@ class SeatView : public Node {
   // The occupant has changed, and look() with them.
   virtual void onFilled() {}
   virtual void onEmptied() {}
+  // It stands at a new place, and may take that side of the table's looks with setPlace.
+  virtual void onPlaced() {}
+  // What does not walk with the view (chips on the felt) hides while it walks.
+  virtual void onWalking(bool) {}
 
   // For a view that walks round the table.
   void setPlace(Place place, const SeatLook& others, const SeatLook& own);
 
  private:
+  void settle(Place place);
   void nameParts();
   void layOut();
 

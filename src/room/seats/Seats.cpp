@@ -46,7 +46,9 @@ std::int64_t Seats::amountOf(int uid) const {
   return player ? std::max<std::int64_t>(player->amount, 0) : 0;
 }
 
-int Seats::viewIndexOf(Seat seat) const { return rotation_.indexOf(rotation_.placeOf(seat)); }
+int Seats::viewIndexOf(Seat seat) const {
+  return walks() ? rotation_.slotOf(seat) : rotation_.indexOf(rotation_.placeOf(seat));
+}
 
 SeatView* Seats::viewAt(int seatId) const {
   const auto seat = rotation_.seat(seatId);
@@ -66,25 +68,31 @@ void Seats::reset() {
   }
 }
 
-void Seats::restore(const std::vector<SeatedPlayer>& players) {
+void Seats::restore(const std::vector<SeatedPlayer>& players, Motion motion) {
   players_.clear();
   for (const SeatedPlayer& player : players) admit(player);
-  redraw();
+  redraw(motion);
+}
+
+void Seats::pin(Seat seat, Motion motion) {
+  rotation_.pin(seat);
+  redraw(motion);
 }
 
 bool Seats::canSeat(const SeatedPlayer& player) const { return player.uid > 0 && rotation_.seat(player.seatId); }
 
 SeatView* Seats::sit(const SeatedPlayer& player) {
   if (!canSeat(player)) return nullptr;
-  if (const SeatedPlayer* occupant = findAt(player.seatId)) standUp(occupant->uid);
-  standUp(player.uid);
+  if (const SeatedPlayer* occupant = findAt(player.seatId)) vacate(occupant->uid);
+  vacate(player.uid);
   admit(player);
-  if (player.uid == ownUid()) {
-    redraw();
-  } else {
-    viewOf(player.uid)->fill(players_.back());
-    showFreeSeats();
+  if (player.uid == ownUid() && !walks()) {
+    redraw(Motion::atOnce);
+    return viewOf(player.uid);
   }
+  viewOf(player.uid)->fill(players_.back());
+  showFreeSeats();
+  if (player.uid == ownUid()) turn(Motion::walking);
   return viewOf(player.uid);
 }
 
@@ -101,20 +109,44 @@ void Seats::askForGift(int uid) {
 }
 
 bool Seats::standUp(int uid) {
-  SeatView* view = viewOf(uid);
-  if (!view) return false;
-  std::erase_if(players_, [uid](const SeatedPlayer& player) { return player.uid == uid; });
-  view->standUp();
+  if (!find(uid)) return false;
+  vacate(uid);
   showFreeSeats();
+  if (uid == ownUid() && walks()) turn(Motion::walking);
   return true;
 }
 
-void Seats::redraw() {
+void Seats::vacate(int uid) {
+  SeatView* view = viewOf(uid);
+  if (!view) return;
+  std::erase_if(players_, [uid](const SeatedPlayer& player) { return player.uid == uid; });
+  view->standUp();
+}
+
+void Seats::redraw(Motion motion) {
   for (SeatView* view : views_) view->standUp();
   if (const SeatedPlayer* own = find(ownUid())) rotation_.turnTo(Seat{own->seatId});
   for (const SeatedPlayer& player : players_) viewAt(player.seatId)->fill(player);
   showFreeSeats();
-  onTurned();
+  if (walks()) turn(motion);
+}
+
+// Turns the table for where the own player sits now, and moves every walking view to its seat's place.
+void Seats::turn(Motion motion) {
+  const SeatedPlayer* own = find(ownUid());
+  own ? rotation_.turnTo(Seat{own->seatId}) : rotation_.turnBack();
+  for (int slot = 0; slot < static_cast<int>(views_.size()); ++slot) {
+    SeatView& view = *views_[slot];
+    const Place place = rotation_.placeOf(rotation_.seatOfSlot(slot));
+    const auto arrived = [this, &view] {
+      if (view.isOwn() && view.place() == rotation_.ownPlace()) onOwnSeatArrived(view);
+    };
+    if (motion == Motion::atOnce) {
+      view.standAt(place);
+    } else {
+      view.walk(rotation_.path(view.place(), place), arrived);
+    }
+  }
 }
 
 void Seats::showFreeSeats() {

@@ -9,8 +9,14 @@ namespace room {
 // What a tap on a free seat asks the server for.
 enum class SitRequest { thatSeat, anySeat };
 
+// Fixed views stay at their places and are refilled when the table turns; views that walk keep their slot's seat and
+// walk round the table to their new places, and walk home when the own player stands up.
+enum class SeatViews { refilled, walking };
+enum class Motion { atOnce, walking };
+
 struct SeatsOptions {
   SeatRotation::Options rotation;
+  SeatViews views = SeatViews::refilled;
   SitRequest sitRequest = SitRequest::thatSeat;
   bool amountIsOwnBalance = true;  // the own seat's amount is also stored in the user record
   bool invitesInGold = true;       // a gold room's first free seat offers a seated player an invitation
@@ -35,8 +41,11 @@ class Seats : public base::Lifetime {
 
   // Empties and hides every seat.
   void reset();
-  // The whole table from a login reply, the own player included when seated.
-  void restore(const std::vector<SeatedPlayer>& players);
+  // The whole table from a login reply, the own player included when seated. Walking views walk to their places
+  // unless told to stand there at once (after a reconnection or a change of table).
+  void restore(const std::vector<SeatedPlayer>& players, Motion motion = Motion::walking);
+  // Sets the pinned seat apart (a new dealer) and draws the table again.
+  void pin(Seat seat, Motion motion);
   bool canSeat(const SeatedPlayer& player) const;
   // Takes the player from any other seat, and the seat from any other player. Null for an impossible uid or seat.
   SeatView* sit(const SeatedPlayer& player);
@@ -55,20 +64,22 @@ class Seats : public base::Lifetime {
   void stopAllCount();
 
  protected:
-  // One for each place, first place first.
+  // One for each slot, slot 0 first.
   void addView(SeatView& view);
-  // Views stay at their places and are refilled when the table turns. A game whose views keep their seats and walk
-  // overrides these two.
-  virtual int viewIndexOf(Seat seat) const;
-  virtual void onTurned() {}
+  // The own player's view has walked to the own place, or stood there already.
+  virtual void onOwnSeatArrived(SeatView&) {}
 
   SeatRotation rotation_;
 
  private:
+  bool walks() const { return options_.views == SeatViews::walking; }
+  int viewIndexOf(Seat seat) const;
   SeatedPlayer* record(int uid);
   void admit(const SeatedPlayer& player);
+  void vacate(int uid);
   void askForGift(int uid);
-  void redraw();
+  void redraw(Motion motion);
+  void turn(Motion motion);
   void showFreeSeats();
   void tapSeat(const SeatView& view);
   void tapGift(const SeatView& view);
@@ -78,13 +89,14 @@ class Seats : public base::Lifetime {
   std::vector<SeatView*> views_;
 };
 
-// The seats of a game whose views are of its own class, which is made from a Place and sets its own position.
+// The seats of a game whose views are of its own class, which is made from its slot's Place and sets its own position
+// (a walking view from positionAt).
 template <class View>
 class SeatsOf : public Seats {
  public:
   SeatsOf(Node& layer, const SeatsOptions& options) : Seats(layer, options) {
     for (int index = 0; index < options.rotation.seats; ++index) {
-      views_.push_back(&layer.add<View>({.visible = false}, Place{number(options.rotation.firstPlace) + index}));
+      views_.push_back(&layer.add<View>({.visible = false}, rotation_.placeAt(index)));
       addView(*views_.back());
     }
   }
@@ -92,7 +104,8 @@ class SeatsOf : public Seats {
   const std::vector<View*>& views() const { return views_; }
   View* viewOf(int uid) const { return static_cast<View*>(Seats::viewOf(uid)); }
   View* viewAt(int seatId) const { return static_cast<View*>(Seats::viewAt(seatId)); }
-  View& view(Place place) const { return *views_[rotation_.indexOf(place)]; }
+  // The view of the seat that stands at the place, or walks to it.
+  View& view(Place place) const { return *viewAt(number(rotation_.seatAt(place))); }
 
  private:
   std::vector<View*> views_;
