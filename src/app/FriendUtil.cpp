@@ -74,4 +74,13 @@ void removeFriend(int uid, const base::Owner& card) {
       });
 }
 
+void endFriendship(int uid) {
+  updateStatus(uid, kRemove)
+      .refused(qv().lifetime, [](int, const Json&) { tip("REMOVE_FRIEND_FAIL"); })
+      .apply([](const Json&) {
+        tip("REMOVE_FRIEND_SUCCESS");
+        qv().bus.pushEvent(events::EVT_DELETE_FRIEND);
+      });
+}
+
 }  // namespace app::FriendUtil

@@ -5,6 +5,7 @@
 #include "features/mall/Feature.h"
 #include "features/profile/Feature.h"
 #include "features/shop/Feature.h"
+#include "features/social/Feature.h"
 #include "features/transfer/Feature.h"
 #include "games/gaple/Feature.h"
 #include "games/texas/Feature.h"
@@ -18,6 +19,7 @@ void installFeatures() {
   mall::install();
   profile::install();
   shop::install();
+  social::install();
   texas::install();
   transfer::install();
 }

@@ -6,7 +6,9 @@
 #include "app/Services.h"
 #include "app/UserInfo.h"
 #include "app/Util.h"
+#include "app/player/PlayerManager.h"
 #include "app/player/UserRecord.h"
+#include "base/Json.h"
 #include "engine/Sprite.h"
 #include "ui/Res.h"
 
@@ -31,15 +33,27 @@ std::string Avatar::addressOf(std::string_view icon) {
   return icon.empty() || base::toLower(icon) == "null" ? std::string() : Util::getIconUrl(icon);
 }
 
+std::string Avatar::addressOf(std::string_view icon, int lid, IconRule rule) {
+  if (rule == IconRule::byShape) return addressOf(icon);
+  if (icon.empty() || base::toLower(icon) == "null") return {};
+  const int social = rule == IconRule::socialIfLid1 ? 1 : 2;
+  return lid == social ? std::string(icon) : qv().player.getImgUrl() + std::string(icon);
+}
+
 std::string_view Avatar::defaultPicture(int gender) {
   return gender == UserRecord::SEX_BOY ? Res::Common_default_man : Res::Common_default_woman;
 }
 
 void Avatar::show(const UserInfo& user) { show(user.icon, user.gender, user.vip); }
 
-void Avatar::show(std::string_view icon, int gender, int vip) {
+void Avatar::show(std::string_view icon, int gender, int vip) { showAddress(addressOf(icon), gender, vip); }
+
+void Avatar::show(const base::Json& record, IconRule rule) {
+  showAddress(addressOf(record["icon"].asString(), record["lid"].asInt(), rule), record["gender"].asInt(), 0);
+}
+
+void Avatar::showAddress(std::string address, int gender, int vip) {
   setVip(vip);
-  std::string address = addressOf(icon);
   if (address.empty() || address != loadedAddress_) load(std::move(address), gender);
 }
 

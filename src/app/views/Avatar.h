@@ -5,6 +5,10 @@
 
 #include "ui/HeaderNode.h"
 
+namespace base {
+class Json;
+}
+
 namespace app {
 
 struct UserInfo;
@@ -16,15 +20,21 @@ class Avatar : public ui::HeaderNode {
  public:
   static constexpr int kHighestVip = 8;
   enum class Ring { plain, none };  // what lies round a player who is no VIP
+  // How a record's icon becomes an address: by its own shape (a full address is taken as it is), or by the login type
+  // that names a social network's account, whose icon is a full address; other icons lie below the image host.
+  enum class IconRule { byShape, socialIfLid1, socialIfLid2 };
 
   explicit Avatar(float diameter, Ring ring = Ring::plain);
 
   // The address of an icon; empty for one that means "no picture".
   static std::string addressOf(std::string_view icon);
+  static std::string addressOf(std::string_view icon, int lid, IconRule rule);
   static std::string_view defaultPicture(int gender);
 
   void show(std::string_view icon, int gender, int vip = 0);
   void show(const UserInfo& user);
+  // From a web reply's record: icon, lid and gender.
+  void show(const base::Json& record, IconRule rule);
   void setVip(int level);
   // Back to the default picture and ring.
   void clear() { show({}, 0); }
@@ -32,6 +42,7 @@ class Avatar : public ui::HeaderNode {
   ui::Sprite& ring() { return ring_; }
 
  private:
+  void showAddress(std::string address, int gender, int vip);
   void load(std::string address, int gender);
 
   Ring plainRing_;
