@@ -4,6 +4,7 @@ namespace sandbox {
 
 // Each is defined by its own file in web/ or game/. Both lists are sorted; the order does not matter.
 void addAgents(Sandbox&);
+void addDice(Sandbox&);
 void addFriendships(Sandbox&);
 void addGaple(Sandbox&);
 void addGifts(Sandbox&);
@@ -26,6 +27,7 @@ void addVideos(Sandbox&);
 
 void addAreas(Sandbox& sandbox) {
   addAgents(sandbox);
+  addDice(sandbox);
   addFriendships(sandbox);
   addGaple(sandbox);
   addGifts(sandbox);
