@@ -45,7 +45,12 @@ RoomController::RoomController(RoomScene& scene, Seats& seats, ControllerOptions
 
 void RoomController::onEnterFrame_() {
   if (!scene_.isCurrentPlace()) return;
-  if (const auto packet = pump_.tick(); packet && !processPacket_(*packet)) processShared(*packet);
+  if (const auto packet = pump_.tick(); packet && !routes.route(*packet)) processShared(*packet);
+}
+
+void RoomController::addFlow(Flow& flow) {
+  flow.addRoutes(routes);
+  flows_.push_back(&flow);
 }
 
 void RoomController::processShared(const Packet& packet) {
@@ -93,7 +98,10 @@ void RoomController::sit(SeatedPlayer player) {
   if (occupant) stand(occupant->uid);
   stand(player.uid);
   player.waiting = true;
-  if (SeatView* view = seats_.sit(player)) onSatDown(player.uid, *view);
+  SeatView* view = seats_.sit(player);
+  if (!view) return;
+  for (Flow* flow : flows_) flow->onSatDown(player.uid, *view);
+  onSatDown(player.uid, *view);
 }
 
 // Only the betting tables and the card rooms can refuse; elsewhere the packet is the server's own decision.
@@ -108,7 +116,9 @@ void RoomController::onOtherStood(const StoodUp& stood) {
 }
 
 void RoomController::stand(int uid) {
-  if (seats_.standUp(uid)) onStoodUp(uid);
+  if (!seats_.standUp(uid)) return;
+  for (Flow* flow : flows_) flow->onStoodUp(uid);
+  onStoodUp(uid);
 }
 
 void RoomController::standSelf(std::int64_t balance, int reason) {

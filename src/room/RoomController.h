@@ -6,6 +6,7 @@
 #include "room/PacketPump.h"
 #include "room/Refusals.h"
 #include "room/TableTalk.h"
+#include "room/flows/Flow.h"
 
 namespace room {
 
@@ -27,9 +28,10 @@ struct ControllerOptions {
   bool tellsIdleStand = true;   // says why when the server stands an idle player up
 };
 
-// The base of every game's controller. It paces the table's packets, offers each to the game, and itself handles those
-// that mean the same at every table: sitting, standing and leaving, chat, faces, props, gifts, friend requests,
-// balances, the table change and the server's stop. It ends with its scene.
+// The base of every game's controller. It paces the table's packets, offers each to the game's routes, and itself
+// handles those that mean the same at every table: sitting, standing and leaving, chat, faces, props, gifts, friend
+// requests, balances, the table change and the server's stop. A game composes its controller of flows. It ends with
+// its scene.
 class RoomController : public base::Lifetime {
  public:
   virtual ~RoomController() = default;
@@ -38,8 +40,9 @@ class RoomController : public base::Lifetime {
   // Both must outlive it. A scene holds them in this order: layers, seats, controller.
   RoomController(RoomScene& scene, Seats& seats, ControllerOptions options);
 
-  // True when the game has handled the packet, which keeps it from the shared handlers.
-  virtual bool processPacket_(const protocol::Packet& packet) = 0;
+  // The game adds the flow's routes. Its flows hear of the seats that change before it does. It must outlive the
+  // controller.
+  void addFlow(Flow& flow);
 
   // A player has taken a seat, and waits behind its veil. For the own player the table has turned and every view has
   // been filled again, so the game must redraw what it shows on them.
@@ -57,6 +60,9 @@ class RoomController : public base::Lifetime {
 
   // The room's timers.
   poker::SchedulerPool sceneSchedulerPool{*this};
+  // The game's and its flows' handlers, which see each packet before the shared ones. A packet that one of them takes
+  // goes no further. They are added while the controller is built.
+  PacketRoutes routes;
 
  private:
   void onEnterFrame_();
@@ -81,6 +87,7 @@ class RoomController : public base::Lifetime {
   ControllerOptions options_;
   PacketPump pump_;
   TableTalk talk_;
+  std::vector<Flow*> flows_;
 };
 
 }  // namespace room

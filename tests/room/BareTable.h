@@ -31,9 +31,9 @@ class BareTable : public app::SignedIn {
     Controller(RoomScene& scene, Seats& seats, Manner manner)
         : RoomController(scene, seats,
                          {.roundEnd = kRoundEnd, .roomUpdate = app::events::GAPLE_ROOM_UPDATE, .manner = manner}) {}
-    bool processPacket_(const protocol::Packet&) override { return false; }
     void onStoodUp(int uid) override { stood.push_back(uid); }
     using RoomController::acceptLogin;
+    using RoomController::addFlow;
     std::vector<int> stood;
   };
 

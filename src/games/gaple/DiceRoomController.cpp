@@ -52,13 +52,10 @@ DiceRoomController::DiceRoomController(room::TurnRoomScene& scene, const TableNo
       bottomManager_(nodes, model_, seats),
       pot_(nodes.topNode.add<PotView>()),
       dealerMark_(nodes.topNode.add<room::DealerMark>()),
-      restTiles_(nodes.showcardNode.add<RestTiles>()) {}
-
-bool DiceRoomController::processGamePacket(const protocol::Packet& packet) {
+      restTiles_(nodes.showcardNode.add<RestTiles>()) {
   using Self = DiceRoomController;
-  return packet.dispatchTo(*this, &Self::enterGame, &Self::start, &Self::onDealerTurn, &Self::onTurn,
-                           &Self::onPlayReply, &Self::onPlayed, &Self::onPassReply, &Self::onPassPaid,
-                           &Self::onShowCards, &Self::onResult);
+  routes.to(*this, &Self::enterGame, &Self::start, &Self::onDealerTurn, &Self::onTurn, &Self::onPlayReply,
+            &Self::onPlayed, &Self::onPassReply, &Self::onPassPaid, &Self::onShowCards, &Self::onResult);
 }
 
 void DiceRoomController::clearResultAnim() {

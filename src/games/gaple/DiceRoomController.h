@@ -19,7 +19,6 @@ class DiceRoomController : public room::TurnRoomController {
   DiceRoomController(room::TurnRoomScene& scene, const TableNodes& nodes, SeatManager& seats);
 
  private:
-  bool processGamePacket(const protocol::Packet& packet) override;
   void clearResultAnim() override;
   void onAutoPlayChanged() override { checkLewat(); }
   void onSatDown(int uid, room::SeatView& view) override;

@@ -9,7 +9,6 @@
 #include "games/texas/views/DealerManager.h"
 #include "games/texas/views/PublicCardManager.h"
 #include "games/texas/views/TouchManager.h"
-#include "platform/Clock.h"
 #include "protocol/messages/Connection.h"
 #include "room/RoomScene.h"
 #include "room/TableBalance.h"
@@ -38,18 +37,19 @@ DiceRoomController::DiceRoomController(room::RoomScene& scene, const Context& ct
                       .amount = room::SeatAmount::stack,
                       .asksSlotConfig = true}),
       scene_(scene),
-      ctx_(ctx) {}
+      ctx_(ctx),
+      // A ring that is drawn again starts from empty.
+      clock_(ctx.seatManager, room::TurnClock::Redrawn::whole) {
+  addFlow(clock_);
+  // The account's balances are not the stack, which is all that this table shows.
+  routes.swallow<protocol::RefreshMoney>();
+  using Self = DiceRoomController;
+  routes.to(*this, &Self::enterGame, &Self::onGameStart, &Self::onHoleCards, &Self::startAction, &Self::onActionReply,
+            &Self::onActed, &Self::onRoundEnd, &Self::onFlop, &Self::onTurnCard, &Self::onRiverCard, &Self::onShowdown,
+            &Self::onPotsPaid, &Self::onEnd, &Self::onTipped);
+}
 
 bool DiceRoomController::getISIngame() const { return hand_.isPlaying(ownUid()); }
-
-bool DiceRoomController::processPacket_(const protocol::Packet& packet) {
-  // The account's balances are not the stack, which is all that this table shows.
-  if (packet.is<protocol::RefreshMoney>()) return true;
-  using Self = DiceRoomController;
-  return packet.dispatchTo(*this, &Self::enterGame, &Self::onGameStart, &Self::onHoleCards, &Self::startAction,
-                           &Self::onActionReply, &Self::onActed, &Self::onRoundEnd, &Self::onFlop, &Self::onTurnCard,
-                           &Self::onRiverCard, &Self::onShowdown, &Self::onPotsPaid, &Self::onEnd, &Self::onTipped);
-}
 
 void DiceRoomController::onSatDown(int uid, room::SeatView&) {
   hand_.players.erase(uid);
@@ -116,8 +116,7 @@ void DiceRoomController::onHoleCards(const messages::HoleCards& cards) {
 
 void DiceRoomController::startAction(const Turn& turn) {
   hand_.turn = saneTurn(turn);
-  hand_.turnStart = qv().clock.now();
-  ctx_.seatManager.startCount(turn.uid, base::Seconds(turn.time));
+  clock_.start(turn.uid, base::Seconds(turn.time));
   if (SeatView* view = ctx_.seatManager.viewOf(turn.uid))
     view->userTurnsAnim([&dealer = ctx_.dealerManager.figure()] { dealer.knock(); });
   if (turn.uid == ownUid()) return answerOwnTurn();
@@ -143,7 +142,7 @@ void DiceRoomController::onActed(const betting::Acted& acted) {
 void DiceRoomController::onRoundEnd(const betting::RoundEnd& end) {
   hand_.bets.clear();
   hand_.turn.reset();
-  ctx_.seatManager.stopAllCount();
+  clock_.stop();
   ctx_.bottomManager.hideNode();
   ctx_.touchManager.round(end.pots);
 }
@@ -246,7 +245,7 @@ void DiceRoomController::showAction(int uid, int ptype, std::int64_t added, std:
   }
   if (bet > 0) ctx_.touchManager.updateBetMoney(placeOf(*seat), hand_.bets[*seat] = saneAmount(bet));
   ctx_.seatManager.updateMoney(uid, stack);
-  ctx_.seatManager.stopCount(uid);
+  clock_.endTurnOf(uid);
 }
 
 void DiceRoomController::dealBoard(std::size_t first, std::span<const int> cards, Motion motion,
@@ -302,7 +301,7 @@ void DiceRoomController::payOut(std::size_t index, const betting::PaidPot& pot) 
 
 void DiceRoomController::endBetting() {
   hand_.turn.reset();
-  ctx_.seatManager.stopAllCount();
+  clock_.stop();
   ctx_.bottomManager.hideNode();
   ctx_.bottomWaitManager.hideNode();
   ctx_.bottomWaitManager.resBtnState();

@@ -3,6 +3,7 @@
 #include "games/texas/Context.h"
 #include "protocol/messages/Texas.h"
 #include "room/RoomController.h"
+#include "room/flows/TurnClock.h"
 
 namespace texas {
 
@@ -15,7 +16,6 @@ class DiceRoomController : public room::RoomController {
   bool getISIngame() const;
 
  private:
-  bool processPacket_(const protocol::Packet& packet) override;
   void onSatDown(int uid, room::SeatView& view) override;
   void onStoodUp(int uid) override;
   void showSeatButton();
@@ -66,6 +66,7 @@ class DiceRoomController : public room::RoomController {
   room::RoomScene& scene_;
   Context ctx_;
   Hand hand_;
+  room::TurnClock clock_;
   std::int64_t smallBlind_ = 0;
   poker::SchedulerPool handTimers_{*this};
 };

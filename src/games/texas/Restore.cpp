@@ -1,9 +1,7 @@
 // The half of the controller that draws a table afresh: from a login reply, or when the table turns.
-#include "app/Services.h"
 #include "games/texas/DiceRoomController.h"
 #include "games/texas/views/PublicCardManager.h"
 #include "games/texas/views/TouchManager.h"
-#include "platform/Clock.h"
 #include "room/TableBalance.h"
 
 namespace texas {
@@ -87,7 +85,6 @@ void DiceRoomController::restoreBoard(const LoginReply& reply) {
             reply.rootstate == messages::kRiver ? 0s : kTypeAfterRestore);
 }
 
-// A ring that is drawn again starts from empty.
 void DiceRoomController::redrawHand() {
   ctx_.touchManager.clearBetNode();
   for (const auto& [seat, amount] : hand_.bets) {
@@ -96,9 +93,6 @@ void DiceRoomController::redrawHand() {
   }
   if (hand_.dealer) ctx_.touchManager.showBanker(placeOf(*hand_.dealer));
   for (const auto& [uid, status] : hand_.players) redrawPlayer(uid, status);
-  if (!hand_.turn) return;
-  const base::Seconds time(hand_.turn->time);
-  if (qv().clock.now() - hand_.turnStart < time) ctx_.seatManager.startCount(hand_.turn->uid, time);
 }
 
 void DiceRoomController::redrawPlayer(int uid, Status status) {

@@ -24,16 +24,14 @@ TurnRoomController::TurnRoomController(TurnRoomScene& scene, Seats& seats, Contr
       balances(seats),
       scene_(scene),
       seats_(seats),
-      autoPlayButton_(autoPlayButton) {
+      autoPlayButton_(autoPlayButton),
+      clock_(seats, TurnClock::Redrawn::remaining) {
   // Both may be left over from the last room.
   qv().consts.isInGapleGame = false;
   qv().consts.gapleUid = 0;
-}
-
-bool TurnRoomController::processPacket_(const protocol::Packet& packet) {
-  balances.dropThoseOvertakenBy(packet);
-  return packet.dispatchTo(*this, &TurnRoomController::onReadyTime, &TurnRoomController::onAutoPlay) ||
-         processGamePacket(packet);
+  addFlow(clock_);
+  routes.watch([this](const protocol::Packet& packet) { balances.dropThoseOvertakenBy(packet); });
+  routes.to(*this, &TurnRoomController::onReadyTime, &TurnRoomController::onAutoPlay);
 }
 
 void TurnRoomController::onReadyTime(const protocol::ReadyTime& ready) {
@@ -45,9 +43,7 @@ void TurnRoomController::onReadyTime(const protocol::ReadyTime& ready) {
 
 void TurnRoomController::onSatDown(int uid, SeatView& view) {
   playSeatMove(scene_.animNode(), view.pointAt());
-  if (uid != ownUid()) return;
-  showWait();
-  if (nextUid_ != 0) seats_.startCount(nextUid_, turnEnds_ - qv().clock.now());
+  if (uid == ownUid()) showWait();
 }
 
 void TurnRoomController::onStoodUp(int uid) {
@@ -96,16 +92,9 @@ void TurnRoomController::hideWait() {
   scene_.notStartTipNode().setVisible(false);
 }
 
-void TurnRoomController::startTurn(int uid, int seconds) {
-  nextUid_ = uid;
-  turnEnds_ = qv().clock.now() + base::Seconds(seconds);
-  seats_.startCount(uid, base::Seconds(seconds));
-}
+void TurnRoomController::startTurn(int uid, int seconds) { clock_.start(uid, base::Seconds(seconds)); }
 
-void TurnRoomController::endTurn() {
-  nextUid_ = 0;
-  seats_.stopAllCount();
-}
+void TurnRoomController::endTurn() { clock_.stop(); }
 
 void TurnRoomController::closePlayerCards() {
   while (auto* card = qv().popups.find<RoomUserInfoPopup>()) qv().popups.removePopup(*card);

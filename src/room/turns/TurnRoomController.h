@@ -2,6 +2,7 @@
 
 #include "room/RoomController.h"
 #include "room/Types.h"
+#include "room/flows/TurnClock.h"
 #include "room/turns/DelayedBalances.h"
 
 namespace room {
@@ -15,7 +16,6 @@ class TurnRoomController : public RoomController {
   // The button that ends auto play stands at `autoPlayButton` from the screen's centre.
   TurnRoomController(TurnRoomScene& scene, Seats& seats, ControllerOptions options, Vec2 autoPlayButton);
 
-  virtual bool processGamePacket(const protocol::Packet& packet) = 0;
   // Removes what announces the last game's result.
   virtual void clearResultAnim() = 0;
   virtual void onAutoPlayChanged() {}
@@ -37,7 +37,6 @@ class TurnRoomController : public RoomController {
   DelayedBalances balances;
 
  private:
-  bool processPacket_(const protocol::Packet& packet) final;
   void onAutoPlay(const protocol::AutoPlay& autoPlay);
   void beginAutoPlay();
   void endAutoPlay();
@@ -46,9 +45,8 @@ class TurnRoomController : public RoomController {
   TurnRoomScene& scene_;
   Seats& seats_;
   Vec2 autoPlayButton_;
+  TurnClock clock_;
   bool isTrustShip_ = false;
-  int nextUid_ = 0;  // whose turn it is
-  base::Seconds turnEnds_{};
 };
 
 }  // namespace room

@@ -39,7 +39,6 @@ struct Hand {
   Cards ownCards{};                         // card bytes, 0 for none
   std::array<int, 5> board{};
   std::optional<Turn> turn;  // until it is answered
-  base::Seconds turnStart{};
 };
 
 }  // namespace texas
