@@ -19,9 +19,6 @@ namespace {
 using namespace protocol;
 
 constexpr base::Seconds kEveryFrame = 0s, kTexturePurge = 60s;
-constexpr base::Seconds kDiceTipDelay = 1s, kLeaveDelay = 2s, kCardRoomLeaveDelay = 1.5s;
-// The card rooms' servers also send the stop as a mere warning.
-constexpr int kStopNow = 2;
 
 }  // namespace
 
@@ -44,7 +41,10 @@ RoomController::RoomController(RoomScene& scene, Seats& seats, ControllerOptions
 }
 
 void RoomController::onEnterFrame_() {
-  if (!scene_.isCurrentPlace()) return;
+  if (!scene_.isCurrentPlace()) {
+    if (options_.family.dropsPacketsWhileAway) pump_.clear();
+    return;
+  }
   if (const auto packet = pump_.tick(); packet && !routes.route(*packet)) processShared(*packet);
 }
 
@@ -68,7 +68,7 @@ bool RoomController::acceptLogin(int ret, int level) {
   seats_.reset();
   if (options_.asksSlotConfig) qv().socket.send(smallslot::GetConfig{.uid = ownUid()});
   if (ret != 0) {
-    leaveWithTip(loginRefusalText(options_.manner, ret));
+    leaveWithTip(loginRefusalText(options_.family, ret));
     return false;
   }
   qv().consts.level = level;
@@ -76,7 +76,7 @@ bool RoomController::acceptLogin(int ret, int level) {
 }
 
 void RoomController::onSitReply(const SitReply& reply) {
-  if (reply.ret != 0) return showSitRefusal(options_.manner, reply.ret);
+  if (reply.ret != 0) return showSitRefusal(options_.family, reply.ret);
   sit({.uid = ownUid(),
        .seatId = reply.seatId,
        .amount = options_.amount == SeatAmount::stack ? reply.curry : reply.money,
@@ -104,10 +104,8 @@ void RoomController::sit(SeatedPlayer player) {
   onSatDown(player.uid, *view);
 }
 
-// Only the betting tables and the card rooms can refuse; elsewhere the packet is the server's own decision.
 void RoomController::onSelfStood(const SelfStood& stood) {
-  const bool mayRefuse = options_.amount == SeatAmount::stack || options_.manner == Manner::cardRoom;
-  if (stood.ret == 0 || !mayRefuse) standSelf(stood.money, stood.reason);
+  if (stood.ret == 0 || !options_.family.standMayBeRefused) standSelf(stood.money, stood.reason);
 }
 
 void RoomController::onOtherStood(const StoodUp& stood) {
@@ -124,27 +122,28 @@ void RoomController::stand(int uid) {
 void RoomController::standSelf(std::int64_t balance, int reason) {
   stand(ownUid());
   setTableBalance(balance);
-  if (reason != stand_reason::kIdle || options_.tellsIdleStand) showStandReason(options_.manner, reason);
+  if (reason != stand_reason::kIdle || options_.tellsIdleStand) showStandReason(options_.family, reason);
 }
 
 void RoomController::onPlayerLeft(const PlayerLeft& left) {
-  if (left.uid == ownUid() && options_.manner != Manner::cardRoom) return enterHall();
+  if (left.uid == ownUid() && options_.family.leavesWithOwnDeparture) return enterHall();
   stand(left.uid);
 }
 
 void RoomController::onExitReply(const ExitReply& reply) {
-  const bool isCardRoom = options_.manner == Manner::cardRoom;
+  const Family& family = options_.family;
   if (reply.ret == 0) {
-    if (isCardRoom && reply.money >= 0) qv().player.setMoney(reply.money);
+    if (family.exitReplyCarriesMoney && reply.money >= 0) qv().player.setMoney(reply.money);
     enterHall();
-  } else if (!isCardRoom) {
-    qv().tips.showTopTip(poker::text("DICE", "STR_MIXEDTEN_OUTROOM"));
+  } else if (family.exitRefusal) {
+    qv().tips.showTopTip(textOf(*family.exitRefusal));
   }
 }
 
 void RoomController::onServerStop(const ServerStop& stop) {
-  if (options_.manner != Manner::cardRoom) return leaveWithTip(poker::text("DICE", "SERVER_STOP"));
-  if (stop.ret == kStopNow) enterHall();
+  const std::optional<int> stopNow = options_.family.stopsOnlyWith;
+  if (!stopNow) return leaveWithTip(poker::text("DICE", "SERVER_STOP"));
+  if (stop.ret == *stopNow) enterHall();
 }
 
 void RoomController::onChangeTableReply(const ChangeTableReply& reply) {
@@ -188,10 +187,9 @@ bool RoomController::refreshBalance(const Packet& packet) {
 
 // The timers are the controller's own, since a game may clear the room's pool.
 void RoomController::leaveWithTip(std::string text) {
-  const base::Seconds tipDelay = options_.manner == Manner::dice ? kDiceTipDelay : 0s;
-  const base::Seconds stay = options_.manner == Manner::cardRoom ? kCardRoomLeaveDelay : kLeaveDelay;
+  const base::Seconds tipDelay = options_.family.leaveTipDelay;
   engine::after(*this, tipDelay, [text = std::move(text)] { qv().tips.showTopTip(text); });
-  engine::after(*this, tipDelay + stay, [this] { enterHall(); });
+  engine::after(*this, tipDelay + options_.family.leaveDelay, [this] { enterHall(); });
 }
 
 void RoomController::enterHall() {

@@ -22,7 +22,7 @@ struct ControllerOptions {
   int roundEnd = 0;           // the command that ends a round
   std::vector<int> alsoKept;  // see PacketPump
   poker::Event<> roomUpdate;  // the game's event for a reloaded user record
-  Manner manner = Manner::table;
+  Family family = families::table();
   SeatAmount amount = SeatAmount::balance;
   bool asksSlotConfig = false;  // after every login reply
   bool tellsIdleStand = true;   // says why when the server stands an idle player up

@@ -28,9 +28,10 @@ class BareTable : public app::SignedIn {
   };
 
   struct Controller : RoomController {
-    Controller(RoomScene& scene, Seats& seats, Manner manner)
-        : RoomController(scene, seats,
-                         {.roundEnd = kRoundEnd, .roomUpdate = app::events::GAPLE_ROOM_UPDATE, .manner = manner}) {}
+    Controller(RoomScene& scene, Seats& seats, Family family)
+        : RoomController(
+              scene, seats,
+              {.roundEnd = kRoundEnd, .roomUpdate = app::events::GAPLE_ROOM_UPDATE, .family = std::move(family)}) {}
     void onStoodUp(int uid) override { stood.push_back(uid); }
     using RoomController::acceptLogin;
     using RoomController::addFlow;
@@ -38,13 +39,13 @@ class BareTable : public app::SignedIn {
   };
 
   struct Scene : RoomScene {
-    Scene(Manner manner, const SeatsOptions& seating)
+    Scene(const Family& family, const SeatsOptions& seating)
         : RoomScene({.name = "BareRoomScene",
                      .background = "image/common/night.png",
                      .chatPhrases = "GAPLECHAT",
                      .music = "sounds/common/roombackground.ogg"}),
           seats(add(), seating),
-          controller(*this, seats, manner) {}
+          controller(*this, seats, family) {}
     void openRulePop() override { ++rulesOpened; }
     TableSeats seats;
     Controller controller;
@@ -59,13 +60,13 @@ class BareTable : public app::SignedIn {
                     .hasGoldVariant = true,
                     .roomName = "BareRoomScene",
                     .commands = &protocol::GAPLE_SOCKET_PROTOCOL(),
-                    .makeRoom = [this] { return std::make_unique<Scene>(manner_, seating_); }});
+                    .makeRoom = [this] { return std::make_unique<Scene>(family_, seating_); }});
     connect();
   }
 
   // Sari sits at seat 0, Budi at seat 1, and the player watches.
-  void enterTable(Manner manner = Manner::table, int gameId = kGame) {
-    manner_ = manner;
+  void enterTable(Family family = families::table(), int gameId = kGame) {
+    family_ = std::move(family);
     qv().app.enterRoom(gameId, 12);
     phone.step();
     seats().restore({{.uid = kSari, .seatId = 0, .amount = 12500, .info = {.nickName = "Sari", .gid = 1}},
@@ -86,7 +87,7 @@ class BareTable : public app::SignedIn {
   SeatsOptions seating_{.rotation = {.seats = 4, .ownPlace = Place{3}}};
 
  private:
-  Manner manner_ = Manner::table;
+  Family family_ = families::table();
 };
 
 }  // namespace room

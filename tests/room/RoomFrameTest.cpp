@@ -46,7 +46,7 @@ TEST_F(RoomFrame, NobodyHoldsTwoSeatsAndNoSeatTwoPlayers) {
 
 TEST_F(RoomFrame, AGoldRoomCountsInGoldAndOffersOneInvitation) {
   qv().player.setMoney(70);
-  enterTable(Manner::table, app::kGoldGameOffset + kGame);
+  enterTable(families::table(), app::kGoldGameOffset + kGame);
   EXPECT_FALSE(player.sees("seat.3.invite"));
   sitDown();
   EXPECT_TRUE(player.sees("seat.4.invite"));
@@ -59,14 +59,14 @@ TEST_F(RoomFrame, AGoldRoomCountsInGoldAndOffersOneInvitation) {
 
 TEST_F(RoomFrame, ARefusedLoginSaysWhyAndLeavesInItsGamesOwnTime) {
   struct Case {
-    Manner manner;
+    Family family;
     std::string tip;
     base::Seconds stay;
   };
-  for (const auto& [manner, tip, stay] : {Case{Manner::table, poker::text("DICE", "STR_MONEY_NOT_ENOUGH"), 2s},
-                                          Case{Manner::dice, poker::text("DICE", "STR_MONEY_NOT_ENOUGH"), 3s},
-                                          Case{Manner::cardRoom, poker::text("POKDENG", "LESS_MONEY"), 1.5s}}) {
-    enterTable(manner);
+  for (const auto& [family, tip, stay] : {Case{families::table(), poker::text("DICE", "STR_MONEY_NOT_ENOUGH"), 2s},
+                                          Case{families::dice(), poker::text("DICE", "STR_MONEY_NOT_ENOUGH"), 3s},
+                                          Case{families::cardRoom(), poker::text("POKDENG", "LESS_MONEY"), 1.5s}}) {
+    enterTable(family);
     EXPECT_FALSE(table().controller.acceptLogin(refusal::kTooPoor, 1));
     player.wait(stay - 0.1s);
     EXPECT_EQ(qv().app.name, "BareRoomScene");
@@ -82,6 +82,20 @@ TEST_F(RoomFrame, AReconnectionDropsWhatWasWaiting) {
   qv().bus.pushEvent(app::GameSocket::EVT_CONNECTED);
   player.wait(0.1s);
   EXPECT_TRUE(seats().find(kSari));
+}
+
+TEST_F(RoomFrame, PacketsThatCameWhileTheRoomWasNotTheCurrentPlaceWaitOrAreDroppedByFamily) {
+  for (const bool drops : {false, true}) {
+    Family family = families::cardRoom();
+    family.dropsPacketsWhileAway = drops;
+    enterTable(family);
+    qv().app.name = "Elsewhere";
+    arrives(StoodUp{.uid = kSari});
+    EXPECT_TRUE(seats().find(kSari));
+    qv().app.name = "BareRoomScene";
+    player.wait(0.1s);
+    EXPECT_EQ(seats().find(kSari) == nullptr, !drops);
+  }
 }
 
 TEST_F(RoomFrame, TheMaskOfATableChangeNeverStaysForGood) {

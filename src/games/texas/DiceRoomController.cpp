@@ -28,12 +28,20 @@ constexpr base::Seconds kTypeAfterFlop = 0.7s, kTypeAfterTurn = 0.3s;
 constexpr base::Seconds kPotGap = 0.7s, kCheerAfterPot = 0.7s;
 constexpr std::size_t kTurnSlot = 3, kRiverSlot = 4;
 
+// A stand-up in the middle of a hand may be refused.
+room::Family bettingFamily() {
+  room::Family family = room::families::table();
+  family.standMayBeRefused = true;
+  return family;
+}
+
 }  // namespace
 
 DiceRoomController::DiceRoomController(room::RoomScene& scene, const Context& ctx)
     : RoomController(scene, ctx.seatManager,
                      {.roundEnd = messages::SVR_TEXAS_END,
                       .roomUpdate = app::events::TEXAS_ROOM_UPDATE,
+                      .family = bettingFamily(),
                       .amount = room::SeatAmount::stack,
                       .asksSlotConfig = true}),
       scene_(scene),
