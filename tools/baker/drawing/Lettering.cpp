@@ -61,7 +61,17 @@ bool hasPictogram(PangoLayout* layout) {
   return false;
 }
 
+void releaseLayout(void* layout) {
+  const auto locked = lockFonts();
+  g_object_unref(layout);
+}
+
 }  // namespace
+
+std::unique_lock<std::recursive_mutex> lockFonts() {
+  static std::recursive_mutex fonts;
+  return std::unique_lock(fonts);
+}
 
 TextStyle titleStyle(double font) {
   return {.font = font,
@@ -79,7 +89,9 @@ TextStyle captionStyle(double font, Colour background) {
 }
 
 Lettering::Lettering(const std::string& text, TextStyle style, double wrapWidth)
-    : style_(std::move(style)), layout_(makeLayout(text, kTextFamilies, style_), g_object_unref) {
+    : style_(std::move(style)), layout_(nullptr, releaseLayout) {
+  const auto locked = lockFonts();
+  layout_.reset(makeLayout(text, kTextFamilies, style_));
   constexpr PangoAlignment kAlignments[] = {PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER, PANGO_ALIGN_RIGHT};
   pango_layout_set_alignment(layout_.get(), kAlignments[static_cast<int>(style_.align)]);
   if (style_.wrap) {
@@ -91,12 +103,14 @@ Lettering::Lettering(const std::string& text, TextStyle style, double wrapWidth)
 }
 
 double Lettering::height() const {
+  const auto locked = lockFonts();
   int height = 0;
   pango_layout_get_size(layout_.get(), nullptr, &height);
   return pango_units_to_double(height);
 }
 
 void Lettering::draw(Canvas& canvas, Box box) const {
+  const auto locked = lockFonts();
   PangoRectangle inkUnits, logicalUnits;
   pango_layout_get_extents(layout_.get(), &inkUnits, &logicalUnits);
   const Box letters = toBox(inkUnits), logical = toBox(logicalUnits);
@@ -147,6 +161,7 @@ void drawText(Canvas& canvas, const std::string& text, TextStyle style, Box box)
 }
 
 void drawPictogram(Canvas& canvas, const std::string& pictogram, Box box) {
+  const auto locked = lockFonts();
   // The selector asks for the coloured form of a sign that also has a plain one.
   const std::string coloured = g_utf8_strlen(pictogram.c_str(), -1) == 1 ? pictogram + "\uFE0F" : pictogram;
   g_autoptr(PangoLayout) layout = makeLayout(coloured, kPictogramFamily, {.font = kPictogramFont, .weight = 400});

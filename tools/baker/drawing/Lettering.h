@@ -2,6 +2,8 @@
 
 #include <pango/pango.h>
 
+#include <mutex>
+
 #include "baker/drawing/Canvas.h"
 
 namespace baker {
@@ -19,6 +21,10 @@ struct TextStyle {
   bool wrap = false;
   bool fit = true;  // shrinks and shifts to stay inside its box
 };
+
+// Pango, the font code of Cairo and librsvg keep state between threads that they do not guard: under load a
+// pictogram came out empty, and a bake crashed now and then. Every use of them holds this lock.
+[[nodiscard]] std::unique_lock<std::recursive_mutex> lockFonts();
 
 // Heavy, gold and outlined.
 TextStyle titleStyle(double font);

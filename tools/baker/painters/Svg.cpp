@@ -1,5 +1,6 @@
 #include <librsvg/rsvg.h>
 
+#include "baker/drawing/Lettering.h"
 #include "baker/painters/Painters.h"
 
 namespace baker {
@@ -10,6 +11,7 @@ void paintSvg(Canvas& canvas, const Layer& layer) {
   const RsvgRectangle viewport{layer.box.left(), layer.box.top(), layer.box.width, layer.box.height};
   const std::string element = "#" + id;
 
+  const auto locked = lockFonts();  // an SVG may hold text
   g_autoptr(GError) error = nullptr;
   const std::unique_ptr<RsvgHandle, void (*)(void*)> svg(
       rsvg_handle_new_from_data(bytes(source), source.size(), &error), g_object_unref);
