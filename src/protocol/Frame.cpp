@@ -13,7 +13,10 @@ struct Header {
 
   void fields(auto& io) { io("length", totalLength)("magic", magic, USHORT)("cmd", cmd)("check", checkByte, UBYTE); }
   // Receivers do not test the check byte.
-  bool valid() const { return magic == kMagic && totalLength >= static_cast<int>(HEAD_LEN); }
+  bool valid() const {
+    return magic == kMagic && totalLength >= static_cast<int>(HEAD_LEN) &&
+           totalLength <= static_cast<int>(MAX_FRAME_LEN);
+  }
 };
 
 Header readHeader(std::string_view bytes) {

@@ -11,6 +11,9 @@ namespace protocol {
 
 // Total length (4 bytes), "LW", command (4 bytes), check byte.
 inline constexpr std::size_t HEAD_LEN = 11;
+// No packet of any table comes near it; a header that announces more has lost its place or lies, and the
+// connection is dropped rather than the bytes held.
+inline constexpr std::size_t MAX_FRAME_LEN = 4 << 20;
 
 // A packet as it travels: its command and its body, still substituted.
 struct Frame {

@@ -158,7 +158,9 @@ TEST(Stream, LosesOnlyThePacketThatIsShortOrUnknown) {
 }
 
 TEST(Stream, StaysBrokenAfterABadHeaderUntilReset) {
-  for (const char* header : {"0000000b 4c58 00004001 00", "0000000a 4c57 00004001 00", "80000000 4c57 00004001 00"}) {
+  // A wrong magic, a length shorter than the header, a negative one, and one past the largest frame.
+  for (const char* header : {"0000000b 4c58 00004001 00", "0000000a 4c57 00004001 00", "80000000 4c57 00004001 00",
+                             "00400001 4c57 00004001 00"}) {
     PacketParser parser({});
     const auto read = parser.read(threePackets() + hex(header), server());
     EXPECT_FALSE(read.ok);
@@ -167,6 +169,13 @@ TEST(Stream, StaysBrokenAfterABadHeaderUntilReset) {
     parser.reset();
     EXPECT_EQ(parser.read(threePackets(), server()).packets.size(), 3u);
   }
+}
+
+TEST(Stream, WaitsForTheRestOfAFrameOfTheLargestSize) {
+  PacketParser parser({});
+  const auto read = parser.read(threePackets() + hex("00400000 4c57 00004001 00"), server());
+  EXPECT_TRUE(read.ok);
+  EXPECT_EQ(read.packets.size(), 3u);
 }
 
 // The sanitizers judge the reads; the count shows that each format was read to its end at least once.
