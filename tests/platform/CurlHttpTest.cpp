@@ -99,6 +99,28 @@ TEST_F(CurlHttpTest, FollowsRedirectsOnTheWebOnly) {
   EXPECT_FALSE(ftp.accept());
 }
 
+TEST_F(CurlHttpTest, APostIsRedirectedOnlyToItsOwnHost) {
+  httplib::Server elsewhere;
+  int reachedElsewhere = 0;
+  elsewhere.Post("/steal",
+                 [&](const Request&, Response& out) { ++reachedElsewhere, out.set_content("", "text/plain"); });
+  const Serving other(elsewhere);
+  server.Post("/go", [](const Request& in, Response& out) {
+    out.status = 307;
+    out.set_header("Location", in.get_param_value("to"));
+  });
+  server.Post("/there", [](const Request& in, Response& out) { out.set_content("got " + in.body, "text/plain"); });
+  const Serving site(server);
+
+  const auto own = fetch({HttpMethod::Post, site.url("/go?to=/there"), {}, "token=1"});
+  EXPECT_EQ(own.body, "got token=1");
+
+  const auto away = fetch({HttpMethod::Post, site.url("/go?to=" + other.url("/steal")), {}, "token=1"});
+  EXPECT_EQ(away.status, 307);
+  EXPECT_FALSE(away.ok());
+  EXPECT_EQ(reachedElsewhere, 0);
+}
+
 TEST_F(CurlHttpTest, ReportsRefusalAndSilenceByTheirCodes) {
   support::LoopbackServer silent, refusing;
   refusing.refuseConnections();

@@ -47,15 +47,24 @@ class CurlHttp::Transfer {
   bool finished() const { return finished_; }
 
   void finish(CURLcode code) {
-    finished_ = true;
     if (tooLarge_) code = CURLE_FILESIZE_EXCEEDED;
+    if (code == CURLE_OK) {
+      switch (followRedirect()) {
+        case Hop::Followed:
+          return;
+        case Hop::OffTheWeb:
+          code = CURLE_UNSUPPORTED_PROTOCOL;
+          break;
+        case Hop::None:
+          break;
+      }
+    }
+    finished_ = true;
     if (code != CURLE_OK) {
       response_ = {.error = code, .errorMessage = curl_easy_strerror(code)};
       return;
     }
-    long status = 0;
-    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
-    response_.status = static_cast<int>(status);
+    response_.status = static_cast<int>(status());
   }
 
   // The callback may cancel this transfer, so it runs on a copy and nothing follows it.
@@ -73,15 +82,47 @@ class CurlHttp::Transfer {
   }
 
  private:
+  enum class Hop { None, Followed, OffTheWeb };
+
   void set(CURLoption option, auto value) { curl_easy_setopt(easy_, option, value); }
+
+  long status() const {
+    long status = 0;
+    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+    return status;
+  }
+
+  // Redirects are followed here rather than by libcurl, which would take a POST and its token to any host and
+  // step down from https to http. A redirect that may not be followed is answered as it came.
+  Hop followRedirect() {
+    const long code = status();
+    if (code != 301 && code != 302 && code != 303 && code != 307 && code != 308) return Hop::None;
+    char* location = nullptr;
+    curl_easy_getinfo(easy_, CURLINFO_REDIRECT_URL, &location);
+    if (!location || hops_ == kMaxRedirects) return Hop::None;
+    const std::string next = location;
+    if (!base::isWebUrl(next)) return Hop::OffTheWeb;
+    const bool downgrade = base::originOf(url_).starts_with("https:") && !base::originOf(next).starts_with("https:");
+    if (downgrade || (posting_ && base::originOf(next) != base::originOf(url_))) return Hop::None;
+
+    curl_multi_remove_handle(multi_, easy_);
+    if (code == 303 || (posting_ && code != 307 && code != 308)) {
+      set(CURLOPT_HTTPGET, 1L);
+      posting_ = false;
+    }
+    ++hops_;
+    url_ = next;
+    set(CURLOPT_URL, url_.c_str());
+    response_ = {};
+    reported_ = 0;
+    if (curl_multi_add_handle(multi_, easy_) != CURLM_OK) return Hop::None;
+    return Hop::Followed;
+  }
 
   void setTransport() {
     set(CURLOPT_PRIVATE, this);
-    set(CURLOPT_URL, request_.url.c_str());
+    set(CURLOPT_URL, url_.c_str());
     set(CURLOPT_PROTOCOLS_STR, kWebSchemes);
-    set(CURLOPT_REDIR_PROTOCOLS_STR, kWebSchemes);
-    set(CURLOPT_FOLLOWLOCATION, 1L);
-    set(CURLOPT_MAXREDIRS, kMaxRedirects);
     set(CURLOPT_SSL_VERIFYPEER, 1L);
     set(CURLOPT_SSL_VERIFYHOST, 2L);
     set(CURLOPT_NOSIGNAL, 1L);
@@ -146,6 +187,9 @@ class CurlHttp::Transfer {
   HttpRequest request_;
   Completion completion_;
   HttpResponse response_;
+  std::string url_ = request_.url;
+  bool posting_ = request_.method == HttpMethod::Post;
+  long hops_ = 0;
   std::size_t reported_ = 0;
   bool tooLarge_ = false;
   bool finished_ = false;
