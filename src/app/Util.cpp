@@ -51,7 +51,11 @@ int getSeatIndex(int seatId, int totalSeatAmount) {
 }
 
 std::string getIconUrl(std::string_view icon) {
-  return base::isWebUrl(icon) ? std::string(icon) : qv().player.getImgUrl() + std::string(icon);
+  const std::string& images = qv().player.getImgUrl();
+  if (!base::isWebUrl(icon)) return base::joinUrl(images, icon);
+  // Every client at a table fetches a player's picture, so it may name a private host only if it is the image host.
+  return base::isPublicWebUrl(icon) || base::originOf(icon) == base::originOf(images) ? std::string(icon)
+                                                                                      : std::string();
 }
 
 std::string getUserInfo() {

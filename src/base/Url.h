@@ -8,8 +8,14 @@
 // Checking and escaping of web addresses and forms.
 namespace base {
 
-// An http or https address with a host, and no blank or control character.
+// An http or https address with a host, and no blank, control character, user part or backslash before its path.
 bool isWebUrl(std::string_view text);
+// A web address whose host is not this machine, a private network or a link-local one.
+bool isPublicWebUrl(std::string_view text);
+// The lower-case scheme, host and port of a web address; empty for anything else.
+std::string originOf(std::string_view url);
+// A path below a base address: whatever the path holds, the base's host stays the host.
+std::string joinUrl(std::string_view base, std::string_view path);
 
 // Escapes all but ASCII letters, digits, "." and "-"; a blank becomes "+".
 std::string encodeURI(std::string_view text);

@@ -58,6 +58,13 @@ TEST_F(Addresses, AnIconIsJoinedToTheImageHostUnlessItIsAWebAddress) {
   qv().player.setImgUrl("http://img/");
   EXPECT_EQ(Util::getIconUrl("a.png"), "http://img/a.png");
   EXPECT_EQ(Util::getIconUrl("https://else/a.png"), "https://else/a.png");
+  qv().player.setImgUrl("http://127.0.0.1:81");
+  EXPECT_EQ(Util::getIconUrl("@169.254.169.254/a.png"), "http://127.0.0.1:81/@169.254.169.254/a.png");
+  EXPECT_EQ(Util::getIconUrl("http://127.0.0.1:81/up/7.png"), "http://127.0.0.1:81/up/7.png");
+  // Another player's picture may not send the table to a private host, nor hide a host in a user part.
+  EXPECT_EQ(Util::getIconUrl("http://127.0.0.1:82/a.png"), "");
+  EXPECT_EQ(Util::getIconUrl("http://192.168.0.1/a.png"), "");
+  EXPECT_EQ(Util::getIconUrl("https://a\\@evil/"), "http://127.0.0.1:81/https://a\\@evil/");
 }
 
 TEST_F(Addresses, OnlyWebAndStoreLinksAreOpened) {

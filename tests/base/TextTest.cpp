@@ -50,9 +50,32 @@ TEST(Gzip, RefusesCutAndOversizedStreams) {
 
 TEST(Url, OnlyWebAddressesPass) {
   for (const char* good : {"http://a", "HTTPS://a.b:8/c?d"}) EXPECT_TRUE(isWebUrl(good)) << good;
-  for (const char* bad : {"", "http://", "http:///etc", "file://a", "-http://a", "http://a b", "http://a\n"}) {
+  for (const char* bad : {"", "http://", "http:///etc", "file://a", "-http://a", "http://a b", "http://a\n",
+                          "https://a\\@host/", "http://user@host/", "http://a\\b/"}) {
     EXPECT_FALSE(isWebUrl(bad)) << bad;
   }
+}
+
+TEST(Url, APublicAddressNamesNoHostOfThisMachineOrItsNetworks) {
+  for (const char* open : {"https://img.example.com/a.png", "http://8.8.8.8/a", "http://172.32.0.1/",
+                           "http://[2001:db8::1]/", "http://123.example/a?b=127.0.0.1"}) {
+    EXPECT_TRUE(isPublicWebUrl(open)) << open;
+  }
+  for (const char* closed :
+       {"http://127.0.0.1:8080/a", "http://LOCALHOST/", "http://a.localhost/", "http://10.1.2.3/", "http://172.16.0.1/",
+        "http://192.168.1.1/", "http://169.254.169.254/latest", "http://0.0.0.0/", "http://[::1]:80/",
+        "http://[fe80::1]/", "http://[fd00::1]/", "http://[::ffff:127.0.0.1]/", "http://2130706433/", "http://0x7f.1/",
+        "http://127.1/", "http://printer.local/", "ftp://8.8.8.8/"}) {
+    EXPECT_FALSE(isPublicWebUrl(closed)) << closed;
+  }
+}
+
+TEST(Url, AJoinedPathCannotChangeTheHost) {
+  EXPECT_EQ(joinUrl("http://img", "@evil/a.png"), "http://img/@evil/a.png");
+  EXPECT_EQ(joinUrl("http://img/", "/a.png"), "http://img/a.png");
+  EXPECT_EQ(originOf(joinUrl("http://img:81/x", "@evil:80/a")), "http://img:81");
+  EXPECT_EQ(originOf("HTTPS://Img.Example:8/a?b"), "https://img.example:8");
+  EXPECT_EQ(originOf("file:///etc"), "");
 }
 
 TEST(Url, EscapesAsTheServersExpect) {

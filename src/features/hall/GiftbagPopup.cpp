@@ -1,4 +1,5 @@
 #include "features/hall/GiftbagPopup.h"
+#include "base/Url.h"
 
 #include "app/Events.h"
 #include "app/MoneyUtil.h"
@@ -94,7 +95,7 @@ void GiftbagPopup::addBag() {
 
 void GiftbagPopup::fetchGiftPicture(std::function<void(const ui::Picture&)> onLoaded) {
   qv().images.loadImage(
-      *this, qv().player.getImgUrl() + options_.giftImg,
+      *this, base::joinUrl(qv().player.getImgUrl(), options_.giftImg),
       [onLoaded = std::move(onLoaded)](const poker::ImageLoader::Result& result) {
         if (result) onLoaded(result.picture);
       },

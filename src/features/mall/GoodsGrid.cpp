@@ -1,4 +1,5 @@
 #include "features/mall/GoodsGrid.h"
+#include "base/Url.h"
 
 #include <algorithm>
 
@@ -44,7 +45,7 @@ void loadPicture(Sprite& picture, const std::string& icon) {
     picture.setPicture(result.picture);
     picture.setScale(kPictureSize / std::max({picture.width(), picture.height(), kPictureSize}));
   };
-  qv().images.loadAndCacheImage(picture, qv().player.getImgUrl() + icon, arrive, poker::CACHE_TYPE_GIFT);
+  qv().images.loadAndCacheImage(picture, base::joinUrl(qv().player.getImgUrl(), icon), arrive, poker::CACHE_TYPE_GIFT);
 }
 
 void drawCell(ui::Node& cell, const Goods& goods) {
