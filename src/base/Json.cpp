@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <nlohmann/json.hpp>
 
 #include "base/Text.h"
+#include "base/Utf8.h"
 
 namespace base {
 namespace {
@@ -24,16 +26,76 @@ std::optional<std::int64_t> wholePart(double value) {
   return static_cast<std::int64_t>(value);
 }
 
-// Servers escape characters that need no escape; such a character stands for itself.
-std::string withoutOddEscapes(std::string_view text) {
+constexpr std::string_view kReplacement = "\uFFFD";
+
+// A string from its opening quote on. Servers escape characters that need no escape, and such a character stands
+// for itself; a broken byte becomes U+FFFD and a raw control character its escape, so one stranger's name cannot
+// cost the whole reply.
+std::size_t copyString(std::string_view text, std::size_t at, std::string& out) {
   constexpr std::string_view kEscapes = "\"\\/bfnrtu";
-  std::string plain;
-  plain.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\\' && i + 1 < text.size() && kEscapes.find(text[++i]) != kEscapes.npos) plain += '\\';
-    plain += text[i];
+  out += text[at++];
+  while (at < text.size()) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if (byte == '"') {
+      out += '"';
+      return at + 1;
+    }
+    if (byte == '\\') {
+      if (at + 1 < text.size() && kEscapes.find(text[at + 1]) != kEscapes.npos) out.append(text.substr(at, 2)), ++at;
+      ++at;
+    } else if (byte < 0x20) {
+      constexpr std::string_view kHex = "0123456789abcdef";
+      out.append("\\u00").append(1, kHex[byte >> 4]).append(1, kHex[byte & 15]);
+      ++at;
+    } else if (const std::size_t length = utf8::firstLength(text.substr(at)); length > 0) {
+      out.append(text.substr(at, length));
+      at += length;
+    } else {
+      out += kReplacement;
+      ++at;
+    }
   }
-  return plain;
+  return at;
+}
+
+// A number too large for a double is kept as its text, as servers send most numbers anyway.
+std::size_t copyNumber(std::string_view text, std::size_t at, std::string& out) {
+  const std::size_t end = std::min(text.find_first_not_of("+-.0123456789eE", at), text.size());
+  const std::string number(text.substr(at, end - at));
+  char* parsed = nullptr;
+  const double value = std::strtod(number.c_str(), &parsed);
+  const bool overflows = parsed == number.c_str() + number.size() && !std::isfinite(value);
+  out += overflows ? "\"" + number + "\"" : number;
+  return end;
+}
+
+// Comments are copied whole, so that a quote in them opens no string.
+std::size_t copyComment(std::string_view text, std::size_t at, std::string& out) {
+  const bool block = text.substr(at).starts_with("/*");
+  const std::size_t close = text.find(block ? "*/" : "\n", at + 2);
+  const std::size_t end = close == text.npos ? text.size() : close + (block ? 2 : 0);
+  out.append(text.substr(at, end - at));
+  return end;
+}
+
+// The text as the parser can read all of it; a NUL between values is a blank and ends nothing.
+std::string prepared(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    const char byte = text[at];
+    if (byte == '"') {
+      at = copyString(text, at, out);
+    } else if (byte == '-' || (byte >= '0' && byte <= '9')) {
+      at = copyNumber(text, at, out);
+    } else if (text.substr(at).starts_with("//") || text.substr(at).starts_with("/*")) {
+      at = copyComment(text, at, out);
+    } else {
+      out += byte == '\0' ? ' ' : byte;
+      ++at;
+    }
+  }
+  return out;
 }
 
 // A key that comes twice keeps its first place and its last value. Nulls go.
@@ -160,7 +222,7 @@ Json Json::decode(std::string_view text, std::string* error) {
     object.value_.emplace<Object>(std::move(members));
     return object;
   });
-  const bool parsed = Tree::sax_parse(withoutOddEscapes(text), &builder, Tree::input_format_t::json, true, true);
+  const bool parsed = Tree::sax_parse(prepared(text), &builder, Tree::input_format_t::json, true, true);
   if (parsed && builder.result.isTable()) return std::move(builder.result);
   if (error) *error = parsed ? "not an object or an array" : builder.failure;
   return Json();

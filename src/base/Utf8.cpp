@@ -7,8 +7,10 @@ namespace {
 
 bool isContinuation(char byte) { return (byte & 0xC0) == 0x80; }
 
-// 0 when the text does not start with a well-formed character.
+}  // namespace
+
 std::size_t firstLength(std::string_view text) {
+  if (text.empty()) return 0;
   constexpr std::uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
   const auto lead = static_cast<std::uint8_t>(text.front());
   if (lead < 0x80) return lead == 0 ? 0 : 1;
@@ -23,8 +25,6 @@ std::size_t firstLength(std::string_view text) {
   const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
   return code < kSmallest[length] || code > 0x10FFFF || surrogate ? 0 : length;
 }
-
-}  // namespace
 
 std::vector<std::string_view> characters(std::string_view text) {
   std::vector<std::string_view> found;

@@ -7,6 +7,8 @@
 // Character-wise handling of UTF-8 texts, which may be broken when they come from outside.
 namespace base::utf8 {
 
+// The bytes of the character that the text starts with; 0 for a broken one, a NUL or an empty text.
+std::size_t firstLength(std::string_view text);
 // Each well-formed character as its bytes; other bytes are skipped.
 std::vector<std::string_view> characters(std::string_view text);
 std::size_t length(std::string_view text);

@@ -31,6 +31,23 @@ TEST(Json, DecodesAndEncodesTheServersDialect) {
   EXPECT_EQ(Json::array({"\xff"}).encode(), "[\"\uFFFD\"]");
 }
 
+TEST(Json, OneBadValueCostsOnlyItself) {
+  using namespace std::string_literals;
+  const std::pair<std::string, std::string> cases[] = {
+      {"[\"Jos\xe9\",\"ok\"]", "[\"Jos\uFFFD\",\"ok\"]"},  // a Latin-1 name
+      {"[\"\xed\xa0\x80\"]", "[\"\uFFFD\uFFFD\uFFFD\"]"},  // a surrogate written as UTF-8
+      {"[1e400,2]", "[\"1e400\",2]"},                      // beyond a double
+      {"[\"a\x01"
+       "b\"]",
+       "[\"a\\u0001b\"]"},                              // a raw control character
+      {"[\"a\0b\"]"s, "[\"a\\u0000b\"]"},               // a NUL in a text
+      {"[1]\0"s, "[1]"},                                // a terminating NUL
+      {"[\"a\\q\", 1] // \"x\\q 1e400", "[\"aq\",1]"},  // escapes outside texts are left alone
+  };
+  for (const auto& [text, written] : cases) EXPECT_EQ(Json::decode(text).encode(), written) << text;
+  EXPECT_TRUE(Json::decode("[1]\0[2]"s).isNull()) << "what follows a NUL is read too";
+}
+
 TEST(Json, WhatIsNoTableGivesNullAndAReason) {
   for (const std::string& text : {std::string(), std::string("5"), std::string("\"a\""), std::string("{\"a\":"),
                                   std::string(100000, '[') + std::string(100000, ']')}) {
