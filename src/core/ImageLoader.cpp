@@ -18,10 +18,13 @@ namespace {
 struct Cache {
   const char* folder;
   std::optional<std::size_t> mostFiles;
+  std::int64_t mostBytes;
 };
 
-// By CacheType.
-constexpr Cache kCaches[] = {{"cache/tmpimg/", std::nullopt}, {"cache/headpics/", 500}, {"cache/gift/", 400}};
+// By CacheType. A picture may be as large as kLargestFile, so a count alone would let a cache fill the disk.
+constexpr std::int64_t kMiB = 1 << 20;
+constexpr Cache kCaches[] = {
+    {"cache/tmpimg/", std::nullopt, 64 * kMiB}, {"cache/headpics/", 500, 32 * kMiB}, {"cache/gift/", 400, 32 * kMiB}};
 constexpr std::size_t kLargestFile = 16 << 20;
 
 Logger logger() { return Logger("ImageLoader"); }
@@ -117,15 +120,22 @@ ImageLoader::Result ImageLoader::save(const std::string& url, CacheType cacheTyp
   return {picture};
 }
 
+// Keeps the pictures used last, as many as the count and the size allow.
 void ImageLoader::trim(CacheType cacheType) {
-  const auto limit = kCaches[cacheType].mostFiles;
-  if (!limit) return;
+  const Cache& cache = kCaches[cacheType];
   const auto folder = folderOf(cacheType);
   auto entries = files_.list(folder);
   std::erase_if(entries, [](const platform::FileEntry& entry) { return entry.isDirectory; });
   std::ranges::sort(entries, std::greater{}, &platform::FileEntry::accessed);
-  for (; entries.size() > *limit; entries.pop_back()) {
-    const auto path = folder + entries.back().name;
+  std::int64_t bytes = 0;
+  std::size_t kept = 0;
+  for (const platform::FileEntry& entry : entries) {
+    bytes += entry.size;
+    if (kept < cache.mostFiles.value_or(entries.size()) && bytes <= cache.mostBytes) {
+      ++kept;
+      continue;
+    }
+    const auto path = folder + entry.name;
     if (files_.remove(path)) logger().debug("trimmed", path);
   }
 }

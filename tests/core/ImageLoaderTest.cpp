@@ -113,5 +113,19 @@ TEST_F(ImageLoaderTest, TrimsTheAvatarUnusedForLongest) {
   EXPECT_EQ(files.list(folder).size(), kKept + 1u);
 }
 
+TEST_F(ImageLoaderTest, KeepsTheAvatarsWithinTheirSize) {
+  const std::string large(12 << 20, 'x');
+  for (int i = 0; i < 3; ++i) {
+    files.write(folder + base::toText(i), large);
+    files.setAccessTime(folder + base::toText(i), clock.wallTime() - 1s * (3 - i));
+  }
+  load(seat, kAnn);
+  answered(pictureOfWidth(1));
+
+  EXPECT_FALSE(files.isFileExist(folder + "0")) << "the one unused for longest goes";
+  EXPECT_TRUE(files.isFileExist(folder + "1"));
+  EXPECT_TRUE(files.isFileExist(fileOf(kAnn)));
+}
+
 }  // namespace
 }  // namespace poker

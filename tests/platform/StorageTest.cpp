@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <csignal>
 
 #include "platform/desktop/PhysfsResources.h"
@@ -34,6 +36,11 @@ TEST_F(StorageTest, SettingsSurviveAKill) {
 
   const SqliteStore store(files.path("settings.db"));
   EXPECT_EQ(store.get(awkwardKey), awkwardValue);
+  for (const char* file : {"settings.db", "settings.db-wal"}) {
+    struct stat status {};
+    ASSERT_EQ(stat(files.path(file).c_str(), &status), 0) << file;
+    EXPECT_EQ(status.st_mode & 0777, 0600) << file << " may be read by the user alone";
+  }
   EXPECT_EQ(store.get("empty"), "");
   EXPECT_EQ(store.get("gone"), std::nullopt);
 }

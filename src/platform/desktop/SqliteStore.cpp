@@ -1,6 +1,9 @@
 #include "platform/desktop/SqliteStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <stdexcept>
@@ -42,6 +45,14 @@ class Statement {
   sqlite3_stmt* statement_ = nullptr;
 };
 
+// The settings name the player's accounts, so the file is the user's alone; its log files take its mode.
+void makePrivate(const std::string& path) {
+  const int file = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (file < 0) return;
+  ::fchmod(file, S_IRUSR | S_IWUSR);
+  ::close(file);
+}
+
 }  // namespace
 
 SqliteStore::SqliteStore(const std::string& path) : database_(nullptr, sqlite3_close) {
@@ -56,6 +67,7 @@ SqliteStore::SqliteStore(const std::string& path) : database_(nullptr, sqlite3_c
 
 int SqliteStore::open(const std::string& path) {
   sqlite3* database = nullptr;
+  makePrivate(path);
   const int result = sqlite3_open(path.c_str(), &database);
   database_.reset(database);
   if (result != SQLITE_OK) return result;
