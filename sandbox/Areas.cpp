@@ -17,6 +17,8 @@ void addMalls(Sandbox&);
 void addOffers(Sandbox&);
 void addShare(Sandbox&);
 void addShop(Sandbox&);
+void addSlotMachine(Sandbox&);
+void addSmallSlot(Sandbox&);
 void addTasks(Sandbox&);
 void addTexas(Sandbox&);
 void addTimebox(Sandbox&);
@@ -40,6 +42,8 @@ void addAreas(Sandbox& sandbox) {
   addOffers(sandbox);
   addShare(sandbox);
   addShop(sandbox);
+  addSlotMachine(sandbox);
+  addSmallSlot(sandbox);
   addTasks(sandbox);
   addTexas(sandbox);
   addTimebox(sandbox);

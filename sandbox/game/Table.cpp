@@ -125,6 +125,10 @@ void Table::handle(Player& player, const Packet& packet) {
       [&](const FreshMoney&) {
         send(player, FreshMoneyReply{account.uid, balance(account), account.safebox, account.gold});
       });
+  // A room whose table has no format for the refresh sends it as a bare header.
+  if (!handled && packet.cmd == CLI_FRESH_MONEY && packet.type() == typeid(void)) {
+    return send(player, FreshMoneyReply{account.uid, balance(account), account.safebox, account.gold});
+  }
   if (!handled && !handleTalk(player, packet)) onPacket(player, packet);
 }
 

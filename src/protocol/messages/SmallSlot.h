@@ -30,7 +30,7 @@ struct Config {
 struct Buy {
   static constexpr int kCommand = CLI_SMALL_SLOT_BUY;
   int uid = 0;
-  std::int64_t bet = 0;
+  int bet = 0;  // a chip's `id`
 
   void fields(auto& io) { io("uid", uid)("bet", bet); }
 };
