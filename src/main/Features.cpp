@@ -8,6 +8,7 @@
 #include "features/social/Feature.h"
 #include "features/transfer/Feature.h"
 #include "games/gaple/Feature.h"
+#include "games/slot/Feature.h"
 #include "games/texas/Feature.h"
 
 namespace parlor {
@@ -19,6 +20,7 @@ void installFeatures() {
   mall::install();
   profile::install();
   shop::install();
+  slot::install();
   social::install();
   texas::install();
   transfer::install();

@@ -169,6 +169,7 @@ void arrangeSlot(Account& account, const std::vector<int>& grid) {
 }
 
 void addSlotMachine(Sandbox& sandbox) {
+  sandbox.web.extend("Config-switchs", [](const Call&, Json& info) { info.set("slot", 1); });
   GameServer& game = sandbox.game;
   game.on<GetConfig>([&sandbox](Account& account, const GetConfig&) {
     Session session = Session::of(account);

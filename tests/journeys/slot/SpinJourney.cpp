@@ -1,0 +1,30 @@
+#include "journeys/slot/SlotJourney.h"
+
+#include "app/MoneyUtil.h"
+#include "base/Text.h"
+
+namespace slot {
+namespace {
+
+std::string grouped(std::int64_t amount) { return app::MoneyUtil::splitMoneyForThree({amount, false}); }
+
+TEST_F(SlotJourney, ASpinLandsOnTheServersSymbolsAndPaysWhatItSays) {
+  openSlot();
+  EXPECT_EQ(player.reads("slot.bet"), "500");
+  EXPECT_EQ(player.reads("slot.totalBet"), "4,500");
+  const auto grid = with(quietGrid(), {6, 7, 8, 9}, 9);
+  sandbox::arrangeSlot(account(), grid);
+  spinOnce();
+
+  EXPECT_EQ(shownGrid(), grid);
+  EXPECT_EQ(qv().player.getMoney(), account().money);
+  EXPECT_EQ(player.reads("slot.balance"), grouped(account().money));
+  EXPECT_EQ(player.reads("slot.win"), "100000");
+  const auto& winners = slot()->getLineNode().winners();
+  ASSERT_EQ(winners.size(), 1u);
+  EXPECT_EQ(winners.front().line, 1);
+  EXPECT_EQ(player.reads("slot.tip"), base::fill(poker::text("SLOT", "TEXT_2"), 1));
+}
+
+}  // namespace
+}  // namespace slot
