@@ -1,0 +1,139 @@
+#include "journeys/slot/SlotJourney.h"
+
+namespace slot {
+namespace {
+
+TEST_F(SlotJourney, ReelsLandOnTheResultAtAnyFrameRate) {
+  openSlot();
+  for (const base::Seconds frame : {1.0s / 60, 0.1s, 0.35s}) {
+    const auto grid = with(quietGrid(), {1, 6, 11}, static_cast<int>(frame.count() * 10) % 10);
+    sandbox::arrangeSlot(account(), grid);
+    const std::size_t before = spins().size();
+    player.tap("slot.spin");
+    while (spins().size() == before || controller().isSlotActive() || controller().awaitsResult()) phone.step(frame);
+    EXPECT_EQ(shownGrid(), grid) << frame.count();
+  }
+}
+
+TEST_F(SlotJourney, HoldingTheButtonSpinsUntilItIsHeldAgain) {
+  openSlot();
+  for (int spin = 0; spin < 12; ++spin) sandbox::arrangeSlot(account(), quietGrid());
+  holdSpin(2.2s);
+  EXPECT_TRUE(slot()->getAutoCheckBox().isChecked());
+  player.waitUntil([this] { return spins().size() >= 3; }, 60s);
+  player.tap("slot.back");
+  player.waitForTip(poker::text("SLOT", "EXIT_TIP"));
+  holdSpin(2.2s);
+  EXPECT_FALSE(slot()->getAutoCheckBox().isChecked());
+  waitForRest();
+  const std::size_t spun = spins().size();
+  player.wait(5s);
+  EXPECT_EQ(spins().size(), spun);
+  EXPECT_EQ(qv().player.getMoney(), account().money);
+}
+
+TEST_F(SlotJourney, AFingerThatSlidesOffTheButtonStartsNothing) {
+  openSlot();
+  const auto point = player.reach(player.waitFor("slot.spin"));
+  ASSERT_TRUE(point);
+  player.press(*point);
+  player.moveTo(*point + engine::Vec2{-300, 200});
+  player.release();
+  player.wait(3s);
+  EXPECT_FALSE(slot()->getAutoCheckBox().isChecked());
+  EXPECT_TRUE(spins().empty());
+}
+
+TEST_F(SlotJourney, ARefusedSpinEndsAutomaticSpinningAndGivesTheMachineBack) {
+  openSlot();
+  account().money = 100;  // the server's balance, which the panel does not know yet
+  holdSpin(2.2s);
+  player.waitForTip(poker::text("COMMON", "MONEY_NOT_ENOUGH"));
+  waitForRest();
+  EXPECT_TRUE(slot()->getHandler().isEnabled());
+  EXPECT_EQ(spins().size(), 1u);
+
+  qv().player.setMoney(100);  // now the panel refuses by itself
+  player.tap("slot.spin");
+  player.wait(1s);
+  EXPECT_EQ(spins().size(), 1u);
+  EXPECT_TRUE(slot()->getHandler().isEnabled());
+  player.tap("slot.back");
+  player.waitUntil([this] { return !slot(); });
+}
+
+TEST_F(SlotJourney, APullBeforeTheResultIsNotChargedTwice) {
+  openSlot();
+  server.game.faults.delay = 1.5s;
+  player.tap("slot.spin");
+  player.wait(0.5s);
+  player.tap("lever");
+  const engine::Vec2 lever = player.waitFor("lever").worldBox().center();
+  player.drag(lever + engine::Vec2{0, 100}, lever + engine::Vec2{0, -100});
+  waitForRest();
+  EXPECT_EQ(spins().size(), 1u);
+  EXPECT_EQ(qv().player.getMoney(), account().money);
+}
+
+TEST_F(SlotJourney, TheLeverSpinsByHandAndTheLinesAndBetStepWrap) {
+  openSlot();
+  player.tap("slot.linesPlus");
+  EXPECT_EQ(player.reads("slot.lines"), "1");
+  EXPECT_EQ(slot()->getLineNode().litLines(), (std::vector<int>{1}));
+  player.tap("slot.betMinus");
+  player.tap("slot.betMinus");
+  EXPECT_EQ(player.reads("slot.bet"), "100,000");
+  player.tap("slot.betPlus");
+  EXPECT_EQ(player.reads("slot.totalBet"), "100");
+  player.tap("lever");
+  player.waitUntil([this] { return spins().size() == 1; });
+  waitForRest();
+  EXPECT_EQ(spins().front().num, 1);
+  EXPECT_EQ(spins().front().money, 100);
+}
+
+TEST_F(SlotJourney, APanelOpenedWhileTheSocketIsDownTakesTheStepsOnceItIsBack) {
+  player.signInAsGuest();
+  server.game.faults.connect = sandbox::GameFaults::Connect::ignore;
+  server.game.dropAll();
+  player.tap("hall.slot");
+  player.waitFor("slot.spin");
+  EXPECT_EQ(player.reads("slot.bet"), "0");
+  server.game.faults.connect = sandbox::GameFaults::Connect::accept;
+  player.waitUntil([this] { return slot()->getBetBar().hasSteps(); }, 60s);
+  EXPECT_EQ(player.reads("slot.bet"), "500");
+  spinOnce();
+  EXPECT_EQ(spins().back().money, 500);
+}
+
+TEST_F(SlotJourney, AJackpotFollowsABigWinAndThePaytableTurnsItsPages) {
+  player.signInAsGuest();
+  account().money = 10'000'000;
+  qv().player.setMoney(account().money);
+  player.tap("hall.slot");
+  player.waitUntil([this] { return slot() && slot()->getBetBar().hasSteps(); });
+  for (int step = 0; step < 2; ++step) player.tap("slot.betPlus");
+  sandbox::arrangeSlot(account(), with(with(quietGrid(), {6, 7, 8, 9, 10}, 8), {1, 4, 15}, S));
+  const std::int64_t pot = account().money;
+  player.tap("slot.spin");
+  player.waitFor("slot.bigWin.picture", 30s);
+  player.tap("slot.bigWin.picture");
+  player.waitFor("slot.jackpot", 5s);
+  waitForRest();
+  EXPECT_GT(account().money, pot);
+  EXPECT_EQ(qv().player.getMoney(), account().money);
+
+  player.tap("slot.help");
+  auto& swipe = player.waitFor("slot.help.swipe");
+  const engine::Vec2 middle = swipe.worldBox().center();
+  player.drag(middle, middle + engine::Vec2{10, 0});
+  EXPECT_TRUE(player.sees("slot.help.page1"));
+  player.drag(middle, middle + engine::Vec2{-11, 0});
+  EXPECT_TRUE(player.sees("slot.help.page2"));
+  EXPECT_TRUE(player.seesText("2-1"));
+  player.drag(middle, middle + engine::Vec2{11, 0});
+  EXPECT_TRUE(player.sees("slot.help.page1"));
+}
+
+}  // namespace
+}  // namespace slot

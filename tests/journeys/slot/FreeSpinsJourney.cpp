@@ -1,0 +1,101 @@
+#include "app/net/GameSocket.h"
+#include "journeys/slot/SlotJourney.h"
+
+namespace slot {
+namespace {
+
+class FreeSpinsJourney : public SlotJourney {
+ protected:
+  // A pick of free spins, and quiet spins to follow it.
+  void arrangeAward(int quietSpins = 25) {
+    sandbox::arrangeSlot(account(), with(quietGrid(), {1, 8, 15}, F));
+    for (int spin = 0; spin < quietSpins; ++spin) sandbox::arrangeSlot(account(), quietGrid());
+  }
+
+  void spinToPick() {
+    player.tap("slot.spin");
+    player.waitFor("slot.pick.box0");
+  }
+
+  int pickBox(int box) {
+    player.tap(base::fill("slot.pick.box%s", box));
+    player.waitUntil([this] { return !server.game.received<protocol::slot::PickMe>().empty(); });
+    player.waitUntil([this] { return slot()->getAutoCheckBox().getFreeSpins() > 0; });
+    return account().extra["slot"]["freeNum"].asInt();
+  }
+
+  void waitForTheEnd() {
+    player.waitUntil([this] { return qv().popups.find("slot.complete") != nullptr; }, 300s);
+    player.tap("slot.collect");
+    waitForRest();
+  }
+};
+
+TEST_F(FreeSpinsJourney, APickedAwardSpinsByItselfCountsDownAndEnds) {
+  openSlot();
+  arrangeAward();
+  spinToPick();
+  const std::int64_t afterAward = account().money;
+  const int awarded = pickBox(2);
+  EXPECT_EQ(slot()->getAutoCheckBox().counter(), base::fill("(%s)", awarded - 1));
+  player.pressBack();  // refused while free spins run
+  EXPECT_TRUE(slot());
+  waitForTheEnd();
+
+  EXPECT_EQ(spins().size(), 1u + awarded);
+  EXPECT_EQ(account().money, afterAward) << "free spins cost nothing";
+  EXPECT_EQ(qv().player.getMoney(), account().money);
+  EXPECT_FALSE(slot()->getAutoCheckBox().isChecked());
+  EXPECT_EQ(slot()->getAutoCheckBox().getFreeSpins(), 0);
+  player.tap("slot.back");
+  player.waitUntil([this] { return !slot(); });
+}
+
+TEST_F(FreeSpinsJourney, ThePickClosedWithoutAChoiceIsDrawnAtTheNextRequest) {
+  openSlot();
+  arrangeAward();
+  spinToPick();
+  player.tap("slot.pick.picture");
+  waitForRest();
+  EXPECT_TRUE(server.game.received<protocol::slot::PickMe>().empty());
+  // The server draws the award with the next spin, and the chain carries on from there.
+  player.tap("slot.spin");
+  waitForTheEnd();
+  EXPECT_EQ(qv().player.getMoney(), account().money);
+}
+
+TEST_F(FreeSpinsJourney, AnAwardOnTheLastFreeSpinStartsTheNextRound) {
+  openSlot();
+  sandbox::arrangeSlot(account(), with(quietGrid(), {1, 8, 15}, F));
+  spinToPick();
+  const int awarded = pickBox(0);
+  for (int spin = 1; spin < awarded; ++spin) sandbox::arrangeSlot(account(), quietGrid());
+  sandbox::arrangeSlot(account(), with(quietGrid(), {2, 8, 14}, F));  // the last free spin wins another pick
+  for (int spin = 0; spin < 25; ++spin) sandbox::arrangeSlot(account(), quietGrid());
+  player.waitFor("slot.pick.box1", 300s);
+  player.tap("slot.pick.box1");
+  player.waitUntil([this] { return qv().popups.find("slot.complete") != nullptr; });
+  player.tap("slot.collect");
+  // The spins of the second pick survive the end of the first round.
+  player.waitUntil([this] { return slot()->getAutoCheckBox().getFreeSpins() > 0; });
+  EXPECT_TRUE(slot()->getAutoCheckBox().isChecked());
+  waitForTheEnd();
+  EXPECT_EQ(qv().player.getMoney(), account().money);
+}
+
+TEST_F(FreeSpinsJourney, FreeSpinsGoOnAfterADroppedConnectionEvenWithTooFewChips) {
+  openSlot();
+  arrangeAward();
+  spinToPick();
+  pickBox(1);
+  qv().player.setMoney(0);  // what the panel believes; a free spin asks for nothing
+  player.waitUntil([this] { return spins().size() >= 3; }, 60s);
+  server.game.dropAll();
+  player.waitUntil([this] { return slot()->getIsReconnect(); }, 60s);
+  waitForTheEnd();
+  EXPECT_EQ(qv().player.getMoney(), account().money);
+  EXPECT_EQ(account().extra["slot"]["freeNum"].asInt(), 0);
+}
+
+}  // namespace
+}  // namespace slot
