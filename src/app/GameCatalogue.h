@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "update/GoldGames.h"
+
 namespace engine {
 class Node;
 }
@@ -17,8 +19,7 @@ namespace app {
 
 class BaseScene;
 
-// A gold variant's id is this plus its game's; the number itself is the gold lobby.
-inline constexpr int kGoldGameOffset = 10000;
+using update::kGoldGameOffset;
 
 constexpr bool isGoldGame(int gameId) { return gameId >= kGoldGameOffset; }
 constexpr int baseGameId(int gameId) { return isGoldGame(gameId) ? gameId - kGoldGameOffset : gameId; }

@@ -1,5 +1,7 @@
 #include "update/UpdateConfig.h"
 
+#include "update/GoldGames.h"
+
 namespace update {
 namespace {
 
@@ -8,20 +10,26 @@ struct GameRow {
   const char* name;
   const char* module;  // none for the gold lobby, which is no game of its own
   std::string_view markets;
+  HallTile tile;
+  std::string_view newIn = "";  // the markets where its tile carries the badge "new"
 };
 
 constexpr GameRow kGames[] = {
-    {600, "ไฮโล", "diceroom", "th id en cn"},
-    {200, "น้ำเต้า ปู ปลา", "yxxroom", "th id en cn"},
-    {300, "ป๊อกเด้ง", "pokdengroom", "th id cn"},
-    {400, "ไพ่เท็กซัส", "texasroom", "th id en cn"},
-    {500, "ดัมมี่", "dummyroom", "th cn"},
-    {700, "domino", "gaple", "th id en cn"},
-    {800, "qiuqiu", "qiuqiuroom", "th id en cn"},
-    {1000, "sangong", "sangongroom", "th"},
-    {900, "king", "king", "th"},
-    {1300, "hundred", "hundred", "th id"},
-    {10000, "gold", nullptr, "th id cn"},
+    {600, "ไฮโล", "diceroom", "th id en cn", {.key = "dice", .startsLow = true, .showsGoldLevelsWhenShort = false}},
+    {200,
+     "น้ำเต้า ปู ปลา",
+     "yxxroom",
+     "th id en cn",
+     {.key = "yxx", .startsLow = true, .showsGoldLevelsWhenShort = false}},
+    {300, "ป๊อกเด้ง", "pokdengroom", "th id cn", {.key = "pokdeng"}, "id"},
+    {400, "ไพ่เท็กซัส", "texasroom", "th id en cn", {.key = "texas"}},
+    {500, "ดัมมี่", "dummyroom", "th cn", {.key = "dummy", .animatedLogo = true}},
+    {700, "domino", "gaple", "th id en cn", {.key = "gaple", .artByEdition = true}},
+    {800, "qiuqiu", "qiuqiuroom", "th id en cn", {.key = "qiuqiu"}},
+    {1000, "sangong", "sangongroom", "th", {.key = "sangong"}},
+    {900, "king", "king", "th", {.key = "king"}},
+    {1300, "hundred", "hundred", "th id", {.key = "hundred", .smallTileOpensLobby = false}},
+    {10000, "gold", nullptr, "th id cn", {.key = "gold", .badge = "hot", .smallTileOpensLobby = false}},
 };
 
 struct GoldTabRow {
@@ -37,13 +45,16 @@ constexpr GoldTabRow kGoldTabs[] = {
     {"id", 10600, "Sic Bo", false}, {"id", 10600, "Pokdeng", false},
 };
 
-GameConfig configOf(const GameRow& row, const std::string& writablePath) {
-  if (!row.module) return {.gameId = row.gameId, .name = row.name, .version = 1, .game = writablePath};
+GameConfig configOf(const GameRow& row, const std::string& writablePath, std::string_view market) {
+  HallTile tile = row.tile;
+  if (row.newIn.find(market) != std::string_view::npos) tile.badge = "new";
+  if (!row.module) return {.gameId = row.gameId, .name = row.name, .version = 1, .game = writablePath, .tile = tile};
   const std::string module = row.module;
   return {.gameId = row.gameId,
           .name = row.name,
           .version = "app.module." + module + ".version",
-          .game = writablePath + "src/app/module/" + module + "/"};
+          .game = writablePath + "src/app/module/" + module + "/",
+          .tile = tile};
 }
 
 }  // namespace
@@ -51,11 +62,17 @@ GameConfig configOf(const GameRow& row, const std::string& writablePath) {
 UpdateConfig::UpdateConfig(const std::string& writablePath, std::string_view market)
     : UpdateBasePath(writablePath + "upd/") {
   for (const auto& row : kGames) {
-    if (row.markets.find(market) != std::string_view::npos) m_configs[row.gameId] = configOf(row, writablePath);
+    if (row.markets.find(market) != std::string_view::npos) m_configs[row.gameId] = configOf(row, writablePath, market);
   }
   for (const auto& row : kGoldTabs) {
     if (row.market == market) gold_lobby_configs.push_back({row.gameId, row.name, row.open});
   }
+}
+
+const GameConfig* UpdateConfig::rowOf(int gameId) const {
+  auto found = m_configs.find(gameId);
+  if (found == m_configs.end() && gameId > kGoldGameOffset) found = m_configs.find(gameId - kGoldGameOffset);
+  return found == m_configs.end() ? nullptr : &found->second;
 }
 
 }  // namespace update

@@ -8,6 +8,19 @@
 
 namespace update {
 
+// How the hall shows a game and starts it. Its pictures are numbered by its id.
+struct HallTile {
+  std::string_view key;       // names its tile "tile.<key>" and the button to its lobby "rooms.<key>"
+  bool artByEdition = false;  // its pictures are numbered by the edition as well
+  bool animatedLogo = false;  // the big tile plays the frames of its logo
+  std::string_view badge;     // "hot", "new" or none
+  bool smallTileOpensLobby = true;
+  // A quick start takes the lowest level that suits the balance, not the highest.
+  bool startsLow = false;
+  // With too little gold for its gold variant, a quick start shows its levels in the gold lobby.
+  bool showsGoldLevelsWhenShort = true;
+};
+
 // A game that a market offers.
 struct GameConfig {
   int gameId = 0;
@@ -15,6 +28,7 @@ struct GameConfig {
   bool needDownload = false;
   std::variant<std::string, int> version;  // the name of its version module, or the number itself
   std::string game;                        // its folder
+  HallTile tile;
 };
 
 struct GoldLobbyTab {
@@ -46,6 +60,11 @@ struct UpdateConfig {
 
   std::map<int, GameConfig> m_configs;
   std::vector<GoldLobbyTab> gold_lobby_configs;  // empty where the market has none
+  // The gold variant that the gold lobby offers from its corner, when the server lists it, and not on a tab.
+  int goldLobbyCorner = 11300;
+
+  // The market's row for a game, or for the game of a gold variant; null when the market has none.
+  const GameConfig* rowOf(int gameId) const;
 };
 
 }  // namespace update

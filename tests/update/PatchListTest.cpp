@@ -77,5 +77,18 @@ TEST(UpdateConfig, EachMarketHasItsGames) {
   }
 }
 
+TEST(UpdateConfig, AGoldVariantFindsItsGamesRowAndABadgeIsTheMarketsOwn) {
+  const UpdateConfig indonesia("/data/", "id"), thailand("/data/", "th");
+  ASSERT_TRUE(indonesia.rowOf(10300));
+  EXPECT_EQ(indonesia.rowOf(10300)->tile.key, "pokdeng");
+  EXPECT_EQ(indonesia.rowOf(300)->tile.badge, "new");
+  EXPECT_EQ(thailand.rowOf(300)->tile.badge, "");
+  EXPECT_EQ(thailand.rowOf(10000)->tile.badge, "hot");
+  EXPECT_TRUE(thailand.rowOf(10600)->tile.startsLow);
+  EXPECT_EQ(indonesia.rowOf(500), nullptr);
+  EXPECT_EQ(indonesia.rowOf(10500), nullptr);
+  EXPECT_EQ(thailand.rowOf(12345), nullptr);
+}
+
 }  // namespace
 }  // namespace update

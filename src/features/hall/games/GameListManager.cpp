@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "app/Events.h"
+#include "app/GameCatalogue.h"
 #include "app/Services.h"
 #include "engine/Sprite.h"
 #include "features/hall/GiftbagPopup.h"
-#include "features/hall/games/GameIds.h"
 #include "features/hall/games/Guide.h"
 #include "features/hall/games/ItemPopup.h"
 #include "features/hall/games/TileOrder.h"
@@ -34,8 +34,8 @@ Vec2 onScreen(Vec2 place) {
 
 bool isOffered(int gameId) {
   const update::UpdateConfig& market = qv().update.conf();
-  if (gameId <= games::kGoldLobby) return market.m_configs.contains(gameId);
-  return gameId == games::kGoldHundred ||
+  if (gameId <= app::kGoldGameOffset) return market.m_configs.contains(gameId);
+  return gameId == market.goldLobbyCorner ||
          std::ranges::count(market.gold_lobby_configs, gameId, &update::GoldLobbyTab::gameId) > 0;
 }
 

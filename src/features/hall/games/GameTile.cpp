@@ -8,23 +8,16 @@
 #include "engine/Actions.h"
 #include "engine/Animate.h"
 #include "engine/Particles.h"
-#include "features/hall/games/GameIds.h"
 #include "ui/Res.h"
 #include "ui/Twinkle.h"
+#include "update/UpdateController.h"
 
 namespace hall {
 namespace {
 
 using namespace engine::actions;
-using namespace games;
 using ui::Sprite;
 using ui::Vec2;
-
-constexpr std::pair<int, std::string_view> kNames[] = {
-    {kFishPrawnCrab, "yxx"}, {kPokDeng, "pokdeng"}, {kTexas, "texas"},    {kDummy, "dummy"},
-    {kHiLo, "dice"},         {kGaple, "gaple"},     {kQiuQiu, "qiuqiu"},  {kKing, "king"},
-    {kSangong, "sangong"},   {kHundred, "hundred"}, {kGoldLobby, "gold"},
-};
 
 constexpr int kFirstEditionGroup = 200, kLastEditionGroup = 1000;
 
@@ -36,20 +29,23 @@ constexpr ui::Twinkling kStars[] = {
 
 constexpr std::string_view kLogo = "image/hall/item/item_logo_%s.png", kStar = "image/hall/item/item_star.png";
 constexpr std::string_view kGlitter = "image/hall/item_patical.particles";
-constexpr std::string_view kLogoSheet = "image/hall/item/item_anim_500.sheet", kLogoFrame = "#item_anim_500_%s.png";
+constexpr std::string_view kLogoSheet = "image/hall/item/item_anim_%s.sheet", kLogoFrame = "#item_anim_%s_%s.png";
 constexpr int kLogoFrames = 9, kShortestPause = 3, kLongestPause = 6;
 constexpr base::Seconds kLogoFrameTime = 0.12s;
 
-std::string_view nameOf(int gameId) {
-  const auto found = std::ranges::find(kNames, gameId, &std::pair<int, std::string_view>::first);
-  return found == std::end(kNames) ? "" : found->second;
+// A game that the market does not list has a plain tile.
+const update::HallTile& tileOf(int gameId) {
+  static constexpr update::HallTile kPlain;
+  const update::GameConfig* row = qv().update.conf().rowOf(gameId);
+  return row ? row->tile : kPlain;
 }
 
 // An edition that has no art of its own takes the nearest one's.
 int editionGroup() { return std::clamp(qv().consts.GID / 100 * 100, kFirstEditionGroup, kLastEditionGroup); }
 
 std::string artOf(int gameId, GameTile::Form form) {
-  const std::string number = std::to_string(gameId) + (gameId == kGaple ? std::to_string(editionGroup()) : "");
+  const std::string number =
+      std::to_string(gameId) + (tileOf(gameId).artByEdition ? std::to_string(editionGroup()) : "");
   return base::fill(form == GameTile::Form::big ? Res::Hall_center_item_big : Res::Hall_center_item, number);
 }
 
@@ -62,24 +58,24 @@ GameTile::GameTile(int gameId, Form form, const TileActions& actions)
     : UIButton({.normal = artOf(gameId, form),
                 .popModel = form != Form::inPopup,
                 .callback = [gameId, quickStart = actions.quickStart] { quickStart(gameId); }}) {
-  setName(base::fill("tile.%s", nameOf(gameId)));
+  const update::HallTile& tile = tileOf(gameId);
+  setName(base::fill("tile.%s", tile.key));
   const bool big = form == Form::big;
   if (big) addShowpiece(gameId);
-  addBadge(gameId);
-  if (!big && (gameId == kGoldLobby || gameId == kHundred)) return;
+  addBadge(tile.badge);
+  if (!big && !tile.smallTileOpensLobby) return;
 
-  const int roomsArt = big ? 0 : gameId == kGaple ? editionGroup() : gameId;
-  rooms_ =
-      &add<UIButton>({.at = center() + (big ? kBigRoomsAt : kRoomsAt), .name = base::fill("rooms.%s", nameOf(gameId))},
-                     {.normal = base::fill(Res::Hall_game_item_room, roomsArt),
-                      .popModel = form != Form::inPopup,
-                      .callback = [gameId, showRooms = actions.showRooms] { showRooms(gameId); }});
+  const int roomsArt = big ? 0 : tile.artByEdition ? editionGroup() : gameId;
+  rooms_ = &add<UIButton>({.at = center() + (big ? kBigRoomsAt : kRoomsAt), .name = base::fill("rooms.%s", tile.key)},
+                          {.normal = base::fill(Res::Hall_game_item_room, roomsArt),
+                           .popModel = form != Form::inPopup,
+                           .callback = [gameId, showRooms = actions.showRooms] { showRooms(gameId); }});
 }
 
 void GameTile::addShowpiece(int gameId) {
   add<engine::Particles>({.at = center()}, kGlitter);
-  if (gameId == kDummy) {
-    addAnimatedLogo();
+  if (tileOf(gameId).animatedLogo) {
+    addAnimatedLogo(gameId);
   } else {
     add<Sprite>({.at = center() + kLogoAt}, base::fill(kLogo, gameId));
   }
@@ -87,22 +83,22 @@ void GameTile::addShowpiece(int gameId) {
   for (const ui::Twinkling& star : std::span(kStars).subspan(firstStar())) add<ui::Twinkle>({}, kStar, star, center());
 }
 
-void GameTile::addAnimatedLogo() {
-  logoSheet_ = engine::Sheet(kLogoSheet);
-  playItemOnce(add<Sprite>({.at = center() + kLogoAt}, base::fill(kLogoFrame, 1)));
+void GameTile::addAnimatedLogo(int gameId) {
+  logoSheet_ = engine::Sheet(base::fill(kLogoSheet, gameId));
+  const std::string frame = base::fill(kLogoFrame, gameId, "%s");
+  playItemOnce(add<Sprite>({.at = center() + kLogoAt}, base::fill(frame, 1)), frame);
 }
 
-void GameTile::playItemOnce(Sprite& logo) {
+void GameTile::playItemOnce(Sprite& logo, const std::string& frame) {
   const base::Seconds pause{qv().random.between(kShortestPause, kLongestPause)};
-  logo.run(sequence(animate(engine::numberedFrames(kLogoFrame, 1, kLogoFrames), kLogoFrameTime), delay(pause),
-                    call([this, &logo] { playItemOnce(logo); })));
+  logo.run(sequence(animate(engine::numberedFrames(frame, 1, kLogoFrames), kLogoFrameTime), delay(pause),
+                    call([this, &logo, frame] { playItemOnce(logo, frame); })));
 }
 
-void GameTile::addBadge(int gameId) {
-  const bool isNew = gameId == kPokDeng && qv().settings.LANG == app::LANG_ID;
-  if (!isNew && gameId != kGoldLobby) return;
-  add<Sprite>({.at = {kBadgeInset.x, height() - kBadgeInset.y}, .name = isNew ? "badge.new" : "badge.hot"},
-              isNew ? Res::Hall_item_new : Res::Hall_item_hot);
+void GameTile::addBadge(std::string_view badge) {
+  if (badge.empty()) return;
+  add<Sprite>({.at = {kBadgeInset.x, height() - kBadgeInset.y}, .name = base::fill("badge.%s", badge)},
+              badge == "new" ? Res::Hall_item_new : Res::Hall_item_hot);
 }
 
 }  // namespace hall

@@ -24,9 +24,9 @@ class GameTile : public ui::UIButton {
 
  private:
   void addShowpiece(int gameId);
-  void addAnimatedLogo();
-  void playItemOnce(ui::Sprite& logo);
-  void addBadge(int gameId);
+  void addAnimatedLogo(int gameId);
+  void playItemOnce(ui::Sprite& logo, const std::string& frame);
+  void addBadge(std::string_view badge);
 
   ui::Node* rooms_ = nullptr;
   engine::Sheet logoSheet_;

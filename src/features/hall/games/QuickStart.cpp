@@ -7,19 +7,23 @@
 #include "app/RoomListNoMoneyPopup.h"
 #include "app/Services.h"
 #include "app/player/PlayerManager.h"
-#include "features/hall/games/GameIds.h"
 #include "lobby/Levels.h"
+#include "update/UpdateController.h"
 
 namespace hall {
 namespace {
 
-bool isDiceGame(int gameId) {
-  return app::baseGameId(gameId) == games::kHiLo || app::baseGameId(gameId) == games::kFishPrawnCrab;
+bool startsLow(int gameId) {
+  const update::GameConfig* row = qv().update.conf().rowOf(gameId);
+  return row && row->tile.startsLow;
 }
 
-// Too little gold for a card or domino game leads to its levels in the gold lobby.
+// Too little gold for most games leads to their levels in the gold lobby.
 bool showsLevelsWhenShort(int gameId) {
-  return app::isGoldGame(gameId) && !isDiceGame(gameId) && gameId != games::kGoldHundred;
+  const update::UpdateConfig& market = qv().update.conf();
+  if (!app::isGoldGame(gameId) || gameId == market.goldLobbyCorner) return false;
+  const update::GameConfig* row = market.rowOf(gameId);
+  return !row || row->tile.showsGoldLevelsWhenShort;
 }
 
 // The highest open level that suits the balance, or else the lowest.
@@ -34,7 +38,8 @@ std::size_t getQuickStartId(std::span<const app::RoomLevel> levels, std::int64_t
 
 void quickStart(int gameId, const LobbyOpener& enterLobby) {
   const auto list = app::catalogues::roomList();
-  if (!list || gameId == games::kGoldLobby) return enterLobby(gameId);
+  // The gold lobby is no game, and has levels of many.
+  if (!list || gameId == app::kGoldGameOffset) return enterLobby(gameId);
 
   qv().app.gameId = gameId;
   const auto levels = list->levels(gameId);
@@ -45,7 +50,7 @@ void quickStart(int gameId, const LobbyOpener& enterLobby) {
     return;
   }
 
-  const auto chosen = isDiceGame(gameId) ? lobby::firstSuiting(levels, balance) : getQuickStartId(levels, balance);
+  const auto chosen = startsLow(gameId) ? lobby::firstSuiting(levels, balance) : getQuickStartId(levels, balance);
   if (!chosen) return;
   qv().consts.isQuickStart = true;
   lobby::requestTable(gameId, levels[*chosen]);

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "app/Const.h"
+#include "app/GameCatalogue.h"
 #include "app/Services.h"
 #include "app/player/PlayerManager.h"
-#include "features/hall/games/GameIds.h"
 #include "update/UpdateController.h"
 
 namespace hall {
@@ -48,7 +48,7 @@ std::vector<int> orderedGames() {
   for (const Weighted& tile : tiles) total += tile.sort;
   for (Weighted& tile : tiles) {
     if (&tile == &tiles.front()) tile.sort = total * kFirstGameFactor;
-    if (tile.gameId == games::kGoldLobby) tile.sort = total * kGoldLobbyFactor;
+    if (tile.gameId == app::kGoldGameOffset) tile.sort = total * kGoldLobbyFactor;
   }
   std::ranges::stable_sort(tiles, std::greater{}, &Weighted::sort);
 

@@ -11,7 +11,6 @@
 #include "app/player/PlayerManager.h"
 #include "engine/Actions.h"
 #include "engine/Label.h"
-#include "features/hall/games/GameIds.h"
 #include "features/hall/gold/GoldAmount.h"
 #include "features/hall/gold/GoldLevels.h"
 #include "features/hall/gold/GoldMallIcon.h"
@@ -57,20 +56,22 @@ constexpr std::string_view kTabHighlights[] = {Res::lobby_gold_tab1, Res::lobby_
                                                Res::lobby_gold_tab3};
 constexpr ui::Color kSelectedTab{255, 234, 0}, kPlainTab{163, 172, 215};
 
-constexpr Vec2 kHundredFromCorner{-60, 146};
-constexpr base::Seconds kHundredPulse = 1.25s, kHundredPause = 0.2s;
-constexpr float kHundredSwell = 1.2f;
+constexpr Vec2 kCornerGameAt{-60, 146};  // from the bottom right
+constexpr base::Seconds kCornerPulse = 1.25s, kCornerPause = 0.2s;
+constexpr float kCornerSwell = 1.2f;
 
-bool isGoldHundredListed() {
+int cornerGame() { return qv().update.conf().goldLobbyCorner; }
+
+bool isCornerGameListed() {
   return std::ranges::any_of(qv().player.getGameList().items(),
-                             [](const base::Json& game) { return game["gameid"].asInt() == games::kGoldHundred; });
+                             [](const base::Json& game) { return game["gameid"].asInt() == cornerGame(); });
 }
 
-void goToGoldHundred() {
+void goToCornerGame() {
   const auto list = app::catalogues::roomList();
   if (!list) return;
-  const auto levels = list->levels(games::kGoldHundred);
-  if (!levels.empty()) lobby::goToRoom(games::kGoldHundred, levels.front());
+  const auto levels = list->levels(cornerGame());
+  if (!levels.empty()) lobby::goToRoom(cornerGame(), levels.front());
 }
 
 void showRules() { ui::show<ui::RulePopup>(Res::lobby_gold_rule, kRuleWidth, Res::lobby_gold_rule_title); }
@@ -87,7 +88,7 @@ GoldLobbyScene::GoldLobbyScene(int lastGameId)
   fadingIn_ = {&backButton(), &rules, &ranks_};
   initTopRightIcons();
   addTabs();
-  if (isGoldHundredListed()) createHundredEntrance();
+  if (isCornerGameListed()) createCornerEntrance();
   qv().bus.addListener(app::events::POKDENG_LOBBY_UPDATE, *this, [this](LobbyUpdate mtype) {
     mtype == LobbyUpdate::balance ? showBalance() : showAllRoomLists();
   });
@@ -141,12 +142,12 @@ void GoldLobbyScene::addTabs() {
   }
 }
 
-void GoldLobbyScene::createHundredEntrance() {
-  auto& entrance = add<UIButton>({.at = Vec2{width(), 0} + kHundredFromCorner, .name = "gold.hundred"},
-                                 {.normal = Res::hundred_goldIcon, .popModel = true, .callback = goToGoldHundred});
+void GoldLobbyScene::createCornerEntrance() {
+  auto& entrance = add<UIButton>({.at = Vec2{width(), 0} + kCornerGameAt, .name = "gold.hundred"},
+                                 {.normal = Res::hundred_goldIcon, .popModel = true, .callback = goToCornerGame});
   entrance.add<Sprite>({.at = entrance.center(), .z = -2}, Res::hundred_goldBgLight);
   auto& light = entrance.add<Sprite>({.at = entrance.center(), .z = -2}, Res::hundred_goldBgLight);
-  light.run(forever(sequence(spawn(scaleTo(kHundredPulse, kHundredSwell), fadeOut(kHundredPulse)), delay(kHundredPause),
+  light.run(forever(sequence(spawn(scaleTo(kCornerPulse, kCornerSwell), fadeOut(kCornerPulse)), delay(kCornerPause),
                              spawn(scaleTo(0s, 1), fadeIn(0s)))));
 }
 
@@ -165,7 +166,7 @@ void GoldLobbyScene::onEnter() {
 
 // Of two tabs with one game, the later wins.
 void GoldLobbyScene::selectFirstTab() {
-  if (lastGameId_ == games::kGoldLobby || lastGameId_ == games::kGoldHundred) return gotoTab(0);
+  if (lastGameId_ == app::kGoldGameOffset || lastGameId_ == cornerGame()) return gotoTab(0);
   for (std::size_t index = 0; index < tabs_.size(); ++index) {
     if (tabs_[index].gameId == lastGameId_) gotoTab(index);
   }

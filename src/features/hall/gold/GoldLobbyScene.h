@@ -27,7 +27,7 @@ class GoldLobbyScene : public lobby::BaseLayer {
   void initTopRightIcons();
   void addBalanceBox(ui::Vec2 at);
   void addTabs();
-  void createHundredEntrance();
+  void createCornerEntrance();
   void onEnter() override;
   void selectFirstTab();
   void gotoTab(std::size_t index);
