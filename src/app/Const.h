@@ -36,9 +36,6 @@ struct Const {
   bool hasEnterRoom = false;
   std::int64_t preToRoom = 0, exitRoom = 0;  // the chips before and after a room visit
   int level = 0;                             // of the current table
-  int SeatIndex = 0;                         // the rotation of the nine-seat rooms
-  bool isInGapleGame = false;
-  int gapleUid = 0;  // whose player card to reopen when auto play ends
   bool iswatch = false;
 
   // The hall's configuration and switches

@@ -44,12 +44,6 @@ void claimVideoReward(const Json& result) {
 
 }  // namespace
 
-int getSeatIndex(int seatId, int totalSeatAmount) {
-  const int view = seatId + qv().consts.SeatIndex;
-  if (view > totalSeatAmount) return view - totalSeatAmount;
-  return view < 1 ? view + totalSeatAmount : view;
-}
-
 std::string getIconUrl(std::string_view icon) {
   const std::string& images = qv().player.getImgUrl();
   if (!base::isWebUrl(icon)) return base::joinUrl(images, icon);

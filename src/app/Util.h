@@ -6,8 +6,6 @@
 // Small operations that several features share.
 namespace app::Util {
 
-// The view, from 1, at which a server seat shows under the rotation in Const.
-int getSeatIndex(int seatId, int totalSeatAmount = 9);
 // An icon that is a web address stands as it is; any other is a path below the image base address.
 std::string getIconUrl(std::string_view icon);
 // The JSON that describes the player to a table. After a follow the first one carries `watch`.

@@ -61,6 +61,8 @@ RoomScene::RoomScene(RoomOptions options)
   qv().consts.hasEnterRoom = true;
   if (options_.recordsChips) qv().consts.preToRoom = qv().player.getMoney();
   qv().player.removeAllMsg();
+  // The flag belongs to the table that the player was at.
+  qv().player.setIsRoomConnect(false);
   addBackground();
   addButtons();
   qv().bus.addListener(app::events::EVT_ENTER_FOREGROUND, frame_, [this] { playMusic(); });
@@ -139,6 +141,15 @@ void RoomScene::onEnterTransitionFinish() {
   qv().socket.loginRoom(qv().app.gameId, qv().app.tid);
 }
 
-void RoomScene::onCleanup() { qv().sound.stopMusic(); }
+bool RoomScene::takeReentry() {
+  const bool reentry = qv().player.getIsRoomConnect();
+  qv().player.setIsRoomConnect(false);
+  return reentry;
+}
+
+void RoomScene::onCleanup() {
+  qv().sound.stopMusic();
+  qv().player.setIsRoomConnect(false);
+}
 
 }  // namespace room

@@ -49,6 +49,9 @@ class RoomScene : public app::BaseScene {
   void setStandUpBtnVisible(bool isVisible);
   void requestChangeTable();
   void hideChgTableMask();
+  // Whether the next login reply brings the player back to a table, after a reconnection or a table change, so that
+  // the seats are placed at once. Reading it clears it; the room clears it too when it opens and when it closes.
+  bool takeReentry();
 
  protected:
   explicit RoomScene(RoomOptions options);

@@ -98,6 +98,22 @@ TEST_F(RoomFrame, PacketsThatCameWhileTheRoomWasNotTheCurrentPlaceWaitOrAreDropp
   }
 }
 
+TEST_F(RoomFrame, TheReentryFlagIsTheTablesOwnAndIsReadOnce) {
+  qv().player.setIsRoomConnect(true);
+  enterTable();
+  EXPECT_FALSE(table().takeReentry());
+  table().setChgBtnVisible(true);
+  player.tap("room.changeTable");
+  EXPECT_TRUE(table().takeReentry());
+  EXPECT_FALSE(table().takeReentry());
+
+  qv().player.setIsRoomConnect(true);  // as the socket does when it logs the player in again
+  arrives(ExitReply{});
+  player.waitForPlace(app::kHallScene);
+  player.wait(0.5s);
+  EXPECT_FALSE(qv().player.getIsRoomConnect());
+}
+
 TEST_F(RoomFrame, TheMaskOfATableChangeNeverStaysForGood) {
   enterTable();
   table().setChgBtnVisible(true);

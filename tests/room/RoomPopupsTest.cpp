@@ -69,14 +69,16 @@ TEST_F(RoomPopupsTest, TheCardShowsThisGamesRecordAndGoldOnlyWhereItCounts) {
 }
 
 TEST_F(RoomPopupsTest, OnlyACardSentAwayByAutoPlayIsRemembered) {
-  qv().consts.gapleUid = 7;
+  int closed = 0;
+  const base::Lifetime listener;
+  qv().bus.addListener(EVT_PLAYER_CARD_CLOSED, listener, [&] { ++closed; });
   open<RoomUserInfoPopup>(7).moveTop();
   player.wait(0.5s);
   EXPECT_FALSE(qv().popups.isTopLevelPop());
-  EXPECT_EQ(qv().consts.gapleUid, 7);
+  EXPECT_EQ(closed, 0);
 
   open<RoomUserInfoPopup>(7).hide();
-  EXPECT_EQ(qv().consts.gapleUid, 0);
+  EXPECT_EQ(closed, 1);
 }
 
 TEST_F(RoomPopupsTest, AFriendRequestShowsTheNameAsItIsAndMayGoUnanswered) {

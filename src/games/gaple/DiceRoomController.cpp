@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/Const.h"
 #include "app/Services.h"
 #include "app/Umeng.h"
 #include "games/gaple/popups/Lewat.h"
@@ -212,7 +211,7 @@ void DiceRoomController::showBlockedHands(const std::vector<wire::Hand>& hands) 
 
 void DiceRoomController::onResult(const wire::Result& result) {
   clearGame();
-  qv().consts.isInGapleGame = false;
+  endGame();
   int winner = 0;
   for (const wire::Outcome& outcome : result.users) {
     if (outcome.gamemoney > 0) winner = outcome.uid;

@@ -1,6 +1,5 @@
 #include "games/texas/TexasRoomScene.h"
 
-#include "app/Const.h"
 #include "app/Services.h"
 #include "engine/Sprite.h"
 #include "games/texas/DiceRes.h"
@@ -37,8 +36,7 @@ room::RoomOptions roomOptions() {
 TexasRoomScene::TexasRoomScene()
     : RoomScene(roomOptions()),
       dealer_(add<DealerManager>()),
-      seats_(add(),
-             {.rotation = {.seats = UserNum, .ownPlace = kOwnPlace, .rememberedOffset = &qv().consts.SeatIndex}}),
+      seats_(add(), {.rotation = {.seats = UserNum, .ownPlace = kOwnPlace}}),
       controller_(*this, addViews()) {
   if (room::isGoldRoom())
     tableArt().add<Sprite>({.at = RoomViewPosition::fromCentre(kGoldEmblemAt)}, DiceRes::desk_gold_icon);

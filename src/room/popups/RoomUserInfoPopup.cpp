@@ -161,7 +161,7 @@ void RoomUserInfoPopup::moveTop() {
 }
 
 void RoomUserInfoPopup::onClearPopup() {
-  if (!isMoveTop_) qv().consts.gapleUid = 0;
+  if (!isMoveTop_) qv().bus.pushEvent(EVT_PLAYER_CARD_CLOSED);
 }
 
 }  // namespace room

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Event.h"
 #include "room/Types.h"
 #include "ui/Panel.h"
 
@@ -15,13 +16,16 @@ class ProgressBar;
 
 namespace room {
 
+// A player card has closed in any way but by sliding away for auto play.
+inline constexpr poker::Event<> EVT_PLAYER_CARD_CLOSED{"EVT_PLAYER_CARD_CLOSED"};
+
 // The card of a player at the table: who they are and how they play, a friend button, and props to throw at them.
 class RoomUserInfoPopup : public ui::Panel {
  public:
   explicit RoomUserInfoPopup(int uid);
 
   int getUid() const { return fid_; }
-  // Slides it away for auto play. Unlike any other closing, this leaves `gapleUid` for the room to reopen it by.
+  // Slides it away for auto play, for the room to open it again afterwards.
   void moveTop();
 
  private:

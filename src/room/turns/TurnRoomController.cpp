@@ -1,6 +1,5 @@
 #include "room/turns/TurnRoomController.h"
 
-#include "app/Const.h"
 #include "app/Services.h"
 #include "room/TableBalance.h"
 #include "room/popups/RoomUserInfoPopup.h"
@@ -26,10 +25,8 @@ TurnRoomController::TurnRoomController(TurnRoomScene& scene, Seats& seats, Contr
       seats_(seats),
       autoPlayButton_(autoPlayButton),
       clock_(seats, TurnClock::Redrawn::remaining) {
-  // Both may be left over from the last room.
-  qv().consts.isInGapleGame = false;
-  qv().consts.gapleUid = 0;
   addFlow(clock_);
+  qv().bus.addListener(EVT_PLAYER_CARD_CLOSED, *this, [this] { cardToReopen_ = 0; });
   routes.watch([this](const protocol::Packet& packet) { balances.dropThoseOvertakenBy(packet); });
   routes.to(*this, &TurnRoomController::onReadyTime, &TurnRoomController::onAutoPlay);
 }
@@ -49,7 +46,7 @@ void TurnRoomController::onSatDown(int uid, SeatView& view) {
 void TurnRoomController::onStoodUp(int uid) {
   if (uid == ownUid()) {
     endAutoPlay();
-    qv().consts.isInGapleGame = false;
+    scene_.setInHand(false);
     scene_.setChgBtnVisible(true);
   }
   if (seats_.players().size() >= kFewestPlayers) return;
@@ -64,7 +61,7 @@ bool TurnRoomController::acceptTurnLogin(int ret, int level) {
   endAutoPlay();
   hideWait();
   clearResultAnim();
-  qv().consts.isInGapleGame = false;
+  scene_.setInHand(false);
   scene_.animNode().removeAllChildren();
   scene_.readyCountdown().stopTimerCountDown();
   const bool accepted = acceptLogin(ret, level);
@@ -77,9 +74,11 @@ void TurnRoomController::beginGame(bool dealtIn) {
   hideWait();
   clearResultAnim();
   scene_.readyCountdown().stopTimerCountDown();
-  qv().consts.isInGapleGame = dealtIn;
+  scene_.setInHand(dealtIn);
   if (dealtIn) scene_.setChgBtnVisible(false);
 }
+
+void TurnRoomController::endGame() { scene_.setInHand(false); }
 
 void TurnRoomController::showWait() {
   seats_.setWaiting(ownUid(), true);
@@ -103,7 +102,7 @@ void TurnRoomController::closePlayerCards() {
 void TurnRoomController::onAutoPlay(const protocol::AutoPlay& autoPlay) {
   if (autoPlay.isAuto == kAutoPlayOn) return beginAutoPlay();
   if (autoPlay.isAuto != kAutoPlayOff) return;
-  const int cardUid = qv().consts.gapleUid;
+  const int cardUid = cardToReopen_;
   endAutoPlay();
   if (cardUid > 0) ui::show<RoomUserInfoPopup>(cardUid);
 }
@@ -115,7 +114,7 @@ void TurnRoomController::beginAutoPlay() {
     if (popup != card) qv().popups.removePopup(*popup);
   }
   if (card) {
-    qv().consts.gapleUid = card->getUid();
+    cardToReopen_ = card->getUid();
     card->moveTop();
   }
   isTrustShip_ = true;
@@ -124,7 +123,7 @@ void TurnRoomController::beginAutoPlay() {
 }
 
 void TurnRoomController::endAutoPlay() {
-  qv().consts.gapleUid = 0;
+  cardToReopen_ = 0;
   qv().bus.pushEvent(app::events::GAPLE_LEWAT, app::events::Lewat::autoPlayEnded);
   if (std::exchange(isTrustShip_, false)) onAutoPlayChanged();
 }

@@ -27,6 +27,8 @@ class TurnRoomController : public RoomController {
   // As acceptLogin, and drops all that was pending at the old table.
   bool acceptTurnLogin(int ret, int level);
   void beginGame(bool dealtIn);
+  // The game is over, and nobody is in a hand any more.
+  void endGame();
   void showWait();
 
   void startTurn(int uid, int seconds);
@@ -47,6 +49,7 @@ class TurnRoomController : public RoomController {
   Vec2 autoPlayButton_;
   TurnClock clock_;
   bool isTrustShip_ = false;
+  int cardToReopen_ = 0;  // the player card that auto play has sent away
 };
 
 }  // namespace room
