@@ -18,4 +18,7 @@ using ui::Touch;
 using ui::Vec2;
 namespace anchors = engine::anchors;
 
+// Whether a change is shown as it happens or is simply there, as after a reconnection.
+enum class Motion { instant, animated };
+
 }  // namespace room

@@ -4,6 +4,7 @@
 #include "room/RoomController.h"
 #include "room/RoomScene.h"
 #include "room/seats/Seats.h"
+#include "room/table/ChipPile.h"
 
 namespace room {
 
@@ -41,6 +42,7 @@ class BareTable : public app::SignedIn {
   struct Scene : RoomScene {
     Scene(const Family& family, const SeatsOptions& seating)
         : RoomScene({.name = "BareRoomScene",
+                     .sheets = {ChipPile::kSheet},
                      .background = "image/common/night.png",
                      .chatPhrases = "GAPLECHAT",
                      .music = "sounds/common/roombackground.ogg"}),
@@ -52,15 +54,15 @@ class BareTable : public app::SignedIn {
     int rulesOpened = 0;
   };
 
-  BareTable() {
+  // The commands are a Gaple table's unless a test plays another's.
+  explicit BareTable(const protocol::CommandTable& commands = protocol::GAPLE_SOCKET_PROTOCOL()) {
     server.game.faults.ignored = {protocol::CLI_DICE_LOGIN_ROOM, protocol::CLI_DICE_SITDOWN,
                                   protocol::CLI_POKDENG_CHG_TABLE};
     qv().player.setImgUrl(server.imgUrl());
-    qv().games.add({.id = kGame,
-                    .hasGoldVariant = true,
-                    .roomName = "BareRoomScene",
-                    .commands = &protocol::GAPLE_SOCKET_PROTOCOL(),
-                    .makeRoom = [this] { return std::make_unique<Scene>(family_, seating_); }});
+    qv().games.add(
+        {.id = kGame, .hasGoldVariant = true, .roomName = "BareRoomScene", .commands = &commands, .makeRoom = [this] {
+           return std::make_unique<Scene>(family_, seating_);
+         }});
     connect();
   }
 

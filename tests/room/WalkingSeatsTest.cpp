@@ -72,9 +72,9 @@ TEST_F(WalkingSeats, MovingToAnotherSeatKeepsOneRecordAndTurnsTheTableAgain) {
 TEST_F(WalkingSeats, EveryOwnSeatTurnsTheTableAtOnceOrOnFoot) {
   enterTable();
   for (int seat = 0; seat < kSeats; ++seat) {
-    seats().restore({own(seat)}, Motion::atOnce);
+    seats().restore({own(seat)}, Motion::instant);
     expectSettledFor(seat);
-    seats().restore({}, Motion::walking);
+    seats().restore({}, Motion::animated);
     player.wait(1.5s);
     expectSettledFor(-1);
     seats().restore({own(seat)});
@@ -105,7 +105,7 @@ class PinnedSeat : public BareTable {
 TEST_F(PinnedSeat, TheDealerStaysAtTheTopWhileTheOthersWalk) {
   enterTable();
   View& top = seats().view(Place{0});
-  seats().pin(Seat{3}, Motion::atOnce);
+  seats().pin(Seat{3}, Motion::instant);
   EXPECT_THAT(places(), ElementsAre(1, 2, 3, 0, 4, 5, 6, 7));
 
   arrives(SitReply{.seatId = 6, .money = 5000});
@@ -117,7 +117,7 @@ TEST_F(PinnedSeat, TheDealerStaysAtTheTopWhileTheOthersWalk) {
   EXPECT_THAT(seats().arrivals, ElementsAre(Place{4}));
 
   // The own player takes the bank: the own view is the one at the top, and the others walk home.
-  seats().pin(Seat{6}, Motion::walking);
+  seats().pin(Seat{6}, Motion::animated);
   player.wait(1s);
   EXPECT_THAT(places(), ElementsAre(1, 2, 3, 4, 5, 6, 0, 7));
   EXPECT_EQ(top.uid(), self());

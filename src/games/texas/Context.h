@@ -2,6 +2,10 @@
 
 #include "games/texas/views/SeatView.h"
 
+namespace room::betting {
+class FeltChips;
+}
+
 namespace texas {
 
 class AnimManager;
@@ -9,7 +13,6 @@ class BottomManager;
 class BottomWaitManager;
 class DealerManager;
 class PublicCardManager;
-class TouchManager;
 
 // The views of the table, which the scene owns and the controller drives.
 struct Context {
@@ -17,7 +20,7 @@ struct Context {
   SeatManager& seatManager;
   PublicCardManager& publicCardManager;
   BottomWaitManager& bottomWaitManager;
-  TouchManager& touchManager;
+  room::betting::FeltChips& feltChips;
   AnimManager& animManager;
   BottomManager& bottomManager;
 };

@@ -2,20 +2,20 @@
 
 #include "app/Events.h"
 #include "app/Services.h"
-#include "games/texas/OwnPlayer.h"
 #include "games/texas/views/AnimManager.h"
 #include "games/texas/views/BottomManager.h"
 #include "games/texas/views/BottomWaitManager.h"
 #include "games/texas/views/DealerManager.h"
 #include "games/texas/views/PublicCardManager.h"
-#include "games/texas/views/TouchManager.h"
 #include "protocol/messages/Connection.h"
 #include "room/RoomScene.h"
 #include "room/TableBalance.h"
+#include "room/betting/FeltChips.h"
 #include "room/table/DealerFigure.h"
 #include "ui/Audio.h"
 
 namespace texas {
+
 namespace {
 
 namespace betting = protocol::betting;
@@ -49,12 +49,12 @@ DiceRoomController::DiceRoomController(room::RoomScene& scene, const Context& ct
       // A ring that is drawn again starts from empty.
       clock_(ctx.seatManager, room::TurnClock::Redrawn::whole) {
   addFlow(clock_);
+  addFlow(betting_);
   // The account's balances are not the stack, which is all that this table shows.
   routes.swallow<protocol::RefreshMoney>();
   using Self = DiceRoomController;
-  routes.to(*this, &Self::enterGame, &Self::onGameStart, &Self::onHoleCards, &Self::startAction, &Self::onActionReply,
-            &Self::onActed, &Self::onRoundEnd, &Self::onFlop, &Self::onTurnCard, &Self::onRiverCard, &Self::onShowdown,
-            &Self::onPotsPaid, &Self::onEnd, &Self::onTipped);
+  routes.to(*this, &Self::enterGame, &Self::onGameStart, &Self::onHoleCards, &Self::onFlop, &Self::onTurnCard,
+            &Self::onRiverCard, &Self::onShowdown, &Self::onPotsPaid, &Self::onEnd, &Self::onTipped);
 }
 
 bool DiceRoomController::getISIngame() const { return hand_.isPlaying(ownUid()); }
@@ -95,7 +95,7 @@ void DiceRoomController::onGameStart(const messages::GameStart& start) {
   ctx_.publicCardManager.gameEnd();
   setSmallBlind(start.smallblin);
   hand_.dealer = ctx_.seatManager.rotation().seat(start.dealer);
-  if (hand_.dealer) ctx_.touchManager.showBanker(placeOf(*hand_.dealer));
+  if (hand_.dealer) ctx_.feltChips.showBanker(placeOf(*hand_.dealer));
   qv().sound.playSound(Audio::CALL);
   postBlind(start.smallblindseatid, start.smallblin);
   postBlind(start.bigblindseatid, start.bigblind);
@@ -122,37 +122,29 @@ void DiceRoomController::onHoleCards(const messages::HoleCards& cards) {
   }
 }
 
-void DiceRoomController::startAction(const Turn& turn) {
-  hand_.turn = saneTurn(turn);
-  clock_.start(turn.uid, base::Seconds(turn.time));
-  if (SeatView* view = ctx_.seatManager.viewOf(turn.uid))
+void DiceRoomController::onTurnStarted(int uid) {
+  if (SeatView* view = ctx_.seatManager.viewOf(uid))
     view->userTurnsAnim([&dealer = ctx_.dealerManager.figure()] { dealer.knock(); });
-  if (turn.uid == ownUid()) return answerOwnTurn();
-
-  ctx_.bottomManager.hideNode();
-  const auto ownSeat = seatOf(ownUid());
-  const std::int64_t stack = ownStack(ctx_.seatManager);
-  if (ownSeat && getISIngame() && stack > 0)
-    ctx_.bottomWaitManager.showNode(hand_.turn->maxBet - hand_.betAt(*ownSeat), stack);
 }
 
-// A refusal does not end the turn, so the player gets the bar back.
-void DiceRoomController::onActionReply(const betting::ActionReply& reply) {
-  if (reply.ret == 0) return showAction(ownUid(), reply.ptype, reply.betMoney, reply.curry, reply.betAll);
-  if (reply.ret == betting::ActionReply::kRefused) qv().tips.showTopTip(poker::text("TEXAS", "BET_FAIL"));
-  if (hand_.isTurnOf(ownUid())) showActionBar();
+void DiceRoomController::showActionBar(const Turn& turn) { ctx_.bottomManager.showNode(turn, smallBlind_); }
+
+void DiceRoomController::hideActionBar() { ctx_.bottomManager.hideNode(); }
+
+void DiceRoomController::showPreActions(std::int64_t toCall, std::int64_t stack) {
+  ctx_.bottomWaitManager.showNode(toCall, stack);
 }
 
-void DiceRoomController::onActed(const betting::Acted& acted) {
-  showAction(acted.uid, acted.ptype, acted.betMoney, acted.curry, acted.betAll);
-}
+void DiceRoomController::hidePreActions() { ctx_.bottomWaitManager.hideNode(); }
 
-void DiceRoomController::onRoundEnd(const betting::RoundEnd& end) {
-  hand_.bets.clear();
-  hand_.turn.reset();
-  clock_.stop();
-  ctx_.bottomManager.hideNode();
-  ctx_.touchManager.round(end.pots);
+const PreAction& DiceRoomController::readyAnswer() const { return ctx_.bottomWaitManager.getState(); }
+
+void DiceRoomController::showStatus(int uid, Status status) {
+  SeatView& view = *ctx_.seatManager.viewOf(uid);
+  view.showStatus(status);
+  if (status != Status::folded) return;
+  view.fold();
+  if (view.isOwn()) markOwnHand({});
 }
 
 void DiceRoomController::onFlop(const messages::Flop& flop) {
@@ -195,7 +187,7 @@ void DiceRoomController::onEnd(const messages::End& end) {
 
 void DiceRoomController::setSmallBlind(std::int64_t smallBlind) {
   smallBlind_ = saneAmount(smallBlind);
-  ctx_.touchManager.setSmallBlind(smallBlind_);
+  ctx_.feltChips.setUnit(smallBlind_);
   ctx_.dealerManager.setSmallBlind(smallBlind_);
 }
 
@@ -203,8 +195,8 @@ void DiceRoomController::postBlind(int seatId, std::int64_t amount) {
   const auto seat = ctx_.seatManager.rotation().seat(seatId);
   if (!seat) return;
   hand_.bets[*seat] = saneAmount(amount);
-  ctx_.touchManager.bet(placeOf(*seat), amount, Motion::animated);
-  ctx_.touchManager.updateBetMoney(placeOf(*seat), amount);
+  ctx_.feltChips.bet(placeOf(*seat), amount, Motion::animated);
+  ctx_.feltChips.updateBetMoney(placeOf(*seat), amount);
 }
 
 void DiceRoomController::dealCard(int uid, std::size_t index, Motion motion) {
@@ -222,38 +214,6 @@ void DiceRoomController::finishDealing() {
     if (view->holdsBothCards()) continue;
     for (std::size_t index = 0; index < hand_.ownCards.size(); ++index) dealCard(view->uid(), index, Motion::instant);
   }
-}
-
-void DiceRoomController::answerOwnTurn() {
-  ctx_.bottomWaitManager.hideNode();
-  const PreAction& ready = ctx_.bottomWaitManager.getState();
-  if (const auto move = ready.answer(hand_.turn->call, ownStack(ctx_.seatManager))) return send(*move);
-  showActionBar();
-}
-
-void DiceRoomController::showActionBar() { ctx_.bottomManager.showNode(*hand_.turn, smallBlind_); }
-
-void DiceRoomController::showAction(int uid, int ptype, std::int64_t added, std::int64_t stack, std::int64_t bet) {
-  if (hand_.isTurnOf(uid)) hand_.turn.reset();
-  // Someone who folds out of turn, by leaving, does not end the own turn.
-  if (!hand_.isTurnOf(ownUid())) ctx_.bottomManager.hideNode();
-  const auto seat = seatOf(uid);
-  if (!seat) return;
-  SeatView& view = *ctx_.seatManager.viewOf(uid);
-  const Status status = hand_.players[uid] = statusAfter(ptype, stack);
-  view.showStatus(status);
-  if (status == Status::folded) {
-    view.fold();
-    ctx_.seatManager.setWaiting(uid, true);
-    if (view.isOwn()) markOwnHand({});
-  }
-  if (added > 0) {
-    qv().sound.playSound(Audio::QIUQIU_RAISE);
-    ctx_.touchManager.bet(placeOf(*seat), added, Motion::animated);
-  }
-  if (bet > 0) ctx_.touchManager.updateBetMoney(placeOf(*seat), hand_.bets[*seat] = saneAmount(bet));
-  ctx_.seatManager.updateMoney(uid, stack);
-  clock_.endTurnOf(uid);
 }
 
 void DiceRoomController::dealBoard(std::size_t first, std::span<const int> cards, Motion motion,
@@ -304,14 +264,11 @@ void DiceRoomController::payOut(std::size_t index, const betting::PaidPot& pot) 
       if (SeatView* seat = ctx_.seatManager.viewOf(uid)) seat->playDiceResultAnim();
     });
   }
-  ctx_.touchManager.payOut(index, pot.money, places);
+  ctx_.feltChips.payOut(index, pot.money, places);
 }
 
 void DiceRoomController::endBetting() {
-  hand_.turn.reset();
-  clock_.stop();
-  ctx_.bottomManager.hideNode();
-  ctx_.bottomWaitManager.hideNode();
+  betting_.endBetting();
   ctx_.bottomWaitManager.resBtnState();
 }
 
@@ -320,7 +277,7 @@ void DiceRoomController::clearHand() {
   endBetting();
   hand_ = {};
   for (SeatView* view : ctx_.seatManager.views()) view->endGame();
-  ctx_.touchManager.hideChips();
+  ctx_.feltChips.hideChips();
   ctx_.dealerManager.setLogoShown(true);
 }
 

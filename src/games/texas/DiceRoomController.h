@@ -3,12 +3,13 @@
 #include "games/texas/Context.h"
 #include "protocol/messages/Texas.h"
 #include "room/RoomController.h"
+#include "room/betting/BettingFlow.h"
 #include "room/flows/TurnClock.h"
 
 namespace texas {
 
 // Turns the packets of a hold'em table into its Hand and shows each change. The server decides everything.
-class DiceRoomController : public room::RoomController {
+class DiceRoomController : public room::RoomController, room::betting::BettingTable {
  public:
   DiceRoomController(room::RoomScene& scene, const Context& ctx);
 
@@ -24,10 +25,14 @@ class DiceRoomController : public room::RoomController {
   // The course of a hand.
   void onGameStart(const protocol::texas::GameStart& start);
   void onHoleCards(const protocol::texas::HoleCards& cards);
-  void startAction(const Turn& turn);
-  void onActionReply(const protocol::betting::ActionReply& reply);
-  void onActed(const protocol::betting::Acted& acted);
-  void onRoundEnd(const protocol::betting::RoundEnd& end);
+  // The betting, through the flow.
+  void showActionBar(const Turn& turn) override;
+  void hideActionBar() override;
+  void showPreActions(std::int64_t toCall, std::int64_t stack) override;
+  void hidePreActions() override;
+  const PreAction& readyAnswer() const override;
+  void showStatus(int uid, Status status) override;
+  void onTurnStarted(int uid) override;
   void onFlop(const protocol::texas::Flop& flop);
   void onTurnCard(const protocol::texas::TurnCard& turn);
   void onRiverCard(const protocol::texas::RiverCard& river);
@@ -39,9 +44,6 @@ class DiceRoomController : public room::RoomController {
   void postBlind(int seatId, std::int64_t amount);
   void dealCard(int uid, std::size_t index, Motion motion);
   void finishDealing();
-  void answerOwnTurn();
-  void showActionBar();
-  void showAction(int uid, int ptype, std::int64_t added, std::int64_t stack, std::int64_t bet);
   void dealBoard(std::size_t first, std::span<const int> cards, Motion motion, base::Seconds typeAfter);
   void showMyCardType();
   void markOwnHand(CardMarks marks);
@@ -67,6 +69,7 @@ class DiceRoomController : public room::RoomController {
   Context ctx_;
   Hand hand_;
   room::TurnClock clock_;
+  room::betting::BettingFlow betting_{hand_, ctx_.seatManager, ctx_.feltChips, clock_, *this};
   std::int64_t smallBlind_ = 0;
   poker::SchedulerPool handTimers_{*this};
 };

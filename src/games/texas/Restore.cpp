@@ -1,8 +1,8 @@
 // The half of the controller that draws a table afresh: from a login reply, or when the table turns.
 #include "games/texas/DiceRoomController.h"
 #include "games/texas/views/PublicCardManager.h"
-#include "games/texas/views/TouchManager.h"
 #include "room/TableBalance.h"
+#include "room/betting/FeltChips.h"
 
 namespace texas {
 namespace {
@@ -38,7 +38,7 @@ void DiceRoomController::enterGame(const LoginReply& reply) {
 
   std::vector<std::int64_t> pots;
   for (const protocol::betting::Pot& pot : reply.pots) pots.push_back(pot.money);
-  ctx_.touchManager.reconnectPots(pots);
+  ctx_.feltChips.reconnectPots(pots);
   if (!isRunning(reply)) return;
   restoreTurn(reply);
   restoreBoard(reply);
@@ -74,8 +74,8 @@ void DiceRoomController::restorePlayers(const LoginReply& reply) {
 void DiceRoomController::restoreTurn(const LoginReply& reply) {
   const room::SeatedPlayer* actor = ctx_.seatManager.findAt(reply.actionSeatId);
   if (!actor) return;
-  startAction({actor->uid, reply.actionSeatId, reply.actionTime, reply.actionCallNum, reply.actionMinMoney,
-               reply.actionMaxMoney, reply.actionBetAll, reply.actionPotsMoney});
+  betting_.startTurn({actor->uid, reply.actionSeatId, reply.actionTime, reply.actionCallNum, reply.actionMinMoney,
+                      reply.actionMaxMoney, reply.actionBetAll, reply.actionPotsMoney});
 }
 
 void DiceRoomController::restoreBoard(const LoginReply& reply) {
@@ -86,12 +86,12 @@ void DiceRoomController::restoreBoard(const LoginReply& reply) {
 }
 
 void DiceRoomController::redrawHand() {
-  ctx_.touchManager.clearBetNode();
+  ctx_.feltChips.clearBetNode();
   for (const auto& [seat, amount] : hand_.bets) {
-    ctx_.touchManager.bet(placeOf(seat), amount, Motion::instant);
-    ctx_.touchManager.updateBetMoney(placeOf(seat), amount);
+    ctx_.feltChips.bet(placeOf(seat), amount, Motion::instant);
+    ctx_.feltChips.updateBetMoney(placeOf(seat), amount);
   }
-  if (hand_.dealer) ctx_.touchManager.showBanker(placeOf(*hand_.dealer));
+  if (hand_.dealer) ctx_.feltChips.showBanker(placeOf(*hand_.dealer));
   for (const auto& [uid, status] : hand_.players) redrawPlayer(uid, status);
 }
 

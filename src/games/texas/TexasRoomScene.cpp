@@ -3,13 +3,14 @@
 #include "app/Services.h"
 #include "engine/Sprite.h"
 #include "games/texas/DiceRes.h"
+#include "games/texas/RoomViewPosition.h"
 #include "games/texas/views/AnimManager.h"
 #include "games/texas/views/BottomManager.h"
 #include "games/texas/views/BottomWaitManager.h"
 #include "games/texas/views/DealerManager.h"
 #include "games/texas/views/PublicCardManager.h"
-#include "games/texas/views/TouchManager.h"
 #include "room/TableBalance.h"
+#include "room/betting/FeltChips.h"
 #include "room/table/CardTypePopup.h"
 #include "room/table/ChipPile.h"
 
@@ -29,6 +30,20 @@ room::RoomOptions roomOptions() {
           .menu = {.rulesRow = room::RulesRow::cardTypes},
           .hasSmallSlot = true,
           .exitEventConfirms = true};
+}
+
+room::betting::FeltLayout feltLayout() {
+  using namespace RoomViewPosition;
+  return {.name = "texas",
+          .places = UserNum,
+          .pots = kPots,
+          .seat = SeatPosition,
+          .bet = BetPosition,
+          .banker = BankerPosition,
+          .pot = PotPosition,
+          .bankerArt = DiceRes::Texas_room_banker,
+          // The two top places bet right under their stacks.
+          .betsFlat = [](Place place) { return place == Place{1} || place == Place{UserNum}; }};
 }
 
 }  // namespace
@@ -52,7 +67,7 @@ Context TexasRoomScene::addViews() {
           .seatManager = seats_,
           .publicCardManager = add<PublicCardManager>(),
           .bottomWaitManager = add<BottomWaitManager>(),
-          .touchManager = add<TouchManager>(),
+          .feltChips = add<room::betting::FeltChips>({}, feltLayout()),
           .animManager = add<AnimManager>({}, dealer_.figure(), effects()),
           .bottomManager = add<BottomManager>({}, seats_)};
 }

@@ -87,12 +87,12 @@ SeatView* Seats::sit(const SeatedPlayer& player) {
   vacate(player.uid);
   admit(player);
   if (player.uid == ownUid() && !walks()) {
-    redraw(Motion::atOnce);
+    redraw(Motion::instant);
     return viewOf(player.uid);
   }
   viewOf(player.uid)->fill(players_.back());
   showFreeSeats();
-  if (player.uid == ownUid()) turn(Motion::walking);
+  if (player.uid == ownUid()) turn(Motion::animated);
   return viewOf(player.uid);
 }
 
@@ -112,7 +112,7 @@ bool Seats::standUp(int uid) {
   if (!find(uid)) return false;
   vacate(uid);
   showFreeSeats();
-  if (uid == ownUid() && walks()) turn(Motion::walking);
+  if (uid == ownUid() && walks()) turn(Motion::animated);
   return true;
 }
 
@@ -141,7 +141,7 @@ void Seats::turn(Motion motion) {
     const auto arrived = [this, &view] {
       if (view.isOwn() && view.place() == rotation_.ownPlace()) onOwnSeatArrived(view);
     };
-    if (motion == Motion::atOnce) {
+    if (motion == Motion::instant) {
       view.standAt(place);
     } else {
       view.walk(rotation_.path(view.place(), place), arrived);

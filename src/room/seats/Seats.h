@@ -12,7 +12,6 @@ enum class SitRequest { thatSeat, anySeat };
 // Fixed views stay at their places and are refilled when the table turns; views that walk keep their slot's seat and
 // walk round the table to their new places, and walk home when the own player stands up.
 enum class SeatViews { refilled, walking };
-enum class Motion { atOnce, walking };
 
 struct SeatsOptions {
   SeatRotation::Options rotation;
@@ -43,7 +42,7 @@ class Seats : public base::Lifetime {
   void reset();
   // The whole table from a login reply, the own player included when seated. Walking views walk to their places
   // unless told to stand there at once (after a reconnection or a change of table).
-  void restore(const std::vector<SeatedPlayer>& players, Motion motion = Motion::walking);
+  void restore(const std::vector<SeatedPlayer>& players, Motion motion = Motion::animated);
   // Sets the pinned seat apart (a new dealer) and draws the table again.
   void pin(Seat seat, Motion motion);
   bool canSeat(const SeatedPlayer& player) const;

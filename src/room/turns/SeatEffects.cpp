@@ -3,6 +3,7 @@
 #include "engine/Actions.h"
 #include "engine/Particles.h"
 #include "engine/Sprite.h"
+#include "room/table/WinEffect.h"
 #include "room/turns/TurnsRes.h"
 
 namespace room {
@@ -13,9 +14,7 @@ using namespace TurnsRes;
 
 constexpr Vec2 kArrowSides[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
 constexpr float kArrowFar = 90, kArrowNear = 70;
-constexpr base::Seconds kArrowMove = 0.5s, kArrowRest = 0.2s, kWinnerTime = 3s;
-constexpr float kPlateSwollen = 1.04f, kPlateShrunk = 0.96f;
-constexpr Vec2 kLightOffset{0, -40};
+constexpr base::Seconds kArrowMove = 0.5s, kArrowRest = 0.2s;
 
 }  // namespace
 
@@ -30,16 +29,7 @@ void playSeatMove(Node& layer, Vec2 seat) {
   }
 }
 
-void winAnim(Node& layer, Vec2 seat) {
-  layer.add<Sprite>({.at = seat}, Gaple_room_circle2).run(sequence(rotateBy(kWinnerTime, 360), removeSelf()));
-  playParticles(layer, Gpale_star, seat);
-  auto& plate = layer.add<Sprite>({.at = seat, .name = "room.winner"}, Gaple_winner_bg);
-  plate.add<Sprite>({.at = plate.center()}, Gaple_winner);
-  plate.run(sequence(scaleTo(0.5s, kPlateSwollen), scaleTo(1s, kPlateShrunk), scaleTo(1s, kPlateSwollen),
-                     scaleTo(0.5s, 1), removeSelf()));
-  playParticles(layer, Gaple_winner_partical, seat);
-  playParticles(layer, Gaple_result_light, seat + kLightOffset);
-}
+void winAnim(Node& layer, Vec2 seat) { layer.add<WinEffect>({.at = seat, .name = "room.winner"}, kDominoWin); }
 
 void playParticles(Node& layer, std::string_view effect, Vec2 at) {
   layer.add<engine::Particles>({.at = at}, effect).removeWhenDone();

@@ -4,14 +4,17 @@
 #include "app/Services.h"
 #include "engine/Sprite.h"
 #include "games/texas/DiceRes.h"
-#include "games/texas/OwnPlayer.h"
 #include "games/texas/views/Caption.h"
 #include "games/texas/views/RaiseSlider.h"
 #include "room/TableBalance.h"
+#include "room/betting/OwnPlayer.h"
 #include "ui/Audio.h"
 #include "ui/UIButton.h"
 
 namespace texas {
+
+using room::betting::ownStack;
+
 namespace {
 
 using namespace app::MoneyUtil;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "games/texas/model/PreAction.h"
 #include "games/texas/views/SlidingBar.h"
+#include "room/betting/PreAction.h"
 
 namespace texas {
 

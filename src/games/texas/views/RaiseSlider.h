@@ -2,7 +2,8 @@
 
 #include <functional>
 
-#include "games/texas/model/RaiseRange.h"
+#include "games/texas/model/Hand.h"
+#include "room/betting/RaiseRange.h"
 
 namespace engine {
 class ProgressTimer;

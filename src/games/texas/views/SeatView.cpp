@@ -108,7 +108,7 @@ void SeatView::userTurnsAnim(std::function<void()> onHalfTime) {
   onHalfTime_ = isOwn() ? std::move(onHalfTime) : nullptr;
 }
 
-void SeatView::playDiceResultAnim() { add<room::WinEffect>({.z = kWin, .name = "winner"}); }
+void SeatView::playDiceResultAnim() { add<room::WinEffect>({.z = kWin, .name = "winner"}, room::kCardWin); }
 
 void SeatView::endGame() {
   ring().stopCountDown();

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "games/texas/model/Hand.h"
+#include "room/betting/Hand.h"
 
-namespace texas {
+namespace room::betting {
 
 // The amounts that the raise slider offers in one turn.
 struct RaiseRange {
@@ -17,4 +17,4 @@ struct RaiseRange {
   std::int64_t valueMin = 0, valueMax = 0, bigBlind = 0;
 };
 
-}  // namespace texas
+}  // namespace room::betting

@@ -1,6 +1,6 @@
-#include "games/texas/model/PreAction.h"
+#include "room/betting/PreAction.h"
 
-namespace texas {
+namespace room::betting {
 
 void PreAction::toggle(Choice choice) { choice_ = choice_ == choice ? Choice::none : choice; }
 
@@ -16,4 +16,4 @@ std::optional<Move> PreAction::answer(std::int64_t call, std::int64_t stack) con
   return std::nullopt;
 }
 
-}  // namespace texas
+}  // namespace room::betting

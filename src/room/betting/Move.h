@@ -4,7 +4,7 @@
 
 #include "protocol/messages/Betting.h"
 
-namespace texas {
+namespace room::betting {
 
 // What the player answers a turn with.
 struct Move {
@@ -21,4 +21,4 @@ struct Move {
   std::int64_t money = 0;
 };
 
-}  // namespace texas
+}  // namespace room::betting

@@ -1,9 +1,9 @@
-#include "games/texas/model/RaiseRange.h"
+#include "room/betting/RaiseRange.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace texas {
+namespace room::betting {
 
 RaiseRange RaiseRange::of(const Turn& turn, std::int64_t smallBlind, std::int64_t stack) {
   if (stack <= turn.raiseMin) return {stack, stack, 2 * smallBlind};
@@ -18,4 +18,4 @@ std::int64_t RaiseRange::valueAt(double percent) const {
   return std::clamp(raw - over + (2 * over > bigBlind ? bigBlind : 0), valueMin, valueMax);
 }
 
-}  // namespace texas
+}  // namespace room::betting

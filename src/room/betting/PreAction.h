@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "games/texas/model/Move.h"
+#include "room/betting/Move.h"
 
-namespace texas {
+namespace room::betting {
 
 // The answer that the player has laid ready for their next turn while others are still acting.
 class PreAction {
@@ -26,4 +26,4 @@ class PreAction {
   std::int64_t callMoney_ = 0;
 };
 
-}  // namespace texas
+}  // namespace room::betting

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "games/texas/model/PreAction.h"
-#include "games/texas/model/RaiseRange.h"
+#include "room/betting/PreAction.h"
+#include "room/betting/RaiseRange.h"
 
-namespace texas {
+namespace room::betting {
 namespace {
 
-TEST(TexasRaiseRange, RoundsToBigBlindsWithinItsEnds) {
+TEST(RaiseRange, RoundsToBigBlindsWithinItsEnds) {
   const RaiseRange range = RaiseRange::of({.raiseMin = 130, .raiseMax = 1'180}, 50, 1'180);
   for (const auto& [raw, value] :
        {std::pair{130, 130}, {149, 130}, {151, 200}, {250, 200}, {251, 300}, {1'170, 1'180}, {1'180, 1'180}})
@@ -16,7 +16,7 @@ TEST(TexasRaiseRange, RoundsToBigBlindsWithinItsEnds) {
   EXPECT_EQ(RaiseRange::of({.raiseMin = 10, .raiseMax = 20}, 0, 20).valueAt(0.5), 15);
 }
 
-TEST(TexasPreAction, AnswersOnlyWhatThePlayerAgreedTo) {
+TEST(PreAction, AnswersOnlyWhatThePlayerAgreedTo) {
   using enum PreAction::Choice;
   const struct {
     PreAction::Choice choice;
@@ -35,4 +35,4 @@ TEST(TexasPreAction, AnswersOnlyWhatThePlayerAgreedTo) {
 }
 
 }  // namespace
-}  // namespace texas
+}  // namespace room::betting
