@@ -6,6 +6,7 @@ namespace sandbox {
 void addAgents(Sandbox&);
 void addDice(Sandbox&);
 void addFriendships(Sandbox&);
+void addFeedback(Sandbox&);
 void addGaple(Sandbox&);
 void addGifts(Sandbox&);
 void addGoldLobby(Sandbox&);
@@ -14,7 +15,9 @@ void addInvitations(Sandbox&);
 void addLogin(Sandbox&);
 void addLoudspeaker(Sandbox&);
 void addMalls(Sandbox&);
+void addMessages(Sandbox&);
 void addOffers(Sandbox&);
+void addRanks(Sandbox&);
 void addShare(Sandbox&);
 void addShop(Sandbox&);
 void addSlotMachine(Sandbox&);
@@ -31,6 +34,7 @@ void addAreas(Sandbox& sandbox) {
   addAgents(sandbox);
   addDice(sandbox);
   addFriendships(sandbox);
+  addFeedback(sandbox);
   addGaple(sandbox);
   addGifts(sandbox);
   addGoldLobby(sandbox);
@@ -39,7 +43,9 @@ void addAreas(Sandbox& sandbox) {
   addLogin(sandbox);
   addLoudspeaker(sandbox);
   addMalls(sandbox);
+  addMessages(sandbox);
   addOffers(sandbox);
+  addRanks(sandbox);
   addShare(sandbox);
   addShop(sandbox);
   addSlotMachine(sandbox);

@@ -5,6 +5,7 @@
 #include "sandbox/Sandbox.h"
 #include "sandbox/web/DateText.h"
 #include "sandbox/web/Log.h"
+#include "sandbox/web/Pages.h"
 #include "sandbox/web/mall/Goods.h"
 
 namespace sandbox {
@@ -17,7 +18,7 @@ enum Refusal { kNoSuchGoods = 1, kBalanceTooLow = 2, kDetailsMissing = 3, kDaily
 enum Status { kProcessing = 0, kSent = 1 };
 
 constexpr int kTimesADay = 3;
-constexpr std::size_t kPageLength = 10, kListLength = 50, kBotExchanges = 14;
+constexpr std::size_t kListLength = 50, kBotExchanges = 14;
 constexpr std::int64_t kBetweenBotExchanges = 11'220;  // seconds
 
 std::string methodOf(const Call& call) { return call.param["method"].asString(); }
@@ -26,13 +27,6 @@ std::int64_t& balanceOf(const Call& call) { return methodOf(call) == "gold" ? ca
 
 int remaining(const Sandbox& sandbox, const Goods& goods) {
   return goods.stock - sandbox.accounts.shared["goodsSold"][std::to_string(goods.id)].asInt();
-}
-
-Json pageOf(const Call& call, std::string_view key, const Json::Array& all) {
-  const auto page = static_cast<std::size_t>(std::max(call.param["page"].asInt(), 1));
-  const std::size_t end = std::min(page * kPageLength, all.size()), start = std::min((page - 1) * kPageLength, end);
-  return Json{{"nextpage", end < all.size() ? page + 1 : 0}}.set(key,
-                                                                 Json::Array(all.begin() + start, all.begin() + end));
 }
 
 Reply stock(const Call& call) {
@@ -109,7 +103,7 @@ Reply allExchanges(const Call& call) {
     time -= kBetweenBotExchanges;
     if (goods.cid != mall::kDisplayOnly) log.push_back(publicEntry(call.sandbox, *bots[i], goods, time));
   }
-  return pageOf(call, "list", log);
+  return pageOf(call.param, "list", log);
 }
 
 Json rankRow(const Sandbox& sandbox, const Account& player, std::size_t rank) {
@@ -131,7 +125,7 @@ Reply pointsRank(const Call& call) {
     rows.push_back(rankRow(call.sandbox, *player, rows.size() + 1));
     if (player == &call.account) ownRank = rows.size();
   }
-  return pageOf(call, "rankList", rows).set("myself", rankRow(call.sandbox, call.account, ownRank));
+  return pageOf(call.param, "rankList", rows).set("myself", rankRow(call.sandbox, call.account, ownRank));
 }
 
 void announceVersion(const Call& call, Json& info) {
@@ -149,7 +143,7 @@ void addMalls(Sandbox& sandbox) {
   web.on("Pointshop-exchange", exchange);
   web.on("Pointshop-exchangeLog", allExchanges);
   web.on("Pointshop-myExchangeLog", [](const Call& call) {
-    return pageOf(call, "list", call.account.extra["exchanges"][methodOf(call)].items());
+    return pageOf(call.param, "list", call.account.extra["exchanges"][methodOf(call)].items());
   });
   web.on("Pointshop-myAddress", [](const Call& call) { return Json(call.account.extra["address"]); });
   web.on("User-pointRank", pointsRank);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/Route.h"
 #include "base/Json.h"
@@ -31,6 +32,16 @@ struct AddressPrize {
   int goodsId = 0;
   std::string method;
   std::optional<std::string> successTip;  // in place of the usual one
+};
+
+// Where the table-gift shop was opened, who a single gift is for, and how the table is asked at the moment of a
+// purchase.
+struct GiftShopRequest {
+  enum class From { room, profile, activity };
+  From from = From::room;
+  int clickUid = 0;                           // 0: the player
+  std::function<std::vector<int>()> getUids;  // everyone seated; none offers no gift for the whole table
+  std::function<bool()> isMSeat;              // whether the player holds a seat; none counts as yes
 };
 
 // Every screen that is opened from another feature or from below (qv().routes). Features set them when main/
@@ -72,7 +83,7 @@ struct Routes {
   Route<> openFeedback{"openFeedback"};
   Route<> openSettings{"openSettings"};
   Route<> openRanks{"openRanks"};
-  Route<int /*forUid*/, std::vector<int> /*tableUids*/> openGiftShop{"openGiftShop"};
+  Route<GiftShopRequest> openGiftShop{"openGiftShop"};
 
   // Activities and daily rewards
   Route<std::optional<int> /*activityId*/, OnClosed> openActivities{"openActivities"};

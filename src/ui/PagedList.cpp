@@ -19,9 +19,13 @@ PagedList::PagedList(const Options& options)
 }
 
 void PagedList::reload() {
-  request_.renewLifetime();
   removeAllItems();
   emptyNote_.setVisible(false);
+  refresh();
+}
+
+void PagedList::refresh() {
+  request_.renewLifetime();
   nextPage_ = 1;
   pending_ = loaded_ = false;
   requestNext();
@@ -31,12 +35,25 @@ void PagedList::loadOnce() {
   if (!loaded_) requestNext();
 }
 
-void PagedList::pageArrived(int nextPage) {
-  nextPage_ = nextPage;
+void PagedList::loadIfEmpty() {
+  if (!getItems().empty() || pending_) return;
+  nextPage_ = 1;
+  requestNext();
+}
+
+void PagedList::pageArrived(std::optional<int> nextPage) {
+  if (nextPage) nextPage_ = *nextPage;
   pending_ = false;
   loaded_ = true;
-  emptyNote_.setVisible(getItems().empty());
+  showEmptyText(getItems().empty());
 }
+
+void PagedList::pageFailed(bool showEmpty) {
+  pending_ = false;
+  if (showEmpty && getItems().empty()) showEmptyText(true);
+}
+
+void PagedList::showEmptyText(bool shown) { emptyNote_.setVisible(shown && !options_.emptyText.empty()); }
 
 void PagedList::requestNext() {
   if (pending_ || nextPage_ < 1 || nextPage_ > options_.lastPage) return;

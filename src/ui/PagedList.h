@@ -1,6 +1,7 @@
 #pragma once
 
 #include <climits>
+#include <optional>
 
 #include "ui/UIListView.h"
 
@@ -14,7 +15,11 @@ struct PagedListOptions {
   std::function<void(int page, const base::Owner& owner)> requestPage;
 };
 
-// A list that fetches its next page whenever the player reaches the bottom, one request at a time.
+// A list that fetches its next page whenever the player reaches the bottom, one request at a time. app::fillPage
+// answers a request from the server's reply:
+//   add<PagedList>({...}, {.size = ..., .lastPage = 5, .requestPage = [this](int page, const base::Owner& owner) {
+//     app::fillPage(qv().web.call("User-moneyRank", {{"page", page}}), owner, list, page, kRules, addRows);
+//   }});
 class PagedList : public UIListView {
  public:
   using Options = PagedListOptions;
@@ -23,12 +28,18 @@ class PagedList : public UIListView {
 
   // Empties the list, drops the request under way and asks for page 1.
   void reload();
+  // Drops the request under way and asks for page 1, whose rows replace the list's when they come.
+  void refresh();
   // Asks for page 1 unless it has come or is on its way: for a tab that has just been selected.
   void loadOnce();
-  // With the reply's next page, 0 after the last.
-  void pageArrived(int nextPage);
-  // The same page is asked for again at the next occasion.
-  void pageFailed() { pending_ = false; }
+  // Asks for page 1 while the list has no row and nothing is on its way.
+  void loadIfEmpty();
+  // With the reply's next page, 0 after the last; without one, the same page is asked for at the next occasion.
+  void pageArrived(std::optional<int> nextPage);
+  // The same page is asked for again at the next occasion; page 1 counts as not come.
+  void pageFailed(bool showEmptyText = false);
+  void showEmptyText(bool shown);
+  bool isPending() const { return pending_; }
 
  private:
   void requestNext();

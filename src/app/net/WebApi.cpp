@@ -108,6 +108,15 @@ WebCall WebApi::call(std::string_view command, const Json& param) {
   return WebCall(pending);
 }
 
+WebCall WebApi::post(const std::string& address, const Json& fields) {
+  auto pending = std::make_shared<WebCall::Pending>();
+  qv().http.POST_URL(
+      session_, address, fields,
+      [this, pending](const std::string& body) { finish(*pending, Json::decode(body), WebCall::kUnreadable); },
+      [this, pending](int code, const std::string&) { finish(*pending, Json(), code); });
+  return WebCall(pending);
+}
+
 bool WebApi::isTimeout(int code) { return code == kCouldNotConnect || code == kTimedOut; }
 
 void WebApi::finish(WebCall::Pending& call, const Json& reply, int failureCode) {

@@ -59,6 +59,8 @@ class WebApi {
   void signOut();
 
   WebCall call(std::string_view command, const base::Json& param = base::Json::object());
+  // A form of its own to an address of its own, without the API's fields, answered like a command.
+  WebCall post(const std::string& address, const base::Json& fields);
 
   // Whether a failure's code means that the server was not reached in time.
   static bool isTimeout(int code);

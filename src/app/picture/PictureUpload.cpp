@@ -30,25 +30,31 @@ platform::HttpRequest signedRequest(PictureUse use, std::string bytes) {
 }
 
 // The status does not count: the host's answer is in the body.
-void finish(const platform::HttpResponse& response, const std::function<void(const std::string&)>& onStored) {
+// A transport failure says so too, so that no failed upload passes for a stored one.
+void finish(const platform::HttpResponse& response, const std::function<void(const std::string&)>& onStored,
+            const std::function<void()>& onFailed) {
   qv().loading.hide();
-  if (response.error != 0) return;
-  const auto reply = base::Json::decode(response.body);
-  if (!reply.isObject()) return;
+  const auto reply = response.error == 0 ? base::Json::decode(response.body) : base::Json();
   const std::string url = reply["url"].asString();
-  if (reply["ret"].toInt() != 0 || url.empty()) return qv().tips.showTopTip(poker::text("HTTP", "TIMEOUT"));
-  onStored(url);
+  if (reply.isObject() && reply["ret"].toInt() == 0 && !url.empty()) return onStored(url);
+  if (response.error != 0 || reply.isObject()) qv().tips.showTopTip(poker::text("HTTP", "TIMEOUT"));
+  if (onFailed) onFailed();
 }
 
 }  // namespace
 
-void uploadPicture(PictureUse use, const std::string& path, std::function<void(const std::string&)> onStored) {
+void uploadPicture(PictureUse use, const std::string& path, std::function<void(const std::string&)> onStored,
+                   std::function<void()> onFailed) {
   auto bytes = qv().ports.files.read(path);
-  if (!bytes) return qv().loading.hide();
+  if (!bytes) {
+    qv().loading.hide();
+    if (onFailed) onFailed();
+    return;
+  }
   qv().ports.http.send(signedRequest(use, std::move(*bytes)),
-                       [app = base::Owner(qv().lifetime), uid = qv().player.getUid(),
-                        onStored = std::move(onStored)](const platform::HttpResponse& response) {
-                         if (app.alive() && qv().player.getUid() == uid) finish(response, onStored);
+                       [app = base::Owner(qv().lifetime), uid = qv().player.getUid(), onStored = std::move(onStored),
+                        onFailed = std::move(onFailed)](const platform::HttpResponse& response) {
+                         if (app.alive() && qv().player.getUid() == uid) finish(response, onStored, onFailed);
                        });
 }
 

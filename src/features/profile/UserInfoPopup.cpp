@@ -98,7 +98,7 @@ void UserInfoPopup::addPortrait() {
 }
 
 void UserInfoPopup::addGift() {
-  const auto openAwayFromTables = [] { qv().routes.openGiftShop(qv().player.getUid(), {}); };
+  const auto openAwayFromTables = [] { qv().routes.openGiftShop({.from = app::GiftShopRequest::From::profile}); };
   auto& button =
       add<UIButton>({.at = kGiftAt, .name = "profile.gift"}, {.size = kGiftArea, .callback = openAwayFromTables});
   gift_ = &button.add<Sprite>({.at = button.center(), .name = "profile.giftPicture"}, Res::gift_icon);
@@ -237,9 +237,16 @@ void UserInfoPopup::showModifyImagePopup() {
 void UserInfoPopup::updateIcon(const std::string& path) {
   // A picker may put every picture under the same path.
   portrait_->setHeaderTex(qv().textures.reloadFile(path));
-  app::uploadPicture(app::PictureUse::avatar, path, [popup = base::Owner(*this), this](const std::string& url) {
-    postModfied({{"icon", url}}).then(popup, [this](const Json&) { updateMessageInfo(); });
-  });
+  const base::Owner popup(*this);
+  app::uploadPicture(
+      app::PictureUse::avatar, path,
+      [popup, this](const std::string& url) {
+        postModfied({{"icon", url}}).then(popup, [this](const Json&) { updateMessageInfo(); });
+      },
+      // The stored avatar comes back, so that the profile shows what the others see.
+      [popup, this] {
+        if (popup.alive()) updateMessageInfo();
+      });
 }
 
 }  // namespace profile

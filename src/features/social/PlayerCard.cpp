@@ -13,9 +13,11 @@
 #include "app/views/Avatar.h"
 #include "engine/Label.h"
 #include "engine/NineSlice.h"
+#include "engine/Sprite.h"
 #include "features/social/UserHeader.h"
 #include "ui/Palette.h"
 #include "ui/ProgressBar.h"
+#include "ui/Res.h"
 #include "ui/UIButton.h"
 
 namespace social {

@@ -10,8 +10,10 @@
 #include "app/views/Avatar.h"
 #include "engine/Label.h"
 #include "engine/NineSlice.h"
+#include "engine/Sprite.h"
 #include "ui/Audio.h"
 #include "ui/Palette.h"
+#include "ui/Res.h"
 #include "ui/SlidingButton.h"
 #include "ui/UIButton.h"
 

@@ -3,6 +3,7 @@
 #include "app/Services.h"
 #include "app/views/Avatar.h"
 #include "engine/Sprite.h"
+#include "ui/Res.h"
 #include "ui/UIButton.h"
 
 namespace social {

@@ -218,7 +218,12 @@ void Seats::tapSeat(const SeatView& view) {
   qv().socket.send(protocol::SitDown{.uid = ownUid(), .seatId = seatId});
 }
 
-// The shop sells for the whole table only to a player who is among its uids.
-void Seats::tapGift(const SeatView& view) { qv().routes.openGiftShop(view.uid(), getAllUids()); }
+// The shop asks the table at the moment of a purchase; a table that has gone has nobody seated.
+void Seats::tapGift(const SeatView& view) {
+  const base::Owner table(*this);
+  qv().routes.openGiftShop({.clickUid = view.uid(),
+                            .getUids = [this, table] { return table.alive() ? getAllUids() : std::vector<int>(); },
+                            .isMSeat = [this, table] { return table.alive() && isSelfSeated(); }});
+}
 
 }  // namespace room

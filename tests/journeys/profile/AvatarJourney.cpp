@@ -80,19 +80,20 @@ TEST_F(AvatarJourney, APickThatFailsHasItsTipAndSendsNothing) {
   EXPECT_THAT(server.web.calls(kUpload), IsEmpty());
 }
 
-TEST_F(AvatarJourney, AFailedUploadLeavesTheRecordAlone) {
+TEST_F(AvatarJourney, AFailedUploadSaysSoAndPutsTheStoredAvatarBack) {
   openAsGuest();
   const std::string before = pictureOf("profile.avatar");
   const std::pair<WebFault, bool> cases[] = {{{.reply = Reply::refusal(1)}, true},
                                              {{.body = R"({"ret": 0})"}, true},
                                              {{.body = R"({"ret": 5})", .status = 500}, true},
                                              {{.body = "<html>", .status = 500}, false},
-                                             {{.error = 28}, false}};
+                                             {{.error = 28}, true}};
   for (const auto& [fault, tip] : cases) {
     server.web.faults[kUpload] = fault;
     tapAndSettle("profile.camera");
     if (tip) expectTip("HTTP", "TIMEOUT");
     EXPECT_FALSE(player.sees("tip.text"));
+    EXPECT_EQ(pictureOf("profile.avatar"), before);
   }
   EXPECT_EQ(server.web.calls(kUpload).size(), std::size(cases));
   EXPECT_THAT(server.web.calls("User-update"), IsEmpty());

@@ -69,7 +69,7 @@ TEST_F(ProfileJourney, GoldVipAndGiftShowOnlyWhenThePlayerHasThem) {
   EXPECT_TRUE(player.sees("profile.vip"));
 
   int wanted = 0;
-  qv().routes.openGiftShop.set([&](int, const std::vector<int>&) {
+  qv().routes.openGiftShop.set([&](const app::GiftShopRequest&) {
     qv().player.setGiftId(wanted);
     qv().bus.pushEvent(app::events::EVT_WEARGIFT);
   });

@@ -1,0 +1,140 @@
+#include "app/Const.h"
+#include "app/MyApp.h"
+#include "features/social/AddFriendPage.h"
+#include "journeys/social/SocialJourney.h"
+#include "protocol/messages/Connection.h"
+
+namespace social_test {
+namespace {
+
+class FriendsJourney : public SocialJourney {
+ protected:
+  void open() {
+    player.signInAsGuest();
+    tapAndSettle("hall.friends");
+  }
+
+  // Befriends the first recommended bot, who sits at a table.
+  void befriendABot() {
+    tapAndSettle("friends.addTab");
+    player.tap("finder.add");
+    expectTip("FRIEND", "ADD_FRIEND_SUCCESS");
+    tapAndSettle("friends.listTab");
+  }
+
+  std::size_t rows(std::string_view prefix) {
+    return player.all([prefix](const engine::Node& node) { return node.name().starts_with(prefix); }).size();
+  }
+};
+
+TEST_F(FriendsJourney, ANewPlayerBefriendsABotGivesHimChipsAndFollowsHimToHisTable) {
+  open();
+  EXPECT_EQ(server.web.calls("Friend-getAllFriendsByPage"), (std::vector<Json>{{{"page", 1}}}));
+  EXPECT_EQ(player.reads("list.empty"), poker::text("FRIEND", "NOFRIENDLIST"));
+  befriendABot();
+  EXPECT_EQ(rows("friends.row."), 1u);
+
+  player.tap("friends.give");
+  expectTip("FRIEND", "DONATE_SUCCESS");
+  EXPECT_FALSE(player.sees("friends.giveArrow"));
+  player.tap("friends.give");
+  player.wait(0.5s);
+  EXPECT_EQ(callsOf("Friend-giveMoney"), 1u);
+  EXPECT_EQ(qv().player.getMoney(), 50'000);
+
+  player.tap("friends.follow");
+  player.waitUntil([this] { return qv().app.isInRoom(); });
+  EXPECT_EQ(server.game.received<protocol::Follow>().size(), 1u);
+}
+
+TEST_F(FriendsJourney, TwoPlayersBecomeFriendsAndOneClaimsTheOthersChips) {
+  OtherPhone budi(server, "budi phone");
+  open();
+  tapAndSettle("friends.addTab");
+  player.type("finder.field", "id " + std::to_string(budi.uid));
+  player.pressBack();
+  player.tap("finder.search");
+  player.wait(1s);
+  EXPECT_EQ(server.web.calls("Friend-search").back(), (Json{{"fid", std::to_string(budi.uid)}}));
+  player.tap("finder.add");
+  expectTip("FRIEND", "ADD_FRIEND_SUCCESS");
+  player.tap("finder.add");
+  player.wait(0.5s);
+  EXPECT_EQ(callsOf("Friend-updateFriendStatus"), 1u);
+
+  const Json inbox = budi.call("Friend-applyList")["info"];
+  ASSERT_EQ(inbox.size(), 1u);
+  EXPECT_EQ(inbox.items()[0]["id"].asInt(), 0);
+  EXPECT_EQ(budi.call("Friend-updateFriendStatus", {{"fid", account().uid}, {"status", 1}})["ret"].asInt(), 0);
+  EXPECT_EQ(budi.call("Friend-giveMoney", {{"fid", account().uid}})["ret"].asInt(), 0);
+  player.wait(1s);
+  EXPECT_EQ(qv().consts.acceptMoney, 1);
+
+  tapAndSettle("friends.inboxTab");
+  player.tap("inbox.claim");
+  player.waitFor("reward.ok");
+  EXPECT_EQ(qv().player.getMoney(), 50'500);
+  player.tap("reward.ok");
+  player.wait(2s);
+  EXPECT_EQ(player.reads("inbox.empty"), poker::text("FRIEND", "NO_FRIEND_MESSAGE"));
+  EXPECT_EQ(qv().consts.acceptMoney, 0);
+  EXPECT_FALSE(player.sees("friends.badge"));
+
+  tapAndSettle("friends.listTab");
+  EXPECT_TRUE(player.sees("friends.row." + std::to_string(budi.uid)));
+}
+
+TEST_F(FriendsJourney, AnIdIsReadFromWhatIsTyped) {
+  EXPECT_EQ(social::AddFriendPage::idIn("id 007"), "7");
+  EXPECT_EQ(social::AddFriendPage::idIn("  "), "");
+  EXPECT_EQ(social::AddFriendPage::idIn("abc"), std::nullopt);
+  EXPECT_EQ(social::AddFriendPage::idIn("000"), "0");
+  open();
+  tapAndSettle("friends.addTab");
+  player.type("finder.field", "12345678901");
+  player.pressBack();
+  expectTip("FRIEND", "INPUTERROR_LENGTHERROR", 10);
+  player.tap("finder.search");
+  player.wait(1s);
+  EXPECT_EQ(server.web.calls("Friend-search").back(), (Json{{"fid", "1234567890"}}));
+  EXPECT_EQ(player.reads("finder.empty"), poker::text("FRIEND", "FRIEND_MID_ERROR"));
+  player.tap("finder.search");
+  expectTip("FRIEND", "NO_MID_ERROR");
+  player.tap("finder.refresh");
+  player.wait(1s);
+  EXPECT_TRUE(player.sees("finder.add"));
+}
+
+TEST_F(FriendsJourney, FriendsPageOnAndAFriendWhoIsGoneIsReloadedFromPageOne) {
+  int page = 0;
+  server.web.tamper = [&](const std::string& name, std::string& body) {
+    if (name != "Friend-getAllFriendsByPage") return;
+    ++page;
+    Json rows = Json::array();
+    for (int index = 0; index < 5; ++index) rows.push({{"uid", page * 10 + index}, {"name", "F"}, {"send", 0}});
+    body = Json{{"ret", 0}, {"info", {{"list", rows}, {"nextpage", page < 3 ? page + 1 : 0}}}}.encode();
+  };
+  open();
+  for (int scroll = 0; scroll < 4; ++scroll) scrollToEnd("friends.list");
+  EXPECT_EQ(callsOf("Friend-getAllFriendsByPage"), 3u);
+  EXPECT_EQ(rows("friends.row."), 15u);
+}
+
+TEST_F(FriendsJourney, AGiftRefusedForTheDayOrAFailedPageLeavesThePopupWorking) {
+  open();
+  befriendABot();
+  server.web.faults["Friend-giveMoney"] = {.reply = Reply::refusal(1), .times = 1};
+  player.tap("friends.give");
+  expectTip("FRIEND", "GIVE_MONEY_LIMIT");
+  EXPECT_TRUE(player.canTap("friends.give"));
+
+  server.web.faults["Friend-getAllFriendsByPage"] = {.status = 500, .times = 1};
+  tapAndSettle("friends.addTab");
+  tapAndSettle("friends.listTab");
+  tapAndSettle("friends.addTab");
+  tapAndSettle("friends.listTab");
+  EXPECT_TRUE(player.sees("friends.give"));
+}
+
+}  // namespace
+}  // namespace social_test
