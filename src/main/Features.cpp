@@ -7,6 +7,7 @@
 #include "features/shop/Feature.h"
 #include "features/social/Feature.h"
 #include "features/transfer/Feature.h"
+#include "games/dice/Feature.h"
 #include "games/gaple/Feature.h"
 #include "games/slot/Feature.h"
 #include "games/texas/Feature.h"
@@ -14,6 +15,7 @@
 namespace parlor {
 
 void installFeatures() {
+  dice::install();
   gaple::install();
   hall::install();
   login::install();

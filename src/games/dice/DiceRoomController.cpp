@@ -1,0 +1,255 @@
+#include "games/dice/DiceRoomController.h"
+
+#include <algorithm>
+
+#include "app/Catalogues.h"
+#include "app/MyApp.h"
+#include "app/Services.h"
+#include "app/net/GameSocket.h"
+#include "games/dice/views/AreaLayer.h"
+#include "games/dice/views/BettingClock.h"
+#include "games/dice/views/ChipBar.h"
+#include "games/dice/views/ChipLayer.h"
+#include "games/dice/views/Cup.h"
+#include "room/RoomScene.h"
+#include "room/TableBalance.h"
+#include "room/anim/AnimManager.h"
+#include "rules/DiceChips.h"
+#include "ui/Audio.h"
+
+namespace dice {
+namespace {
+
+namespace messages = protocol::dice;
+using room::ownUid;
+
+constexpr base::Seconds kLightAfterOpening = 1.8s, kSettleAfterLight = 2.5s;
+constexpr Vec2 kBankerAt{0, -100};  // from the top centre
+constexpr Vec2 kAmountRise{0, 40};
+constexpr int kMostDoublings =
+    8;  // a sane amount doubled this often still fits  // a seat's rising amount starts above its centre
+
+std::int64_t netOf(const messages::Outcome& outcome) {
+  std::int64_t net = 0;
+  for (const messages::SettledBet& bet : outcome.betInfo) net = addSane(net, bet.win - bet.chip);
+  return net;
+}
+
+}  // namespace
+
+DiceRoomController::DiceRoomController(room::RoomScene& scene, const Variant& variant, const Views& views)
+    : RoomController(scene, views.seats,
+                     {.roundEnd = protocol::SVR_DICE_GAME_END,
+                      .roomUpdate = variant.roomUpdate,
+                      .family = room::families::dice()}),
+      scene_(scene),
+      variant_(variant),
+      views_(views) {
+  using Self = DiceRoomController;
+  routes.to(*this, &Self::enterGame, &Self::onStart, &Self::onStartBet, &Self::onBetReply, &Self::onOtherBet,
+            &Self::onGameEnd, &Self::onRebetReply, &Self::onTipped);
+}
+
+bool DiceRoomController::tapArea(rules::dice::Bet bet) {
+  if (room::tableBalance() <= 0) return !variant_.betsOnTouchDown;
+  if (variant_.hasBetLimit && model_.isLimitReached() && model_.isBettingOpen()) {
+    qv().tips.showTopTip(poker::text("HILO", "BET_LIMIT"));
+    return false;
+  }
+  if (!model_.isBettingOpen()) return !variant_.betsOnTouchDown;
+  // The chips show when the server takes the bet.
+  qv().socket.send(messages::Bet{ownUid(), bet.type, bet.param, views_.bar.selectedValue()});
+  return true;
+}
+
+void DiceRoomController::repeat() {
+  model_.repeatSent();
+  qv().socket.send(messages::Rebet{ownUid()});
+}
+
+void DiceRoomController::onSatDown(int uid, room::SeatView&) {
+  if (variant_.hasStreaks) streaks_.forget(uid);
+  if (uid == ownUid()) views_.bar.setVisible(true);
+}
+
+void DiceRoomController::onStoodUp(int uid) {
+  if (variant_.hasStreaks) streaks_.forget(uid);
+  if (uid == ownUid()) views_.bar.setVisible(false);
+}
+
+// Everything shown before is forgotten: the table, the stakes, the own bets and whether bets are taken.
+void DiceRoomController::enterGame(const messages::LoginReply& reply) {
+  finishPendingRound();
+  views_.chips.clear();
+  views_.areas.clearOwnStakes();
+  views_.clock.stop();
+  views_.cup.putAway();
+  model_ = {};
+  if (!acceptLogin(reply.ret, reply.level)) return;
+  readRoom(reply.level);
+  stepDoubling();
+  model_.restore(reply, ownUid());
+  restoreSeats(reply);
+  for (const messages::Player& user : reply.users) {
+    if (user.uid == ownUid()) showOwnBalance(room::inTableCurrency(user.money, user.gold));
+  }
+  for (const PlacedBet& placed : model_.bets()) showBet(placed, false);
+  showOwnStakes();
+  if (model_.isBettingOpen()) views_.clock.start(reply.time);
+  views_.bar.setVisible(views_.seats.isSelfSeated());
+}
+
+void DiceRoomController::readRoom(int level) {
+  const auto rooms = app::catalogues::roomList();
+  const auto row = rooms ? rooms->find(qv().app.gameId, level) : std::nullopt;
+  if (!row) return;
+  std::vector<std::int64_t> chips;
+  for (std::size_t n = 0; n < (*row)["chips"].size(); ++n) chips.push_back(saneAmount((*row)["chips"][n].asInt64()));
+  if (chips.size() == std::size(rules::dice::kDefaultChips)) chips_ = chips;
+  rateNum_ = variant_.hasDoubling ? std::clamp((*row)["rateNum"].asInt(), 0, kMostDoublings) : 0;
+}
+
+void DiceRoomController::restoreSeats(const messages::LoginReply& reply) {
+  std::vector<room::SeatedPlayer> players;
+  for (const messages::Player& user : reply.users) {
+    if (user.seatId < 0) continue;
+    const auto info = user.uid == ownUid() ? app::UserInfo::own() : app::UserInfo::parse(user.userinfo);
+    players.push_back({user.uid, user.seatId, room::inTableCurrency(user.money, user.gold), info});
+  }
+  views_.seats.restore(players);
+}
+
+void DiceRoomController::onStart(const messages::Start&) {
+  finishPendingRound();
+  model_.startRound();
+  views_.chips.clear();
+  views_.areas.clearOwnStakes();
+  views_.cup.shake();
+  stepDoubling();
+}
+
+// A win doubles the chips once more and anything else halves them again, within the room's rate; each start and
+// each login takes a step.
+void DiceRoomController::stepDoubling() {
+  if (!variant_.hasDoubling || rateNum_ <= 0) return views_.bar.setChips(chips_);
+  doubling_ = std::clamp(doubling_ + (ownWon_ ? 1 : -1), 0, rateNum_);
+  std::vector<std::int64_t> doubled;
+  for (const std::int64_t chip : chips_) doubled.push_back(chip << doubling_);
+  views_.bar.setChips(doubled);
+}
+
+void DiceRoomController::onStartBet(const messages::StartBet& start) {
+  model_.openBetting();
+  views_.clock.start(start.time);
+  views_.bar.setRepeatEnabled(model_.isRepeatable() && !room::isGoldRoom());
+  qv().sound.playSound(Audio::Effects::CHIP_ON_TABLE);
+}
+
+void DiceRoomController::onBetReply(const messages::BetReply& reply) {
+  if (reply.ret == 13 && variant_.hasBetLimit) return model_.reachLimit();
+  if (reply.ret != 0) return;
+  const PlacedBet placed{ownUid(), {reply.type, reply.param}, saneAmount(reply.money)};
+  model_.addBet(placed, ownUid());
+  showBet(placed, true);
+  showOwnStakes();
+  showOwnBalance(reply.allmoney);
+}
+
+void DiceRoomController::onOtherBet(const messages::OtherBet& bet) {
+  const PlacedBet placed{bet.uid, {bet.type, bet.param}, saneAmount(bet.money)};
+  model_.addBet(placed, ownUid());
+  showBet(placed, true);
+  views_.seats.updateMoney(bet.uid, bet.allmoney);
+}
+
+void DiceRoomController::onRebetReply(const messages::RebetReply& reply) {
+  if (reply.ret == 0) views_.bar.setRepeatEnabled(false);
+}
+
+void DiceRoomController::onTipped(const protocol::Tipped& tipped) {
+  if (tipped.ret != 0) return;
+  views_.seats.updateMoney(tipped.uid, tipped.money);
+  if (tipped.uid == ownUid()) showOwnBalance(tipped.money);
+}
+
+void DiceRoomController::onGameEnd(const messages::GameEnd& end) {
+  finishPendingRound();
+  model_.closeBetting();
+  views_.clock.stop();
+  views_.bar.setRepeatEnabled(false);
+  pending_ = saneEnd(end);
+  views_.cup.open({end.p1, end.p2, end.p3});
+  roundTimers_.delayCall(kLightAfterOpening, [this] { light(); });
+  roundTimers_.delayCall(kLightAfterOpening + kSettleAfterLight, [this] { settle(); });
+}
+
+void DiceRoomController::light() {
+  if (!pending_) return;
+  views_.areas.light(rules::dice::winningBets(variant_.rules, {pending_->p1, pending_->p2, pending_->p3}));
+}
+
+void DiceRoomController::settle() {
+  if (!pending_) return;
+  const auto won = rules::dice::winningBets(variant_.rules, {pending_->p1, pending_->p2, pending_->p3});
+  const Vec2 banker = fromTopCentre(kBankerAt) - tableCentre();
+  const base::Seconds flights =
+      views_.chips.settle(won, *pending_, chips_, rateNum_, banker, [this](int uid) { return onTable(uid); });
+  roundTimers_.delayCall(flights, [this] { finish(true); });
+}
+
+void DiceRoomController::finish(bool animated) {
+  if (!pending_) return;
+  const messages::GameEnd end = *std::exchange(pending_, std::nullopt);
+  views_.areas.clearOwnStakes();
+  for (const messages::Outcome& outcome : end.user) {
+    const std::int64_t net = netOf(outcome);
+    if (variant_.hasStreaks && !outcome.betInfo.empty()) streaks_.record(outcome.uid, net);
+    if (outcome.uid == ownUid()) {
+      if (!outcome.betInfo.empty()) ownWon_ = net > 0;
+      showOwnBalance(outcome.allmoney);
+    } else {
+      views_.seats.updateMoney(outcome.uid, outcome.allmoney);
+    }
+    const room::SeatView* seat = views_.seats.viewOf(outcome.uid);
+    if (animated && seat && !outcome.betInfo.empty()) scene_.effects().playAddMoney(net, seat->pointAt() + kAmountRise);
+  }
+}
+
+void DiceRoomController::finishPendingRound() {
+  if (!pending_) return;
+  roundTimers_.clearAll();
+  views_.areas.stopLights();
+  views_.chips.clear();
+  finish(false);
+}
+
+void DiceRoomController::showBet(const PlacedBet& placed, bool animated) {
+  Vec2 from = -tableCentre();  // a bettor without a seat: from the corner
+  if (placed.uid == ownUid() && views_.seats.isSelfSeated()) {
+    from = views_.bar.selectedPoint() - tableCentre();
+  } else if (const auto seat = onTable(placed.uid)) {
+    from = *seat;
+  }
+  views_.chips.place(placed, from, chips_, rateNum_, animated ? ChipLayer::Motion::animated : ChipLayer::Motion::still);
+}
+
+void DiceRoomController::showOwnBalance(std::int64_t balance) {
+  room::setTableBalance(balance);
+  views_.seats.updateMoney(ownUid(), balance);
+  views_.bar.setBalance(balance);
+}
+
+void DiceRoomController::showOwnStakes() {
+  for (const rules::dice::Area& area : rules::dice::areasOf(variant_.rules))
+    views_.areas.showOwnStake(area.bet, model_.ownStakeOn(area.bet));
+}
+
+std::optional<Vec2> DiceRoomController::onTable(int uid) const {
+  const room::SeatView* seat = views_.seats.viewOf(uid);
+  if (!seat) return std::nullopt;
+  return seat->pointAt() - tableCentre();
+}
+
+Vec2 DiceRoomController::tableCentre() const { return fromCentre({}); }
+
+}  // namespace dice

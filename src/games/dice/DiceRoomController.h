@@ -1,0 +1,84 @@
+#pragma once
+
+#include <optional>
+
+#include "core/SchedulerPool.h"
+#include "games/dice/TableModel.h"
+#include "games/dice/Variant.h"
+#include "games/dice/views/DiceSeat.h"
+#include "room/RoomController.h"
+#include "rules/DiceChips.h"
+#include "rules/WinStreak.h"
+
+namespace dice {
+
+class AreaLayer;
+class BettingClock;
+class ChipBar;
+class ChipLayer;
+class Cup;
+
+using Seats = room::SeatsOf<DiceSeat>;
+
+struct Views {
+  AreaLayer& areas;
+  ChipLayer& chips;
+  Cup& cup;
+  BettingClock& clock;
+  ChipBar& bar;
+  Seats& seats;
+};
+
+// Turns the packets of a dice table into its model and shows each change: bets fly onto the areas, the cup opens on
+// the roll, the winning areas blink and the chips are settled. The server decides everything.
+class DiceRoomController : public room::RoomController {
+ public:
+  DiceRoomController(room::RoomScene& scene, const Variant& variant, const Views& views);
+
+  const TableModel& model() const { return model_; }
+  const rules::WinStreaks& streaks() const { return streaks_; }
+  // A tap on an area: true when it was taken.
+  bool tapArea(rules::dice::Bet bet);
+  void repeat();
+
+ private:
+  void onSatDown(int uid, room::SeatView& view) override;
+  void onStoodUp(int uid) override;
+
+  void enterGame(const protocol::dice::LoginReply& reply);
+  void onStart(const protocol::dice::Start& start);
+  void onStartBet(const protocol::dice::StartBet& start);
+  void onBetReply(const protocol::dice::BetReply& reply);
+  void onOtherBet(const protocol::dice::OtherBet& bet);
+  void onGameEnd(const protocol::dice::GameEnd& end);
+  void onRebetReply(const protocol::dice::RebetReply& reply);
+  void onTipped(const protocol::Tipped& tipped);
+
+  void readRoom(int level);
+  void stepDoubling();
+  void restoreSeats(const protocol::dice::LoginReply& reply);
+  void showBet(const PlacedBet& placed, bool animated);
+  void light();
+  void settle();
+  // Balances, streaks and rising amounts of the round that has ended. Without flights when it is cut short.
+  void finish(bool animated);
+  // A round's start or a login ends the last round's reveal and settlement at once.
+  void finishPendingRound();
+  void showOwnBalance(std::int64_t balance);
+  void showOwnStakes();
+  std::optional<Vec2> onTable(int uid) const;
+  Vec2 tableCentre() const;
+
+  room::RoomScene& scene_;
+  const Variant& variant_;
+  Views views_;
+  TableModel model_;
+  rules::WinStreaks streaks_;
+  std::vector<std::int64_t> chips_{std::begin(rules::dice::kDefaultChips), std::end(rules::dice::kDefaultChips)};
+  int rateNum_ = 0, doubling_ = 0;
+  bool ownWon_ = false;
+  std::optional<protocol::dice::GameEnd> pending_;
+  poker::SchedulerPool roundTimers_{*this};
+};
+
+}  // namespace dice

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "games/dice/DiceRoomController.h"
+#include "games/dice/views/AreaLayer.h"
+#include "games/dice/views/BettingClock.h"
+#include "games/dice/views/ChipBar.h"
+#include "games/dice/views/ChipLayer.h"
+#include "games/dice/views/Cup.h"
+#include "room/RoomScene.h"
+
+namespace dice {
+
+// A dice table: nine seats round a felt of bet areas, the cup at the top and the own chips at the bottom.
+class DiceRoomScene : public room::RoomScene {
+ public:
+  explicit DiceRoomScene(const Variant& variant);
+
+  const Variant& variant() const { return variant_; }
+  const DiceRoomController& controller() const { return controller_; }
+  const ChipLayer& chips() const { return chips_; }
+  const Cup& cup() const { return cup_; }
+  const Seats& seats() const { return seats_; }
+
+ private:
+  void openRulePop() override;
+
+  const Variant& variant_;
+  Node& stakes_;
+  AreaLayer& areas_;
+  Node& seatLayer_;
+  ChipLayer& chips_;
+  Cup& cup_;
+  BettingClock& clock_;
+  ChipBar& bar_;
+  Seats seats_;
+  DiceRoomController controller_;
+};
+
+}  // namespace dice

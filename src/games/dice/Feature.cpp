@@ -1,0 +1,36 @@
+#include "games/dice/Feature.h"
+
+#include "app/GameCatalogue.h"
+#include "app/Services.h"
+#include "games/dice/DiceRoomScene.h"
+#include "lobby/LevelLobby.h"
+#include "protocol/Tables.h"
+#include "ui/Res.h"
+
+namespace dice {
+namespace {
+
+void add(const Variant& variant, bool hasGold, std::string_view title, lobby::Columns columns,
+         poker::Event<app::events::LobbyUpdate> update) {
+  qv().games.add({.id = variant.gameId,
+                  .hasGoldVariant = hasGold,
+                  .roomName = std::string(variant.roomName),
+                  .lobbyName = std::string(variant.lobbyName),
+                  .stakeColumn = "chips",
+                  .commands = &protocol::SOCKET_PROTOCOL(),
+                  .makeRoom = [&variant] { return std::make_unique<DiceRoomScene>(variant); },
+                  .makeLobby = lobby::maker({.gameId = variant.gameId,
+                                             .title = title,
+                                             .art = lobby::TileArt::dice,
+                                             .columns = columns,
+                                             .updateEvent = update})});
+}
+
+}  // namespace
+
+void install() {
+  add(hiLo(), true, Res::lobby_hilo_title, lobby::Columns::three, app::events::DICE_LOBBY_UPDATE);
+  add(fishPrawnCrab(), false, Res::lobby_fish_title, lobby::Columns::four, app::events::YXX_LOBBY_UPDATE);
+}
+
+}  // namespace dice

@@ -1,0 +1,99 @@
+#include "games/dice/views/ChipBar.h"
+
+#include "app/Services.h"
+#include "app/player/PlayerManager.h"
+#include "base/Text.h"
+#include "engine/Actions.h"
+#include "engine/Label.h"
+#include "engine/NineSlice.h"
+#include "engine/Sprite.h"
+#include "room/TableBalance.h"
+#include "ui/Res.h"
+#include "ui/UIButton.h"
+
+namespace dice {
+namespace {
+
+using namespace engine::actions;
+using room::Label;
+using room::Node;
+using room::Sprite;
+
+constexpr std::string_view kChipFace = "image/diceyxxroom/chip_button.png",
+                           kGoldChipFace = "image/diceyxxroom/chip_gold.png";
+constexpr std::string_view kRing = "image/diceyxxroom/chip_selected.png";
+constexpr std::string_view kRepeat = "platform/image/diceyxxroom/dice_rebet_n.png",
+                           kRepeatOff = "platform/image/diceyxxroom/dice_rebet_d.png";
+constexpr std::string_view kMoneyBox = "image/diceyxxroom/money_bg.png";
+constexpr Vec2 kNameAt{-1090, 64}, kMoneyAt{-1005, 29};
+constexpr room::Size kMoneyBoxSize{180, 40};
+constexpr base::Seconds kPress = 0.1s;
+constexpr float kPressed = 0.95f;
+
+}  // namespace
+
+ChipBar::ChipBar(const Options& options)
+    : variant_(*options.variant),
+      ring_(add<Sprite>({.name = "dice.chip.ring"}, kRing)),
+      repeat_(add<ui::UIButton>(
+          {.at = fromBottomRight(variant_.repeatButton), .name = "dice.repeat"},
+          {.normal = kRepeat, .disable = kRepeatOff, .popModel = true, .callback = [this, onRepeat = options.onRepeat] {
+             setRepeatEnabled(false);
+             onRepeat();
+           }})) {
+  ring_.setZ(-1);
+  for (std::size_t index = 0; index < buttons_.size(); ++index) {
+    ChipButton& button = buttons_[index];
+    button.node = &add<Sprite>(
+        {.at = fromBottomRight(variant_.chipButtons[index]), .name = base::fill("dice.chip.%s", index + 1)},
+        room::isGoldRoom() ? kGoldChipFace : kChipFace);
+    button.label = &button.node->add<Label>(
+        {.at = button.node->center() + Vec2{0, 2}}, "",
+        engine::LabelStyle{.size = 24, .bold = true, .maxWidth = 70, .outline = engine::TextOutline{}});
+    button.node->setTouchHandler([this, index, &node = *button.node](const engine::Touch& touch) {
+      if (touch.phase == engine::Touch::Phase::Began) node.run(scaleTo(kPress, kPressed));
+      if (touch.phase == engine::Touch::Phase::Ended || touch.phase == engine::Touch::Phase::Cancelled) {
+        node.run(scaleTo(kPress, 1));
+        select(index);
+      }
+      return true;
+    });
+  }
+  repeat_.setVisible(!room::isGoldRoom());
+  setRepeatEnabled(false);
+  if (variant_.rules == rules::dice::Variant::HiLo) {
+    add<Label>({.at = fromBottomRight(kNameAt), .anchor = {0, 0.5f}}, qv().player.getName(),
+               engine::LabelStyle{.size = 24, .maxWidth = 300});
+    Node& box = add<room::NineSlice>({.at = fromBottomRight(kMoneyAt)}, kMoneyBox, kMoneyBoxSize);
+    box.add<Sprite>({.at = {18, box.height() / 2 - 2}},
+                    room::isGoldRoom() ? Res::Common_gold_icon : Res::Hall_top_coin_new);
+    balance_ = &box.add<Label>({.at = {40, box.height() / 2}, .anchor = {0, 0.5f}, .name = "dice.balance"}, "",
+                               engine::LabelStyle{.size = 26, .maxWidth = 134});
+  }
+  select(0);
+}
+
+void ChipBar::setChips(std::span<const std::int64_t> values) {
+  for (std::size_t index = 0; index < buttons_.size() && index < values.size(); ++index) {
+    buttons_[index].value = values[index];
+    buttons_[index].label->setText(room::amountText(values[index]));
+    buttons_[index].node->setTag(static_cast<int>(index));
+  }
+}
+
+std::int64_t ChipBar::selectedValue() const { return buttons_[selected_].value; }
+
+Vec2 ChipBar::selectedPoint() const { return buttons_[selected_].node->position(); }
+
+void ChipBar::select(std::size_t index) {
+  selected_ = std::min(index, buttons_.size() - 1);
+  ring_.setPosition(buttons_[selected_].node->position());
+}
+
+void ChipBar::setRepeatEnabled(bool enabled) { repeat_.setButtonEnabled(enabled); }
+
+void ChipBar::setBalance(std::int64_t balance) {
+  if (balance_) balance_->setText(room::amountText(balance));
+}
+
+}  // namespace dice

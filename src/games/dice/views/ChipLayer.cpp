@@ -1,0 +1,191 @@
+#include "games/dice/views/ChipLayer.h"
+
+#include <algorithm>
+#include <map>
+
+#include "app/MoneyUtil.h"
+#include "app/Services.h"
+#include "base/Text.h"
+#include "engine/Actions.h"
+#include "engine/Services.h"
+#include "engine/Sprite.h"
+#include "room/TableBalance.h"
+#include "rules/DiceChips.h"
+#include "rules/DiceLanding.h"
+#include "ui/Audio.h"
+
+namespace dice {
+namespace {
+
+using namespace engine::actions;
+using room::Node;
+using room::Sprite;
+using rules::dice::ChipKind;
+
+// Chip faces by value; another value shows the first face.
+constexpr std::pair<std::int64_t, int> kFaces[] = {{1, 1},    {2, 2},    {4, 3},     {5, 4},       {10, 5},
+                                                   {20, 6},   {40, 7},   {50, 8},    {100, 9},     {200, 10},
+                                                   {400, 11}, {500, 12}, {1000, 13}, {5000, 5000}, {10000, 10000}};
+constexpr std::int64_t kBigPayoutPieces[] = {10'000, 5'000};
+constexpr int kMostOfAPiece = 10;  // as the split draws at most ten chips of a value
+constexpr float kChipScale = 50.f / 54.f;
+constexpr int kMostToTheBanker = 20, kMostHomeHiLo = 10, kMostHomeCrabs = 20;
+constexpr base::Seconds kBetFlight = 0.3s, kEachLater = 0.003s;
+constexpr base::Seconds kToTheBanker = 0.4s, kPayFlight = 0.3s, kHome = 0.4s;
+constexpr base::Seconds kPayoutsAfter = 0.7s, kHomeAfter = 0.6s, kCleared = 0.8s;
+constexpr int kBankerScatter = 20;
+
+std::string faceOf(std::int64_t value) {
+  if (room::isGoldRoom()) return "#chip_13.png";
+  for (const auto& [chip, face] : kFaces)
+    if (chip == value) return base::fill("#chip_%s.png", face);
+  return "#chip_1.png";
+}
+
+// "0" to "9" and "k" have frames; any other character leaves a gap.
+std::string digitFrame(char c) {
+  if (c >= '0' && c <= '9') return base::fill("#chip_0%s.png", c - '0');
+  if (c == 'k' || c == 'K') return "#chip_k.png";
+  if (c == 'm' || c == 'M') return "#chip_m.png";
+  if (c == '.') return "#chip_dot.png";
+  return {};
+}
+
+}  // namespace
+
+ChipLayer::ChipLayer(const Variant& variant) : variant_(variant) {}
+
+Node& ChipLayer::addChip(std::int64_t value, rules::dice::Bet bet, int uid) {
+  Sprite& chip = add<Sprite>({.scale = kChipScale, .name = base::fill("%s", bet.tag())}, faceOf(value));
+  chip.setTag(uid);
+  const std::string text = app::MoneyUtil::splitMoneyFormat(app::MoneyUtil::formatGold(value));
+  const auto offsets = rules::dice::chipLabelOffsets(text.size());
+  for (std::size_t n = 0; n < offsets.size(); ++n) {
+    const std::string frame = digitFrame(text[n]);
+    if (!frame.empty()) chip.add<Sprite>({.at = chip.center() + Vec2{offsets[n] * 1.f, 0}}, frame);
+  }
+  return chip;
+}
+
+Vec2 ChipLayer::landingOn(const rules::dice::Area& area, ChipKind kind) {
+  const rules::dice::LandingBox box = rules::dice::landingBox(variant_.rules, area, kind);
+  base::Random& random = engine::services().random;
+  return {static_cast<float>(area.dx + random.between(box.x.low, box.x.high)),
+          static_cast<float>(area.dy + random.between(box.y.low, box.y.high))};
+}
+
+void ChipLayer::place(const PlacedBet& placed, Vec2 from, std::span<const std::int64_t> chips, int rateNum,
+                      Motion motion) {
+  const rules::dice::Area* area = rules::dice::findArea(variant_.rules, placed.bet);
+  if (!area) return;
+  if (motion == Motion::animated) qv().sound.playSound(Audio::Effects::CHIP_ON_TABLE);
+  for (const rules::dice::DiceChip& part : rules::dice::splitDiceChips(placed.money, chips, rateNum)) {
+    for (int n = 0; n < part.num; ++n) {
+      Node& chip = addChip(part.money, placed.bet, placed.uid);
+      const Vec2 to = landingOn(*area, ChipKind::bet);
+      const float angle = static_cast<float>(engine::services().random.between(0, 360));
+      if (motion == Motion::still) {
+        chip.setPosition(to);
+        chip.setRotation(angle);
+        continue;
+      }
+      chip.setPosition(from);
+      chip.run(spawn(moveTo(kBetFlight, to).eased(sineOut), rotateTo(kBetFlight, angle)));
+    }
+  }
+}
+
+std::size_t ChipLayer::chipCount() const { return children().size(); }
+
+void ChipLayer::clear() {
+  removeAllChildren();
+  stopAllActions();
+}
+
+base::Seconds ChipLayer::settle(const std::vector<rules::dice::Bet>& won, const protocol::dice::GameEnd& end,
+                                std::span<const std::int64_t> chips, int rateNum, Vec2 banker, const PlaceOf& placeOf) {
+  std::vector<int> winning;
+  for (const rules::dice::Bet bet : won) winning.push_back(bet.tag());
+  std::map<std::string, int> toTheBanker;
+  int flying = 0;
+  std::vector<Node*> losing;
+  for (const auto& child : children()) {
+    const int tag = std::stoi(child->name());
+    if (std::ranges::count(winning, tag) == 0) losing.push_back(child.get());
+  }
+  for (Node* chip : losing) {
+    if (++toTheBanker[chip->name()] > kMostToTheBanker) {
+      chip->removeFromParent();
+      continue;
+    }
+    const float dx = static_cast<float>(engine::services().random.between(-kBankerScatter, kBankerScatter));
+    const float dy = static_cast<float>(engine::services().random.between(-kBankerScatter, kBankerScatter));
+    ++flying;
+    chip->run(sequence(moveTo(kToTheBanker + kEachLater * flying, banker + Vec2{dx, dy}), removeSelf()));
+  }
+  if (flying > 1) qv().sound.playSound(Audio::MOVE_CHIPS);
+  run(sequence(delay(kPayoutsAfter),
+               call([this, end, chipValues = std::vector(chips.begin(), chips.end()), rateNum, banker] {
+                 payout(end, chipValues, rateNum, banker);
+               }),
+               delay(kHomeAfter), call([this, placeOf] { collect(placeOf); }), delay(kCleared),
+               call([this] { removeAllChildren(); })));
+  return kPayoutsAfter + kHomeAfter + kCleared;
+}
+
+void ChipLayer::payout(const protocol::dice::GameEnd& end, std::span<const std::int64_t> chips, int rateNum,
+                       Vec2 banker) {
+  int flying = 0;
+  const bool hiLo = variant_.rules == rules::dice::Variant::HiLo;
+  for (const protocol::dice::Outcome& outcome : end.user) {
+    for (const protocol::dice::SettledBet& settled : outcome.betInfo) {
+      const rules::dice::Bet bet{settled.type, settled.point};
+      const rules::dice::Area* area = rules::dice::findArea(variant_.rules, bet);
+      std::int64_t net = settled.win - settled.chip;
+      if (!area || net <= 0) continue;
+      std::vector<std::int64_t> pieces;
+      for (const std::int64_t big : kBigPayoutPieces) {
+        if (!hiLo) break;
+        pieces.insert(pieces.end(), std::min<std::int64_t>(net / big, kMostOfAPiece), big);
+        net %= big;
+      }
+      std::vector<std::int64_t> parts;
+      for (const auto& part : rules::dice::splitDiceChips(net, chips, rateNum))
+        parts.insert(parts.end(), part.num, part.money);
+      parts.insert(parts.end(), pieces.begin(), pieces.end());
+      for (const std::int64_t value : parts) {
+        Node& chip = addChip(value, bet, outcome.uid);
+        chip.setPosition(banker);
+        ++flying;
+        const float angle = static_cast<float>(engine::services().random.between(0, 360));
+        chip.run(spawn(moveTo(kPayFlight + kEachLater * flying, landingOn(*area, ChipKind::payout)).eased(sineOut),
+                       rotateTo(kPayFlight, angle)));
+      }
+    }
+  }
+  if (flying > 0) qv().sound.playSound(Audio::MOVE_CHIPS);
+}
+
+void ChipLayer::collect(const PlaceOf& placeOf) {
+  if (!children().empty()) qv().sound.playSound(Audio::MOVE_CHIPS);
+  const int most = variant_.rules == rules::dice::Variant::HiLo ? kMostHomeHiLo : kMostHomeCrabs;
+  std::map<std::pair<std::string, int>, int> homeward;
+  int flying = 0;
+  std::vector<Node*> all;
+  for (const auto& child : children()) all.push_back(child.get());
+  for (Node* chip : all) {
+    const std::optional<Vec2> home = placeOf(chip->tag());
+    if (!home) {
+      if (variant_.rules == rules::dice::Variant::HiLo) chip->removeFromParent();
+      continue;
+    }
+    if (++homeward[{chip->name(), chip->tag()}] > most) {
+      chip->removeFromParent();
+      continue;
+    }
+    ++flying;
+    chip->run(sequence(moveTo(kHome + kEachLater * flying, *home), removeSelf()));
+  }
+}
+
+}  // namespace dice

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "games/dice/TableModel.h"
+#include "games/dice/Variant.h"
+#include "rules/DiceLanding.h"
+
+namespace dice {
+
+// Every chip on the table, one sprite each from one sheet so that thousands draw together. Chips are named after
+// their area's tag and tagged with their owner's uid.
+class ChipLayer : public room::Node {
+ public:
+  static constexpr std::string_view kSheet = "image/diceyxxroom/chips.sheet";
+  enum class Motion { animated, still };
+  // Where a player's chips come from and go to, in the layer; nothing for a player without a seat.
+  using PlaceOf = std::function<std::optional<Vec2>(int uid)>;
+
+  explicit ChipLayer(const Variant& variant);
+
+  // The chips of one confirmed bet, split by the room's chip values.
+  void place(const PlacedBet& placed, Vec2 from, std::span<const std::int64_t> chips, int rateNum, Motion motion);
+  std::size_t chipCount() const;
+  // The losing areas' chips go to the banker, the banker pays the winners' areas, and every chip goes home.
+  // Gives how long it takes.
+  base::Seconds settle(const std::vector<rules::dice::Bet>& won, const protocol::dice::GameEnd& end,
+                       std::span<const std::int64_t> chips, int rateNum, Vec2 banker, const PlaceOf& placeOf);
+  void clear();
+
+ private:
+  room::Node& addChip(std::int64_t value, rules::dice::Bet bet, int uid);
+  Vec2 landingOn(const rules::dice::Area& area, rules::dice::ChipKind kind);
+  void payout(const protocol::dice::GameEnd& end, std::span<const std::int64_t> chips, int rateNum, Vec2 banker);
+  void collect(const PlaceOf& placeOf);
+
+  const Variant& variant_;
+  int flights_ = 0;
+};
+
+}  // namespace dice

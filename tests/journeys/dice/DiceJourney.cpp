@@ -1,0 +1,161 @@
+#include <gmock/gmock.h>
+
+#include "app/net/GameSocket.h"
+#include "app/player/PlayerManager.h"
+#include "base/Text.h"
+#include "engine/Director.h"
+#include "games/dice/DiceRoomScene.h"
+#include "room/TableBalance.h"
+#include "room/seats/AmountPlate.h"
+#include "sandbox/game/dice/DiceTable.h"
+#include "support/app/Journey.h"
+#include "ui/UIButton.h"
+
+namespace dice {
+namespace {
+
+using State = sandbox::DiceTable::State;
+using rules::dice::Roll;
+
+constexpr base::Seconds kRound = 60s;
+
+class DiceJourney : public support::Journey {
+ protected:
+  DiceJourney() { player.signInAsGuest(); }
+
+  void join(int gameId) {
+    qv().socket.requestTable(gameId, 1);
+    player.waitFor("dice.chip.1");
+    player.waitUntil([&] { return server.tables.of(account().uid) != nullptr; });
+  }
+  sandbox::DiceTable& table() { return dynamic_cast<sandbox::DiceTable&>(*server.tables.of(account().uid)); }
+  DiceRoomScene& room() { return dynamic_cast<DiceRoomScene&>(*qv().director.runningScene()); }
+  void waitForState(State state) {
+    player.waitUntil([&] { return table().state() == state; }, kRound);
+  }
+  void waitForBetting() {
+    waitForState(State::betting);
+    player.waitUntil([&] { return room().controller().model().isBettingOpen(); });
+  }
+  // Taps an area and waits for the server's answer to reach the screen.
+  void bet(rules::dice::Bet bet) {
+    const std::size_t before = table().stakesOf(account().uid).size() + room().controller().model().bets().size();
+    player.tap(base::fill("dice.area.%s", bet.tag()));
+    player.waitUntil(
+        [&] { return table().stakesOf(account().uid).size() + room().controller().model().bets().size() > before; });
+    player.wait(0.2s);
+  }
+  std::string stakeShown(rules::dice::Bet bet) {
+    const std::string name = base::fill("dice.stake.%s", bet.tag());
+    return player.sees(name) ? player.reads(name) : "";
+  }
+  // The own stakes on the areas and the balance are the server's.
+  void expectTheServersStakes() {
+    const auto stakes = table().stakesOf(account().uid);
+    for (const rules::dice::Area& area : rules::dice::areasOf(room().variant().rules)) {
+      const auto found = std::ranges::find_if(
+          stakes, [&](const auto& stake) { return stake.type == area.bet.type && stake.param == area.bet.param; });
+      EXPECT_EQ(stakeShown(area.bet), found == stakes.end() ? "" : room::amountText(found->money)) << area.name;
+    }
+    EXPECT_EQ(room::tableBalance(), table().balance(account()));
+  }
+  void waitForTheSettlement() {
+    waitForState(State::waiting);
+    player.waitUntil([&] { return room().chips().chipCount() == 0; }, kRound);
+    player.wait(0.5s);
+  }
+
+  static constexpr rules::dice::Bet kSmall{14, 1}, kFive{15, 5}, kEleven{12, 0};
+};
+
+TEST_F(DiceJourney, BetsShowAsTheServerTakesThemAndSettleToItsBalance) {
+  join(600);
+  for (const Roll roll : {Roll{1, 2, 3}, Roll{5, 5, 1}}) {
+    waitForBetting();
+    table().loadDice(roll);
+    player.tap("dice.chip.2");
+    bet(kSmall);
+    bet(kFive);
+    bet(kFive);
+    player.tap("dice.chip.1");
+    bet(kEleven);
+    expectTheServersStakes();
+    EXPECT_GT(room().chips().chipCount(), 0u);
+    waitForTheSettlement();
+    EXPECT_EQ(room().cup().shown(), roll);
+    EXPECT_EQ(room::tableBalance(), account().money);
+    EXPECT_EQ(stakeShown(kSmall), "");
+  }
+}
+
+TEST_F(DiceJourney, TheRepeatPlacesTheLastRoundsBetsOnceAndOnlyThen) {
+  join(600);
+  waitForBetting();
+  EXPECT_FALSE(dynamic_cast<ui::UIButton&>(player.waitFor("dice.repeat")).isEnabled());
+  bet(kSmall);
+  bet(kEleven);
+  waitForTheSettlement();
+  waitForBetting();
+  player.tap("dice.repeat");
+  player.waitUntil([&] { return table().stakesOf(account().uid).size() == 2; });
+  player.wait(0.3s);
+  expectTheServersStakes();
+  EXPECT_EQ(server.game.received<protocol::dice::Rebet>().size(), 1u);
+}
+
+TEST_F(DiceJourney, AGoldTableLeavesTheChipsAlone) {
+  account().gold = 50'000;
+  join(10600);
+  const std::int64_t chips = qv().player.getMoney();
+  waitForBetting();
+  bet(kSmall);
+  expectTheServersStakes();
+  waitForTheSettlement();
+  EXPECT_EQ(qv().player.getMoney(), chips);
+  EXPECT_EQ(account().money, chips);
+  EXPECT_EQ(room::tableBalance(), account().gold);
+}
+
+TEST_F(DiceJourney, BackFromTheBackgroundTheTableIsTheRoundThatRuns) {
+  join(600);
+  waitForBetting();
+  bet(kSmall);
+  phone.goToBackground();
+  phone.returnAfter(30s);
+  waitForBetting();
+  player.wait(0.5s);
+  expectTheServersStakes();
+  EXPECT_EQ(room().controller().model().ownStake(), 0);
+  EXPECT_EQ(room::tableBalance(), account().money);
+}
+
+TEST_F(DiceJourney, ALostConnectionInAnyStateComesBackToTheServersTable) {
+  join(600);
+  for (const State state : {State::shaking, State::betting, State::waiting}) {
+    waitForState(state);
+    if (state == State::betting) {
+      waitForBetting();
+      bet(kFive);
+    }
+    server.game.dropAll();
+    player.waitFor("dice.chip.1");
+    player.wait(3s);
+    expectTheServersStakes();
+    EXPECT_EQ(room().controller().model().isBettingOpen(), table().state() == State::betting);
+  }
+}
+
+TEST_F(DiceJourney, FishPrawnCrabBetsOnAClickAndPaysTheAnimalsRolled) {
+  join(200);
+  waitForBetting();
+  table().loadDice({2, 4, 6});
+  player.tap("dice.chip.1");
+  bet({4, 0});
+  bet({23, 0});
+  expectTheServersStakes();
+  waitForTheSettlement();
+  EXPECT_EQ(room::tableBalance(), account().money);
+}
+
+}  // namespace
+}  // namespace dice
