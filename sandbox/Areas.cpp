@@ -18,6 +18,7 @@ void addMalls(Sandbox&);
 void addMessages(Sandbox&);
 void addOffers(Sandbox&);
 void addRanks(Sandbox&);
+void addQiuQiu(Sandbox&);
 void addShare(Sandbox&);
 void addShop(Sandbox&);
 void addSlotMachine(Sandbox&);
@@ -46,6 +47,7 @@ void addAreas(Sandbox& sandbox) {
   addMessages(sandbox);
   addOffers(sandbox);
   addRanks(sandbox);
+  addQiuQiu(sandbox);
   addShare(sandbox);
   addShop(sandbox);
   addSlotMachine(sandbox);

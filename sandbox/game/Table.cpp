@@ -144,8 +144,9 @@ bool Table::isDeserted() const { return std::ranges::all_of(players_, &Player::i
 bool Table::hasRoom() const { return !seating_.seatsOnEntry || !freeSeats().empty(); }
 
 void Table::announceSeat(Player& player) {
-  const std::int64_t money = balance(player.account);
-  broadcast(SatDown{player.uid(), player.seat, money, money, player.account.gold, player.userinfo, "", stateOf(player)},
+  const std::int64_t stack = balance(player.account);
+  broadcast(SatDown{player.uid(), player.seat, moneyOf(player.account), stack, player.account.gold, player.userinfo, "",
+                    stateOf(player)},
             &player);
 }
 
@@ -231,7 +232,7 @@ void Table::sitDown(Player& player, int wanted) {
   if (ret != 0) return send(player, SitReply{ret});
   const int chosen = wanted == kNoSeat ? makeRoom() : wanted;
   if (chosen == kNoSeat) return send(player, SitReply{refusal::kTableFull});
-  send(player, SitReply{0, chosen, money, money, player.account.gold});
+  send(player, SitReply{0, chosen, moneyOf(player.account), money, player.account.gold});
   seat(player, chosen);
   onSeated(player);
 }
@@ -250,7 +251,7 @@ void Table::tipDealer(Player& from, std::int64_t amount) {
   std::int64_t& money = balance(from.account);
   if (amount <= 0 || amount > money) return send(from, Tipped{kTipRefused});
   money -= amount;
-  broadcast(Tipped{0, from.uid(), money, money, amount});
+  broadcast(Tipped{0, from.uid(), money, moneyOf(from.account), amount});
 }
 
 void Table::removeThoseLongAway() {

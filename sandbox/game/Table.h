@@ -42,6 +42,8 @@ struct Seating {
   bool seatsOnEntry = true;
   // At the betting tables a player whom the server stands up hears it from the broadcast, not from SelfStood.
   bool broadcastsForcedStand = false;
+  // QiuQiu and Sangong tell a player's chips in `money` even at a gold table, where the stack is gold.
+  bool moneyIsChips = false;
 };
 
 // What all games' tables share: seats, watchers, bots, timers, chat, props, tips, leaving, and keeping a seat over a
@@ -64,6 +66,8 @@ class Table : public base::Lifetime {
   std::vector<Player*> seated();    // in seat order
   std::vector<Player*> everyone();  // in order of arrival
   std::int64_t& balance(Account& account) const { return account.balanceFor(gameId()); }
+  // The `money` of the game's messages: the balance, or the chips wherever they are not the stack.
+  std::int64_t moneyOf(Account& account) const { return seating_.moneyIsChips ? account.money : balance(account); }
 
   // Bots and players who are away get nothing.
   void send(const Player& to, protocol::MessageRef message);
