@@ -10,6 +10,7 @@
 #include "games/dice/Feature.h"
 #include "games/gaple/Feature.h"
 #include "games/slot/Feature.h"
+#include "games/smallslot/Feature.h"
 #include "games/texas/Feature.h"
 
 namespace parlor {
@@ -23,6 +24,7 @@ void installFeatures() {
   profile::install();
   shop::install();
   slot::install();
+  smallslot::install();
   social::install();
   texas::install();
   transfer::install();
