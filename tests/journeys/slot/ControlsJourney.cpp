@@ -1,3 +1,4 @@
+#include "base/Json.h"
 #include "journeys/slot/SlotJourney.h"
 
 namespace slot {
@@ -133,6 +134,39 @@ TEST_F(SlotJourney, AJackpotFollowsABigWinAndThePaytableTurnsItsPages) {
   EXPECT_TRUE(player.seesText("2-1"));
   player.drag(middle, middle + engine::Vec2{11, 0});
   EXPECT_TRUE(player.sees("slot.help.page1"));
+}
+
+}  // namespace
+}  // namespace slot
+
+namespace slot {
+namespace {
+
+TEST_F(SlotJourney, ASpinLostWithTheConnectionLeavesTheMachineUsableOnceItIsBack) {
+  openSlot();
+  server.game.faults.ignored = {protocol::slot::Buy::kCommand};
+  player.tap("slot.spin");
+  player.wait(0.5s);
+  server.game.faults.ignored.clear();
+  server.game.dropAll();
+  player.waitUntil([this] { return slot()->getIsReconnect() && !controller().awaitsResult(); }, 60s);
+  EXPECT_EQ(player.reads("slot.bet"), "500");
+  spinOnce();
+  EXPECT_EQ(qv().player.getMoney(), account().money);
+}
+
+TEST_F(SlotJourney, BetStepsThatAreNotFourWholeAmountsAreIgnored) {
+  openSlot();
+  for (const char* chips : {"10,x,30,40", "10,20,30", "10,20,30,40,50", ",,,", ""}) {
+    server.game.send(account().uid, protocol::slot::Config{.pot = 7, .config = base::Json{{"chips", chips}}.encode()});
+    player.wait(0.2s);
+    EXPECT_EQ(player.reads("slot.bet"), "500") << chips;
+  }
+  server.game.send(account().uid, protocol::slot::Config{.pot = 7, .config = R"({"chips": "10,50,100,500"})"});
+  player.wait(0.2s);
+  EXPECT_EQ(player.reads("slot.bet"), "50");
+  EXPECT_EQ(player.reads("slot.totalBet"), "450");
+  EXPECT_EQ(player.reads("slot.pot"), "7");
 }
 
 }  // namespace
