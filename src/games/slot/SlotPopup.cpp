@@ -190,6 +190,7 @@ void SlotPopup::playMoneyAnim(std::int64_t from, std::int64_t to) {
 }
 
 void SlotPopup::updateReduceAndAddBtn(bool enabled) {
+  stepsEnabled_ = enabled;
   for (ui::UIButton* button : stepButtons_) button->setButtonEnabled(enabled);
 }
 
@@ -210,7 +211,7 @@ void SlotPopup::reconnectUpdate(const protocol::slot::Config& config) {
 
 void SlotPopup::btnEnabled(bool enabled) {
   for (ui::UIButton* button : frameButtons_) button->setTouchEnabled(enabled);
-  for (ui::UIButton* button : stepButtons_) button->setTouchEnabled(enabled && button->isEnabled());
+  for (ui::UIButton* button : stepButtons_) button->setTouchEnabled(enabled && stepsEnabled_);
   autoCheckBox_->btnEnabled(enabled);
 }
 

@@ -84,7 +84,7 @@ class SlotPopup : public ui::Panel {
   void onClearPopup() override;
 
   poker::SchedulerPool schedulerPool_{*this};
-  bool isRunning_ = false, isReconnect_ = false;
+  bool isRunning_ = false, isReconnect_ = false, stepsEnabled_ = true;
   std::int64_t lastNumber_ = 0;
   std::unique_ptr<SlotController> controller_;
   TurningContent* turningContent_ = nullptr;

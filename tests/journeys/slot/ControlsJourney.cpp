@@ -155,6 +155,17 @@ TEST_F(SlotJourney, ASpinLostWithTheConnectionLeavesTheMachineUsableOnceItIsBack
   EXPECT_EQ(qv().player.getMoney(), account().money);
 }
 
+TEST_F(SlotJourney, TheButtonsTakeTouchesAgainWhenTheShopCloses) {
+  openSlot();
+  player.tap("slot.shop");
+  player.waitUntil([this] { return qv().popups.getPopups().size() == 2; });
+  player.wait(1s);
+  player.pressBack();
+  player.waitUntil([this] { return qv().popups.getPopups().size() == 1; });
+  player.tap("slot.linesMinus");
+  EXPECT_EQ(player.reads("slot.lines"), "8");
+}
+
 TEST_F(SlotJourney, BetStepsThatAreNotFourWholeAmountsAreIgnored) {
   openSlot();
   for (const char* chips : {"10,x,30,40", "10,20,30", "10,20,30,40,50", ",,,", ""}) {

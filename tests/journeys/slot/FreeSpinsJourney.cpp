@@ -38,8 +38,8 @@ TEST_F(FreeSpinsJourney, APickedAwardSpinsByItselfCountsDownAndEnds) {
   const std::int64_t afterAward = account().money;
   const int awarded = pickBox(2);
   EXPECT_EQ(slot()->getAutoCheckBox().counter(), base::fill("(%s)", awarded - 1));
-  player.pressBack();  // refused while free spins run
-  EXPECT_TRUE(slot());
+  player.tap("slot.back");  // refused while free spins run
+  player.waitForTip(poker::text("SLOT", "EXIT_TIP"));
   waitForTheEnd();
 
   EXPECT_EQ(spins().size(), 1u + awarded);
