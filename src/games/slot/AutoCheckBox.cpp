@@ -102,7 +102,7 @@ void AutoCheckBox::toggle() {
 void AutoCheckBox::onFreeSpins(int count) {
   isChecked_ = true;
   showFace(Face::freeSpins);
-  count_->setNumber("(" + std::to_string(std::max(count - 1, 0)) + ")", kCounterGap);
+  count_->setNumber("(" + std::to_string(count > 0 ? count - 1 : 0) + ")", kCounterGap);
   callback_(true);
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/MoneyUtil.h"
 #include "base/Json.h"
+#include "base/Saturating.h"
 #include "base/Text.h"
 #include "engine/Label.h"
 #include "games/slot/SlotRes.h"
@@ -102,7 +103,7 @@ void BetChipBar::updateBetNumber(int changeValue) {
 void BetChipBar::updateBetTotalNumber(bool callsBack) {
   const auto bet = getBetNum();
   if (!bet) return;
-  totalNum_ = *bet * linenum_;
+  totalNum_ = base::saturatingMul(*bet, linenum_);
   if (callsBack && callback_) callback_(linenum_);
   total_->setNumber(grouped(totalNum_), kGap);
 }

@@ -7,6 +7,7 @@
 #include "app/Services.h"
 #include "app/net/GameSocket.h"
 #include "app/player/PlayerManager.h"
+#include "base/Saturating.h"
 #include "core/NodeHelpers.h"
 #include "core/PushCenter.h"
 #include "core/Services.h"
@@ -171,7 +172,7 @@ void SlotPopup::stopLightAnim() {
 void SlotPopup::updateTipText(const std::string& text) { tipText_->setText(text); }
 
 void SlotPopup::updateMyMoney(const BuyReply& result) {
-  const std::int64_t to = result.premoney - result.totleBet;
+  const std::int64_t to = base::saturatingSub(result.premoney, result.totleBet);
   playMoneyAnim(lastNumber_, to);
   lastNumber_ = to;
 }
@@ -182,8 +183,9 @@ void SlotPopup::playMoneyAnim(std::int64_t from, std::int64_t to) {
   auto tick = std::make_shared<int>(0);
   schedulerPool_.loopCall(kCountTick, [this, from, to, tick] {
     const int k = ++*tick;
-    const std::int64_t shown =
-        from <= to ? from + (to - from) * k / LOOP_MAX_NUM : from - (from - to) * k / LOOP_MAX_NUM;
+    // In wide arithmetic, since the amounts come from outside.
+    const auto way = static_cast<__int128>(to) - from;
+    const auto shown = static_cast<std::int64_t>(from + way * k / LOOP_MAX_NUM);
     number_->setNumber(grouped(k >= LOOP_MAX_NUM ? to : shown), kGap);
     return k < LOOP_MAX_NUM;
   });
@@ -274,7 +276,7 @@ void SlotPopup::endOfChain(const BuyReply& result) {
   if (result.freeNum > 0) autoCheckBox_->onFreeSpins(result.freeNum);
   autoCheckBox_->setFreeSpins(result.freeNum);
   if (result.isFreeEnd == 1) autoCheckBox_->setFreeSpinsEnd();
-  betChipBar_->updateWinNumber(std::max<std::int64_t>(result.addMoney + result.reward, 0));
+  betChipBar_->updateWinNumber(std::max<std::int64_t>(base::saturatingAdd(result.addMoney, result.reward), 0));
 }
 
 void SlotPopup::callTurning() {

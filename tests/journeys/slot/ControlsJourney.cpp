@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "base/Json.h"
 #include "journeys/slot/SlotJourney.h"
 
@@ -164,6 +166,32 @@ TEST_F(SlotJourney, TheButtonsTakeTouchesAgainWhenTheShopCloses) {
   player.waitUntil([this] { return qv().popups.getPopups().size() == 1; });
   player.tap("slot.linesMinus");
   EXPECT_EQ(player.reads("slot.lines"), "8");
+}
+
+TEST_F(SlotJourney, AResultTheReelsCannotShowIsRefusedAndAmountsAtTheLimitsAreShown) {
+  openSlot();
+  constexpr auto kMost = std::numeric_limits<std::int64_t>::max(), kLeast = std::numeric_limits<std::int64_t>::min();
+  protocol::slot::BuyReply odd{
+      .premoney = kLeast, .money = kMost, .totleBet = kMost, .addMoney = kMost, .reward = kMost};
+  odd.freeNum = std::numeric_limits<int>::min();
+  odd.ids = quietGrid();
+  odd.ids.pop_back();
+  server.game.send(account().uid, odd);
+  player.wait(1s);
+  EXPECT_FALSE(controller().isSlotActive());
+  EXPECT_TRUE(slot()->getHandler().isEnabled());
+
+  odd.ids = with(quietGrid(), {15}, 13);
+  server.game.send(account().uid, odd);
+  player.wait(1s);
+  EXPECT_FALSE(controller().isSlotActive());
+
+  odd.ids = quietGrid();
+  server.game.send(account().uid, odd);
+  player.waitUntil([this] { return qv().popups.find("slot.jackpot") != nullptr; }, 30s);
+  player.tap("slot.jackpot.picture");
+  waitForRest();
+  EXPECT_EQ(player.reads("slot.win"), std::to_string(kMost));
 }
 
 TEST_F(SlotJourney, BetStepsThatAreNotFourWholeAmountsAreIgnored) {
