@@ -171,10 +171,13 @@ void SlotPopup::stopLightAnim() {
 
 void SlotPopup::updateTipText(const std::string& text) { tipText_->setText(text); }
 
+// The record holds the new balance at once, with the win held back until the chain shows it.
 void SlotPopup::updateMyMoney(const BuyReply& result) {
   const std::int64_t to = base::saturatingSub(result.premoney, result.totleBet);
   playMoneyAnim(lastNumber_, to);
   lastNumber_ = to;
+  qv().player.setMoney(result.money);
+  qv().player.withholdMoney(base::saturatingSub(result.money, to));
 }
 
 void SlotPopup::playMoneyAnim(std::int64_t from, std::int64_t to) {

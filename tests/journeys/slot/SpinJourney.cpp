@@ -14,7 +14,12 @@ TEST_F(SlotJourney, ASpinLandsOnTheServersSymbolsAndPaysWhatItSays) {
   EXPECT_EQ(player.reads("slot.totalBet"), "4,500");
   const auto grid = with(quietGrid(), {6, 7, 8, 9}, 9);
   sandbox::arrangeSlot(account(), grid);
-  spinOnce();
+  player.tap("slot.spin");
+  player.waitUntil([this] { return controller().isSlotActive(); });
+  // The record knows the new balance at once, and holds the win back until the reels have shown it.
+  EXPECT_EQ(qv().player.getMoney() + qv().player.getWithheldMoney(), account().money);
+  EXPECT_EQ(qv().player.getMoney(), account().money - 100'000);
+  waitForRest();
 
   EXPECT_EQ(shownGrid(), grid);
   EXPECT_EQ(qv().player.getMoney(), account().money);
