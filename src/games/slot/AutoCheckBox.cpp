@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "engine/Actions.h"
 #include "games/slot/SlotRes.h"
+#include "room/slots/SlotDigits.h"
 
 namespace slot {
 namespace {
@@ -16,12 +17,7 @@ constexpr float kCounterGap = -4;
 constexpr Vec2 kRemainingAt{-28, 0}, kCounterAt{34, 0};
 
 ui::NumberImage::Glyphs counterGlyphs() {
-  ui::NumberImage::Glyphs glyphs;
-  for (char digit = '0'; digit <= '9'; ++digit) glyphs[digit] = base::fill(SlotRes::spinDigits, std::string(1, digit));
-  glyphs[','] = base::fill(SlotRes::spinDigits, "d");
-  glyphs['('] = base::fill(SlotRes::spinDigits, "x");
-  glyphs[')'] = base::fill(SlotRes::spinDigits, "y");
-  return glyphs;
+  return room::slotDigits(SlotRes::spinDigits, {{',', "d"}, {'(', "x"}, {')', "y"}});
 }
 
 }  // namespace

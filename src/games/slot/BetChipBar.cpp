@@ -7,6 +7,7 @@
 #include "base/Text.h"
 #include "engine/Label.h"
 #include "games/slot/SlotRes.h"
+#include "room/slots/SlotDigits.h"
 
 namespace slot {
 namespace {
@@ -28,11 +29,7 @@ std::optional<std::int64_t> amountOf(std::string_view part) {
 }  // namespace
 
 ui::NumberImage::Glyphs slotGlyphs(std::string_view pattern) {
-  ui::NumberImage::Glyphs glyphs;
-  for (char digit = '0'; digit <= '9'; ++digit) glyphs[digit] = base::fill(pattern, std::string(1, digit));
-  glyphs[','] = base::fill(pattern, "d");
-  glyphs['.'] = base::fill(pattern, "x");
-  return glyphs;
+  return room::slotDigits(pattern, {{',', "d"}, {'.', "x"}});
 }
 
 BetChipBar::BetChipBar(std::function<void(int lines)> callback) : callback_(std::move(callback)) {

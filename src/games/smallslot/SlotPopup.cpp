@@ -18,6 +18,7 @@
 #include "games/smallslot/WinViews.h"
 #include "protocol/messages/Room.h"
 #include "room/slots/Lever.h"
+#include "room/slots/SlotDigits.h"
 #include "ui/NumberImage.h"
 #include "ui/UIButton.h"
 
@@ -37,15 +38,8 @@ constexpr base::Seconds kGrow = 0.5s, kBannerHold = 1.5s, kBigWinHold = 2s, kBig
 constexpr base::Seconds kEffectDelays[] = {0.1s, 0.5s, 0.9s, 0.3s};
 
 ui::NumberImage::Glyphs purpleGlyphs() {
-  ui::NumberImage::Glyphs glyphs;
-  for (char digit = '0'; digit <= '9'; ++digit)
-    glyphs[digit] = base::fill(SmallSlotRes::purpleDigits, std::string(1, digit));
-  glyphs[','] = base::fill(SmallSlotRes::purpleDigits, "d");
-  glyphs['.'] = base::fill(SmallSlotRes::purpleDigits, "x");
-  glyphs['+'] = base::fill(SmallSlotRes::purpleDigits, "a");
-  glyphs['k'] = glyphs['K'] = base::fill(SmallSlotRes::purpleDigits, "k");
-  glyphs['m'] = glyphs['M'] = base::fill(SmallSlotRes::purpleDigits, "m");
-  return glyphs;
+  return room::slotDigits(SmallSlotRes::purpleDigits,
+                          {{',', "d"}, {'.', "x"}, {'+', "a"}, {'k', "k"}, {'K', "k"}, {'m', "m"}, {'M', "m"}});
 }
 
 engine::Particles& stopped(engine::Particles& particles) {

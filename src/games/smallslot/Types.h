@@ -5,15 +5,7 @@
 // The engine's names that the drawer's views use.
 namespace smallslot {
 
-using room::Color;
-using room::Label;
-using room::Node;
-using room::Picture;
-using room::Ref;
-using room::Size;
-using room::Sprite;
-using room::Touch;
-using room::Vec2;
+using room::Color, room::Label, room::Node, room::Picture, room::Ref, room::Size, room::Sprite, room::Touch, room::Vec2;
 namespace anchors = engine::anchors;
 
 }  // namespace smallslot

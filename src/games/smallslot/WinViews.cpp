@@ -8,6 +8,7 @@
 #include "engine/NineSlice.h"
 #include "engine/Sprite.h"
 #include "games/smallslot/SmallSlotRes.h"
+#include "room/slots/SlotDigits.h"
 #include "ui/NumberImage.h"
 
 namespace smallslot {
@@ -18,12 +19,7 @@ using namespace engine::actions;
 constexpr float kBigWinScale = 0.37f, kBigWinGap = 12;
 
 ui::NumberImage::Glyphs yellowGlyphs() {
-  ui::NumberImage::Glyphs glyphs;
-  for (char digit = '0'; digit <= '9'; ++digit)
-    glyphs[digit] = base::fill(SmallSlotRes::yellowDigits, std::string(1, digit));
-  glyphs[','] = base::fill(SmallSlotRes::yellowDigits, "d");
-  glyphs['.'] = base::fill(SmallSlotRes::yellowDigits, "x");
-  return glyphs;
+  return room::slotDigits(SmallSlotRes::yellowDigits, {{',', "d"}, {'.', "x"}});
 }
 
 }  // namespace
