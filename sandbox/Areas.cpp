@@ -19,6 +19,7 @@ void addMessages(Sandbox&);
 void addOffers(Sandbox&);
 void addRanks(Sandbox&);
 void addQiuQiu(Sandbox&);
+void addPokDeng(Sandbox&);
 void addShare(Sandbox&);
 void addShop(Sandbox&);
 void addSlotMachine(Sandbox&);
@@ -48,6 +49,7 @@ void addAreas(Sandbox& sandbox) {
   addOffers(sandbox);
   addRanks(sandbox);
   addQiuQiu(sandbox);
+  addPokDeng(sandbox);
   addShare(sandbox);
   addShop(sandbox);
   addSlotMachine(sandbox);

@@ -86,6 +86,9 @@ class Table : public base::Lifetime {
   bool isDeserted() const;
   virtual bool hasRoom() const;
   virtual bool mayChangeTable(const Player&) const { return true; }
+  // Whether a change of table is followed by the new table's reply, as after a table request, and the client then logs
+  // in; else the new table's login reply comes unasked.
+  virtual bool logsInAfterTableChange() const { return false; }
 
  protected:
   Table(const TableSetup& setup, Seating seating) : setup_(setup), seating_(seating) {}

@@ -121,7 +121,7 @@ void Tables::loginRoom(Account& account, const LoginRoom& request) {
   table->enter(account, request.userinfo, entry);
 }
 
-// The client sends no login of its own for the new table.
+// Unless the game's client logs in again, it sends no login of its own for the new table.
 void Tables::changeTable(Account& account, Table& from) {
   const Player& player = *from.player(account.uid);
   if (!from.mayChangeTable(player)) return from.send(player, ChangeTableReply{ChangeTableReply::kRefused});
@@ -131,6 +131,10 @@ void Tables::changeTable(Account& account, Table& from) {
   const std::string userinfo = player.userinfo;
   from.send(player, ChangeTableReply{0, to.tid()});
   from.leave(account.uid);
+  if (from.logsInAfterTableChange()) {
+    const auto [host, port] = addressOf(sandbox_.options);
+    return sandbox_.game.send(account.uid, TableReply{0, to.tid(), to.gameId(), to.level().level, host, port});
+  }
   to.enter(account, userinfo, Table::Entry::play);
 }
 

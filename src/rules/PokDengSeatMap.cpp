@@ -1,29 +1,29 @@
-#include "rules/PokDengSeats.h"
+#include "rules/PokDengSeatMap.h"
 
 namespace rules {
 namespace {
 
-constexpr int kPlayerPlaces = PokDengSeats::kSeats - 1;
+constexpr int kPlayerPlaces = PokDengSeatMap::kSeats - 1;
 
-constexpr bool isSeat(int number) { return number >= 0 && number < PokDengSeats::kSeats; }
-constexpr int checked(int number) { return isSeat(number) ? number : PokDengSeats::kNone; }
+constexpr bool isSeat(int number) { return number >= 0 && number < PokDengSeatMap::kSeats; }
+constexpr int checked(int number) { return isSeat(number) ? number : PokDengSeatMap::kNone; }
 
 }  // namespace
 
-int PokDengSeats::positionOf(int seat) const {
+int PokDengSeatMap::positionOf(int seat) const {
   if (!isSeat(seat) || seat == dealerSeat) return 0;
   // A dealer's seat beyond the table takes nothing out, and then the last seat has no slot.
   return seat + 1 - (isSeat(dealerSeat) && dealerSeat < seat ? 1 : 0);
 }
 
-int PokDengSeats::serverSeatOf(int slot) const {
+int PokDengSeatMap::serverSeatOf(int slot) const {
   if (gold) return checked(slot);
   if (slot < 1 || slot > kPlayerPlaces) return kNone;
   const int seat = slot - 1;
   return isSeat(dealerSeat) && seat >= dealerSeat ? seat + 1 : seat;
 }
 
-int PokDengSeats::slotOf(int seat) const {
+int PokDengSeatMap::slotOf(int seat) const {
   if (!isSeat(seat)) return kNone;
   if (gold) return seat;
   if (seat == dealerSeat) return 0;
@@ -32,7 +32,7 @@ int PokDengSeats::slotOf(int seat) const {
   return position == 0 ? kNone : checked(position);
 }
 
-int PokDengSeats::placeOf(int seat) const {
+int PokDengSeatMap::placeOf(int seat) const {
   if (!isSeat(seat)) return kNone;
   if (gold) {
     if (seat == 0) return 0;

@@ -1,4 +1,4 @@
-#include "rules/PokDengSeats.h"
+#include "rules/PokDengSeatMap.h"
 
 #include <gmock/gmock.h>
 
@@ -9,15 +9,15 @@ namespace {
 
 using Places = std::array<int, 8>;
 
-Places placesOf(const PokDengSeats& seats) {
+Places placesOf(const PokDengSeatMap& seats) {
   Places places{};
   for (int seat = 0; seat < 8; ++seat) places[seat] = seats.placeOf(seat);
   return places;
 }
 
-TEST(PokDengSeats, TurnsTheTableSoThatTheOwnSeatIsAtTheBottomAndTheDealerAtTheTop) {
+TEST(PokDengSeatMap, TurnsTheTableSoThatTheOwnSeatIsAtTheBottomAndTheDealerAtTheTop) {
   const struct {
-    PokDengSeats seats;
+    PokDengSeatMap seats;
     Places places;
   } cases[] = {
       {{false, 3, 6}, {6, 7, 1, 0, 2, 3, 4, 5}},  {{false, 0, 5}, {0, 7, 1, 2, 3, 4, 5, 6}},
@@ -32,7 +32,7 @@ TEST(PokDengSeats, TurnsTheTableSoThatTheOwnSeatIsAtTheBottomAndTheDealerAtTheTo
 
 // For every dealer's seat and every own seat of the chip game: the dealer at the top, the own seat at the bottom, each
 // of the other places taken once, and the others in the order of their seats clockwise.
-TEST(PokDengSeats, EveryDealerAndOwnSeatOfTheChipGameFillsEachPlaceOnce) {
+TEST(PokDengSeatMap, EveryDealerAndOwnSeatOfTheChipGameFillsEachPlaceOnce) {
   for (int dealer = 0; dealer < 8; ++dealer) {
     for (int own = -1; own < 8; ++own) {
       const Places places = placesOf({false, dealer, own});
@@ -55,21 +55,21 @@ TEST(PokDengSeats, EveryDealerAndOwnSeatOfTheChipGameFillsEachPlaceOnce) {
   }
 }
 
-TEST(PokDengSeats, SlotsAreTheSeatsWithoutTheDealersAndMapBack) {
-  const PokDengSeats chips{false, 3, 6};
+TEST(PokDengSeatMap, SlotsAreTheSeatsWithoutTheDealersAndMapBack) {
+  const PokDengSeatMap chips{false, 3, 6};
   std::array<int, 8> slots{}, back{};
   for (int i = 0; i < 8; ++i) slots[i] = chips.slotOf(i), back[i] = chips.serverSeatOf(i);
   EXPECT_THAT(slots, testing::ElementsAre(1, 2, 3, 0, 4, 5, 6, 7));
   EXPECT_THAT(back, testing::ElementsAre(-1, 0, 1, 2, 4, 5, 6, 7));
 
-  const PokDengSeats gold{true, 0, 5};
+  const PokDengSeatMap gold{true, 0, 5};
   EXPECT_EQ(gold.serverSeatOf(0), 0);
   EXPECT_EQ(gold.slotOf(6), 6);
   EXPECT_EQ(gold.serverSeatOf(8), -1);
 }
 
-TEST(PokDengSeats, NoNumberOutsideTheTableMapsAndNoneIndexesPastIt) {
-  for (const PokDengSeats seats : {PokDengSeats{false, 3, 6}, PokDengSeats{true, 0, 2}}) {
+TEST(PokDengSeatMap, NoNumberOutsideTheTableMapsAndNoneIndexesPastIt) {
+  for (const PokDengSeatMap seats : {PokDengSeatMap{false, 3, 6}, PokDengSeatMap{true, 0, 2}}) {
     for (const int outside : {-1, 8, 100}) {
       EXPECT_EQ(seats.placeOf(outside), -1);
       EXPECT_EQ(seats.slotOf(outside), -1);
@@ -79,15 +79,15 @@ TEST(PokDengSeats, NoNumberOutsideTheTableMapsAndNoneIndexesPastIt) {
   // The server names a dealer's seat that the table lacks: every seat keeps a slot inside it or has none.
   for (const int dealer : {-1, 8, 40}) {
     for (int own = -1; own < 8; ++own) {
-      const PokDengSeats seats{false, dealer, own};
+      const PokDengSeatMap seats{false, dealer, own};
       for (int seat = 0; seat < 8; ++seat) {
         EXPECT_THAT(seats.slotOf(seat), testing::AllOf(testing::Ge(-1), testing::Le(7))) << dealer << " " << seat;
         EXPECT_THAT(seats.placeOf(seat), testing::AllOf(testing::Ge(-1), testing::Le(7))) << dealer << " " << seat;
       }
     }
   }
-  EXPECT_EQ((PokDengSeats{false, -1, -1}).slotOf(5), 5);
-  EXPECT_EQ((PokDengSeats{false, 8, -1}).slotOf(7), -1);
+  EXPECT_EQ((PokDengSeatMap{false, -1, -1}).slotOf(5), 5);
+  EXPECT_EQ((PokDengSeatMap{false, 8, -1}).slotOf(7), -1);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 // -1 stands for no seat in all three, and no mapping gives any number outside -1 to 7.
 namespace rules {
 
-struct PokDengSeats {
+struct PokDengSeatMap {
   static constexpr int kSeats = 8, kOwnPlace = 4, kNone = -1;
 
   // In the chip game the dealer deals from whichever seat the server names; in the gold game always from seat 0.
