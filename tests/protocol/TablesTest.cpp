@@ -4,6 +4,7 @@
 
 #include "protocol/Bytes.h"
 #include "protocol/Format.h"
+#include "protocol/messages/Banker.h"
 #include "protocol/messages/Connection.h"
 #include "protocol/messages/Dice.h"
 #include "protocol/messages/Dummy.h"
@@ -203,6 +204,37 @@ TEST(Tables, ReadPokDengDummyAndHundred) {
                                 "isNoSeatPlayer=0 isPotPrize=0");
   expectRead<hundred::GameOver>(kHundred, 0x3015, "l5 i0 i0 b1 i7 l1 i1 i2 i3 i4 l10 b1 l6 i8 l9",
                                 "deltaMoney=10} isPotPrize=1 myPotPrize=6 maxWinner=8 maxWinnerPrize=9");
+}
+
+TEST(Tables, PokDengsOwnCommandsAndTheSharedOnesUnderItsNumbers) {
+  expectSent(kPokDeng, LoginRoom{7, 300, 12, "{}"}, 0x2001, "i7 i300 i12 s{}");
+  expectSent(kPokDeng, pokdeng::Bet{7, 500}, 0x2015, "i7 l500");
+  expectSent(kPokDeng, pokdeng::Oper{7, pokdeng::kStay}, 0x2017, "i7 i3");
+  expectSent(kPokDeng, banker::Grab{7, banker::Grab::kJoin}, 0x2018, "i7 i1");
+  expectSent(kPokDeng, banker::GetQueue{7}, 0x201A, "i7");
+  expectSent(kPokDeng, SitDown{7, -1}, 0x2010, "i7 i-1");
+  expectSent(kPokDeng, SendChat{7, "hi"}, 0x2003, "i7 shi");
+  expectSent(kPokDeng, Face{7, "3"}, 0x2004, "i7 s3");
+  expectSent(kPokDeng, Tip{7, 100}, 0x2013, "i7 l100");
+  expectSent(kPokDeng, ChangeTable{7}, 0x2006, "i7");
+
+  expectRead<pokdeng::LoginReply>(kPokDeng, 0x2001, "b6", "ret=6");
+  expectRead<pokdeng::LoginReply>(
+      kPokDeng, 0x2001, "b0 i12 i1 i0 i-1 l1 l2 l0 sg b0 i-1 b0 b0 b0 i0 i0 i3 i-1 i0 b0 i50", "users=[] leastBet=50");
+  expectRead<pokdeng::OtherOper>(kPokDeng, 0x400A, "i7 i2", "operType=2");
+  expectRead<pokdeng::OtherOper>(kPokDeng, 0x400A, "i7 i1 l5 l6", "usermoney=5 bet=6");
+  expectRead<pokdeng::ShowCards>(kPokDeng, 0x400B, "i1 i7 i2 i4 i3 b3 b18 b19 b20", "cards=[18 19 20]}]");
+  expectRead<pokdeng::GameOver>(kPokDeng, 0x4004, "i1 i0 i3 i0 i0 i0 i0 l0 l0 l-500", "chgmoney=-500}]");
+  expectRead<banker::Changed>(kPokDeng, 0x400C, "i-1 i0", "uid=-1 seatId=0");
+  expectRead<banker::GrabReply>(kPokDeng, 0x2018, "b3", "ret=3");
+  expectRead<banker::Queue>(kPokDeng, 0x201A, "i1 i0 s l0", "money=0}]");
+  expectRead<SelfStood>(kPokDeng, 0x2011, "b0 i3 i1 l500", "money=500");
+  expectRead<Tipped>(kPokDeng, 0x2013, "b0 i7 l5 l100", "tips=100");
+  expectRead<PlayerLeft>(kPokDeng, 0x200E, "i7 i3", "seatId=3");
+  expectRead<StoodUp>(kPokDeng, 0x4006, "i7 i3", "seatId=3");
+  expectRead<SatDown>(kPokDeng, 0x4002, "i7 i3 l5 l6 su sg", "gameinfo=\"g\"");
+  expectRead<PropThrown>(kPokDeng, 0x4007, "i7 i8 l60 i2", "id=2");
+  expectRead<ChangeTableReply>(kPokDeng, 0x2006, "b0 i1001", "tid=1001");
 }
 
 TEST(Tables, NoGameShadowsWhatEveryRoomMustHear) {
