@@ -712,4 +712,15 @@ inline constexpr std::string_view speaker_num_bg = "image/room/speaker_num_bg.pn
 inline constexpr std::string_view speaker_record_bg = "image/room/speaker_record_bg.png";
 inline constexpr std::string_view Texas_win4 = "image/room/Texas_win4.png";
 
+// The dealer's seat and its queue, at Pok Deng and Hundred
+inline constexpr std::string_view be_dealer_title = "platform/image/pokdengroom/be_dealer_title.png";
+inline constexpr std::string_view dealer_pop_item_bg = "image/pokdengroom/dealer_pop_item_bg.png";
+inline constexpr std::string_view dealer_pop_self_bg = "image/pokdengroom/dealer_pop_self_bg.png";
+inline constexpr std::string_view dealer_queue_place = "image/pokdengroom/queue_place.png";
+inline constexpr std::string_view PokDeng_be_dealer = "platform/image/pokdengroom/be_dealer.png";
+inline constexpr std::string_view PokDeng_cancel_be_dealer = "platform/image/pokdengroom/cancel_be_dealer.png";
+inline constexpr std::string_view PokDeng_d = "platform/image/pokdengroom/d.png";
+inline constexpr std::string_view PokDeng_head_dealer = "image/pokdengroom/head_dealer.png";
+inline constexpr std::string_view PokDeng_leave_dealer = "platform/image/pokdengroom/leave_dealer.png";
+
 }  // namespace Res

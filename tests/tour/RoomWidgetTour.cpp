@@ -1,5 +1,8 @@
+#include "app/MyApp.h"
+#include "app/player/PlayerManager.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "room/banker/DealerQueuePopup.h"
 #include "room/popups/RoomMenuPopup.h"
 #include "room/views/RaiseSlider.h"
 #include "support/app/Tour.h"
@@ -31,6 +34,19 @@ TEST_P(RoomWidgetTour, RaiseSliderAndDummyMenu) {
                                 room::RoomMenuPopup::Handlers{});
   player.wait(0.4s);
   shoot("raise_all_in");
+}
+
+TEST_P(RoomWidgetTour, DealerQueue) {
+  emptyRoom();
+  qv().app.gameId = 300;
+  qv().player.setUid(12);
+  auto& popup = ui::show<room::DealerQueuePopup>(room::DealerState::queued, 500'000);
+  const auto info = [](std::string_view name, int gender) {
+    return base::Json{{"nickName", name}, {"gender", gender}, {"icon", ""}}.encode();
+  };
+  popup.showQueue({{0, "", 0}, {qv().player.getUid(), info("Ploy", 2), 1'250'000}, {77, info("Somchai", 1), 640'000}});
+  player.wait(0.5s);
+  shoot("dealer_queue");
 }
 
 TOUR_EVERY_MARKET(RoomWidgetTour);
