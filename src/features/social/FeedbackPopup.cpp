@@ -29,7 +29,7 @@ using engine::LabelStyle;
 using ui::Vec2;
 
 constexpr ui::Size kAreaSize{784, 180}, kSlotSize{162, 94}, kThreadSize{980, 266}, kSubmitSize{162, 70};
-constexpr Vec2 kAreaAt{-96, 124}, kSlotAt{400, 168}, kSubmitAt{400, 70}, kTipAt{-96, 14}, kThreadAt{0, -160};
+constexpr Vec2 kAreaAt{-88, 124}, kSlotAt{404, 168}, kSubmitAt{404, 70}, kTipAt{-88, 14}, kThreadAt{0, -160};
 constexpr float kAreaInset = 16;
 // The thread
 constexpr float kBubbleFont = 24, kWrapWidth = 560, kOneLine = 40, kAvatarSize = 48, kSideMargin = 40;

@@ -27,7 +27,7 @@ constexpr base::Seconds kReloadAfterClaim = 1.5s;
 
 constexpr ui::Size kListSize{900, 450}, kButton{140, 60};
 constexpr Vec2 kListAt{0, -70};
-constexpr float kTextX = 560, kRefuseX = 680, kAgreeX = 830;
+constexpr float kTextX = 560, kRefuseX = 660, kAgreeX = 812;
 
 constexpr engine::LabelStyle kTextStyle{.size = 24, .maxWidth = 340};
 

@@ -29,12 +29,13 @@ constexpr int kOffered = 1;
 
 constexpr ui::Size kGridSize{900, 340}, kGridRow{900, 164}, kCell{156, 150}, kButton{220, 66};
 constexpr Vec2 kGridAt{0, -30}, kLeftButtonAt{-160, -248}, kRightButtonAt{160, -248}, kMiddleButtonAt{0, -248};
-constexpr float kCellPitch = 180, kPictureY = 14, kPriceY = -56, kCurrencyX = -54;
+constexpr float kCellPitch = 180, kPictureY = 14, kPriceY = -56, kCurrencyX = -56, kPriceX = -40, kDaysRight = 70;
 constexpr float kLargestPicture = 104;
 
-constexpr engine::LabelStyle kChipPrice{.size = 20, .color = ui::palette::kGold, .bold = true, .maxWidth = 86};
-constexpr engine::LabelStyle kPointPrice{.size = 20, .color = {124, 230, 92}, .bold = true, .maxWidth = 86};
-constexpr engine::LabelStyle kDaysStyle{.size = 18, .color = ui::palette::kMuted, .maxWidth = 140};
+constexpr engine::LabelStyle kChipPrice{.size = 20, .color = ui::palette::kGold, .bold = true, .maxWidth = 56};
+constexpr engine::LabelStyle kPointPrice{.size = 20, .color = {124, 230, 92}, .bold = true, .maxWidth = 56};
+constexpr engine::LabelStyle kDaysStyle{.size = 17, .color = ui::palette::kMuted, .maxWidth = 54};
+constexpr engine::LabelStyle kOwnDaysStyle{.size = 20, .color = ui::palette::kMuted, .maxWidth = 140};
 
 std::string text(std::string_view key) { return poker::text("GIFTMALL", key); }
 
@@ -158,12 +159,12 @@ void GiftMallPopup::addGrid(ui::UIListView& grid, const std::vector<Json>& cells
       const bool points = record["method"].asString() == "point";
       cell.add<ui::Sprite>({.at = price + Vec2{kCurrencyX, 0}, .scale = 0.6f},
                            points ? Res::Common_point_2 : Res::Common_coin_2);
-      cell.add<ui::Label>({.at = price + Vec2{-36, 8}, .anchor = ui::anchors::kLeft, .name = "gift.price"},
+      cell.add<ui::Label>({.at = price + Vec2{kPriceX, 0}, .anchor = ui::anchors::kLeft, .name = "gift.price"},
                           app::MoneyUtil::splitMoney(record["num"].asInt64()), points ? kPointPrice : kChipPrice);
-      cell.add<ui::Label>({.at = price + Vec2{-36, -9}, .anchor = ui::anchors::kLeft, .name = "gift.days"},
+      cell.add<ui::Label>({.at = price + Vec2{kDaysRight, 0}, .anchor = ui::anchors::kRight, .name = "gift.days"},
                           daysOf(record, true), kDaysStyle);
     } else {
-      cell.add<ui::Label>({.at = price, .name = "gift.days"}, daysOf(record, false), kDaysStyle);
+      cell.add<ui::Label>({.at = price, .name = "gift.days"}, daysOf(record, false), kOwnDaysStyle);
     }
     auto& frame = cell.add<ui::Sprite>({.at = cell.center(), .z = 2, .name = "gift.selected", .visible = index == 0},
                                        Res::gift_select);

@@ -37,10 +37,10 @@ constexpr Vec2 kBarAt{0, 96}, kListAt{0, -124};
 constexpr float kBadgeX = 60, kAvatarX = 160, kGenderX = 232, kNameX = 256, kVipX = 620, kChipX = 700, kMoneyX = 726;
 constexpr float kAvatarSize = 80, kVipScale = 0.8f;
 // Along the bar, from its left edge
-constexpr float kPlaceX = 110, kDividerX = 230, kOwnGenderX = 270, kOwnNameX = 294;
+constexpr float kPlaceX = 122, kDividerX = 230, kOwnGenderX = 270, kOwnNameX = 294;
 constexpr int kNameWidth = 24, kNameFontSize = 24;
 
-constexpr LabelStyle kPlaceStyle{.size = 26, .color = ui::palette::kGold, .bold = true};
+constexpr LabelStyle kPlaceStyle{.size = 26, .color = ui::palette::kGold, .bold = true, .maxWidth = 200};
 constexpr LabelStyle kNameStyle{.size = 24, .bold = true, .maxWidth = 330};
 constexpr LabelStyle kMoneyStyle{.size = 26, .color = ui::palette::kGold, .bold = true, .maxWidth = 190};
 constexpr LabelStyle kBadgeStyle{.size = 26, .bold = true, .maxWidth = 50};

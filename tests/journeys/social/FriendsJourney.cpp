@@ -120,7 +120,7 @@ TEST_F(FriendsJourney, FriendsPageOnAndAFriendWhoIsGoneIsReloadedFromPageOne) {
   EXPECT_EQ(rows("friends.row."), 15u);
 }
 
-TEST_F(FriendsJourney, AGiftRefusedForTheDayOrAFailedPageLeavesThePopupWorking) {
+TEST_F(FriendsJourney, AGiftRefusedForTheDayOrAPageFailedWithCodeZeroLeavesThePopupWorking) {
   open();
   befriendABot();
   server.web.faults["Friend-giveMoney"] = {.reply = Reply::refusal(1), .times = 1};
@@ -128,11 +128,13 @@ TEST_F(FriendsJourney, AGiftRefusedForTheDayOrAFailedPageLeavesThePopupWorking) 
   expectTip("FRIEND", "GIVE_MONEY_LIMIT");
   EXPECT_TRUE(player.canTap("friends.give"));
 
-  server.web.faults["Friend-getAllFriendsByPage"] = {.status = 500, .times = 1};
+  // A failure whose code is 0 still ends the request, so that the list asks again.
+  server.web.faults["Friend-getAllFriendsByPage"] = {.status = 0, .times = 1};
   tapAndSettle("friends.addTab");
   tapAndSettle("friends.listTab");
   tapAndSettle("friends.addTab");
   tapAndSettle("friends.listTab");
+  EXPECT_EQ(callsOf("Friend-getAllFriendsByPage"), 4u);
   EXPECT_TRUE(player.sees("friends.give"));
 }
 
