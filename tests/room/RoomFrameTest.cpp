@@ -76,6 +76,48 @@ TEST_F(RoomFrame, ARefusedLoginSaysWhyAndLeavesInItsGamesOwnTime) {
   }
 }
 
+TEST_F(RoomFrame, TheWaysOutFollowTheFamilyOfTheServer) {
+  struct Case {
+    Family family;
+    std::int64_t moneyAfterExit;
+    std::optional<std::string> exitRefusal;
+    bool leavesOnWarning, leavesWithOwnDeparture, standsWhenRefused;
+  };
+  const Case kCases[] = {
+      {families::table(), 4200, poker::text("DICE", "STR_MIXEDTEN_OUTROOM"), true, true, true},
+      {families::cardRoom(), 777, std::nullopt, false, false, false},
+  };
+  for (const auto& [family, moneyAfterExit, exitRefusal, leavesOnWarning, leavesWithOwnDeparture, standsWhenRefused] :
+       kCases) {
+    const auto inRoom = [] { return qv().app.name == "BareRoomScene"; };
+    qv().player.setMoney(100);
+    enterTable(family);
+    sitDown();
+    const std::size_t tips = player.tips().size();
+    arrives(ExitReply{.ret = 1});
+    player.wait(0.5s);
+    EXPECT_EQ(player.tips().size() > tips ? std::optional(player.tips().back()) : std::nullopt, exitRefusal);
+
+    arrives(SelfStood{.ret = 1, .money = 4200});
+    EXPECT_EQ(seats().find(self()) == nullptr, standsWhenRefused);
+
+    arrives(ServerStop{.ret = 1});
+    player.wait(3s);
+    EXPECT_EQ(inRoom(), !leavesOnWarning);
+    if (!inRoom()) enterTable(family);
+
+    arrives(PlayerLeft{.uid = self()});
+    player.wait(0.5s);
+    EXPECT_EQ(inRoom(), !leavesWithOwnDeparture);
+    if (!inRoom()) enterTable(family);
+
+    arrives(ExitReply{.money = 777});
+    player.waitForPlace(app::kHallScene);
+    EXPECT_EQ(qv().player.getMoney(), moneyAfterExit);
+    player.wait(1s);
+  }
+}
+
 TEST_F(RoomFrame, AReconnectionDropsWhatWasWaiting) {
   enterTable();
   qv().bus.pushEvent(app::GameSocket::EVT_PACKET_RECEIVED, Packet(StoodUp{.uid = kSari}));
