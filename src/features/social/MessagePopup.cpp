@@ -1,6 +1,7 @@
 #include "features/social/MessagePopup.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "app/Const.h"
 #include "app/Events.h"
@@ -137,7 +138,12 @@ void MessagePopup::requestMsgReward(const std::string& id) {
 void MessagePopup::markClaimed(const std::string& id) {
   const auto claimed = std::ranges::find_if(messages_, [&](const Json& row) { return row["id"].asString() == id; });
   if (claimed == messages_.end()) return;
-  claimed->set("sort", (*claimed)["sort"].asInt64() - kClaimedSink).set("status", 0);
+  // A claimed message sinks below the others; a sort at the bottom of the range stays there.
+  const std::int64_t sort = (*claimed)["sort"].asInt64();
+  const std::int64_t sunk = sort < std::numeric_limits<std::int64_t>::min() + kClaimedSink
+                                ? std::numeric_limits<std::int64_t>::min()
+                                : sort - kClaimedSink;
+  claimed->set("sort", sunk).set("status", 0);
   std::ranges::stable_sort(messages_,
                            [](const Json& a, const Json& b) { return a["sort"].asInt64() > b["sort"].asInt64(); });
   setMessageNew();
