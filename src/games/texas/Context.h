@@ -3,14 +3,14 @@
 #include "games/texas/views/SeatView.h"
 
 namespace room::betting {
+class ActionBar;
 class FeltChips;
-}
+class PreActionBar;
+}  // namespace room::betting
 
 namespace texas {
 
 class AnimManager;
-class BottomManager;
-class BottomWaitManager;
 class DealerManager;
 class PublicCardManager;
 
@@ -19,10 +19,10 @@ struct Context {
   DealerManager& dealerManager;
   SeatManager& seatManager;
   PublicCardManager& publicCardManager;
-  BottomWaitManager& bottomWaitManager;
+  room::betting::PreActionBar& bottomWaitManager;
   room::betting::FeltChips& feltChips;
   AnimManager& animManager;
-  BottomManager& bottomManager;
+  room::betting::ActionBar& bottomManager;
 };
 
 }  // namespace texas

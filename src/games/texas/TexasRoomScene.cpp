@@ -5,12 +5,13 @@
 #include "games/texas/DiceRes.h"
 #include "games/texas/RoomViewPosition.h"
 #include "games/texas/views/AnimManager.h"
-#include "games/texas/views/BottomManager.h"
-#include "games/texas/views/BottomWaitManager.h"
 #include "games/texas/views/DealerManager.h"
 #include "games/texas/views/PublicCardManager.h"
+#include "games/texas/views/RaiseSlider.h"
 #include "room/TableBalance.h"
+#include "room/betting/ActionBar.h"
 #include "room/betting/FeltChips.h"
+#include "room/betting/PreActionBar.h"
 #include "room/table/CardTypePopup.h"
 #include "room/table/ChipPile.h"
 
@@ -46,6 +47,33 @@ room::betting::FeltLayout feltLayout() {
           .betsFlat = [](Place place) { return place == Place{1} || place == Place{UserNum}; }};
 }
 
+room::betting::ActionBarArt actionBarArt() {
+  using namespace DiceRes;
+  return {.name = "texas",
+          .fold = Texas_room_fold,
+          .call = Texas_room_call,
+          .raise = Texas_room_raise,
+          .raiseDisabled = Texas_raise_disable,
+          .foldWord = Texas_fold_text,
+          .callCaption = {roomGreenPath, {{'h', kCheckWord}, {'c', kCallWord}, {'a', kAllInWord}}},
+          .raiseCaption = {roomYellowPath, {{'a', kRaiseWord}}},
+          .openPanel = [](Node& bar, const RaiseSlider::Options& options) -> room::betting::RaisePanel& {
+            return bar.add<RaiseSlider>({.z = -1}, options);
+          }};
+}
+
+room::betting::PreActionArt preActionArt() {
+  using namespace DiceRes;
+  constexpr float kWidestCaption = 150;
+  return {.call = "texas.preCall",
+          .callAny = "texas.callAny",
+          .on = Texas_room_raise_wait_d,
+          .off = Texas_room_raise_wait_n,
+          .callAnyWord = Texas_call_any,
+          .callCaption = {
+              raiseNumPath, {{'f', Texas_fold_check}, {'z', kWaitCallWord}, {'a', kWaitAllInWord}}, kWidestCaption}};
+}
+
 }  // namespace
 
 TexasRoomScene::TexasRoomScene()
@@ -66,10 +94,10 @@ Context TexasRoomScene::addViews() {
   return {.dealerManager = dealer_,
           .seatManager = seats_,
           .publicCardManager = add<PublicCardManager>(),
-          .bottomWaitManager = add<BottomWaitManager>(),
+          .bottomWaitManager = add<room::betting::PreActionBar>({}, preActionArt()),
           .feltChips = add<room::betting::FeltChips>({}, feltLayout()),
           .animManager = add<AnimManager>({}, dealer_.figure(), effects()),
-          .bottomManager = add<BottomManager>({}, seats_)};
+          .bottomManager = add<room::betting::ActionBar>({}, seats_, actionBarArt())};
 }
 
 }  // namespace texas

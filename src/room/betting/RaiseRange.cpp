@@ -14,8 +14,13 @@ std::int64_t RaiseRange::valueAt(double percent) const {
   if (percent <= 0) return valueMin;
   const std::int64_t raw = valueMin + std::llround(percent * static_cast<double>(valueMax - valueMin));
   if (percent >= 1 || raw >= valueMax) return valueMax;
-  const std::int64_t over = bigBlind > 0 ? raw % bigBlind : 0;
-  return std::clamp(raw - over + (2 * over > bigBlind ? bigBlind : 0), valueMin, valueMax);
+  return std::clamp(rounded(raw), valueMin, valueMax);
+}
+
+std::int64_t RaiseRange::rounded(std::int64_t amount) const {
+  if (unit <= 0) return amount;
+  const std::int64_t over = amount % unit;
+  return amount - over + (2 * over > unit ? unit : 0);
 }
 
 }  // namespace room::betting

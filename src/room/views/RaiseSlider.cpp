@@ -133,7 +133,7 @@ RaiseSlider& RaiseSlider::onButtonClicked(Callback callback) {
 }
 
 RaiseSlider& RaiseSlider::setABet(std::int64_t unit) {
-  aBet_ = bounded(unit);
+  range_.unit = bounded(unit);
   return *this;
 }
 
@@ -143,26 +143,26 @@ RaiseSlider& RaiseSlider::setMCarry(std::int64_t carry) {
 }
 
 RaiseSlider& RaiseSlider::setValueRange(std::int64_t min, std::int64_t max) {
-  valueMin_ = bounded(min);
-  valueMax_ = bounded(max);
-  const bool forcedAllIn = valueMin_ != 0 && (valueMax_ <= valueMin_ || mCarry_ <= valueMin_);
+  range_.valueMin = bounded(min);
+  range_.valueMax = bounded(max);
+  const bool forcedAllIn = range_.valueMin != 0 && (range_.valueMax <= range_.valueMin || mCarry_ <= range_.valueMin);
   thumb_.setTouchEnabled(!forcedAllIn);
   setSliderPercentValue(forcedAllIn ? 1 : 0);
   if (forcedAllIn) {
-    setValue(std::min(mCarry_, valueMax_));
+    setValue(std::min(mCarry_, range_.valueMax));
     showAllIn(true);
   }
   return *this;
 }
 
 RaiseSlider& RaiseSlider::setAddNum(const std::vector<std::int64_t>& amounts) {
-  const std::int64_t most = std::min(mCarry_, valueMax_);
+  const std::int64_t most = std::min(mCarry_, range_.valueMax);
   bool allInTaken = false;
   for (std::size_t index = 0; index + 1 < buttons_.size(); ++index) {
     AmountButton& button = *buttons_[index];
     button.setOffered(true);
     const std::int64_t asked = index < amounts.size() ? bounded(amounts[index]) : 0;
-    const std::int64_t amount = asked >= valueMin_ ? std::max(calc(asked), valueMin_) : calc(asked);
+    const std::int64_t amount = asked >= range_.valueMin ? std::max(calc(asked), range_.valueMin) : calc(asked);
     if (amount == 0) continue;
 
     const bool isAllIn = amount > most && !std::exchange(allInTaken, true);
@@ -180,19 +180,15 @@ RaiseSlider& RaiseSlider::hidePanel() {
   return *this;
 }
 
-std::int64_t RaiseSlider::calc(std::int64_t amount) const {
-  amount = bounded(amount);
-  if (aBet_ == 0) return amount;
-  const std::int64_t rest = amount % aBet_;
-  return amount - rest + (2 * rest > aBet_ ? aBet_ : 0);
-}
+std::int64_t RaiseSlider::calc(std::int64_t amount) const { return range_.rounded(bounded(amount)); }
 
 double RaiseSlider::getSliderPercentValue() const { return (double{thumb_.y()} - kThumbBottom) / kTravel; }
 
+// Unlike a slider of one turn, this one rounds its lower end too.
 std::int64_t RaiseSlider::getValue() const {
-  const auto range = static_cast<long double>(valueMax_ - valueMin_);
-  const std::int64_t raw = valueMin_ + std::llround(getSliderPercentValue() * range);
-  return raw == valueMax_ ? raw : std::min(std::max(calc(raw), valueMin_), valueMax_);
+  const auto span = static_cast<long double>(range_.valueMax - range_.valueMin);
+  const std::int64_t raw = range_.valueMin + std::llround(getSliderPercentValue() * span);
+  return raw == range_.valueMax ? raw : std::min(std::max(calc(raw), range_.valueMin), range_.valueMax);
 }
 
 void RaiseSlider::setSliderPercentValue(double fraction) {
@@ -204,7 +200,7 @@ void RaiseSlider::setSliderPercentValue(double fraction) {
 void RaiseSlider::applyFraction() {
   bar_.setPercentage(static_cast<float>(getSliderPercentValue() * 100));
   setValue(getValue());
-  showAllIn(valueMax_ != 0 && curValue_ == valueMax_);
+  showAllIn(range_.valueMax != 0 && curValue_ == range_.valueMax);
 }
 
 void RaiseSlider::setValue(std::int64_t value) {

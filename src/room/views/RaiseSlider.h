@@ -6,6 +6,7 @@
 
 #include "engine/Sheet.h"
 #include "room/Types.h"
+#include "room/betting/RaiseRange.h"
 
 namespace engine {
 class Particles;
@@ -63,7 +64,8 @@ class RaiseSlider : public Node {
   std::vector<AmountButton*> buttons_;
 
   Callback buttonClickedCallback_;
-  std::int64_t aBet_ = 0, mCarry_ = 0, valueMin_ = 0, valueMax_ = 0, curValue_ = 0;
+  betting::RaiseRange range_;
+  std::int64_t mCarry_ = 0, curValue_ = 0;
   float thumbTouchLastY_ = 0;
   int dragSteps_ = 0;
   bool allInSoundArmed_ = true;

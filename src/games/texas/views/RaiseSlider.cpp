@@ -9,9 +9,9 @@
 #include "engine/ProgressTimer.h"
 #include "games/texas/DiceRes.h"
 #include "games/texas/RoomViewPosition.h"
-#include "games/texas/views/Caption.h"
-#include "games/texas/views/SlidingBar.h"
 #include "room/TableBalance.h"
+#include "room/betting/Caption.h"
+#include "room/betting/SlidingBar.h"
 #include "ui/Audio.h"
 #include "ui/UIButton.h"
 
@@ -20,6 +20,8 @@ namespace {
 
 using namespace engine::actions;
 using engine::ProgressTimer;
+using room::betting::Caption;
+using room::betting::SlidingBar;
 using RoomViewPosition::fromBottomRight;
 
 constexpr Vec2 kTrackAt{-130, 330};  // from the bottom right corner; the rest from the track's centre
@@ -33,7 +35,7 @@ constexpr int kMovesPerClick = 12;
 
 RaiseSlider::RaiseSlider(const Options& options)
     : options_(options),
-      range_(RaiseRange::of(options.turn, options.smallBlind, options.stack)),
+      range_(RaiseRange::of(options.turn, options.unit, options.stack)),
       track_(add({.at = fromBottomRight(kTrackAt)})),
       fill_(track_.add<ProgressTimer>({.at = kFillAt}, DiceRes::kSliderFill, ProgressTimer::kBottomToTop)),
       thumb_(track_.add<Sprite>({.name = "texas.thumb"}, DiceRes::kSliderThumb)),
@@ -59,7 +61,7 @@ void RaiseSlider::addCatcher() {
 void RaiseSlider::addPresets() {
   Vec2 at = fromBottomRight({SlidingBar::kMiddle, SlidingBar::kRowHeight});
   for (const int blinds : kPresetBlinds) {
-    const std::int64_t amount = blinds * options_.smallBlind;
+    const std::int64_t amount = blinds * options_.unit;
     auto& preset = add<ui::UIButton>({.at = at, .name = base::fill("texas.preset.%s", blinds)},
                                      {.normal = DiceRes::Texas_room_raise_bet,
                                       .disable = DiceRes::Texas_room_raise_bet_gray,

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "games/texas/model/Hand.h"
+#include "room/betting/ActionBar.h"
 #include "room/betting/RaiseRange.h"
 
 namespace engine {
@@ -14,23 +15,15 @@ class UIButton;
 
 namespace texas {
 
-class Caption;
-
 // The raise panel of one turn: a slider with an all-in button at its top, and four preset amounts. It is open for as
 // long as it exists. Add it at the scene's origin.
-class RaiseSlider : public Node {
+class RaiseSlider : public room::betting::RaisePanel {
  public:
-  struct Options {
-    Turn turn;
-    std::int64_t smallBlind = 0, stack = 0;
-    std::function<void(std::int64_t)> onValue;   // the slider has moved
-    std::function<void(std::int64_t)> onChosen;  // a preset, or all-in
-    std::function<void()> onDismissed;           // a tap beside it
-  };
+  using Options = RaisePanel::Options;
 
   explicit RaiseSlider(const Options& options);
 
-  std::int64_t getValue() const { return range_.valueAt(percent_); }
+  std::int64_t getValue() const override { return range_.valueAt(percent_); }
 
  private:
   void addCatcher();
@@ -45,7 +38,7 @@ class RaiseSlider : public Node {
   Node& track_;
   engine::ProgressTimer& fill_;
   Sprite& thumb_;
-  Caption& readout_;
+  room::betting::Caption& readout_;
   ui::UIButton& allIn_;
   Ref<Node> allInEffects_, allInSparks_;
   float percent_ = 0, percentAtGrab_ = 0;

@@ -1,6 +1,6 @@
-#include "games/texas/views/Caption.h"
+#include "room/betting/Caption.h"
 
-namespace texas {
+namespace room::betting {
 namespace {
 
 // The glyphs' outlines overlap.
@@ -23,4 +23,4 @@ void Caption::show(std::string_view text) {
   setScale(width() > widest_ ? widest_ / width() : 1);
 }
 
-}  // namespace texas
+}  // namespace room::betting

@@ -1,12 +1,12 @@
-#include "games/texas/views/SlidingBar.h"
+#include "room/betting/SlidingBar.h"
 
 #include <utility>
 
 #include "engine/Actions.h"
-#include "games/texas/RoomViewPosition.h"
+#include "engine/Services.h"
 #include "ui/UIButton.h"
 
-namespace texas {
+namespace room::betting {
 namespace {
 
 using namespace engine::actions;
@@ -19,7 +19,7 @@ SlidingBar::SlidingBar(float depth) : depth_(depth) { setVisible(false); }
 
 ui::UIButton& SlidingBar::addButton(std::string_view name, float fromRight, ui::ButtonOptions options) {
   options.popModel = true;
-  return add<ui::UIButton>({.at = RoomViewPosition::fromBottomRight({fromRight, kRowHeight}), .name = name}, options);
+  return add<ui::UIButton>({.at = Vec2{engine::screen().right() + fromRight, kRowHeight}, .name = name}, options);
 }
 
 void SlidingBar::slideIn(base::Seconds wait, std::function<void()> beforeRising) {
@@ -36,4 +36,4 @@ void SlidingBar::slideOut() {
   run(sequence(moveTo(kSlide, {0, -depth_}), vanish()));
 }
 
-}  // namespace texas
+}  // namespace room::betting

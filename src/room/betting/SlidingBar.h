@@ -3,14 +3,14 @@
 #include <functional>
 
 #include "base/Time.h"
-#include "games/texas/Types.h"
+#include "room/Types.h"
 
 namespace ui {
 class UIButton;
 struct ButtonOptions;
 }  // namespace ui
 
-namespace texas {
+namespace room::betting {
 
 // A row of buttons along the bottom right of the screen, which slides up from below it. It starts hidden.
 class SlidingBar : public Node {
@@ -35,4 +35,4 @@ class SlidingBar : public Node {
   bool isCalled_ = false;
 };
 
-}  // namespace texas
+}  // namespace room::betting

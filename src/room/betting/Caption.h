@@ -1,9 +1,9 @@
 #pragma once
 
-#include "games/texas/Types.h"
+#include "room/Types.h"
 #include "ui/NumberImage.h"
 
-namespace texas {
+namespace room::betting {
 
 // The face of a betting button: a word, an amount or both, centred on its position and shrunk to fit. A text writes a
 // word as its letter: "c200" is the picture of "call" and 200.
@@ -23,4 +23,4 @@ class Caption : public ui::NumberImage {
   float widest_;
 };
 
-}  // namespace texas
+}  // namespace room::betting
