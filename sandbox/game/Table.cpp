@@ -251,6 +251,7 @@ void Table::tipDealer(Player& from, std::int64_t amount) {
   std::int64_t& money = balance(from.account);
   if (amount <= 0 || amount > money) return send(from, Tipped{kTipRefused});
   money -= amount;
+  if (Account* dealer = dealerToTip(); dealer && dealer != &from.account) balance(*dealer) += amount;
   broadcast(Tipped{0, from.uid(), money, moneyOf(from.account), amount});
 }
 

@@ -108,6 +108,8 @@ class Table : public base::Lifetime {
   virtual void onStood(Account&, int /*seat*/) {}
   virtual void announceSeat(Player& player);
   virtual int stateOf(const Player&) const { return 0; }  // `state` of SatDown
+  // Who receives a tip for the dealer; the house keeps it unless a player deals.
+  virtual Account* dealerToTip() { return nullptr; }
 
   Sandbox& sandbox() const { return setup_.sandbox; }
   base::Random& random() const;

@@ -143,6 +143,13 @@ TEST_F(PokDengTableTest, TheDealerQueueHandsTheSeatOnAndTheHouseComesBack) {
   EXPECT_EQ(ann.last<Start>().dSeatId, seat);
   ann.send(Bet{ann.uid, 100});
   EXPECT_EQ(ann.last<BetReply>().ret, PokDengTable::kRefused);  // the dealer does not stake
+  // A tip from another player reaches the dealer.
+  Client bob{sandbox, "bob", POKDENG_SOCKET_PROTOCOL()};
+  bob.send(LoginRoom{bob.uid, 300, tid, "{}"});
+  const std::int64_t dealerBefore = ann.account.money;
+  bob.send(Tip{bob.uid, 100});
+  EXPECT_EQ(bob.last<Tipped>().tips, 100);
+  EXPECT_EQ(ann.account.money, dealerBefore + 100);
 
   // Stepping down counts at the end of the hand: ann stands up and the house sits down again.
   ann.send(banker::Quit{ann.uid});

@@ -224,6 +224,11 @@ void PokDengTable::promote(int uid) {
   broadcast(banker::Changed{uid, dealerSeat_});
 }
 
+Account* PokDengTable::dealerToTip() {
+  Player* dealer = player(dealerUid_);
+  return dealer ? &dealer->account : nullptr;
+}
+
 void PokDengTable::onGrab(Player& from, int operType) {
   const auto queued = std::ranges::find(queue_, from.uid());
   if (operType == banker::Grab::kLeave) {

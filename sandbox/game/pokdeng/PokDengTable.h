@@ -46,6 +46,7 @@ class PokDengTable : public Table {
   void onPacket(Player& from, const protocol::Packet& packet) override;
   bool inRound(const Player& player) const override;
   void onStood(Account& account, int seat) override;
+  Account* dealerToTip() override;
 
   protocol::pokdeng::Player houseRecord() const;
   protocol::pokdeng::Player recordOf(const Player& player) const;
