@@ -52,6 +52,20 @@ std::string osName() {
 
 std::string deviceIdentifier() { return qv().consts.imei.value_or(qv().native.deviceId()); }
 
+// The message goes out, and says that it was taken even when the popup has gone meanwhile.
+app::WebCall tell(const std::string& question, const std::string& img) {
+  const Json fields{{"question", question}, {"img", img}, {"device", qv().consts.model}, {"os", osName()}};
+  Json form = fields;
+  form.merge(
+      {{"version", qv().consts.version}, {"gid", qv().consts.GID}, {"idfa", deviceIdentifier()}, {"act", "tell"}});
+  auto call = beforeLogin() ? qv().web.post(qv().consts.feedbackUrl, form) : qv().web.call("Feedback-tell", fields);
+  call.withSpinner()
+      .withTimeoutTip(app::TimeoutTip::once)
+      .withRefusalTip([](int, const Json&) { return poker::text("HTTP", "TIMEOUT"); })
+      .apply([](const Json&) { qv().tips.showTopTip(text("SUBMITSUCCESS")); });
+  return call;
+}
+
 }  // namespace
 
 FeedbackPopup::FeedbackPopup()
@@ -139,8 +153,7 @@ void FeedbackPopup::onSubmitBtnClicked() {
       [popup = ui::Ref<FeedbackPopup>(*this), question = question_](const std::string& url) {
         if (popup) return popup->requestTell(question, url);
         // Sent even when the popup has gone.
-        qv().web.call("Feedback-tell",
-                      {{"question", question}, {"img", url}, {"device", qv().consts.model}, {"os", osName()}});
+        tell(question, url);
       },
       [popup = ui::Ref<FeedbackPopup>(*this)] {
         if (popup) popup->sending_ = false;
@@ -148,21 +161,12 @@ void FeedbackPopup::onSubmitBtnClicked() {
 }
 
 void FeedbackPopup::requestTell(const std::string& question, const std::string& img) {
-  const Json fields{{"question", question}, {"img", img}, {"device", qv().consts.model}, {"os", osName()}};
-  Json form = fields;
-  form.merge(
-      {{"version", qv().consts.version}, {"gid", qv().consts.GID}, {"idfa", deviceIdentifier()}, {"act", "tell"}});
-  auto call = beforeLogin() ? qv().web.post(qv().consts.feedbackUrl, form) : qv().web.call("Feedback-tell", fields);
-  qv().loading.show();
-  call.withSpinner()
-      .withTimeoutTip(app::TimeoutTip::once)
-      .withRefusalTip([](int, const Json&) { return poker::text("HTTP", "TIMEOUT"); })
-      .settled(*this, [this] { sending_ = false; })
-      .then(*this, [this](const Json&) { onSubmitFeedBack(); });
+  tell(question, img).settled(*this, [this] { sending_ = false; }).then(*this, [this](const Json&) {
+    onSubmitFeedBack();
+  });
 }
 
 void FeedbackPopup::onSubmitFeedBack() {
-  qv().tips.showTopTip(text("SUBMITSUCCESS"));
   showQuestion("");
   clearPicture();
   requestFeedHistory();
