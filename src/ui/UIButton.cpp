@@ -99,7 +99,9 @@ void UIButton::click() {
   const base::Seconds now = kit().clock.now();
   const auto previous = std::exchange(lastClickTime_, now);
   if (options_.longcallback && now - clickTime_ >= kLongPress) return invoke(options_.longcallback);
-  if (!previous || now - *previous >= kDebounce) invoke(options_.callback);
+  // A release too soon after the previous one is no click, and its press must not stay open.
+  if (!previous || now - *previous >= kDebounce) return invoke(options_.callback);
+  invoke(options_.releaseCallback);
 }
 
 UIButton& UIButton::setParam(std::function<void()> callback) {

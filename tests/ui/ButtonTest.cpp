@@ -45,7 +45,9 @@ TEST_F(ButtonTest, TellsClickFromLongPressFromSlidingOff) {
   hold({button.worldBox().left() + 1, kAt.y}, 0.5s);
   hold(kAt, 2.5s);
   drag(kAt, {0, 200});
-  EXPECT_THAT(diary, ElementsAre("down", "click", "down", "long", "down", "off"));
+  hold(kAt, 0.02s);
+  hold(kAt, 0.02s);  // too soon after the last click
+  EXPECT_THAT(diary, ElementsAre("down", "click", "down", "long", "down", "off", "down", "click", "down", "off"));
 }
 
 TEST_F(ButtonTest, PopModelSleepsWhileAPopupIsOpen) {

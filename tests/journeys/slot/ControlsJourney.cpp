@@ -35,7 +35,7 @@ TEST_F(SlotJourney, HoldingTheButtonSpinsUntilItIsHeldAgain) {
   EXPECT_EQ(qv().player.getMoney(), account().money);
 }
 
-TEST_F(SlotJourney, AFingerThatSlidesOffTheButtonStartsNothing) {
+TEST_F(SlotJourney, APressThatEndsWithoutATapOrHoldStartsNothing) {
   openSlot();
   const auto point = player.reach(player.waitFor("slot.spin"));
   ASSERT_TRUE(point);
@@ -45,6 +45,18 @@ TEST_F(SlotJourney, AFingerThatSlidesOffTheButtonStartsNothing) {
   player.wait(3s);
   EXPECT_FALSE(slot()->getAutoCheckBox().isChecked());
   EXPECT_TRUE(spins().empty());
+
+  // A second tap too quick to count is no hold either.
+  sandbox::arrangeSlot(account(), quietGrid());
+  for (int tap = 0; tap < 2; ++tap) {
+    player.press(*point);
+    player.wait(0.03s);
+    player.release();
+  }
+  player.wait(3s);
+  EXPECT_FALSE(slot()->getAutoCheckBox().isChecked());
+  waitForRest();
+  EXPECT_EQ(spins().size(), 1u);
 }
 
 TEST_F(SlotJourney, ARefusedSpinEndsAutomaticSpinningAndGivesTheMachineBack) {
