@@ -25,8 +25,8 @@ FeltChips::FeltChips(FeltLayout layout, FeltLook look)
         look_.betPlate);
   }
   for (std::size_t pot = 0; pot < layout_.pots; ++pot)
-    pots_[pot].plate = &add<BetPlate>({.at = layout_.pot(pot), .name = base::fill("%s.pot.%s", layout_.name, pot + 1)},
-                                      look_.potPlate);
+    pots_[pot].plate =
+        &add<PotView>({.at = layout_.pot(pot), .name = base::fill("%s.pot.%s", layout_.name, pot + 1)}, look_.pot);
   showPlates();
 }
 
@@ -49,7 +49,7 @@ void FeltChips::updateBetMoney(Place place, std::int64_t total) {
 }
 
 void FeltChips::clearBetNode() {
-  for (Spot& bet : bets_) {
+  for (auto& bet : bets_) {
     bet.pile.remove();
     bet.plate->setAmount(bet.amount = 0);
   }
@@ -58,7 +58,7 @@ void FeltChips::clearBetNode() {
 // The piles are taken now, so that a bet of the next street is not swept up with them.
 void FeltChips::round(std::span<const std::int64_t> pots) {
   std::vector<Ref<ChipPile>> piles;
-  for (Spot& bet : bets_) {
+  for (auto& bet : bets_) {
     bet.amount = 0;
     if (bet.pile) piles.push_back(std::exchange(bet.pile, {}));
   }
@@ -110,8 +110,8 @@ void FeltChips::sweep(const std::vector<Ref<ChipPile>>& piles, bool intoOnePot) 
 }
 
 void FeltChips::showPlates() {
-  for (const Spot& bet : bets_) bet.plate->setAmount(bet.amount);
-  for (const Spot& pot : pots_) pot.plate->setAmount(pot.amount);
+  for (const auto& bet : bets_) bet.plate->setAmount(bet.amount);
+  for (const auto& pot : pots_) pot.plate->setAmount(pot.amount);
 }
 
 void FeltChips::stackPots() {

@@ -10,6 +10,7 @@
 #include "room/Types.h"
 #include "room/seats/SeatRotation.h"
 #include "room/table/BetPlate.h"
+#include "room/table/PotView.h"
 
 namespace room {
 class ChipPile;
@@ -32,7 +33,8 @@ struct FeltLayout {
 struct FeltLook {
   float pileBesideBet = 8, pileBesidePot = 48, chipStep = 5, flatChipStep = 1.5f;
   Vec2 betPlateAt{28, 2}, sweptTo{-48, -10};
-  BetPlate::Options betPlate{.size = {110, 30}, .textLeft = -12}, potPlate{};
+  BetPlate::Options betPlate{.size = {110, 30}, .textLeft = -12};
+  PotLook pot{};
   std::vector<int> potChipValues{1, 5, 15, 25};  // in betting units
   int mostRestored = 4, mostPaid = 8;            // chips of one value
   base::Seconds sweepStarts = 0.55s, platesChange = 0.6s, potsRestacked = 0.5s;
@@ -64,13 +66,14 @@ class FeltChips : public Node {
 
  private:
   // The plate and the pile catch up with the amount a moment after a street has ended.
+  template <class Plate>
   struct Spot {
     std::int64_t amount = 0;
-    BetPlate* plate = nullptr;
+    Plate* plate = nullptr;
     Ref<ChipPile> pile;
   };
 
-  Spot& betAt(Place place) { return bets_.at(number(place) - number(layout_.firstPlace)); }
+  Spot<BetPlate>& betAt(Place place) { return bets_.at(number(place) - number(layout_.firstPlace)); }
   void setPots(std::span<const std::int64_t> pots);
   void sweep(const std::vector<Ref<ChipPile>>& piles, bool intoOnePot);
   void showPlates();
@@ -79,7 +82,8 @@ class FeltChips : public Node {
 
   FeltLayout layout_;
   FeltLook look_;
-  std::vector<Spot> bets_, pots_;
+  std::vector<Spot<BetPlate>> bets_;
+  std::vector<Spot<PotView>> pots_;
   Sprite& banker_;
   Node& chips_;
   std::int64_t unit_ = 0;

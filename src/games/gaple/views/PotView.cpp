@@ -8,7 +8,7 @@
 #include "engine/Sprite.h"
 #include "games/gaple/DiceRes.h"
 #include "games/gaple/RoomViewPosition.h"
-#include "ui/NumberImage.h"
+#include "room/table/PotView.h"
 
 namespace gaple {
 namespace {
@@ -17,25 +17,28 @@ constexpr Vec2 kBetAt{0, -48};
 constexpr engine::LabelStyle kBetStyle{.size = 24, .color = {24, 176, 161}, .bold = true, .maxWidth = 170};
 constexpr float kTotalScale = 0.9f, kTotalWidth = 170;
 
+room::PotLook potLook() {
+  return {.plate = DiceRes::Gaple_room_pot_bg,
+          .coin = DiceRes::Gaple_room_coin,
+          .digits = DiceRes::winNumberPath,
+          .coinAt = potCoinPosition() - potPosition(),
+          .largest = kTotalScale,
+          .widest = kTotalWidth};
+}
+
 }  // namespace
 
 PotView::PotView()
     : bet_(add<Label>({.at = kBetAt, .name = "gaple.bet"}, "", kBetStyle)),
-      total_(add<ui::NumberImage>({.anchor = anchors::kCenter, .name = "gaple.pot"}, DiceRes::winNumberPath)) {
+      total_(add<room::PotView>({.z = -1, .name = "gaple.pot"}, potLook())) {
   setPosition(potPosition());
-  add<Sprite>({.z = -1}, DiceRes::Gaple_room_pot_bg);
-  add<Sprite>({.at = potCoinPosition() - potPosition()}, DiceRes::Gaple_room_coin);
   setBetTx(0);
-  setPotTx(0);
 }
 
 void PotView::setBetTx(std::int64_t money) {
   bet_.setText(poker::text("GAPLE", "BET") + ":" + app::MoneyUtil::splitMoney(money));
 }
 
-void PotView::setPotTx(std::int64_t money) {
-  total_.setNumber(money);
-  total_.setScale(std::min(kTotalScale, kTotalWidth / total_.width()));
-}
+void PotView::setPotTx(std::int64_t money) { total_.setAmount(money); }
 
 }  // namespace gaple

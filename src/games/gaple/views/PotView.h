@@ -4,8 +4,8 @@
 
 #include "games/gaple/Types.h"
 
-namespace ui {
-class NumberImage;
+namespace room {
+class PotView;
 }
 
 namespace gaple {
@@ -20,7 +20,7 @@ class PotView : public Node {
 
  private:
   Label& bet_;
-  ui::NumberImage& total_;
+  room::PotView& total_;
 };
 
 }  // namespace gaple
