@@ -52,8 +52,30 @@ TEST_P(DiceTour, AHiLoRoundFromTheShakeToTheSettlement) {
   shoot("dice_lit");
   player.wait(2.6s);
   shoot("dice_settlement");
-  player.wait(2s);
-  shoot("dice_settled");
+  player.waitFor("room.result.title");
+  player.wait(0.5s);
+  shoot("dice_overlay");
+  player.tap("room.result");
+  waitForState(State::shaking);
+  player.tap("dice.history");
+  player.wait(0.6s);
+  shoot("dice_history");
+}
+
+TEST_P(DiceTour, TipsAndAGoldTableBetweenRounds) {
+  join(600);
+  waitForState(State::betting);
+  player.tap("dice.tip");
+  player.wait(0.6s);
+  shoot("dice_tip");
+  player.tap("room.menu");
+  player.tap("menu.back");
+  player.wait(1.5s);
+  server.accounts.newest().gold = 50'000;
+  join(10600);
+  waitForState(State::waiting);
+  player.wait(8s);
+  shoot("dice_gold_waiting");
 }
 
 TEST_P(DiceTour, AFishPrawnCrabTable) {

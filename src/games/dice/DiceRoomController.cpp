@@ -7,13 +7,17 @@
 #include "app/Services.h"
 #include "app/net/GameSocket.h"
 #include "games/dice/views/AreaLayer.h"
+#include "games/dice/views/Banker.h"
 #include "games/dice/views/BettingClock.h"
 #include "games/dice/views/ChipBar.h"
 #include "games/dice/views/ChipLayer.h"
 #include "games/dice/views/Cup.h"
+#include "games/dice/views/History.h"
 #include "room/RoomScene.h"
 #include "room/TableBalance.h"
 #include "room/anim/AnimManager.h"
+#include "room/anim/ResultOverlay.h"
+#include "room/table/WaitNotice.h"
 #include "rules/DiceChips.h"
 #include "ui/Audio.h"
 
@@ -25,9 +29,13 @@ using room::ownUid;
 
 constexpr base::Seconds kLightAfterOpening = 1.8s, kSettleAfterLight = 2.5s;
 constexpr Vec2 kBankerAt{0, -100};  // from the top centre
-constexpr Vec2 kAmountRise{0, 40};
-constexpr int kMostDoublings =
-    8;  // a sane amount doubled this often still fits  // a seat's rising amount starts above its centre
+constexpr Vec2 kAmountRise{0, 40};  // a seat's rising amount starts above its centre
+constexpr int kMostDoublings = 8;   // a sane amount doubled this often still fits
+constexpr base::Seconds kOwnResultShown = 5s;
+constexpr int kOverlayZ = 90;  // over the table, under the room's effects
+constexpr int kElevenType = 12, kElevenSum = 11;
+constexpr std::int64_t kRateAbove = 3;
+constexpr int kStreakAbove = 2;
 
 std::int64_t netOf(const messages::Outcome& outcome) {
   std::int64_t net = 0;
@@ -67,6 +75,11 @@ void DiceRoomController::repeat() {
   qv().socket.send(messages::Rebet{ownUid()});
 }
 
+void DiceRoomController::tip() {
+  const std::size_t chip = variant_.rules == rules::dice::Variant::HiLo ? 2 : 0;
+  qv().socket.send(protocol::Tip{ownUid(), chips_.at(chip)});
+}
+
 void DiceRoomController::onSatDown(int uid, room::SeatView&) {
   if (variant_.hasStreaks) streaks_.forget(uid);
   if (uid == ownUid()) views_.bar.setVisible(true);
@@ -84,6 +97,8 @@ void DiceRoomController::enterGame(const messages::LoginReply& reply) {
   views_.areas.clearOwnStakes();
   views_.clock.stop();
   views_.cup.putAway();
+  views_.waiting.hide();
+  clearOwnResult();
   model_ = {};
   if (!acceptLogin(reply.ret, reply.level)) return;
   readRoom(reply.level);
@@ -96,6 +111,10 @@ void DiceRoomController::enterGame(const messages::LoginReply& reply) {
   for (const PlacedBet& placed : model_.bets()) showBet(placed, false);
   showOwnStakes();
   if (model_.isBettingOpen()) views_.clock.start(reply.time);
+  if (reply.state == static_cast<int>(TableModel::State::waiting)) views_.waiting.show();
+  std::vector<rules::dice::Roll> rolls;
+  for (const messages::Roll& roll : reply.points) rolls.push_back({roll.p1, roll.p2, roll.p3});
+  views_.history.replace(rolls);
   views_.bar.setVisible(views_.seats.isSelfSeated());
 }
 
@@ -121,6 +140,8 @@ void DiceRoomController::restoreSeats(const messages::LoginReply& reply) {
 
 void DiceRoomController::onStart(const messages::Start&) {
   finishPendingRound();
+  clearOwnResult();
+  views_.waiting.hide();
   model_.startRound();
   views_.chips.clear();
   views_.areas.clearOwnStakes();
@@ -168,6 +189,9 @@ void DiceRoomController::onRebetReply(const messages::RebetReply& reply) {
 
 void DiceRoomController::onTipped(const protocol::Tipped& tipped) {
   if (tipped.ret != 0) return;
+  views_.banker.tipped(
+      views_.seats.viewOf(tipped.uid) ? std::optional(views_.seats.viewOf(tipped.uid)->pointAt()) : std::nullopt,
+      tipped.tips);
   views_.seats.updateMoney(tipped.uid, tipped.money);
   if (tipped.uid == ownUid()) showOwnBalance(tipped.money);
 }
@@ -178,6 +202,7 @@ void DiceRoomController::onGameEnd(const messages::GameEnd& end) {
   views_.clock.stop();
   views_.bar.setRepeatEnabled(false);
   pending_ = saneEnd(end);
+  rollRecorded_ = false;
   views_.cup.open({end.p1, end.p2, end.p3});
   roundTimers_.delayCall(kLightAfterOpening, [this] { light(); });
   roundTimers_.delayCall(kLightAfterOpening + kSettleAfterLight, [this] { settle(); });
@@ -191,6 +216,7 @@ void DiceRoomController::light() {
 void DiceRoomController::settle() {
   if (!pending_) return;
   const auto won = rules::dice::winningBets(variant_.rules, {pending_->p1, pending_->p2, pending_->p3});
+  recordRoll();
   const Vec2 banker = fromTopCentre(kBankerAt) - tableCentre();
   const base::Seconds flights =
       views_.chips.settle(won, *pending_, chips_, rateNum_, banker, [this](int uid) { return onTable(uid); });
@@ -199,20 +225,59 @@ void DiceRoomController::settle() {
 
 void DiceRoomController::finish(bool animated) {
   if (!pending_) return;
+  recordRoll();
   const messages::GameEnd end = *std::exchange(pending_, std::nullopt);
   views_.areas.clearOwnStakes();
+  if (animated) views_.waiting.show();
   for (const messages::Outcome& outcome : end.user) {
     const std::int64_t net = netOf(outcome);
     if (variant_.hasStreaks && !outcome.betInfo.empty()) streaks_.record(outcome.uid, net);
     if (outcome.uid == ownUid()) {
       if (!outcome.betInfo.empty()) ownWon_ = net > 0;
       showOwnBalance(outcome.allmoney);
+      if (animated && variant_.hasOverlay && !outcome.betInfo.empty()) showOwnResult(outcome, {end.p1, end.p2, end.p3});
     } else {
       views_.seats.updateMoney(outcome.uid, outcome.allmoney);
     }
     const room::SeatView* seat = views_.seats.viewOf(outcome.uid);
     if (animated && seat && !outcome.betInfo.empty()) scene_.effects().playAddMoney(net, seat->pointAt() + kAmountRise);
   }
+}
+
+void DiceRoomController::recordRoll() {
+  if (!pending_ || std::exchange(rollRecorded_, true)) return;
+  views_.history.record({pending_->p1, pending_->p2, pending_->p3});
+}
+
+// The kind of overlay follows the round: eleven, a high rate, a streak, or a plain win; a loss after a loss differs.
+void DiceRoomController::showOwnResult(const messages::Outcome& outcome, rules::dice::Roll roll) {
+  using Kind = room::ResultOverlay::Kind;
+  const std::int64_t net = netOf(outcome);
+  net > 0 ? (++ownWins_, ownLosses_ = 0) : (ownWins_ = 0, ++ownLosses_);
+  room::ResultOverlay::Options options{.kind = ownLosses_ > 1 ? Kind::lossAgain : Kind::loss,
+                                       .amount = "-" + room::amountText(-std::min<std::int64_t>(net, 0))};
+  if (net > 0) {
+    std::int64_t rate = 0;
+    bool eleven = false;
+    for (const messages::SettledBet& bet : outcome.betInfo) {
+      eleven = eleven || (bet.type == kElevenType && roll.sum() == kElevenSum);
+      if (bet.chip > 0 && bet.win > bet.chip) rate = std::max(rate, (bet.win - bet.chip) / bet.chip);
+    }
+    options.amount = "+" + room::amountText(net);
+    options.kind = eleven                    ? Kind::eleven
+                   : rate > kRateAbove       ? Kind::rate
+                   : ownWins_ > kStreakAbove ? Kind::streak
+                                             : Kind::win;
+    options.times = options.kind == Kind::rate ? static_cast<int>(rate) : options.kind == Kind::streak ? ownWins_ : 0;
+  }
+  clearOwnResult();
+  overlay_ = scene_.add<room::ResultOverlay>({.z = kOverlayZ}, options);
+  overlayTimers_.delayCall(kOwnResultShown, [this] { clearOwnResult(); });
+}
+
+void DiceRoomController::clearOwnResult() {
+  overlayTimers_.clearAll();
+  overlay_.remove();
 }
 
 void DiceRoomController::finishPendingRound() {

@@ -10,21 +10,30 @@
 #include "rules/DiceChips.h"
 #include "rules/WinStreak.h"
 
+namespace room {
+class WaitNotice;
+}
+
 namespace dice {
 
 class AreaLayer;
+class Banker;
 class BettingClock;
 class ChipBar;
 class ChipLayer;
 class Cup;
+class History;
 
 using Seats = room::SeatsOf<DiceSeat>;
 
 struct Views {
   AreaLayer& areas;
   ChipLayer& chips;
+  Banker& banker;
   Cup& cup;
+  room::WaitNotice& waiting;
   BettingClock& clock;
+  History& history;
   ChipBar& bar;
   Seats& seats;
 };
@@ -40,6 +49,8 @@ class DiceRoomController : public room::RoomController {
   // A tap on an area: true when it was taken.
   bool tapArea(rules::dice::Bet bet);
   void repeat();
+  // The third room chip at Hi-Lo, the first at fish-prawn-crab.
+  void tip();
 
  private:
   void onSatDown(int uid, room::SeatView& view) override;
@@ -60,11 +71,15 @@ class DiceRoomController : public room::RoomController {
   void showBet(const PlacedBet& placed, bool animated);
   void light();
   void settle();
+  // Once a round, when its settlement starts or is cut short.
+  void recordRoll();
   // Balances, streaks and rising amounts of the round that has ended. Without flights when it is cut short.
   void finish(bool animated);
   // A round's start or a login ends the last round's reveal and settlement at once.
   void finishPendingRound();
   void showOwnBalance(std::int64_t balance);
+  void showOwnResult(const protocol::dice::Outcome& outcome, rules::dice::Roll roll);
+  void clearOwnResult();
   void showOwnStakes();
   std::optional<Vec2> onTable(int uid) const;
   Vec2 tableCentre() const;
@@ -78,6 +93,10 @@ class DiceRoomController : public room::RoomController {
   int rateNum_ = 0, doubling_ = 0;
   bool ownWon_ = false;
   std::optional<protocol::dice::GameEnd> pending_;
+  bool rollRecorded_ = false;
+  int ownWins_ = 0, ownLosses_ = 0;  // in a row
+  room::Ref<room::Node> overlay_;
+  poker::SchedulerPool overlayTimers_{*this};
   poker::SchedulerPool roundTimers_{*this};
 };
 

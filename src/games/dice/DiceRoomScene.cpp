@@ -1,6 +1,7 @@
 #include "games/dice/DiceRoomScene.h"
 
 #include "app/Services.h"
+#include "core/Services.h"
 #include "engine/Sprite.h"
 #include "ui/RulePopup.h"
 
@@ -10,7 +11,7 @@ namespace {
 constexpr float kRulesWidth = 880;
 constexpr std::string_view kRules = "platform/image/diceyxxroom/rule_content.png";
 constexpr std::string_view kCrabRules = "platform/image/yxxroom/yxx_rule.png";
-constexpr Vec2 kClockAt{108, -124};  // from the top centre, beside the resting cup
+constexpr Vec2 kHiLoClockAt{193, 175}, kCrabsClockAt{177, 231};  // from the centre
 // Over the chips, which lie over the seats.
 constexpr int kStakesZ = 1;
 // The faces and chat sit higher than at the other tables, above the own seat; Hi-Lo's shop sits low on the right.
@@ -21,7 +22,7 @@ constexpr room::Place kOwnPlace{5};
 
 room::RoomOptions optionsOf(const Variant& variant) {
   return {.name = variant.roomName,
-          .sheets = {ChipLayer::kSheet},
+          .sheets = {ChipLayer::kSheet, Banker::kBreathSheet, Banker::kNodSheet},
           .background = variant.background,
           .goldBackground = variant.goldBackground.empty() ? variant.background : variant.goldBackground,
           .chatPhrases = variant.chatPhrases,
@@ -41,11 +42,15 @@ DiceRoomScene::DiceRoomScene(const Variant& variant)
                              .stakes = &stakes_})),
       seatLayer_(add()),
       chips_(add<ChipLayer>({.at = fromCentre({})}, variant_)),
+      banker_(add<Banker>({}, {.variant = &variant_, .effects = &effects(), .onTip = [this] { controller_.tip(); }})),
       cup_(add<Cup>({}, variant_)),
-      clock_(add<BettingClock>({.at = fromTopCentre(kClockAt)})),
+      waiting_(add<room::WaitNotice>({.at = fromCentre({})}, poker::text("DICE", "WAIT_AMINUTE"))),
+      clock_(add<BettingClock>(
+          {.at = fromCentre(variant_.rules == rules::dice::Variant::HiLo ? kHiLoClockAt : kCrabsClockAt)}, variant_)),
+      history_(add<History>({}, variant_)),
       bar_(add<ChipBar>({.visible = false}, {.variant = &variant_, .onRepeat = [this] { controller_.repeat(); }})),
       seats_(seatLayer_, {.rotation = {.seats = UserNum, .ownPlace = kOwnPlace}, .sitRequest = variant_.sitRequest}),
-      controller_(*this, variant_, {areas_, chips_, cup_, clock_, bar_, seats_}) {
+      controller_(*this, variant_, {areas_, chips_, banker_, cup_, waiting_, clock_, history_, bar_, seats_}) {
   tableArt().add<room::Sprite>({.at = fromCentre({})}, variant_.areas);
 }
 

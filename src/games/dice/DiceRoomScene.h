@@ -2,11 +2,14 @@
 
 #include "games/dice/DiceRoomController.h"
 #include "games/dice/views/AreaLayer.h"
+#include "games/dice/views/Banker.h"
 #include "games/dice/views/BettingClock.h"
 #include "games/dice/views/ChipBar.h"
 #include "games/dice/views/ChipLayer.h"
 #include "games/dice/views/Cup.h"
+#include "games/dice/views/History.h"
 #include "room/RoomScene.h"
+#include "room/table/WaitNotice.h"
 
 namespace dice {
 
@@ -29,8 +32,11 @@ class DiceRoomScene : public room::RoomScene {
   AreaLayer& areas_;
   Node& seatLayer_;
   ChipLayer& chips_;
+  Banker& banker_;
   Cup& cup_;
+  room::WaitNotice& waiting_;
   BettingClock& clock_;
+  History& history_;
   ChipBar& bar_;
   Seats seats_;
   DiceRoomController controller_;

@@ -49,6 +49,7 @@ const Variant kFishPrawnCrab{
     .sitRequest = room::SitRequest::anySeat,
     .hasStreaks = false,
     .hasDoubling = false,
+    .hasOverlay = false,
     .seats = {{{218, 309},
                {363, 309},
                {kCrabSide, 122},

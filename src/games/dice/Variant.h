@@ -31,7 +31,7 @@ struct Variant {
   // Hi-Lo hides the free seats from a seated player; fish-prawn-crab always shows them.
   bool hidesFreeSeats = true;
   room::SitRequest sitRequest = room::SitRequest::thatSeat;
-  bool hasStreaks = true, hasDoubling = true;
+  bool hasStreaks = true, hasDoubling = true, hasOverlay = true;
   // Seat centres by place 1 to 9 on a 16:9 screen, from the screen's centre; the side columns keep to the edges of a
   // narrower screen.
   std::array<Vec2, UserNum> seats;

@@ -145,6 +145,39 @@ TEST_F(DiceJourney, ALostConnectionInAnyStateComesBackToTheServersTable) {
   }
 }
 
+TEST_F(DiceJourney, ATipPaysTheBankerTheThirdChipAndTheHistoryListsEveryRoll) {
+  join(600);
+  waitForBetting();
+  const std::int64_t before = account().money;
+  player.tap("dice.tip");
+  player.waitUntil([&] { return account().money < before; });
+  EXPECT_EQ(before - account().money, table().level().chips.at(2));
+  player.waitUntil([&] { return room::tableBalance() == account().money; });
+  waitForTheSettlement();
+  waitForBetting();
+  player.tap("dice.history");
+  player.waitFor("dice.history.1");
+  EXPECT_EQ(player.all("dice.history.2").size(), table().history().size() > 1 ? 1u : 0u);
+}
+
+TEST_F(DiceJourney, AWinShowsTheOwnResultAndALossAfterALossSaysSo) {
+  join(600);
+  waitForBetting();
+  table().loadDice({5, 5, 1});
+  bet(kEleven);
+  waitForState(State::waiting);
+  player.waitFor("room.result", 20s);
+  EXPECT_EQ(player.reads("room.result.amount").front(), '+');
+  for (int round = 0; round < 2; ++round) {
+    waitForBetting();
+    table().loadDice({6, 6, 6});
+    bet(kSmall);
+    waitForTheSettlement();
+  }
+  player.waitFor("room.result.amount");
+  EXPECT_EQ(player.reads("room.result.amount").front(), '-');
+}
+
 TEST_F(DiceJourney, FishPrawnCrabBetsOnAClickAndPaysTheAnimalsRolled) {
   join(200);
   waitForBetting();

@@ -13,13 +13,14 @@ namespace {
 using namespace engine::actions;
 
 constexpr std::string_view kFace = "image/diceroom/dice_clock_bg.png";
-constexpr int kWarnFrom = 3;
+constexpr int kWarnFrom = 5;
 constexpr int kTick = 1;
 
 }  // namespace
 
-BettingClock::BettingClock()
-    : label_(add<room::Sprite>({.name = "dice.clock"}, kFace)
+BettingClock::BettingClock(const Variant& variant)
+    : variant_(variant),
+      label_(add<room::Sprite>({.name = "dice.clock"}, kFace)
                  .add<room::Label>({.name = "dice.clock.seconds"}, "0", engine::LabelStyle{.size = 30, .bold = true})) {
   label_.setPosition(label_.parent()->center() + Vec2{0, -4});
   setVisible(false);

@@ -7,7 +7,7 @@ namespace dice {
 // The seconds left to bet, counted down once a second beside the banker; it shows 0 once time is up.
 class BettingClock : public room::Node {
  public:
-  BettingClock();
+  explicit BettingClock(const Variant& variant);
 
   void start(int seconds);
   void stop();
@@ -16,6 +16,7 @@ class BettingClock : public room::Node {
  private:
   void show();
 
+  const Variant& variant_;
   room::Label& label_;
   int left_ = 0;
 };

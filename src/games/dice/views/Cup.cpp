@@ -11,7 +11,7 @@ using namespace engine::actions;
 using room::Sprite;
 
 constexpr std::string_view kBottom = "image/diceyxxroom/cup_bttom.png", kTop = "image/diceyxxroom/cup_top.png";
-constexpr Vec2 kRestAt{0, -128};  // from the top centre, under the banker
+constexpr Vec2 kRestAt{118, -78};  // from the top centre, beside the banker
 constexpr float kRestScale = 0.42f;
 constexpr std::array<Vec2, 3> kDiceAt{{{-40, 8}, {40, 8}, {0, -24}}};
 constexpr Vec2 kLidLift{0, 150};
