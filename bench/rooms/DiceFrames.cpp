@@ -20,7 +20,7 @@ using State = sandbox::DiceTable::State;
 constexpr std::size_t kChips = 10'000;
 constexpr int kHiLo = 600;
 
-dice::DiceRoomScene& room() { return dynamic_cast<dice::DiceRoomScene&>(*qv().director.runningScene()); }
+dice::DiceRoomScene& diceRoom() { return dynamic_cast<dice::DiceRoomScene&>(*qv().director.runningScene()); }
 
 // Each bet is split into forty-one chips: ten of each room chip and one odd one.
 std::int64_t fullSplitOf(const std::vector<std::int64_t>& chips) {
@@ -50,13 +50,13 @@ int main() {
   const sandbox::Player* bettor = table()->seated().front();
   const auto areas = rules::dice::areasOf(rules::dice::Variant::HiLo);
   const std::int64_t amount = fullSplitOf(table()->level().chips);
-  for (std::size_t bet = 0; room().chips().chipCount() + bet * 41 < kChips + 41; ++bet) {
+  for (std::size_t bet = 0; diceRoom().chips().chipCount() + bet * 41 < kChips + 41; ++bet) {
     const auto& area = areas[bet % areas.size()];
     server.game.send(uid, protocol::dice::OtherBet{bettor->uid(), bettor->seat, area.bet.type, area.bet.param, amount,
                                                    table()->balance(bettor->account)});
   }
-  runUntil([&] { return room().chips().chipCount() >= kChips || table()->state() != State::betting; });
-  if (room().chips().chipCount() < kChips) throw std::runtime_error("the chips did not all land in time");
+  runUntil([&] { return diceRoom().chips().chipCount() >= kChips || table()->state() != State::betting; });
+  if (diceRoom().chips().chipCount() < kChips) throw std::runtime_error("the chips did not all land in time");
 
   std::vector<double> carrying, settling;
   int drawCalls = 0;
@@ -66,7 +66,7 @@ int main() {
     drawCalls = std::max(drawCalls, qv().canvas().drawCalls());
   };
   while (table()->state() == State::betting) timeFrame(carrying);
-  while (room().chips().chipCount() > 0 && table()->state() != State::shaking) timeFrame(settling);
+  while (diceRoom().chips().chipCount() > 0 && table()->state() != State::shaking) timeFrame(settling);
 
   fmt::print("dice_chips {} chips\n", kChips);
   fmt::print("dice_frame_ms {:.2f} ms\n", bench::median(carrying));
