@@ -1,0 +1,62 @@
+#include "rules/KingHand.h"
+
+#include <algorithm>
+#include <array>
+
+#include "rules/Card.h"
+
+namespace rules {
+namespace {
+
+constexpr int kFaceValue = 10, kLowAce = 1;
+
+// Ace 1, then two to king as their rank; 0 for a byte that is no card.
+int lowRank(int byte) {
+  const Card card = Card::fromByte(byte);
+  if (!card.isValid()) return 0;
+  return card.rank == Card::kAce ? kLowAce : card.rank;
+}
+
+int pointsOf(int byte) { return std::min(lowRank(byte), kFaceValue); }
+
+}  // namespace
+
+int kingPoints(std::span<const int> cards) {
+  int sum = 0;
+  for (const int card : cards) sum += pointsOf(card);
+  return sum;
+}
+
+std::optional<std::vector<int>> kingSuggestedDiscard(std::span<const int> cards) {
+  struct Group {
+    int weight = 0, points = 0;
+  };
+  std::array<Group, Card::kAce> groups{};  // by low rank; 0 holds what is no card
+  for (const int card : cards) {
+    const int rank = lowRank(card);
+    if (rank == 0) continue;
+    groups[rank].weight += rank;
+    groups[rank].points += pointsOf(card);
+  }
+  int best = 0;
+  for (int rank = kLowAce; rank < static_cast<int>(groups.size()); ++rank) {
+    const Group& group = groups[rank];
+    if (group.weight == 0) continue;
+    const Group& leader = groups[best];
+    if (best == 0 || group.weight > leader.weight || (group.weight == leader.weight && group.points >= leader.points))
+      best = rank;
+  }
+  if (best == 0) return std::nullopt;
+  std::vector<int> chosen;
+  for (const int card : cards)
+    if (lowRank(card) == best) chosen.push_back(card);
+  return chosen;
+}
+
+bool kingHandOrder(int a, int b) {
+  const int rankA = lowRank(a), rankB = lowRank(b);
+  if (rankA != rankB) return rankA < rankB;
+  return Card::fromByte(a).suit < Card::fromByte(b).suit;
+}
+
+}  // namespace rules
