@@ -154,6 +154,52 @@ TEST(Tables, ReadGapleAndKing) {
                            "cards=[14] cardtype=3}] calluid=8");
 }
 
+// Each of King's remaining server formats, read to its last byte in the King room.
+TEST(Tables, ReadTheRestOfKing) {
+  expectRead<Chat>(kKing, 0x2003, "i7 shi", R"(message="hi")");
+  expectRead<Face>(kKing, 0x2004, "i7 s3", R"(info="3")");
+  expectRead<ChangeTableReply>(kKing, 0x2006, "b3 i0", "ret=3 tid=0");
+  expectRead<AddFriend>(kKing, 0x2007, "i7 i8", "toUid=8");
+  expectRead<PlayerLeft>(kKing, 0x200E, "i7 i2", "seatId=2");
+  expectRead<ServerStop>(kKing, 0x200F, "i1", "ret=1");
+  expectRead<SitReply>(kKing, 0x2010, "b0 i2 l5", "seatId=2 money=5");
+  expectRead<SitReply>(kKing, 0x2010, "b4", "ret=4");
+  expectRead<Tipped>(kKing, 0x2013, "b0 i7 l1 l2 l3", "curry=1 money=2 tips=3");
+  expectRead<SendPropReply>(kKing, 0x2014, "b1", "ret=1");
+  expectRead<RefreshMoney>(kKing, 0x2100, "l1 l2 l3", "money=1 gold=2 safebox=3");
+  expectRead<RefreshMoneyUid>(kKing, 0x2101, "i7 l1 l2 l3", "money=1 gold=2 safebox=3");
+  expectRead<king::Start>(kKing, 0x4001, "i7 i2 i100 i0 i0 b1 b14", "cards=[14]");
+  expectRead<SatDown>(kKing, 0x4002, "i7 i1 l5 l6 su sg", R"(gold=6 userinfo="u" gameinfo="g")");
+  expectRead<king::Turn>(kKing, 0x4003, "i7 i15 b1 b1", "time=15 type=1 cancall=1");
+  expectRead<king::Discarded>(kKing, 0x4005, "i7 b1 b3 b2 b5 b21", "iscall=1 cardsnum=3 cards=[5 21]");
+  expectRead<StoodUp>(kKing, 0x4006, "i7 i2", "seatId=2");
+  expectRead<PropThrown>(kKing, 0x4007, "i7 i8 l2 i3", "money=2 id=3");
+  expectRead<king::Drew>(kKing, 0x4008, "i7 b30 b6 i15", "cards=30 userCards=6 time=15");
+  expectRead<ReadyTime>(kKing, 0x4009, "b5", "time=5");
+  expectRead<AutoPlay>(kKing, 0x4011, "b1", "isAuto=1");
+  expectRead<king::GetCardReply>(kKing, 0x2016, "b0 b2 b21 b30 b6 i15",
+                                 "nexttype=2 card=21 pokernum=30 handcardnum=6 time=15");
+  expectRead<king::GetCardReply>(kKing, 0x2016, "b1", "ret=1");
+  expectRead<king::OutCardReply>(kKing, 0x2017, "b0", "ret=0");
+  expectRead<king::PkReply>(kKing, 0x2018, "b2", "ret=2");
+  expectRead<king::LoginReply>(kKing, 0x2001, "b14", "ret=14");
+  expectRead<king::LoginReply>(kKing, 0x2001, "b0 i12 i1 i0 i100 i-1 b0", "dealerId=-1 users=[]");
+}
+
+// King's requests that it shares with every room.
+TEST(Tables, BuildKingsSharedRequests) {
+  expectSent(kKing, LoginRoom{7, 900, 12, "{}"}, 0x2001, "i7 i900 i12 s{}");
+  expectSent(kKing, ExitRoom{7}, 0x2002, "i7");
+  expectSent(kKing, ChangeTable{7}, 0x2006, "i7");
+  expectSent(kKing, AddFriend{7, 8}, 0x2007, "i7 i8");
+  expectSent(kKing, SitDown{7, -1}, 0x2010, "i7 i-1");
+  expectSent(kKing, Tip{7, 50}, 0x2013, "i7 l50");
+  expectSent(kKing, SendProp{7, 8, 2, 40}, 0x2014, "i7 i8 i2 l40");
+  expectSent(kKing, king::GetCard{7}, 0x2016, "i7");
+  expectSent(kKing, king::Pk{7}, 0x2018, "i7");
+  expectSent(kKing, CancelAutoPlay{7}, 0x2019, "i7");
+}
+
 TEST(Tables, ReadHoldemByItsPhase) {
   const std::string own = "b0 i0 i9 i1 i15 l1 l2 l3 b0 b0 l4 sm ";
   const std::string table = " i1 i8 i1 b0 b1 su sg l1 l2 l3 l4 i1 i0 i1 l50 i2 l100 i1 i0 l300 ";
