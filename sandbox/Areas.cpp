@@ -12,6 +12,7 @@ void addGifts(Sandbox&);
 void addGoldLobby(Sandbox&);
 void addHall(Sandbox&);
 void addInvitations(Sandbox&);
+void addKing(Sandbox&);
 void addLogin(Sandbox&);
 void addLoudspeaker(Sandbox&);
 void addMalls(Sandbox&);
@@ -42,6 +43,7 @@ void addAreas(Sandbox& sandbox) {
   addGoldLobby(sandbox);
   addHall(sandbox);
   addInvitations(sandbox);
+  addKing(sandbox);
   addLogin(sandbox);
   addLoudspeaker(sandbox);
   addMalls(sandbox);

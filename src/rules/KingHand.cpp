@@ -53,6 +53,47 @@ std::optional<std::vector<int>> kingSuggestedDiscard(std::span<const int> cards)
   return chosen;
 }
 
+namespace {
+
+constexpr std::size_t kSpecialSize = 5;
+constexpr int kJack = 11;
+
+bool isStraight(std::span<const int> cards) {
+  std::array<bool, Card::kAce + 1> held{};
+  for (const int card : cards) {
+    const int rank = Card::fromByte(card).rank;
+    held[rank] = true;
+    if (rank == Card::kAce) held[kLowAce] = true;
+  }
+  int run = 0;
+  for (const bool has : held) {
+    run = has ? run + 1 : 0;
+    if (run == static_cast<int>(kSpecialSize)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+KingSpecial kingSpecial(std::span<const int> cards) {
+  if (cards.size() != kSpecialSize || !std::ranges::all_of(cards, [](int card) { return lowRank(card) != 0; }))
+    return KingSpecial::plain;
+  std::array<int, Card::kAce + 1> counts{};
+  for (const int card : cards) ++counts[Card::fromByte(card).rank];
+  const int most = std::ranges::max(counts);
+  const bool pairToo = std::ranges::count(counts, 2) == 1;
+  const int suit = Card::fromByte(cards.front()).suit;
+  const bool flush = std::ranges::all_of(cards, [&](int card) { return Card::fromByte(card).suit == suit; });
+  const bool straight = isStraight(cards);
+  if (flush && straight) return KingSpecial::straightFlush;
+  if (most == 4) return KingSpecial::fourOfAKind;
+  if (std::ranges::all_of(cards, [](int card) { return lowRank(card) >= kJack; })) return KingSpecial::fiveFaces;
+  if (most == 3 && pairToo) return KingSpecial::fullHouse;
+  if (straight) return KingSpecial::straight;
+  if (flush) return KingSpecial::flush;
+  return KingSpecial::plain;
+}
+
 bool kingHandOrder(int a, int b) {
   const int rankA = lowRank(a), rankB = lowRank(b);
   if (rankA != rankB) return rankA < rankB;
