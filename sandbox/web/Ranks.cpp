@@ -15,7 +15,13 @@ constexpr const char* kWon = "chipsWon";  // an account's extra: all that its ro
 using Measure = std::int64_t (*)(const Account&);
 
 std::int64_t chipsHeld(const Account& account) { return account.money; }
-std::int64_t chipsWon(const Account& account) { return account.extra[kWon].asInt64(); }
+// An account that has played before the counter began counts its biggest wins, which it has won at least.
+std::int64_t chipsWon(const Account& account) {
+  if (account.extra.has(kWon)) return account.extra[kWon].asInt64();
+  std::int64_t biggest = 0;
+  for (const auto& [gameId, record] : account.poker) biggest += record.maxwin;
+  return biggest;
+}
 
 std::vector<Account*> marketOf(Sandbox& sandbox, const Account& own) {
   std::vector<Account*> all = sandbox.accounts.bots(own.market());
@@ -27,6 +33,8 @@ std::vector<Account*> marketOf(Sandbox& sandbox, const Account& own) {
 
 Reply rank(const Call& call, Measure measure) {
   std::vector<Account*> all = marketOf(call.sandbox, call.account);
+  // Nobody ranks with nothing.
+  std::erase_if(all, [measure](const Account* account) { return measure(*account) <= 0; });
   std::ranges::stable_sort(all, [measure](const Account* a, const Account* b) { return measure(*a) > measure(*b); });
   if (all.size() > kRanked) all.resize(kRanked);
 
@@ -56,7 +64,8 @@ void addRanks(Sandbox& sandbox) {
   sandbox.web.on("User-moneyRank", [](const Call& call) { return rank(call, chipsHeld); });
   sandbox.web.on("User-winMoneyRank", [](const Call& call) { return rank(call, chipsWon); });
   sandbox.tables.roundListeners.push_back([](Account& account, int, std::int64_t won) {
-    if (won > 0) account.extra.set(kWon, chipsWon(account) + won);
+    if (won > 0 || !account.extra.has(kWon))
+      account.extra.set(kWon, chipsWon(account) + std::max<std::int64_t>(won, 0));
   });
 }
 
