@@ -5,6 +5,7 @@
 
 #include "base/Text.h"
 #include "engine/Actions.h"
+#include "engine/NineSlice.h"
 #include "games/slot/SlotRes.h"
 #include "room/slots/SlotDigits.h"
 
@@ -56,6 +57,8 @@ void AutoCheckBox::showFace(Face face) {
 std::string AutoCheckBox::counter() const { return count_ ? count_->shownText() : std::string(); }
 
 void AutoCheckBox::onPress() {
+  // The button keeps one picture per face; the pressed one of the face shows while the finger is down.
+  btn_.face().setPicture(face_ == Face::freeSpins ? SlotRes::spinAutoPressed : SlotRes::spinPressed);
   islongcallback_ = timeoutCallback_ = false;
   animNode_.stopAllActions();
   animNode_.run(sequence(delay(kHold), call([this] { onHoldTimer(); })));

@@ -1,7 +1,10 @@
 #include <limits>
 
 #include "base/Json.h"
+#include "engine/NineSlice.h"
+#include "games/slot/SlotRes.h"
 #include "journeys/slot/SlotJourney.h"
+#include "ui/UIButton.h"
 
 namespace slot {
 namespace {
@@ -40,8 +43,11 @@ TEST_F(SlotJourney, APressThatEndsWithoutATapOrHoldStartsNothing) {
   const auto point = player.reach(player.waitFor("slot.spin"));
   ASSERT_TRUE(point);
   player.press(*point);
+  auto& face = static_cast<ui::UIButton&>(player.waitFor("slot.spin")).face();
+  EXPECT_EQ(face.picture().name(), SlotRes::spinPressed);
   player.moveTo(*point + engine::Vec2{-300, 200});
   player.release();
+  EXPECT_EQ(face.picture().name(), SlotRes::spinNormal);
   player.wait(3s);
   EXPECT_FALSE(slot()->getAutoCheckBox().isChecked());
   EXPECT_TRUE(spins().empty());
