@@ -22,13 +22,6 @@ constexpr int kHiLo = 600;
 
 dice::DiceRoomScene& diceRoom() { return dynamic_cast<dice::DiceRoomScene&>(*qv().director.runningScene()); }
 
-// Each bet is split into forty-one chips: ten of each room chip and one odd one.
-std::int64_t fullSplitOf(const std::vector<std::int64_t>& chips) {
-  std::int64_t amount = 1;
-  for (const std::int64_t chip : chips) amount += chip * 10;
-  return amount;
-}
-
 }  // namespace
 
 int main() {
@@ -45,18 +38,14 @@ int main() {
       visitor.phone.ports.renderer.present();
     }
   };
-  runUntil([&] { return table() && table()->state() == State::shaking; });
-  runUntil([&] { return table()->state() == State::betting; });
-  const sandbox::Player* bettor = table()->seated().front();
+  runUntil([&] { return table() && table()->state() == State::betting; });
+  // The table's own pace would take longer than a betting period to bring this many, so they are laid at once.
   const auto areas = rules::dice::areasOf(rules::dice::Variant::HiLo);
-  const std::int64_t amount = fullSplitOf(table()->level().chips);
-  for (std::size_t bet = 0; diceRoom().chips().chipCount() + bet * 41 < kChips + 41; ++bet) {
+  const auto& chips = table()->level().chips;
+  for (std::size_t bet = 0; diceRoom().chips().chipCount() < kChips; ++bet) {
     const auto& area = areas[bet % areas.size()];
-    server.game.send(uid, protocol::dice::OtherBet{bettor->uid(), bettor->seat, area.bet.type, area.bet.param, amount,
-                                                   table()->balance(bettor->account)});
+    diceRoom().chips().place({uid + 1, area.bet, chips.front()}, {}, chips, 0, dice::ChipLayer::Motion::still);
   }
-  runUntil([&] { return diceRoom().chips().chipCount() >= kChips || table()->state() != State::betting; });
-  if (diceRoom().chips().chipCount() < kChips) throw std::runtime_error("the chips did not all land in time");
 
   std::vector<double> carrying, settling;
   int drawCalls = 0;

@@ -21,6 +21,7 @@ class DiceRoomScene : public room::RoomScene {
   const Variant& variant() const { return variant_; }
   const DiceRoomController& controller() const { return controller_; }
   const ChipLayer& chips() const { return chips_; }
+  ChipLayer& chips() { return chips_; }
   const Cup& cup() const { return cup_; }
   const Seats& seats() const { return seats_; }
 

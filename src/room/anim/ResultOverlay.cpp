@@ -30,8 +30,8 @@ constexpr std::string_view kElevenBadge = "platform/image/diceyxxroom/result/win
 constexpr std::string_view kRateBadge = "platform/image/diceyxxroom/result/win_rate_bg.png";
 constexpr std::string_view kStreakBadge = "platform/image/diceyxxroom/result/win_times.png";
 constexpr Vec2 kPanelTop{0, 159}, kTitleAt{0, 25}, kLossTitleAt{0, 35};                            // from the centre
-constexpr Vec2 kAvatarAt{0, 40}, kAmountAt{0, -70}, kBadgeAt{150, -60}, kBadgeNumberAt{150, -74};  // on the panel
-constexpr float kAvatar = 150, kFolded = 0.25f, kTitleDrop = 1.8f;
+constexpr Vec2 kAvatarAt{0, 78}, kAmountAt{0, -70}, kBadgeAt{150, -60}, kBadgeNumberAt{150, -74};  // on the panel
+constexpr float kAvatar = 130, kFolded = 0.25f, kTitleDrop = 1.8f;
 constexpr base::Seconds kWait = 0.05s, kUnroll = 0.3s, kTitle = 0.3s, kLightTurn = 16s;
 constexpr Color kWinAmount{250, 230, 67}, kLossAmount{157, 186, 213}, kBadgeNumber{255, 221, 232};
 
