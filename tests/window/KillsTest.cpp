@@ -1,5 +1,6 @@
 // The real client is killed at random moments of something that it stores, and must come back whole.
-// PARLOR_KILLS is the number of kills that must fall inside each case's phase.
+// PARLOR_KILLS is the number of kills that must fall inside each case's phase. The kill times are drawn from a seed,
+// which a failure prints and PARLOR_KILL_SEED gives again.
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -49,7 +50,13 @@ int killsWanted() {
   return wanted ? base::parseInt(wanted).value() : 1;
 }
 
+std::uint64_t killSeed() {
+  const char* seed = std::getenv("PARLOR_KILL_SEED");
+  return seed ? static_cast<std::uint64_t>(base::parseInt(seed).value()) : std::random_device()();
+}
+
 std::size_t openPurchases(platform::KeyValueStore& store) { return platform::PhoneStore(store).owned().size(); }
+std::size_t sales(platform::KeyValueStore& store) { return platform::PhoneStore(store).sales(); }
 
 class Kills : public testing::TestWithParam<Case> {
  protected:
@@ -131,6 +138,7 @@ class Kills : public testing::TestWithParam<Case> {
     folders_.mkdir(phone_);
     platform::SqliteStore store(storePath());
     for (const auto& [key, value] : kOwnSettings) store.put(key, value);
+    paidOnEarlierPhones_ = paid_;
     deviceId_.reset();
     chips_.reset();
     knowsItsLogin_ = false;
@@ -148,6 +156,8 @@ class Kills : public testing::TestWithParam<Case> {
     if (!client.hasReceived(protocol::ServerLoginReply::kCommand)) return false;
     if (phase_ == Phase::firstSignIn) return true;
     platform::SqliteStore store(storePath());
+    // A receipt that an earlier kill left is shown again before the next purchase, so the sale itself is the mark.
+    if (phase_ == Phase::purchase && paidOnEarlierPhones_ + sales(store) == paid_) return false;
     return hasShownReceipt(client) && openPurchases(store) == 0;
   }
 
@@ -174,8 +184,9 @@ class Kills : public testing::TestWithParam<Case> {
     knowsItsLogin_ = store.get(Const::KEY_LOGIN_TYPE).has_value();
     EXPECT_THAT(installedPatches(), testing::AnyOf(testing::IsEmpty(), testing::ElementsAre(testing::Gt(0))));
 
+    // What the phone's store has sold is what was paid, whatever the client had done with it.
     const bool open = openPurchases(store) > 0, shown = hasShownReceipt(client);
-    if (open || shown) ++paid_;
+    paid_ = paidOnEarlierPhones_ + sales(store);
     if (open && shown && device_ == DeviceKind::Android) {
       EXPECT_GT(Json::decode(store.get(kReceiptsKey).value_or("")).size(), 0u) << "the receipt is lost";
     }
@@ -217,7 +228,7 @@ class Kills : public testing::TestWithParam<Case> {
   const VirtualDisplay display_;
   std::optional<RealSandbox> sandbox_;
   int patch_ = 0;
-  std::size_t phones_ = 0, paid_ = 0, delivered_ = 0;
+  std::size_t phones_ = 0, paid_ = 0, delivered_ = 0, paidOnEarlierPhones_ = 0;
 
   // Of the phone in use.
   std::string phone_;
@@ -227,7 +238,9 @@ class Kills : public testing::TestWithParam<Case> {
 };
 
 TEST_P(Kills, TheClientStartsAgainWithAllThatItHad) {
-  std::random_device random;
+  const std::uint64_t seed = killSeed();
+  SCOPED_TRACE(fmt::format("PARLOR_KILL_SEED={}", seed));
+  std::mt19937_64 random(seed);
   std::map<std::string, int> killsByStage;
   base::Seconds length{};
   for (int round = 0, inside = 0; inside < killsWanted() && !HasFailure(); ++round) {

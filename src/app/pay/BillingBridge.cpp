@@ -27,7 +27,11 @@ class NativeBilling : public BillingBridge {
                     const std::string& channel) override {
     call("makePurchase", {{Json(orderId)}, {Json(sku)}, {Json(uid)}, {Json(channel)}});
   }
-  bool consume(const std::string& sku) override { return bool(call("consume", {{Json(sku)}})); }
+  // A bridge that gives nothing will report; one that gives false had nothing of the product to consume.
+  bool consume(const std::string& sku) override {
+    const auto result = call("consume", {{Json(sku)}});
+    return result && !(result.value.isBool() && !result.value.asBool());
+  }
 
  private:
   void listen(std::string_view method, const base::Owner& owner, const BillingReports::Report& report) {

@@ -28,7 +28,7 @@ class BillingBridge {
   virtual void setup() = 0;
   virtual void makePurchase(const std::string& orderId, const std::string& sku, const std::string& uid,
                             const std::string& channel) = 0;
-  // True when a consume report will follow.
+  // True when a consume report will follow; false also when the store holds nothing of the product.
   virtual bool consume(const std::string& sku) = 0;
 };
 

@@ -46,6 +46,7 @@ void InAppBillingPlugin::startup(BillingCallbacks callbacks) {
 void InAppBillingPlugin::excutePay(const std::string& orderId, const std::string& sku, const std::string& uid,
                                    const std::string& channel) {
   for (const Receipt& receipt : receipts_.all()) payComplete(receipt);
+  purchasing_ = true;
   bridge_->makePurchase(orderId, sku, uid, channel);
 }
 
@@ -62,6 +63,8 @@ void InAppBillingPlugin::onPurchaseComplete_(const std::string& text) {
   const PurchaseResult result = resultOf(text);
   qv().tips.showTopTip(poker::text("MALL", kResultTips[static_cast<int>(result)]));
   if (result == PurchaseResult::paid) doDelivery_(text);
+  purchasing_ = false;
+  for (const Receipt& receipt : std::exchange(confirmedMeanwhile_, {})) consume(receipt);
   if (callbacks_.purchaseResult) callbacks_.purchaseResult(result);
 }
 
@@ -98,9 +101,13 @@ void InAppBillingPlugin::payComplete(const Receipt& receipt) {
 }
 
 void InAppBillingPlugin::consume(const Receipt& receipt) {
+  // The store consumes by product, so while it sells one the purchase it is selling could be taken instead.
+  if (purchasing_) return confirmedMeanwhile_.push_back(receipt);
   // The store sells a product again only once it is consumed, and consuming it now would take the newer purchase.
   if (receipt.sku.empty() || receipts_.hasSuccessor(receipt)) return receipts_.forget(receipt);
-  if (bridge_->consume(receipt.sku)) consuming_.push_back(receipt);
+  // With nothing to consume the receipt is spent; were it still owned, the store would deliver it at the next start.
+  if (!bridge_->consume(receipt.sku)) return receipts_.forget(receipt);
+  consuming_.push_back(receipt);
 }
 
 }  // namespace app

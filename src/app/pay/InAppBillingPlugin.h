@@ -44,6 +44,9 @@ class InAppBillingPlugin : base::Lifetime {
   BillingCallbacks callbacks_;
   bool setupSeen_, supported_;
   std::set<std::string> withServer_;
+  // Between a purchase and its report, receipts that the server confirms wait here to be consumed.
+  bool purchasing_ = false;
+  std::vector<Receipt> confirmedMeanwhile_;
   // A consume report does not say what was consumed; reports come in the order of the calls.
   std::deque<Receipt> consuming_;
 };

@@ -125,9 +125,11 @@ class AndroidClasses : public NativeClasses {
     query(kBilling, "isSupported", [this] { return script_.billingSupported; });
     command(kBilling, "setup", [this](const Invocation&) { setUpBilling(); });
     command(kBilling, "makePurchase", [this](const Invocation& call) { phone_.answerLater(onPurchase_, buy(call)); });
-    command(kBilling, "consume", [this](const Invocation& call) {
-      phone_.store.consume("productId", call.text(0));
-      phone_.answerLater(onConsume_, call.text(0));
+    // As the store's own bridge does, it reports only a consume that took place, and says whether one will.
+    function(kBilling, "consume", [this](const Invocation& call) {
+      const bool consumed = phone_.store.consume("productId", call.text(0));
+      if (consumed) phone_.answerLater(onConsume_, call.text(0));
+      return Json(consumed);
     });
   }
 

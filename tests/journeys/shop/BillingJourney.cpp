@@ -114,6 +114,16 @@ TEST_F(BillingJourney, AnOldReceiptsConfirmationLeavesANewerPurchaseOfTheProduct
               ElementsAre(testing::Field(&app::Receipt::originalJson, unconsumed()[0].encode())));
 }
 
+// Consumed, but the app was killed before it heard so: the next confirmation finds nothing in the store.
+TEST_F(BillingJourney, AReceiptWhosePurchaseIsNoLongerInTheStoreIsForgotten) {
+  app::ReceiptStore(qv().state).keep({"chips_5", "paid earlier", "signed"});
+  refuse("Pay-checkOut", 2);
+  openShop();
+  buy("chips_1");
+  EXPECT_THAT(phone.nativeCalls().textsOf("consume"), ElementsAre("chips_5", "chips_1"));
+  EXPECT_THAT(storedProducts(), IsEmpty());
+}
+
 TEST_F(IosJourney, APurchaseIsFinishedOnlyOnceItsReceiptIsBooked) {
   refuse("Pay-iap", 1);
   openShop();
@@ -169,9 +179,6 @@ TEST_F(IosJourney, AReplyDoesNotFinishATransactionThatIsNotReportedYet) {
 class InterruptedJourney : public ShopJourney, public testing::WithParamInterface<DeviceKind> {
  protected:
   InterruptedJourney() : ShopJourney({.device = GetParam()}) {}
-
-  std::int64_t timesPaid() { return base::parseInt(phone.ports.store.get("phone.store.serial").value_or("0")).value(); }
-  std::int64_t vipGifts() { return account().vip == 0 ? 0 : 20'000; }
 };
 
 // Each step of a purchase takes a frame, so a kill after every number of frames meets them all.
@@ -195,6 +202,23 @@ TEST_P(InterruptedJourney, APaidPurchaseArrivesOnceWhereverTheAppIsKilled) {
   for (const sandbox::WebFault& fault : {sandbox::WebFault{.error = 7}, sandbox::WebFault{.silent = true}}) {
     server.web.faults["Pay-checkOut"] = server.web.faults["Pay-iap"] = fault;
     killWhileBuying(kFramesOfAPurchase);
+  }
+}
+
+// The store consumes by product, so an old receipt's confirmation during the next purchase could take the new
+// purchase out of the store before the server has booked it, and a kill then would lose it.
+TEST_F(BillingJourney, AnOldReceiptConfirmedDuringAPurchaseTakesNothingFromIt) {
+  for (int frames = 0; frames <= 6; ++frames) {
+    SCOPED_TRACE(frames);
+    app::ReceiptStore(qv().state).keep({"chips_1", "paid earlier", "signed"});
+    server.web.faults["Pay-checkOut"] = {.reply = sandbox::Reply::refusal(2), .times = 1};
+    openShop();
+    player.press(player.reach(player.waitFor("goods.chips_1.buy")).value());
+    player.release();
+    for (int frame = 0; frame < frames; ++frame) phone.step();
+    restart();
+    expectGained(timesPaid() * kSmallest + vipGifts());
+    EXPECT_THAT(unconsumed(), IsEmpty());
   }
 }
 
