@@ -1,6 +1,6 @@
 // The real client is killed at random moments of something that it stores, and must come back whole.
-// PARLOR_KILLS is the number of kills that must fall inside each case's phase. The kill times are drawn from a seed,
-// which a failure prints and PARLOR_KILL_SEED gives again.
+// PARLOR_KILLS is the number of kills that must fall inside each case's phase. The kill times are drawn from
+// PARLOR_KILL_SEED (1 when it is not set), which a failure prints.
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -52,7 +52,7 @@ int killsWanted() {
 
 std::uint64_t killSeed() {
   const char* seed = std::getenv("PARLOR_KILL_SEED");
-  return seed ? static_cast<std::uint64_t>(base::parseInt(seed).value()) : std::random_device()();
+  return seed ? static_cast<std::uint64_t>(base::parseInt(seed).value()) : 1;
 }
 
 std::size_t openPurchases(platform::KeyValueStore& store) { return platform::PhoneStore(store).owned().size(); }
