@@ -34,6 +34,8 @@ class Renderer {
   // A texture that can be drawn into.
   virtual std::unique_ptr<GpuTexture> createLayer(PixelSize size) = 0;
 
+  // The size that a frame begun now would have.
+  virtual PixelSize frameSize() = 0;
   // Starts a black frame and gives its size: the part of the window that has the design's shape.
   virtual PixelSize beginFrame() = 0;
   // No layer means the frame. Drawing stays within the clip.

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 #include "platform/Resources.h"
 
@@ -18,7 +20,28 @@ constexpr int kAllChannels = -1;
 constexpr int kAnyChannel = -1;
 constexpr int kForever = -1;
 
+bool isThere(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::exists(path, error);
+}
+
+// Whether any way to a speaker is in sight. Without one, SDL's attempts at each would only fill the console with the
+// sound libraries' complaints.
+bool maySound() {
+  if (std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER")) return true;
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
+    const std::filesystem::path folder(runtime);
+    if (isThere(folder / "pulse/native") || isThere(folder / "pipewire-0")) return true;
+  }
+  std::error_code error;
+  for (const auto& device : std::filesystem::directory_iterator("/dev/snd", error)) {
+    if (device.path().filename().string().starts_with("pcm")) return true;
+  }
+  return false;
+}
+
 bool openDevice() {
+  if (!maySound()) return false;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0) return true;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);

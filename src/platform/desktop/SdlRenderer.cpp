@@ -80,6 +80,13 @@ std::unique_ptr<GpuTexture> SdlRenderer::createLayer(PixelSize size) {
   return std::make_unique<SdlTexture>(renderer_, size, SDL_TEXTUREACCESS_TARGET);
 }
 
+PixelSize SdlRenderer::frameSize() {
+  PixelSize window;
+  SDL_GetRendererOutputSize(renderer_, &window.width, &window.height);
+  const PixelRect frame = letterBox(window, aspectRatio_);
+  return {frame.width, frame.height};
+}
+
 PixelSize SdlRenderer::beginFrame() {
   SDL_SetRenderTarget(renderer_, nullptr);
   PixelSize window;

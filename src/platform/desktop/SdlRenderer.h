@@ -16,6 +16,7 @@ class SdlRenderer final : public Renderer {
 
   std::unique_ptr<GpuTexture> createTexture(PixelSize size) override;
   std::unique_ptr<GpuTexture> createLayer(PixelSize size) override;
+  PixelSize frameSize() override;
   PixelSize beginFrame() override;
   void setTarget(GpuTexture* layer, const PixelRect& clip) override;
   void clearLayer() override;

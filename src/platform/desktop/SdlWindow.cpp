@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -71,6 +72,7 @@ SdlWindow::SdlWindow(const WindowOptions& options)
   if (!window_) failToOpen();
   if (!options.offscreen) SDL_SetWindowMinimumSize(window_.get(), kSmallestWindow.width, kSmallestWindow.height);
   renderer_ = std::make_unique<SdlRenderer>(window_.get(), designWidth_ / designHeight_, !options.offscreen);
+  if (!options.offscreen) quiet_ = std::make_unique<QuietRenderer>(*renderer_);
   SDL_StopTextInput();
 }
 
@@ -123,6 +125,10 @@ std::optional<InputEvent> SdlWindow::translate(const SDL_Event& event) {
 }
 
 std::optional<InputEvent> SdlWindow::translateWindowEvent(int what) {
+  // What the window showed may be gone.
+  constexpr int kLosses[] = {SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SIZE_CHANGED,
+                             SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_MAXIMIZED};
+  if (quiet_ && std::ranges::count(kLosses, what) > 0) quiet_->redraw();
   if (what == SDL_WINDOWEVENT_MINIMIZED) return InputEvent{Kind::Background};
   // A window that was maximised before it was minimised comes back maximised.
   if (what == SDL_WINDOWEVENT_RESTORED || what == SDL_WINDOWEVENT_MAXIMIZED) return InputEvent{Kind::Foreground};

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Bitmap.h"
+#include "platform/QuietRenderer.h"
 #include "platform/Window.h"
 
 struct SDL_Window;
@@ -29,7 +30,8 @@ class SdlWindow final : public Window {
   ~SdlWindow() override;
 
   float designWidth() const override { return designWidth_; }
-  Renderer& renderer() override { return *renderer_; }
+  // A window on show draws only frames that differ from the one it shows.
+  Renderer& renderer() override { return quiet_ ? static_cast<Renderer&>(*quiet_) : *renderer_; }
   std::vector<InputEvent> poll() override;
   void setTyping(bool typing) override;
 
@@ -48,6 +50,7 @@ class SdlWindow final : public Window {
   float designWidth_, designHeight_;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
   std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<QuietRenderer> quiet_;
   bool pressed_ = false;
 };
 

@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -72,6 +74,27 @@ double Process::residentMegabytes() const {
   long pages = 0, resident = 0;
   if (!(std::ifstream(base::fill("/proc/%d/statm", pid_)) >> pages >> resident)) giveUp("its memory cannot be read");
   return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+std::map<std::string, double> Process::processorSeconds() const {
+  // The fields after the name, which is in brackets and may hold spaces: utime and stime are the 12th and 13th.
+  constexpr int kTimesAfterName = 11;
+  std::map<std::string, double> seconds;
+  std::error_code error;
+  for (const auto& task : std::filesystem::directory_iterator(base::fill("/proc/%d/task", pid_), error)) {
+    std::string stat;
+    if (!std::getline(std::ifstream(task.path() / "stat"), stat)) continue;
+    const auto open = stat.find('('), close = stat.rfind(')');
+    if (open == std::string::npos || close == std::string::npos) continue;
+    std::istringstream fields(stat.substr(close + 2));
+    std::string skipped;
+    for (int field = 0; field < kTimesAfterName; ++field) fields >> skipped;
+    long user = 0, system = 0;
+    if (fields >> user >> system) {
+      seconds[stat.substr(open + 1, close - open - 1)] += static_cast<double>(user + system) / sysconf(_SC_CLK_TCK);
+    }
+  }
+  return seconds;
 }
 
 void Process::await(const std::string& what, const std::function<bool()>& condition) {

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ class Process {
   std::string output() const;
   std::string errors() const;
   double residentMegabytes() const;
+  // The processor time that its threads have taken so far, by thread name.
+  std::map<std::string, double> processorSeconds() const;
 
   // Waits in real time. Throws, with the program's last words, if it ends first or the wait is far too long.
   virtual void await(const std::string& what, const std::function<bool()>& condition);

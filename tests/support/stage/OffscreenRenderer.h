@@ -24,6 +24,7 @@ class OffscreenRenderer final : public platform::Renderer {
   std::unique_ptr<platform::GpuTexture> createLayer(platform::PixelSize size) override {
     return real().createLayer(size);
   }
+  platform::PixelSize frameSize() override { return real().frameSize(); }
   platform::PixelSize beginFrame() override { return real().beginFrame(); }
   void setTarget(platform::GpuTexture* layer, const platform::PixelRect& clip) override {
     real().setTarget(layer, clip);
