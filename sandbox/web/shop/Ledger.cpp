@@ -75,6 +75,8 @@ Json purchasesOf(const Account& account, int type) {
   return purchases;
 }
 
-bool hasMadeFirstPurchase(const Account& account) { return account.extra["firstPaid"].asBool(); }
+bool hasPaid(const Account& account) {
+  return account.extra["firstPaid"].asBool() || account.extra["paid"].asInt64() > 0;
+}
 
 }  // namespace sandbox::shop

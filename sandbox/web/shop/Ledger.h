@@ -26,6 +26,7 @@ bool book(Sandbox& sandbox, const std::string& paymentId, const Order& order);
 
 // Newest first.
 base::Json purchasesOf(const Account& account, int type);
-bool hasMadeFirstPurchase(const Account& account);
+// Whether the account has ever bought anything; only one that has not is offered the first purchase.
+bool hasPaid(const Account& account);
 
 }  // namespace sandbox::shop

@@ -119,6 +119,24 @@ TEST_F(OffersJourney, TheFirstPurchaseGreetsAPlayerWhoHasBeenToATable) {
   player.waitFor("firstPay.former");
 }
 
+TEST_F(OffersJourney, APlayerWhoHasPaidForAnyPackIsNotOfferedTheFirstPurchase) {
+  account().poker[400] = {.win = 1};
+  const auto startAgain = [&] {
+    phone.restart();
+    player.tap("login.guest");
+    player.waitFor("hall.shop");
+    player.wait(3s);
+  };
+  startAgain();
+  ASSERT_TRUE(player.sees("firstPay.former"));
+  player.closePopups();
+  openShop();
+  buy("chips_1");
+  startAgain();
+  EXPECT_FALSE(player.sees("firstPay.former"));
+  EXPECT_FALSE(qv().consts.isFirstPay);
+}
+
 TEST_F(OffersJourney, TheFirstPurchaseShowsItsBonusApartUnlessItHasTickets) {
   const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
       {R"({"money": 110000, "discount": 0.1, "point": 5})", "100000 chips", "5 Points", "10000 chips"},
