@@ -11,6 +11,7 @@ void addGaple(Sandbox&);
 void addGifts(Sandbox&);
 void addGoldLobby(Sandbox&);
 void addHall(Sandbox&);
+void addHallLife(Sandbox&);
 void addInvitations(Sandbox&);
 void addKing(Sandbox&);
 void addLogin(Sandbox&);
@@ -42,6 +43,7 @@ void addAreas(Sandbox& sandbox) {
   addGifts(sandbox);
   addGoldLobby(sandbox);
   addHall(sandbox);
+  addHallLife(sandbox);
   addInvitations(sandbox);
   addKing(sandbox);
   addLogin(sandbox);

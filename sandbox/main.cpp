@@ -15,6 +15,7 @@ struct Arguments {
   std::string config, dataDir, portFile;
   std::uint64_t seed = std::chrono::system_clock::now().time_since_epoch().count();
   int port = 0;
+  bool quietHall = false;
 };
 
 base::Json readSettings(const std::string& path) {
@@ -32,6 +33,7 @@ sandbox::Options optionsFrom(const Arguments& arguments) {
   options.resDir = arguments.resDir;
   options.dataDir = arguments.dataDir;
   options.seed = arguments.seed;
+  options.hallLife = !arguments.quietHall;
   return options;
 }
 
@@ -65,6 +67,7 @@ int main(int argc, char** argv) {
   commandLine.add_option("--res-dir", arguments.resDir, "The baked resources");
   commandLine.add_option("--data-dir", arguments.dataDir, "Where accounts are kept (default: nowhere)");
   commandLine.add_option("--seed", arguments.seed, "Makes deals and bots repeatable");
+  commandLine.add_flag("--quiet-hall", arguments.quietHall, "No bot speaks on the loudspeaker and no big win is told");
   commandLine.add_option("--port", arguments.port, "The web port (default: a free one)")->check(CLI::Range(0, 65535));
   commandLine.add_option("--port-file", arguments.portFile, "Gets the web port once the servers listen");
   CLI11_PARSE(commandLine, argc, argv);

@@ -71,6 +71,12 @@ void GameServer::notify(int uid, PhpType type, const base::Json& msg) {
   send(uid, ServerMessage{msg.encode(), static_cast<int>(type)});
 }
 
+std::vector<int> GameServer::onlinePlayers() const {
+  std::vector<int> uids;
+  for (const auto& [uid, id] : online_) uids.push_back(uid);
+  return uids;
+}
+
 void GameServer::notifyAll(PhpType type, const base::Json& msg) {
   for (const auto& [uid, id] : online_) notify(uid, type, msg);
 }

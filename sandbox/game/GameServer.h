@@ -58,6 +58,7 @@ class GameServer {
 
   // Nothing happens for a player who is not online.
   bool isOnline(int uid) const { return online_.contains(uid); }
+  std::vector<int> onlinePlayers() const;
   void send(int uid, protocol::MessageRef message);  // in the formats of wherever the player is
   void send(int uid, protocol::MessageRef message, const protocol::Formats& formats);
   void sendBytes(int uid, std::string bytes);

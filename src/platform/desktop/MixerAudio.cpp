@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -71,7 +72,11 @@ struct MixerAudio::Music {
 };
 
 MixerAudio::MixerAudio(const Resources& resources) : resources_(resources), hasDevice_(openDevice()) {
-  if (hasDevice_) Mix_AllocateChannels(kChannels);
+  if (hasDevice_) {
+    Mix_AllocateChannels(kChannels);
+  } else {
+    std::fputs("parlor: there is no sound device, so Parlor runs silent\n", stderr);
+  }
 }
 
 MixerAudio::~MixerAudio() {

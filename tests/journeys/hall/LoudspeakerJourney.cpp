@@ -1,3 +1,5 @@
+#include <set>
+
 #include "app/Services.h"
 #include "support/app/Journey.h"
 
@@ -56,5 +58,29 @@ TEST_F(LoudspeakerJourney, AFailedSendKeepsTheTextForAnotherTry) {
   player.waitForTip(poker::text("SPEAKER", "SEND_SUCCESS"));
   EXPECT_EQ(account().extra["props"]["1000"].asInt(), 1);
 }
+
+// Without a second player the sandbox's bots keep the bar going, as other players would on a live server.
+class LivelyHallJourney : public support::Journey, public testing::WithParamInterface<const char*> {
+ protected:
+  LivelyHallJourney() : Journey({.market = GetParam(), .hallLife = true}) {}
+};
+
+TEST_P(LivelyHallJourney, TheNewsBarCarriesOtherPlayersLinesAndTheSystemsBigWins) {
+  player.signInAsGuest();
+  const std::string system = poker::text("BROADCAST", "SYSTEM_NOTICE") + ":";
+  std::set<std::string> said, told;
+  player.waitUntil(
+      [&] {
+        if (player.sees("speaker.line")) {
+          const std::string line = player.reads("speaker.line");
+          (line.starts_with(system) ? told : said).insert(line);
+        }
+        return !said.empty() && !told.empty();
+      },
+      900s);
+  EXPECT_THAT(said, testing::Each(testing::Not(testing::StartsWith(account().name))));
+}
+
+INSTANTIATE_TEST_SUITE_P(, LivelyHallJourney, testing::Values("en", "th", "id"));
 
 }  // namespace

@@ -25,6 +25,7 @@ sandbox::Options serverOptions(const WorldOptions& options, const platform::Cloc
   auto server = sandbox::Options::from(configOf(options));
   server.resDir = TestPorts::bakedResources();
   server.seed = options.seed;
+  server.hallLife = options.hallLife;
   server.startTime = static_cast<std::int64_t>(clock.wallTime().count());
   return server;
 }

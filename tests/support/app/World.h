@@ -23,7 +23,8 @@ struct WorldOptions {
   platform::DeviceKind device = platform::DeviceKind::Android;
   platform::PixelSize window{1280, 720};
   std::uint64_t seed = 1;
-  base::Json config;  // laid over the shipped build settings
+  base::Json config;      // laid over the shipped build settings
+  bool hallLife = false;  // the sandbox's bots speak on the loudspeaker now and then
 };
 
 // The whole app on a simulated phone and its servers, in one process and in virtual time. The app starts with the

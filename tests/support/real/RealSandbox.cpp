@@ -13,7 +13,8 @@ std::string writeConfig(TempFiles& scratch, const base::Json& announcements) {
 
 RealSandbox::RealSandbox(std::string dataFolder, const base::Json& announcements)
     : dataFolder_(std::move(dataFolder)),
-      process_({SANDBOX_PROGRAM, "--seed", "1", "--data-dir", dataFolder_, "--config",
+      // Nothing speaks on the loudspeaker unasked, so that a screen at rest stays so.
+      process_({SANDBOX_PROGRAM, "--seed", "1", "--quiet-hall", "--data-dir", dataFolder_, "--config",
                 writeConfig(scratch_, announcements), "--port-file", scratch_.path("port")}) {
   std::optional<std::string> port;
   process_.await("its port", [&] { return (port = scratch_.read(scratch_.path("port"))).has_value(); });
