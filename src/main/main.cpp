@@ -1,8 +1,9 @@
+#include <sys/random.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <random>
 #include <thread>
 
 #include "app/MyApp.h"
@@ -29,6 +30,16 @@ namespace fs = std::filesystem;
 
 // The display's own pace governs where it has one.
 constexpr base::Seconds kShortestFrame{1.0 / 65}, kBackgroundFrame = 50ms;
+// A screen that nobody has touched for a while is drawn at a film's pace: its decorations still move smoothly, and on a
+// machine that draws on the processor it costs well under half as much.
+constexpr base::Seconds kRestingFrame{1.0 / 25}, kRestAfter = 3s;
+
+// The system's own entropy; the program's only source of chance.
+std::uint64_t systemSeed() {
+  std::uint64_t seed = 0;
+  if (getrandom(&seed, sizeof seed, 0) != sizeof seed) throw std::runtime_error("the system gives no random numbers");
+  return seed;
+}
 
 std::string resourceFolder() { return fs::canonical("/proc/self/exe").parent_path().parent_path() / "res"; }
 
@@ -60,7 +71,7 @@ struct Desktop {
   engine::Services::Setup setup() {
     return {{clock, window.renderer(), text, audio, http, tcp, store, secrets, files, resources, opener, phone},
             {window.designWidth(), engine::kDesignHeight},
-            std::random_device()()};
+            systemSeed()};
   }
 
   platform::SystemClock clock;
@@ -79,16 +90,23 @@ struct Desktop {
 
 void runFrames(Desktop& desktop) {
   engine::Director& director = qv().director;
+  base::Seconds lastInput = desktop.clock.now();
   while (!director.hasEnded()) {
     const base::Seconds start = desktop.clock.now();
-    for (const platform::InputEvent& event : desktop.window.poll()) director.handle(event);
+    for (const platform::InputEvent& event : desktop.window.poll()) {
+      director.handle(event);
+      lastInput = start;
+    }
     director.frame();
     desktop.window.setTyping(director.focus() != nullptr);
     if (!director.isInBackground()) {
       director.guarded([] { qv().draw(); });
       desktop.window.renderer().present();
     }
-    const base::Seconds length = director.isInBackground() ? kBackgroundFrame : kShortestFrame;
+    const bool resting = start - lastInput > kRestAfter;
+    const base::Seconds length = director.isInBackground() ? kBackgroundFrame
+                                 : resting                 ? kRestingFrame
+                                                           : kShortestFrame;
     std::this_thread::sleep_for(start + length - desktop.clock.now());
   }
 }
