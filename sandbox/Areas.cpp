@@ -25,6 +25,7 @@ void addPokDeng(Sandbox&);
 void addShare(Sandbox&);
 void addShop(Sandbox&);
 void addSlotMachine(Sandbox&);
+void addSign(Sandbox&);
 void addSmallSlot(Sandbox&);
 void addTasks(Sandbox&);
 void addTexas(Sandbox&);
@@ -57,6 +58,7 @@ void addAreas(Sandbox& sandbox) {
   addShare(sandbox);
   addShop(sandbox);
   addSlotMachine(sandbox);
+  addSign(sandbox);
   addSmallSlot(sandbox);
   addTasks(sandbox);
   addTexas(sandbox);

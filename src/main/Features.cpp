@@ -1,5 +1,6 @@
 #include "main/Features.h"
 
+#include "features/activities/Feature.h"
 #include "features/hall/Feature.h"
 #include "features/login/Feature.h"
 #include "features/mall/Feature.h"
@@ -16,6 +17,7 @@
 namespace parlor {
 
 void installFeatures() {
+  activities::install();
   dice::install();
   gaple::install();
   hall::install();

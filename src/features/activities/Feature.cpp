@@ -1,0 +1,15 @@
+#include "features/activities/Feature.h"
+
+#include "app/Routes.h"
+#include "app/Services.h"
+#include "features/activities/SignPopup.h"
+
+namespace activities {
+
+void install() {
+  qv().routes.openSignIn.set([](const base::Json& signData, app::Routes::OnClosed onClosed) {
+    ui::show<SignPopup>(SignPopup::Options{.signData = signData, .closeCallback = std::move(onClosed)});
+  });
+}
+
+}  // namespace activities
