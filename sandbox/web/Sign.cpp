@@ -24,9 +24,7 @@ std::int64_t streakBefore(const Call& call) {
   return sign["day"].asInt64() == today(call) - 1 ? sign["num"].asInt64() : 0;
 }
 
-bool signedToday(const Call& call) {
-  return call.account.extra["sign"]["day"].asInt64() == today(call) && call.account.extra.has("sign");
-}
+bool signedToday(const Call& call) { return call.account.extra["sign"]["day"].toInt64() == today(call); }
 
 Json calendar() {
   Json config = Json::array();
@@ -41,7 +39,8 @@ Reply claim(const Call& call) {
   if (signedToday(call)) return Reply::refusal(kAlreadyClaimed);
   const std::int64_t streak = streakBefore(call) + 1;
   const std::int64_t chips = kDayChips[std::min<std::int64_t>(streak, kDays) - 1];
-  call.account.extra.set("sign", {{"day", today(call)}, {"num", streak}});
+  Json sign = call.account.extra["sign"];
+  call.account.extra.set("sign", sign.set("day", today(call)).set("num", streak));
   return Json{{"money", call.account.money += chips}, {"add_money", chips}, {"point", call.account.point}};
 }
 
@@ -50,7 +49,9 @@ Reply claim(const Call& call) {
 void addSign(Sandbox& sandbox) {
   sandbox.web.on("Sign-reward", claim);
   sandbox.web.extend("Config-load", [](const Call& call, Json& info) {
-    if (signedToday(call)) return;
+    // A new account's first day has the welcome gift instead.
+    if (!call.account.extra.has("sign")) call.account.extra.set("sign", {{"since", today(call)}});
+    if (signedToday(call) || call.account.extra["sign"]["since"].asInt64() == today(call)) return;
     const Json param{{"reward_info", {{"num", streakBefore(call)}}}, {"config", calendar()}};
     info.set("pop", Json(info["pop"]).push({{"name", "sign"}, {"param", param}}));
   });

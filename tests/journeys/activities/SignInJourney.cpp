@@ -169,6 +169,9 @@ TEST_F(SignInJourney, ATimedOutClaimSaysSoOnceAndCanBeSentAgain) {
 }
 
 TEST_F(SignInJourney, TheServersStreakGrowsDayByDayAndAMissedDayStartsItAgain) {
+  EXPECT_EQ(offeredSign(), Json());
+
+  server.options.startTime += kDay;
   EXPECT_EQ(offeredSign()["reward_info"]["num"].asInt(), 0);
   EXPECT_EQ(callAsOther("Sign-reward")["info"]["add_money"].asInt(), 1000);
   EXPECT_EQ(callAsOther("Sign-reward")["ret"].asInt(), 1);
