@@ -177,6 +177,32 @@ TEST_F(KingTableTest, ARoundIsSettledWheneverItsPlayerLeaves) {
   }
 }
 
+TEST_F(KingTableTest, ACallerWhoLeavesBeforeTheirWinIsShownForfeitsIt) {
+  const auto fewestPoints = [&](int uid) {
+    const int points = rules::kingPoints(table().round()->handOf(uid)->cards);
+    return std::ranges::all_of(table().round()->hands(), [&](const KingRound::Hand& hand) {
+      return hand.uid == uid || rules::kingPoints(hand.cards) > points;
+    });
+  };
+  int caller = 0;
+  waitUntil([&] {
+    if (table().isOnTurn(ann.uid)) move();
+    const auto calls = ann.all<king::CallPaid>();
+    if (table().phase() != Phase::betweenTurns || calls.empty()) return false;
+    caller = calls.back().uid;
+    return caller != ann.uid && table().round()->handOf(caller) && fewestPoints(caller);
+  });
+  const std::int64_t paid = sandbox.accounts.at(caller).money;
+  ann.forget();
+  table().leave(caller);
+  waitUntil([&] {
+    if (table().isOnTurn(ann.uid)) move();
+    return table().phase() == Phase::result;
+  });
+  EXPECT_EQ(sandbox.accounts.at(caller).money, paid);
+  EXPECT_FALSE(std::ranges::any_of(ann.last<Result>().users, [&](const auto& user) { return user.uid == caller; }));
+}
+
 TEST_F(KingTableTest, PlaysForSomeoneIdleAndStandsThemUpAfterTheRound) {
   waitFor(Phase::result);
   EXPECT_EQ(ann.last<AutoPlay>().isAuto, 1);

@@ -259,7 +259,10 @@ void KingTable::discard(const std::vector<int>& cards) {
     const std::int64_t fee = pay(payer, caller, level().stake);
     broadcast(king::CallPaid{uid, balance(caller), fee, called, balance(payer), -fee});
     if (holdsFewestPoints(*round_, uid)) {
-      return nextStep(kCallPause, [this, uid, called] { endRound(Result::kCallWin, uid, called); });
+      // A caller who leaves meanwhile forfeits the win, and play goes on.
+      return nextStep(kCallPause, [this, uid, called] {
+        round_->handOf(uid) ? endRound(Result::kCallWin, uid, called) : beginTurn();
+      });
     }
     return goOnAfter(kCallPause);
   }
