@@ -13,6 +13,7 @@
 #include "games/dice/views/ChipLayer.h"
 #include "games/dice/views/Cup.h"
 #include "games/dice/views/History.h"
+#include "protocol/messages/Connection.h"
 #include "room/RoomScene.h"
 #include "room/TableBalance.h"
 #include "room/anim/AnimManager.h"
@@ -54,6 +55,13 @@ DiceRoomController::DiceRoomController(room::RoomScene& scene, const Variant& va
       variant_(variant),
       views_(views) {
   using Self = DiceRoomController;
+  // The shared handlers show a refreshed balance at the seat; at Hi-Lo the own one stands in the chip bar too.
+  routes.watch([this](const protocol::Packet& packet) {
+    if (const auto* money = packet.as<protocol::RefreshMoney>())
+      views_.bar.setBalance(room::inTableCurrency(money->money, money->gold));
+    if (const auto* money = packet.as<protocol::RefreshMoneyUid>(); money && money->uid == ownUid())
+      views_.bar.setBalance(room::inTableCurrency(money->money, money->gold));
+  });
   routes.to(*this, &Self::enterGame, &Self::onStart, &Self::onStartBet, &Self::onBetReply, &Self::onOtherBet,
             &Self::onGameEnd, &Self::onRebetReply, &Self::onTipped);
 }

@@ -103,6 +103,12 @@ TEST_F(DiceJourney, TheRepeatPlacesTheLastRoundsBetsOnceAndOnlyThen) {
   EXPECT_EQ(server.game.received<protocol::dice::Rebet>().size(), 1u);
 }
 
+TEST_F(DiceJourney, ARefreshedBalanceShowsInTheChipBar) {
+  join(600);
+  server.game.send(account().uid, protocol::RefreshMoney{.money = 77'000, .gold = account().gold});
+  player.waitUntil([&] { return player.reads("dice.balance") == room::amountText(77'000); });
+}
+
 TEST_F(DiceJourney, AGoldTableLeavesTheChipsAlone) {
   account().gold = 50'000;
   join(10600);
