@@ -34,6 +34,7 @@ void addTransfers(Sandbox&);
 void addUploads(Sandbox&);
 void addUser(Sandbox&);
 void addVideos(Sandbox&);
+void addWheel(Sandbox&);
 
 void addAreas(Sandbox& sandbox) {
   addAgents(sandbox);
@@ -67,6 +68,7 @@ void addAreas(Sandbox& sandbox) {
   addUploads(sandbox);
   addUser(sandbox);
   addVideos(sandbox);
+  addWheel(sandbox);
 }
 
 }  // namespace sandbox

@@ -3,10 +3,12 @@
 #include "app/Routes.h"
 #include "app/Services.h"
 #include "features/activities/SignPopup.h"
+#include "features/activities/TurnTablePopup.h"
 
 namespace activities {
 
 void install() {
+  qv().routes.openWheel.set([](app::Routes::OnClosed onClosed) { ui::show<TurnTablePopup>(std::move(onClosed)); });
   qv().routes.openSignIn.set([](const base::Json& signData, app::Routes::OnClosed onClosed) {
     ui::show<SignPopup>(SignPopup::Options{.signData = signData, .closeCallback = std::move(onClosed)});
   });

@@ -186,4 +186,24 @@ TEST_F(SignInJourney, TheServersStreakGrowsDayByDayAndAMissedDayStartsItAgain) {
   EXPECT_EQ(callAsOther("Sign-reward")["info"]["add_money"].asInt(), 1000);
 }
 
+TEST_F(SignInJourney, TheServersWheelComesOnANewDayBeforeTheSignInAndOnlyUntilItIsSpun) {
+  const auto offered = [this] {
+    std::vector<std::string> names;
+    const Json config = callAsOther("Config-load");
+    for (const Json& entry : config["info"]["pop"].items()) names.push_back(entry["name"].asString());
+    return names;
+  };
+  EXPECT_EQ(offered(), std::vector<std::string>{"registerReward"});
+  server.options.startTime += kDay;
+  EXPECT_EQ(offered(), (std::vector<std::string>{"registerReward", "turntable", "sign"}));
+  const Json config = callAsOther("Activity-turntableConfig")["info"];
+  EXPECT_EQ(config["can"].asInt(), 1);
+  EXPECT_EQ(config["ids"].items().size(), 8u);
+  const Json prize = callAsOther("Activity-playTurntable")["info"];
+  EXPECT_GT(prize["addMoney"].asInt() + prize["addPoint"].asInt(), 0);
+  EXPECT_EQ(callAsOther("Activity-playTurntable")["ret"].asInt(), 1);
+  EXPECT_EQ(offered(), (std::vector<std::string>{"registerReward", "sign"}));
+  EXPECT_EQ(callAsOther("Activity-turntableConfig")["info"]["can"].asInt(), 0);
+}
+
 }  // namespace

@@ -1,0 +1,104 @@
+#include "app/Routes.h"
+#include "app/Services.h"
+#include "app/player/PlayerManager.h"
+#include "base/Text.h"
+#include "features/activities/TurnTablePopup.h"
+#include "support/app/Journey.h"
+
+namespace {
+
+using base::Json;
+using sandbox::Reply;
+
+class WheelJourney : public support::Journey {
+ protected:
+  WheelJourney() : Journey({.market = "en"}) {
+    server.web.faults["Config-load"].info = {{"pop", Json::array()}};
+    player.signInAsGuest();
+  }
+
+  void open(std::function<void()> onClosed = {}) {
+    qv().routes.openWheel(std::move(onClosed));
+    player.waitUntil([this] { return player.canTap("wheel.spin"); });
+  }
+  void prizeOf(int id, std::int64_t chips, std::int64_t points = 0) {
+    server.web.faults["Activity-playTurntable"].reply =
+        Reply(Json{{"id", id}, {"addMoney", chips}, {"addPoint", points}, {"money", 77'000}, {"point", 90}});
+  }
+  float faceAngle() { return player.waitFor("wheel.face").rotation(); }
+  std::size_t spins() { return server.web.calls("Activity-playTurntable").size(); }
+};
+
+TEST_F(WheelJourney, EachSectorRestsUnderThePointer) {
+  const std::pair<int, float> rests[] = {{0, 225}, {1, 180}, {2, 135}, {3, 90},  {4, 45},
+                                         {5, 0},   {6, 315}, {7, 270}, {8, 225}, {-3, 0}};
+  for (const auto& [id, degrees] : rests) EXPECT_EQ(activities::wheelRestAngle(id), degrees) << id;
+}
+
+TEST_F(WheelJourney, ASpinLandsOnTheServersSectorInItsTimeAndCelebrates) {
+  for (int id = 0; id < 8; ++id) {
+    SCOPED_TRACE(id);
+    prizeOf(id, 1'000 * (id + 1));
+    open();
+    player.tap("wheel.spin");
+    const base::Seconds tapped = phone.ports.clock.now();
+    player.wait(4.5s);
+    EXPECT_FALSE(player.sees("wheel.highlight"));
+    player.waitFor("wheel.highlight");
+    EXPECT_LE(phone.ports.clock.now() - tapped, 8.5s);
+    player.wait(0.3s);
+    EXPECT_NEAR(faceAngle(), activities::wheelRestAngle(id), 0.01);
+    player.waitFor("reward.ok");
+    EXPECT_EQ(qv().player.getMoney(), 77'000);
+    player.wait(0.5s);
+    EXPECT_FALSE(player.sees("wheel.spin"));
+    player.tap("reward.ok");
+    player.wait(0.5s);
+  }
+}
+
+TEST_F(WheelJourney, ThePointerTakesNoTapBetweenTheStopAndThePrize) {
+  prizeOf(3, 500);
+  server.web.faults["Activity-turntableConfig"].info = {{"nextAim", 5}};
+  open();
+  player.tap("wheel.spin");
+  player.waitFor("wheel.highlight");
+  EXPECT_FALSE(player.canTap("wheel.spin"));
+  player.waitFor("reward.ok");
+  EXPECT_EQ(spins(), 1u);
+  EXPECT_EQ(player.reads("wheel.aim"), "5");
+  EXPECT_TRUE(player.sees("wheel.banner"));
+}
+
+TEST_F(WheelJourney, ASpinWithoutASectorOrThatIsNoJsonSaysSoAndCloses) {
+  for (const bool json : {true, false}) {
+    SCOPED_TRACE(json);
+    server.web.faults.erase("Activity-playTurntable");
+    if (json) {
+      server.web.faults["Activity-playTurntable"].reply = Reply(Json{{"addMoney", 5}});
+    } else {
+      server.web.faults["Activity-playTurntable"].body = "<html>";
+    }
+    int closed = 0;
+    open([&closed] { ++closed; });
+    player.tap("wheel.spin");
+    player.waitForTip(poker::text("HTTP", "TIMEOUT"), 8s);
+    player.wait(1s);
+    EXPECT_FALSE(player.sees("wheel.spin"));
+    EXPECT_EQ(closed, 1);
+  }
+}
+
+TEST_F(WheelJourney, AWheelClosedBeforeItsPrizeStillKeepsTheTotals) {
+  prizeOf(1, 2'000, 5);
+  open();
+  player.tap("wheel.spin");
+  player.wait(2s);
+  player.pressBack();
+  player.wait(8s);
+  EXPECT_EQ(qv().player.getMoney(), 77'000);
+  EXPECT_EQ(qv().player.getPoints(), 90);
+  EXPECT_FALSE(player.sees("reward.ok"));
+}
+
+}  // namespace
