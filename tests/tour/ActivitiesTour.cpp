@@ -47,9 +47,7 @@ TEST_P(ActivitiesTour, Wheel) {
   shoot("activities_wheel_stopped");
   player.waitFor("reward.ok");
   player.wait(1s);
-  qv().popups.removeAllPopup();
-  player.wait(0.5s);
-  shoot("activities_wheel_banner");
+  shoot("activities_wheel_prize");
 }
 
 TOUR_EVERY_MARKET(ActivitiesTour);
