@@ -8,6 +8,15 @@ namespace sandbox {
 
 using namespace protocol::betting;
 
+int rotateToDealer(std::vector<Contender>& contenders, int from) {
+  if (contenders.empty()) return from;
+  auto dealer = std::ranges::lower_bound(contenders, from, {}, &Contender::seat);
+  if (dealer == contenders.end()) dealer = contenders.begin();
+  const int seat = dealer->seat;
+  std::ranges::rotate(contenders, dealer + 1);
+  return seat;
+}
+
 Betting::Betting(std::vector<Contender> contenders, std::int64_t smallestBet)
     : contenders_(std::move(contenders)), smallestBet_(smallestBet), lastRaise_(smallestBet) {}
 

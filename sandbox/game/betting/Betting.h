@@ -25,6 +25,10 @@ struct Contender {
   bool canAct() const { return !folded && !allIn; }
 };
 
+// Turns the contenders, in seat order, so that they run from the new dealer's left round to the dealer, and returns the
+// new dealer's seat: the first seat at or after `from`, wrapping round.
+int rotateToDealer(std::vector<Contender>& contenders, int from);
+
 struct Move {
   int ptype = protocol::betting::kCall;
   std::int64_t money = 0;  // what a raise adds to the bet

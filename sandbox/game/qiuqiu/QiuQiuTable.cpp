@@ -184,11 +184,7 @@ void QiuQiuTable::startHand() {
 std::vector<Contender> QiuQiuTable::moveDealer(std::optional<int> dealer) {
   std::vector<Contender> contenders;
   for (Player* player : seated()) contenders.push_back({&player->account, &balance(player->account), player->seat});
-  const int from = dealer.value_or(dealer_ + 1);
-  auto chosen = std::ranges::lower_bound(contenders, from, {}, &Contender::seat);
-  if (chosen == contenders.end()) chosen = contenders.begin();
-  dealer_ = chosen->seat;
-  std::ranges::rotate(contenders, chosen + 1);
+  dealer_ = rotateToDealer(contenders, dealer.value_or(dealer_ + 1));
   return contenders;
 }
 

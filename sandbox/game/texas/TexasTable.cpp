@@ -147,11 +147,7 @@ void TexasTable::startHand() {
 std::vector<Contender> TexasTable::moveButton(std::optional<int> dealer) {
   std::vector<Contender> contenders;
   for (Player* player : seated()) contenders.push_back({&player->account, &balance(player->account), player->seat});
-  const int from = dealer.value_or(dealer_ + 1);
-  auto button = std::ranges::lower_bound(contenders, from, {}, &Contender::seat);
-  if (button == contenders.end()) button = contenders.begin();
-  dealer_ = button->seat;
-  std::ranges::rotate(contenders, button + 1);
+  dealer_ = rotateToDealer(contenders, dealer.value_or(dealer_ + 1));
   return contenders;
 }
 
