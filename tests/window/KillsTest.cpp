@@ -99,7 +99,11 @@ class Kills : public testing::TestWithParam<Case> {
     knowsItsLogin_ ? client.await("the sign-in", signedIn) : client.follow(toHall_, signedIn);
 
     platform::SqliteStore store(storePath());
-    client.await("the settling", [&] { return store.get(Const::KEY_FIRST_TO_HALL) && openPurchases(store) == 0; });
+    // A client killed just after an install may fetch the patch again when it starts, so that is waited for too: a
+    // patch that never comes back still fails, at the end of the wait.
+    const auto patched = [&] { return phase_ != Phase::patching || installedPatches() == std::set{patch_}; };
+    client.await("the settling",
+                 [&] { return store.get(Const::KEY_FIRST_TO_HALL) && openPurchases(store) == 0 && patched(); });
     EXPECT_EQ(client.stop(SIGTERM), 0) << client.errors();
     EXPECT_THAT(client.errors(), Not(testing::ContainsRegex("ERROR|missing: ")));
     expectSettingsIn(store);
