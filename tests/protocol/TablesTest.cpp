@@ -283,6 +283,42 @@ TEST(Tables, PokDengsOwnCommandsAndTheSharedOnesUnderItsNumbers) {
   expectRead<ChangeTableReply>(kPokDeng, 0x2006, "b0 i1001", "tid=1001");
 }
 
+TEST(Tables, HundredsOwnCommandsAndTheSharedOnesUnderItsNumbers) {
+  expectSent(kHundred, LoginRoom{7, 1300, 12, "{}"}, 0x2001, "i7 i1300 i12 s{}");
+  expectSent(kHundred, ExitRoom{7}, 0x2002, "i7");
+  expectSent(kHundred, SitDown{7, 3}, 0x2010, "i7 i3");
+  expectSent(kHundred, Tip{7, 100}, 0x2013, "i7 l100");
+  expectSent(kHundred, hundred::GetPotInfo{7}, 0x2016, "i7");
+  expectSent(kHundred, banker::Grab{7, banker::Grab::kJoin}, 0x201A, "i7 i1");
+  expectSent(kHundred, banker::GetQueue{7}, 0x201C, "i7");
+  expectSent(kHundred, hundred::GetPlayerList{7}, 0x201D, "i7");
+  expectSent(kHundred, SendChat{7, "hi"}, 0x2003, "i7 shi");
+  expectSent(kHundred, Face{7, "3"}, 0x2004, "i7 s3");
+  expectSent(kHundred, CommonBroadcast{7, "{}"}, 0x2200, "i7 s{}");
+
+  expectRead<SitReply>(kHundred, 0x2010, "b0 i3 l5 l6", "seatId=3 money=5 gold=6");
+  expectRead<SitReply>(kHundred, 0x2010, "b14", "ret=14");
+  expectRead<ExitReply>(kHundred, 0x2002, "b0 l1 l2", "money=1 gold=2");
+  expectRead<hundred::BetReply>(kHundred, 0x2015, "b0 l5 i2 i100 l300",
+                                "money=5 regionId=2 betAmount=100 regionTotalBet=300");
+  expectRead<hundred::BetReply>(kHundred, 0x2015, "b13", "ret=13");
+  expectRead<hundred::SeatedBet>(kHundred, 0x3013, "i7 l5 i2 i100 l300", "regionTotalBet=300");
+  expectRead<hundred::CrowdBet>(kHundred, 0x3019, "i2 l100 l300", "regionId=2 betAmount=100 regionTotalBet=300");
+  expectRead<hundred::Start>(kHundred, 0x3009, "i2 i0 i0 i15 l9 l-1 l700", "totalLimit=-1 selfLimit=700");
+  expectRead<hundred::Outcome>(kHundred, 0x3016, "i7 l5 i1 i-2 i3 i0 l2", "deltaMoney=2");
+  expectRead<hundred::PotInfo>(kHundred, 0x2016, "l90 i7 l30", "potPrize=90 lastBestWinUid=7 lastBestWinPrize=30");
+  expectRead<hundred::PlayerList>(kHundred, 0x201D, "i2 i7 i8", "playerList=[7 8]");
+  expectRead<banker::GrabReply>(kHundred, 0x201A, "b0 i2", "queueNum=2");
+  expectRead<banker::GrabReply>(kHundred, 0x201A, "b4", "ret=4");
+  expectRead<banker::QuitReply>(kHundred, 0x201B, "b2", "ret=2");
+  expectRead<banker::Queue>(kHundred, 0x201C, "i1 i0 s l0", "money=0}]");
+  expectRead<banker::Changed>(kHundred, 0x3017, "i7 i0", "uid=7 seatId=0");
+  expectRead<Tipped>(kHundred, 0x2013, "b0 i7 l5 l100", "tips=100");
+  expectRead<PlayerLeft>(kHundred, 0x200E, "i7 i3", "seatId=3");
+  expectRead<StoodUp>(kHundred, 0x3001, "i7 i3 i1 l5", "money=5");
+  expectRead<RefreshMoneyUid>(kHundred, 0x2101, "i7 l1 l2 l3", "gold=2 safebox=3");
+}
+
 TEST(Tables, NoGameShadowsWhatEveryRoomMustHear) {
   for (const Table game : {kGaple, kKing, kTexas, kQiuQiu, kSangong, kPokDeng, kDummy, kHundred}) {
     const auto allHeard = [&](const auto&... messages) { return (game().SERVER_CONFIG.has(messages) && ...); };
