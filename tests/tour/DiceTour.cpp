@@ -65,7 +65,7 @@ TEST_P(DiceTour, AHiLoRoundFromTheShakeToTheSettlement) {
 TEST_P(DiceTour, TipsAndAGoldTableBetweenRounds) {
   join(600);
   waitForState(State::betting);
-  player.tap("dice.tip");
+  player.tap("dice.banker.tip");
   player.wait(0.6s);
   shoot("dice_tip");
   player.tap("room.menu");

@@ -7,8 +7,6 @@
 #include "app/Services.h"
 #include "app/net/GameSocket.h"
 #include "games/dice/views/AreaLayer.h"
-#include "games/dice/views/Banker.h"
-#include "games/dice/views/BettingClock.h"
 #include "games/dice/views/ChipBar.h"
 #include "games/dice/views/ChipLayer.h"
 #include "games/dice/views/Cup.h"
@@ -18,6 +16,8 @@
 #include "room/TableBalance.h"
 #include "room/anim/AnimManager.h"
 #include "room/anim/ResultOverlay.h"
+#include "room/table/BettingClock.h"
+#include "room/table/HouseBanker.h"
 #include "room/table/WaitNotice.h"
 #include "rules/DiceChips.h"
 #include "ui/Audio.h"
@@ -197,9 +197,9 @@ void DiceRoomController::onRebetReply(const messages::RebetReply& reply) {
 
 void DiceRoomController::onTipped(const protocol::Tipped& tipped) {
   if (tipped.ret != 0) return;
-  views_.banker.tipped(
-      views_.seats.viewOf(tipped.uid) ? std::optional(views_.seats.viewOf(tipped.uid)->pointAt()) : std::nullopt,
-      tipped.tips);
+  const room::SeatView* seat = views_.seats.viewOf(tipped.uid);
+  ChipLayer::dressTip(views_.banker.tipped(seat ? std::optional(seat->pointAt()) : std::nullopt), tipped.tips,
+                      variant_);
   views_.seats.updateMoney(tipped.uid, tipped.money);
   if (tipped.uid == ownUid()) showOwnBalance(tipped.money);
 }

@@ -5,34 +5,34 @@
 #include "core/SchedulerPool.h"
 #include "games/dice/TableModel.h"
 #include "games/dice/Variant.h"
-#include "games/dice/views/DiceSeat.h"
 #include "room/RoomController.h"
+#include "room/seats/PlacedSeat.h"
 #include "rules/DiceChips.h"
 #include "rules/WinStreak.h"
 
 namespace room {
+class BettingClock;
+class HouseBanker;
 class WaitNotice;
-}
+}  // namespace room
 
 namespace dice {
 
 class AreaLayer;
-class Banker;
-class BettingClock;
 class ChipBar;
 class ChipLayer;
 class Cup;
 class History;
 
-using Seats = room::SeatsOf<DiceSeat>;
+using Seats = room::SeatsOf<room::PlacedSeat>;
 
 struct Views {
   AreaLayer& areas;
   ChipLayer& chips;
-  Banker& banker;
+  room::HouseBanker& banker;
   Cup& cup;
   room::WaitNotice& waiting;
-  BettingClock& clock;
+  room::BettingClock& clock;
   History& history;
   ChipBar& bar;
   Seats& seats;

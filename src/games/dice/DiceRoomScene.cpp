@@ -3,6 +3,7 @@
 #include "app/Services.h"
 #include "core/Services.h"
 #include "engine/Sprite.h"
+#include "room/TableBalance.h"
 #include "ui/RulePopup.h"
 
 namespace dice {
@@ -20,9 +21,71 @@ constexpr room::FrameButtons kHiLoButtons{
 constexpr room::FrameButtons kCrabButtons{.face = {52, 232}, .chat = {52, 146}};
 constexpr room::Place kOwnPlace{5};
 
+constexpr std::string_view kBreathSheet = "image/diceyxxroom/banker_breath_anim.sheet";
+constexpr std::string_view kNodSheet = "image/diceyxxroom/banker_head_anim.sheet";
+constexpr std::string_view kClockSheet = "image/diceroom/hilo_clock.sheet";
+constexpr room::DealerFigure::Options kFigure{.idle = {kBreathSheet, "#banker_breath_anim_%s.png", 6, 0.15s},
+                                              .nod = {kNodSheet, "#banker_head_anim_%s.png", 19, 0.9s / 19},
+                                              .knock = {kBreathSheet, "#banker_breath_anim_%s.png", 6, 0.15s}};
+constexpr std::string_view kCrabBanker = "image/yxxroom/dealer.png";
+constexpr Vec2 kHiLoBankerAt{0, -75}, kCrabBankerAt{0, -66};  // from the top centre
+constexpr Vec2 kHiLoTipAt{-80, -56}, kCrabTipAt{-92, -58};    // from the top centre
+constexpr Vec2 kTipLands{0, -100}, kHeartAt{50, -32};         // from the top centre
+constexpr base::Seconds kTipFlight = 1s;
+
+bool isHiLo(const Variant& variant) { return variant.rules == rules::dice::Variant::HiLo; }
+
+room::HouseBanker::Options bankerOf(const Variant& variant, room::AnimManager& effects, std::function<void()> onTip) {
+  const bool hiLo = isHiLo(variant);
+  return {.figure = kFigure,
+          .still = hiLo ? std::string_view{} : kCrabBanker,
+          .at = fromTopCentre(hiLo ? kHiLoBankerAt : kCrabBankerAt),
+          .tipButtonAt =
+              hiLo && room::isGoldRoom() ? std::nullopt : std::optional(fromTopCentre(hiLo ? kHiLoTipAt : kCrabTipAt)),
+          .route = {fromTopCentre(kTipLands), fromTopCentre(kHeartAt), kTipFlight, hiLo},
+          .effects = &effects,
+          .onTip = std::move(onTip),
+          .name = "dice.banker"};
+}
+
+room::BettingClock::Options clockOf(const Variant& variant) {
+  if (isHiLo(variant)) {
+    return {.face = "#hilo_clock_1.png",
+            .digitsAt = {0, 15},
+            .shake = {kClockSheet, "#hilo_clock_%s.png", 6, 0.03s},
+            .name = "dice.clock"};
+  }
+  return {.face = "image/yxxroom/clock_bg.png",
+          .hand = "image/yxxroom/clock_hand.png",
+          .digitsAt = {0, -5},
+          .warns = false,
+          .name = "dice.clock"};
+}
+
+// The own seat is larger; the amount sits under the avatar, and the seats on the right talk to the left.
+room::SeatLayout seatLayoutOf(const Variant& variant) {
+  return {.point = [&variant](room::Place place) { return seatPoint(variant, place); },
+          .look =
+              [hiLo = isHiLo(variant)](room::Place place, bool) {
+                const bool onTheRight = number(place) >= 1 && number(place) <= 4;
+                const float diameter = place == kOwnPlace ? (hiLo ? 118.f : 120.f) : (hiLo ? 96.f : 94.f);
+                return room::SeatLook{
+                    .diameter = diameter,
+                    .plate = {.at = {0, -diameter / 2 - (hiLo ? 14.f : 12.f)},
+                              .size = {112, 28},
+                              .textSize = 20,
+                              .textColor = hiLo ? room::Color{255, 255, 255} : room::Color{240, 200, 90}},
+                    .vipAt = {0, diameter / 2 - 2},
+                    .giftAt = {onTheRight ? -diameter / 2 : diameter / 2, -diameter / 4},
+                    .chatAt = {onTheRight ? -40.f : 40.f, 20},
+                    .chatDirection = onTheRight ? app::Const::DIRECTION_LEFT : app::Const::DIRECTION_RIGHT};
+              },
+          .hidesOwnPlate = isHiLo(variant)};
+}
+
 room::RoomOptions optionsOf(const Variant& variant) {
   return {.name = variant.roomName,
-          .sheets = {ChipLayer::kSheet, Banker::kBreathSheet, Banker::kNodSheet},
+          .sheets = {ChipLayer::kSheet, kBreathSheet, kNodSheet, kClockSheet},
           .background = variant.background,
           .goldBackground = variant.goldBackground.empty() ? variant.background : variant.goldBackground,
           .chatPhrases = variant.chatPhrases,
@@ -42,14 +105,16 @@ DiceRoomScene::DiceRoomScene(const Variant& variant)
                              .stakes = &stakes_})),
       seatLayer_(add()),
       chips_(add<ChipLayer>({.at = fromCentre({})}, variant_)),
-      banker_(add<Banker>({}, {.variant = &variant_, .effects = &effects(), .onTip = [this] { controller_.tip(); }})),
+      banker_(add<room::HouseBanker>({}, bankerOf(variant_, effects(), [this] { controller_.tip(); }))),
       cup_(add<Cup>({}, variant_)),
       waiting_(add<room::WaitNotice>({.at = fromCentre({})}, poker::text("DICE", "WAIT_AMINUTE"))),
-      clock_(add<BettingClock>(
-          {.at = fromCentre(variant_.rules == rules::dice::Variant::HiLo ? kHiLoClockAt : kCrabsClockAt)}, variant_)),
+      clock_(add<room::BettingClock>({.at = fromCentre(isHiLo(variant_) ? kHiLoClockAt : kCrabsClockAt)},
+                                     clockOf(variant_))),
       history_(add<History>({}, variant_)),
       bar_(add<ChipBar>({.visible = false}, {.variant = &variant_, .onRepeat = [this] { controller_.repeat(); }})),
-      seats_(seatLayer_, {.rotation = {.seats = UserNum, .ownPlace = kOwnPlace}, .sitRequest = variant_.sitRequest}),
+      seatLayout_(seatLayoutOf(variant_)),
+      seats_(seatLayer_, {.rotation = {.seats = UserNum, .ownPlace = kOwnPlace}, .sitRequest = variant_.sitRequest},
+             seatLayout_),
       controller_(*this, variant_, {areas_, chips_, banker_, cup_, waiting_, clock_, history_, bar_, seats_}) {
   tableArt().add<room::Sprite>({.at = fromCentre({})}, variant_.areas);
 }

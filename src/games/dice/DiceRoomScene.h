@@ -2,13 +2,14 @@
 
 #include "games/dice/DiceRoomController.h"
 #include "games/dice/views/AreaLayer.h"
-#include "games/dice/views/Banker.h"
-#include "games/dice/views/BettingClock.h"
 #include "games/dice/views/ChipBar.h"
 #include "games/dice/views/ChipLayer.h"
 #include "games/dice/views/Cup.h"
 #include "games/dice/views/History.h"
 #include "room/RoomScene.h"
+#include "room/seats/PlacedSeat.h"
+#include "room/table/BettingClock.h"
+#include "room/table/HouseBanker.h"
 #include "room/table/WaitNotice.h"
 
 namespace dice {
@@ -33,12 +34,13 @@ class DiceRoomScene : public room::RoomScene {
   AreaLayer& areas_;
   Node& seatLayer_;
   ChipLayer& chips_;
-  Banker& banker_;
+  room::HouseBanker& banker_;
   Cup& cup_;
   room::WaitNotice& waiting_;
-  BettingClock& clock_;
+  room::BettingClock& clock_;
   History& history_;
   ChipBar& bar_;
+  room::SeatLayout seatLayout_;
   Seats seats_;
   DiceRoomController controller_;
 };

@@ -89,13 +89,14 @@ class Seats : public base::Lifetime {
 };
 
 // The seats of a game whose views are of its own class, which is made from its slot's Place and sets its own position
-// (a walking view from positionAt).
+// (a walking view from positionAt). Whatever follows the options is handed to every view after its Place.
 template <class View>
 class SeatsOf : public Seats {
  public:
-  SeatsOf(Node& layer, const SeatsOptions& options) : Seats(layer, options) {
+  template <class... Args>
+  SeatsOf(Node& layer, const SeatsOptions& options, const Args&... viewArgs) : Seats(layer, options) {
     for (int index = 0; index < options.rotation.seats; ++index) {
-      views_.push_back(&layer.add<View>({.visible = false}, rotation_.placeAt(index)));
+      views_.push_back(&layer.add<View>({.visible = false}, rotation_.placeAt(index), viewArgs...));
       addView(*views_.back());
     }
   }

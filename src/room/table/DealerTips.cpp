@@ -22,7 +22,7 @@ std::vector<Picture> heartFrames() {
 
 }  // namespace
 
-DealerTips::DealerTips(DealerFigure& dealer, AnimManager& effects, const Route& route)
+DealerTips::DealerTips(DealerFigure* dealer, AnimManager& effects, const Route& route)
     : dealer_(dealer),
       effects_(effects),
       route_(route),
@@ -32,8 +32,10 @@ DealerTips::DealerTips(DealerFigure& dealer, AnimManager& effects, const Route& 
 Node& DealerTips::launch(std::optional<Vec2> from) {
   Node& tip = add({.at = from.value_or(Vec2{0, engine::screen().top()}), .name = "dealer.tip"});
   const auto arrive = [this, from] {
-    hiloHeart();
-    dealer_.nod();
+    if (route_.thanks && dealer_) {
+      hiloHeart();
+      dealer_->nod();
+    }
     if (from) effects_.playHddj(route_.dealerAt, *from, kKiss);
   };
   tip.run(sequence(moveTo(route_.flight, route_.dealerAt).eased(exponentialInOut), call(arrive), removeSelf()));

@@ -17,9 +17,13 @@ class DealerTips : public Node {
   struct Route {
     Vec2 dealerAt, heartAt;
     base::Seconds flight{};
+    // The dealer answers with a heart and a nod; without, only the kiss comes back.
+    bool thanks = true;
   };
 
-  DealerTips(DealerFigure& dealer, AnimManager& effects, const Route& route);
+  DealerTips(DealerFigure& dealer, AnimManager& effects, const Route& route) : DealerTips(&dealer, effects, route) {}
+  // Without a dealer figure there is nobody to nod.
+  DealerTips(DealerFigure* dealer, AnimManager& effects, const Route& route);
 
   // Gives the flying node, for the game to put its chip on. A tip from no seat comes from the top left corner and gets
   // no kiss.
@@ -28,7 +32,7 @@ class DealerTips : public Node {
  private:
   void hiloHeart();
 
-  DealerFigure& dealer_;
+  DealerFigure* dealer_;
   AnimManager& effects_;
   Route route_;
   std::vector<Picture> heartFrames_;

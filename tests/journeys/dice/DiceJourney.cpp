@@ -155,7 +155,7 @@ TEST_F(DiceJourney, ATipPaysTheBankerTheThirdChipAndTheHistoryListsEveryRoll) {
   join(600);
   waitForBetting();
   const std::int64_t before = account().money;
-  player.tap("dice.tip");
+  player.tap("dice.banker.tip");
   player.waitUntil([&] { return account().money < before; });
   EXPECT_EQ(before - account().money, table().level().chips.at(2));
   player.waitUntil([&] { return room::tableBalance() == account().money; });

@@ -7,6 +7,7 @@
 #include "app/Services.h"
 #include "base/Text.h"
 #include "engine/Actions.h"
+#include "engine/Label.h"
 #include "engine/Services.h"
 #include "engine/Sprite.h"
 #include "room/TableBalance.h"
@@ -34,6 +35,7 @@ constexpr base::Seconds kBetFlight = 0.3s, kEachLater = 0.003s;
 constexpr base::Seconds kToTheBanker = 0.4s, kPayFlight = 0.3s, kHome = 0.4s;
 constexpr base::Seconds kPayoutsAfter = 0.7s, kHomeAfter = 0.6s, kCleared = 0.8s;
 constexpr int kBankerScatter = 20;
+constexpr std::string_view kCrabTipChip = "image/yxxroom/dealer_chip.png";
 
 std::string faceOf(std::int64_t value) {
   if (room::isGoldRoom()) return "#chip_13.png";
@@ -51,19 +53,32 @@ std::string digitFrame(char c) {
   return {};
 }
 
-}  // namespace
-
-ChipLayer::ChipLayer(const Variant& variant) : variant_(variant) {}
-
-Node& ChipLayer::addChip(std::int64_t value, rules::dice::Bet bet, int uid) {
-  Sprite& chip = add<Sprite>({.scale = kChipScale, .name = base::fill("%s", bet.tag())}, faceOf(value));
-  chip.setTag(uid);
+void writeDigits(Sprite& chip, std::int64_t value) {
   const std::string text = app::MoneyUtil::splitMoneyFormat(app::MoneyUtil::formatGold(value));
   const auto offsets = rules::dice::chipLabelOffsets(text.size());
   for (std::size_t n = 0; n < offsets.size(); ++n) {
     const std::string frame = digitFrame(text[n]);
     if (!frame.empty()) chip.add<Sprite>({.at = chip.center() + Vec2{offsets[n] * 1.f, 0}}, frame);
   }
+}
+
+}  // namespace
+
+ChipLayer::ChipLayer(const Variant& variant) : variant_(variant) {}
+
+void ChipLayer::dressTip(Node& tip, std::int64_t amount, const Variant& variant) {
+  if (variant.rules == rules::dice::Variant::HiLo) {
+    writeDigits(tip.add<Sprite>({.scale = kChipScale}, faceOf(amount)), amount);
+    return;
+  }
+  Sprite& chip = tip.add<Sprite>({}, kCrabTipChip);
+  chip.add<room::Label>({.at = chip.center()}, app::MoneyUtil::splitMoney(amount), engine::LabelStyle{.size = 14});
+}
+
+Node& ChipLayer::addChip(std::int64_t value, rules::dice::Bet bet, int uid) {
+  Sprite& chip = add<Sprite>({.scale = kChipScale, .name = base::fill("%s", bet.tag())}, faceOf(value));
+  chip.setTag(uid);
+  writeDigits(chip, value);
   return chip;
 }
 

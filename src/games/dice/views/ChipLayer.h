@@ -22,6 +22,10 @@ class ChipLayer : public room::Node {
 
   explicit ChipLayer(const Variant& variant);
 
+  // Puts the chip of a tip on its flying node: Hi-Lo's face by amount with its digits, fish-prawn-crab's banker chip
+  // with the amount written on it.
+  static void dressTip(room::Node& tip, std::int64_t amount, const Variant& variant);
+
   // The chips of one confirmed bet, split by the room's chip values.
   void place(const PlacedBet& placed, Vec2 from, std::span<const std::int64_t> chips, int rateNum, Motion motion);
   std::size_t chipCount() const;
