@@ -12,6 +12,7 @@ void addGifts(Sandbox&);
 void addGoldLobby(Sandbox&);
 void addHall(Sandbox&);
 void addHallLife(Sandbox&);
+void addHundred(Sandbox&);
 void addInvitations(Sandbox&);
 void addKing(Sandbox&);
 void addLogin(Sandbox&);
@@ -46,6 +47,7 @@ void addAreas(Sandbox& sandbox) {
   addGoldLobby(sandbox);
   addHall(sandbox);
   addHallLife(sandbox);
+  addHundred(sandbox);
   addInvitations(sandbox);
   addKing(sandbox);
   addLogin(sandbox);

@@ -26,6 +26,8 @@ struct Ladder {
   std::vector<int> chipsInStakes;
   int rateNum = 0;
   const char* prize = "";
+  // A game whose chips are the same at every balance has one level of them.
+  std::vector<std::int64_t> oneLevelsChips = {}, oneLevelsGoldChips = {};
 };
 
 std::vector<Ladder> ladders() {
@@ -39,7 +41,14 @@ std::vector<Ladder> ladders() {
       {800, true, 20},
       {900, false, 20},
       {1000, true, 20},
-      {1300, true, 20, {1, 5, 10, 50, 100}, 0, "3-3-3:30%,A-A-A:15%,Q-K-A:5%"},
+      {1300,
+       true,
+       100,
+       {},
+       0,
+       "3-3-3:30%,A-A-A:15%,Q-K-A:5%",
+       {10, 100, 1'000, 10'000, 100'000},
+       {100, 500, 2'000, 5'000, 20'000}},
   };
 }
 
@@ -88,6 +97,14 @@ Json rowsOf(int gameId) {
   return rows;
 }
 
+// No cap keeps the rich out of a game's only level.
+std::vector<Level> oneLevel(const Ladder& ladder, const std::vector<std::int64_t>& chips) {
+  std::vector<Level> level = climb(ladder, std::span(chips.data(), 1));
+  level.front().chips = chips;
+  level.front().max_take = kNoLimit;
+  return level;
+}
+
 }  // namespace
 
 int Level::refusalFor(std::int64_t balance) const {
@@ -97,6 +114,11 @@ int Level::refusalFor(std::int64_t balance) const {
 
 std::vector<Level> levelsOf(int gameId) {
   for (const Ladder& ladder : ladders()) {
+    if (!ladder.oneLevelsChips.empty()) {
+      if (gameId == ladder.gameId) return oneLevel(ladder, ladder.oneLevelsChips);
+      if (gameId == ladder.gameId + kGoldGames) return oneLevel(ladder, ladder.oneLevelsGoldChips);
+      continue;
+    }
     if (gameId == ladder.gameId) return climb(ladder, kChipStakes);
     if (ladder.hasGold && gameId == ladder.gameId + kGoldGames) return climb(ladder, kGoldStakes);
   }
