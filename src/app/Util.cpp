@@ -23,6 +23,7 @@ using base::Json;
 
 constexpr std::string_view kStoreSchemes[] = {"market://", "itms-apps://"};
 constexpr int kVideoLoaded = 1;
+constexpr base::Seconds kOpeningLookedAt = 0.1s;
 
 bool isStoreAddress(std::string_view address) {
   // What follows the scheme is held to the same rules as in a web address.
@@ -82,7 +83,22 @@ std::string localDate() {
 }
 
 bool openLink(std::string_view address) {
-  return (base::isWebUrl(address) || isStoreAddress(address)) && qv().ports.opener.open(std::string(address));
+  if (!base::isWebUrl(address) && !isStoreAddress(address)) return false;
+  const std::shared_ptr<platform::Opening> opening = qv().ports.opener.open(std::string(address));
+  const auto tellNotOpened = [] { qv().tips.showTopTip(poker::text("COMMON", "LINK_NOT_OPENED")); };
+  if (!opening) {
+    tellNotOpened();
+    return false;
+  }
+  // The system may turn the address down only after it has looked for a program that takes it.
+  const auto watch = std::make_shared<base::Lifetime>(base::Owner(qv().lifetime));
+  engine::every(*watch, kOpeningLookedAt, [opening, watch, tellNotOpened] {
+    const std::optional<bool> taken = opening->answer();
+    if (!taken) return;
+    watch->endLifetime();
+    if (!*taken) tellNotOpened();
+  });
+  return true;
 }
 
 }  // namespace app::Util

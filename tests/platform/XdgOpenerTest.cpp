@@ -18,12 +18,25 @@ TEST(XdgOpener, PassesAnAddressAsOneUntouchedArgumentAndNothingElse) {
   XdgOpener opener(browser);
 
   for (const auto* text : {"", "--manual", "/etc/passwd", "FILE:///etc/passwd", "./a:b", "https://a/\nb"}) {
-    EXPECT_FALSE(opener.open(text)) << text;
+    EXPECT_EQ(opener.open(text), nullptr) << text;
   }
   const std::string url = "https://example.com/?a=$(id) b;c&d";
-  EXPECT_TRUE(opener.open(url));
+  const auto opening = opener.open(url);
+  ASSERT_NE(opening, nullptr);
   EXPECT_TRUE(support::eventually([&] { return files.read(browser + ".log") == url + "|"; }));
-  EXPECT_FALSE(XdgOpener(files.path("missing")).open(url));
+  EXPECT_TRUE(support::eventually([&] { return opening->answer() == true; }));
+  EXPECT_EQ(XdgOpener(files.path("missing")).open(url), nullptr);
+}
+
+TEST(XdgOpener, AnAddressThatNoProgramTakesIsTurnedDown) {
+  support::TempFiles files;
+  const auto opener = files.path("xdg-open");
+  files.write(opener, "#!/bin/sh\necho 'no method available for opening' >&2\nexit 3\n");
+  chmod(opener.c_str(), S_IRWXU);
+
+  const auto opening = XdgOpener(opener).open("https://example.com/pay");
+  ASSERT_NE(opening, nullptr);
+  EXPECT_TRUE(support::eventually([&] { return opening->answer() == false; }));
 }
 
 TEST(ZenityDialog, GivesThePrintedPathWithoutEverWaiting) {

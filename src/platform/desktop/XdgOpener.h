@@ -9,7 +9,7 @@ class XdgOpener final : public Opener {
  public:
   explicit XdgOpener(std::string program = "xdg-open") : program_(std::move(program)) {}
 
-  bool open(const std::string& url) override;
+  std::shared_ptr<Opening> open(const std::string& url) override;
   std::unique_ptr<FileDialog> chooseFile(const std::string& title, const std::string& filter) override;
 
  private:

@@ -45,6 +45,15 @@ TEST_F(DesktopOrdersJourney, ThePaymentPageDeliversOnceWhenItsButtonIsPressed) {
   EXPECT_THAT(calls("User-payLog"), ElementsAre(Json{{"type", 2}}));
 }
 
+TEST_F(DesktopOrdersJourney, APaymentPageThatNoBrowserOpensSaysSo) {
+  phone.ports.opener.hasBrowser = false;
+  openShop();
+  player.tap("method.2");
+  expectTipAfter([&] { buy("chips_1"); }, "COMMON", "LINK_NOT_OPENED");
+  EXPECT_THAT(phone.ports.opener.opened, SizeIs(1));
+  expectGained(0);
+}
+
 TEST_F(DesktopOrdersJourney, TheStoreAnswersForItselfAndDeliversNothing) {
   openShop();
   expectTipAfter([&] { buy("chips_1"); }, "MALL", "PURCHASE_SUCCESS_MSG");

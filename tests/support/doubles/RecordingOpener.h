@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/Opener.h"
@@ -9,9 +10,9 @@ namespace support {
 // Notes the addresses that would have gone to the browser, and plays the person at a file dialog.
 class RecordingOpener final : public platform::Opener {
  public:
-  bool open(const std::string& url) override {
+  std::shared_ptr<platform::Opening> open(const std::string& url) override {
     opened.push_back(url);
-    return true;
+    return std::make_shared<Opening>(hasBrowser);
   }
 
   std::unique_ptr<platform::FileDialog> chooseFile(const std::string&, const std::string&) override {
@@ -20,8 +21,16 @@ class RecordingOpener final : public platform::Opener {
 
   std::vector<std::string> opened;
   std::optional<std::string> chosenFile = "";  // without a value, dialogs stay open
+  bool hasBrowser = true;                      // without one, every address is turned down once looked at
 
  private:
+  struct Opening final : platform::Opening {
+    explicit Opening(bool taken) : taken(taken) {}
+    std::optional<bool> answer() override { return taken; }
+
+    bool taken;
+  };
+
   struct Dialog final : platform::FileDialog {
     explicit Dialog(const std::optional<std::string>& choice) : chosen(choice) {}
     std::optional<std::string> answer() override { return chosen; }
