@@ -3,6 +3,7 @@
 
 #include "sandbox/Sandbox.h"
 #include "sandbox/web/DateText.h"
+#include "sandbox/web/Mail.h"
 #include "sandbox/web/Pages.h"
 
 namespace sandbox {
@@ -14,6 +15,7 @@ constexpr int kNothingToClaim = 1;
 constexpr int kRewardWaits = 1;
 constexpr const char* kMail = "mail";                // an account's extra: its messages, newest first
 constexpr const char* kNoticesRead = "noticesRead";  // an account's extra: whether it has read the notices
+constexpr std::int64_t kClaimFirst = 100;            // added to the `sort` of a message with a reward
 
 struct Letter {
   Wording content;
@@ -49,8 +51,7 @@ constexpr std::pair<Wording, Wording> kNotices[] = {
       "Chips are for fun only and cannot be exchanged for money."}},
 };
 
-Json mailOf(const Call& call) {
-  Account& account = call.account;
+Json mailOf(Sandbox& sandbox, Account& account) {
   if (account.extra.has(kMail)) return account.extra[kMail];
   Json mail = Json::array();
   int id = 0;
@@ -59,15 +60,17 @@ Json mailOf(const Call& call) {
     const bool reward = letter.money > 0 || letter.point > 0;
     mail.push({{"id", std::to_string(id)},
                {"content", letter.content.in(account.market())},
-               {"time", dateOf(call.sandbox.unixTime())},
+               {"time", dateOf(sandbox.unixTime())},
                {"status", reward ? kRewardWaits : 0},
-               {"sort", (reward ? 100 : 0) + std::ssize(kWelcomeMail) - id},
+               {"sort", (reward ? kClaimFirst : 0) + std::ssize(kWelcomeMail) - id},
                {"money", letter.money},
                {"point", letter.point}});
   }
   account.extra.set(kMail, mail);
   return mail;
 }
+
+Json mailOf(const Call& call) { return mailOf(call.sandbox, call.account); }
 
 Reply page(const Call& call) {
   Json::Array shown;
@@ -89,7 +92,7 @@ Reply receive(const Call& call) {
 
   Account& account = call.account;
   const std::int64_t money = (*letter)["money"].asInt64(), point = (*letter)["point"].asInt64();
-  letter->set("status", 0).set("sort", (*letter)["sort"].asInt64() - 100);
+  letter->set("status", 0).set("sort", (*letter)["sort"].asInt64() - kClaimFirst);
   account.extra.set(kMail, Json(letters));
   account.money += money;
   account.point += point;
@@ -115,6 +118,23 @@ bool hasReward(const Call& call) {
 }
 
 }  // namespace
+
+void mailReward(Sandbox& sandbox, Account& account, const std::string& content, std::int64_t money,
+                std::int64_t point) {
+  Json::Array letters = mailOf(sandbox, account).items();
+  // Letters are never taken out, so the count names the next one; the newest is shown first.
+  std::int64_t top = kClaimFirst;
+  for (const Json& letter : letters) top = std::max(top, letter["sort"].asInt64());
+  letters.insert(letters.begin(), Json{{"id", std::to_string(letters.size() + 1)},
+                                       {"content", content},
+                                       {"time", dateOf(sandbox.unixTime())},
+                                       {"status", kRewardWaits},
+                                       {"sort", top + 1},
+                                       {"money", money},
+                                       {"point", point}});
+  account.extra.set(kMail, Json(letters));
+  sandbox.game.notify(account.uid, protocol::PhpType::hallNews);
+}
 
 void addMessages(Sandbox& sandbox) {
   sandbox.web.on("Msg-messageByPage", page);

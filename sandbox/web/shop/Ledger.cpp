@@ -13,7 +13,7 @@ using base::Json;
 
 constexpr std::size_t kPurchasesKept = 50;
 
-void handOver(const Order& order) {
+void handOver(Sandbox& sandbox, const Order& order) {
   const auto& [buyer, product] = order;
   if (product.type == kChips) buyer.money += product.total() + product.amount * vipLevelOf(buyer).payPercent / 100;
   if (product.type == kGold) buyer.gold += product.total();
@@ -23,7 +23,7 @@ void handOver(const Order& order) {
   }
   buyer.point += product.points;
   if (product.origin == kFirstPurchase) buyer.extra.set("firstPaid", true);
-  countPayment(buyer, product.dollars);
+  countPayment(sandbox, buyer, product.dollars);
 }
 
 void record(const Order& order, std::int64_t time) {
@@ -60,7 +60,7 @@ bool book(Sandbox& sandbox, const std::string& paymentId, const Order& order) {
   if (isBooked(sandbox, paymentId)) return false;
   const auto& [buyer, product] = order;
   sandbox.accounts.shared.merge({{"payments", Json{{paymentId, buyer.uid}}}});
-  handOver(order);
+  handOver(sandbox, order);
   record(order, sandbox.unixTime());
   sandbox.game.sendBalances(buyer);
   sandbox.game.notify(

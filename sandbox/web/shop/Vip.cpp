@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Text.h"
+#include "sandbox/web/Mail.h"
 #include "sandbox/web/shop/Products.h"
 
 namespace sandbox::shop {
@@ -23,6 +24,9 @@ constexpr VipLevel kLevels[] = {
 };
 constexpr int kHighest = std::ssize(kLevels) - 1;
 constexpr int kNoteHighest = 2, kNoteNormal = 3;
+constexpr Wording kReachedLevel{"ยินดีด้วย! คุณได้เลื่อนเป็น VIP %s รับของขวัญประจำระดับได้เลย",
+                                "Selamat! Kamu naik ke VIP %s. Ambil hadiah levelmu.",
+                                "Congratulations! You have reached VIP %s. Here is your level gift."};
 
 struct Help {
   const char *title, *text;
@@ -31,13 +35,15 @@ struct Help {
 constexpr Help kHelp[] = {
     {"กติกา VIP",
      "1. ทุกการซื้อจะนับรวมเป็นระดับ VIP ของคุณ\n2. โบนัสเติมเงินจะเพิ่มให้ทุกครั้งที่ซื้อชิป\n"
-     "3. โบนัสชิปช่วยเหลือจะเพิ่มให้เมื่อรับชิปช่วยเหลือฟรี\n4. รับของขวัญทันทีเมื่อเลื่อนขั้น ขั้นละหนึ่งครั้ง"},
+     "3. โบนัสชิปช่วยเหลือจะเพิ่มให้เมื่อรับชิปช่วยเหลือฟรี\n4. ของขวัญประจำระดับส่งถึงกล่องข้อความเมื่อเลื่อนขั้น ขั้นละหนึ่งครั้ง"},
     {"Aturan VIP",
      "1. Setiap pembelian dihitung untuk level VIP kamu.\n2. Bonus top up ditambahkan pada setiap pembelian chip.\n"
-     "3. Bonus bantuan ditambahkan pada chip bantuan gratis.\n4. Hadiah level diberikan sekali, saat level tercapai."},
+     "3. Bonus bantuan ditambahkan pada chip bantuan gratis.\n4. Hadiah level dikirim sekali ke kotak pesan, saat "
+     "level tercapai."},
     {"How VIP works",
      "1. Every purchase counts towards your VIP level.\n2. The top-up bonus is added to all the chips you buy.\n"
-     "3. The relief bonus is added to your free relief chips.\n4. Each level's gift is paid once, when you reach it."},
+     "3. The relief bonus is added to your free relief chips.\n4. Each level's gift comes once to your messages, when "
+     "you reach it."},
 };
 
 int levelOf(const Account& account) { return std::clamp(account.vip, 0, kHighest); }
@@ -59,12 +65,12 @@ Json privileges() {
 
 const VipLevel& vipLevelOf(const Account& account) { return kLevels[levelOf(account)]; }
 
-void countPayment(Account& account, int dollars) {
+void countPayment(Sandbox& sandbox, Account& account, int dollars) {
   const std::int64_t paid = account.extra["paid"].asInt64() + dollars;
   account.extra.set("paid", paid);
   for (int next = levelOf(account) + 1; next <= kHighest && paid >= kLevels[next].dollars; ++next) {
     account.vip = next;
-    account.money += kLevels[next].gift;
+    mailReward(sandbox, account, base::fill(kReachedLevel.in(account.market()), next), kLevels[next].gift);
   }
 }
 

@@ -3,6 +3,10 @@
 #include "sandbox/Account.h"
 
 // VIP levels, which follow from all that a player has paid.
+namespace sandbox {
+class Sandbox;
+}
+
 namespace sandbox::shop {
 
 struct VipLevel {
@@ -13,8 +17,8 @@ struct VipLevel {
 
 // Level 0 gives nothing.
 const VipLevel& vipLevelOf(const Account& account);
-// Counts a payment, and grants each level that it reaches with its gift.
-void countPayment(Account& account, int dollars);
+// Counts a payment, and grants each level that it reaches; the level's gift waits in the player's mailbox.
+void countPayment(Sandbox& sandbox, Account& account, int dollars);
 // The `info` of "Config-vip".
 base::Json vipConfiguration(const Account& account);
 

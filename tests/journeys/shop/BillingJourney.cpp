@@ -192,7 +192,7 @@ TEST_P(InterruptedJourney, APaidPurchaseArrivesOnceWhereverTheAppIsKilled) {
     for (int frame = 0; frame < frames; ++frame) phone.step();
     server.web.faults.clear();
     restart();
-    expectGained(timesPaid() * kSmallest + vipGifts());
+    expectGained(timesPaid() * kSmallest);
     EXPECT_THAT(unconsumed(), IsEmpty());
   };
   for (int frames = 0; frames <= kFramesOfAPurchase; ++frames) killWhileBuying(frames);
@@ -217,7 +217,7 @@ TEST_F(BillingJourney, AnOldReceiptConfirmedDuringAPurchaseTakesNothingFromIt) {
     player.release();
     for (int frame = 0; frame < frames; ++frame) phone.step();
     restart();
-    expectGained(timesPaid() * kSmallest + vipGifts());
+    expectGained(timesPaid() * kSmallest);
     EXPECT_THAT(unconsumed(), IsEmpty());
   }
 }

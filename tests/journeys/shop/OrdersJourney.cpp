@@ -45,6 +45,37 @@ TEST_F(DesktopOrdersJourney, ThePaymentPageDeliversOnceWhenItsButtonIsPressed) {
   EXPECT_THAT(calls("User-payLog"), ElementsAre(Json{{"type", 2}}));
 }
 
+TEST_F(DesktopOrdersJourney, AVipLevelThatAPurchaseReachesSendsItsGiftAsAMessageToClaim) {
+  constexpr std::int64_t kFirstLevelGift = 20'000;
+  openShop();
+  player.tap("method.2");
+  buy("chips_5");
+  ASSERT_THAT(phone.ports.opener.opened, SizeIs(1));
+  browse(phone.ports.opener.opened[0], "pay=1");
+  player.waitForTip(poker::text("MALL", "BUY_SUCCESS"));
+  EXPECT_EQ(account().vip, 1);
+  const std::int64_t paid = account().money;
+  player.wait(0.5s);
+  EXPECT_EQ(qv().player.getMoney(), paid);
+
+  player.closePopups();
+  EXPECT_TRUE(player.sees("badge.messages"));
+  player.tap("hall.messages");
+  player.wait(0.8s);
+  player.tap("messages.mailTab");
+  player.wait(0.8s);
+  EXPECT_THAT(player.reads("messages.row.5"), HasSubstr("VIP 1"));
+  const auto claims = player.all([](const engine::Node& node) {
+    return node.name() == "messages.claim" && node.parent() && node.parent()->name() == "messages.row.5";
+  });
+  ASSERT_THAT(claims, SizeIs(1));
+  player.tap(*claims[0]);
+  player.waitFor("reward.ok");
+  EXPECT_THAT(server.web.calls("Msg-receiveMessage"), ElementsAre(Json{{"id", "5"}}));
+  EXPECT_EQ(account().money, paid + kFirstLevelGift);
+  EXPECT_EQ(qv().player.getMoney(), account().money);
+}
+
 TEST_F(DesktopOrdersJourney, APaymentPageThatNoBrowserOpensSaysSo) {
   phone.ports.opener.hasBrowser = false;
   openShop();

@@ -63,8 +63,6 @@ class ShopJourney : public support::Journey {
   std::vector<Json> calls(std::string_view command) { return server.web.calls(command); }
   Json::Array unconsumed() { return phone.handset().handset().store.owned(); }
   std::int64_t timesPaid() { return phone.handset().handset().store.sales(); }
-  // The first purchase raises a guest to the first VIP level, which comes with a gift.
-  std::int64_t vipGifts() { return account().vip == 0 ? 0 : 20'000; }
 
   std::int64_t chipsAtStart = 0;
 };
