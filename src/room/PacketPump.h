@@ -19,6 +19,7 @@ class PacketPump {
 
   void push(protocol::Packet packet) { packetCache_.push_back(std::move(packet)); }
   void clear() { packetCache_.clear(); }
+  bool hasBacklog() const { return !packetCache_.empty(); }
   // The packet to handle on this tick: a lone one at once, a backlog's on every second tick.
   std::optional<protocol::Packet> tick();
 

@@ -12,6 +12,7 @@
 #include "room/TableBalance.h"
 #include "room/anim/HddjAnim.h"
 #include "room/seats/Seats.h"
+#include "room/views/CatchUpCover.h"
 
 namespace room {
 namespace {
@@ -46,6 +47,7 @@ void RoomController::onEnterFrame_() {
     return;
   }
   if (const auto packet = pump_.tick(); packet && !routes.route(*packet)) processShared(*packet);
+  scene_.catchUpCover().pace(pump_.hasBacklog());
 }
 
 void RoomController::addFlow(Flow& flow) {
@@ -65,6 +67,7 @@ void RoomController::userinfoUpdate() { seats_.updateMyVip(); }
 
 bool RoomController::acceptLogin(int ret, int level) {
   scene_.hideChgTableMask();
+  scene_.catchUpCover().loggedIn();
   seats_.reset();
   if (options_.asksSlotConfig) qv().socket.send(smallslot::GetConfig{.uid = ownUid()});
   if (ret != 0) {

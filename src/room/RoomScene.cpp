@@ -1,6 +1,7 @@
 #include "room/RoomScene.h"
 
 #include "app/Events.h"
+#include "app/GameCatalogue.h"
 #include "app/LeaveRoom.h"
 #include "app/MyApp.h"
 #include "app/Routes.h"
@@ -17,6 +18,7 @@
 #include "room/popups/OnlineBox.h"
 #include "room/popups/RoomChatPopup.h"
 #include "room/popups/RoomMenuPopup.h"
+#include "room/views/CatchUpCover.h"
 #include "room/views/ChangeTableMask.h"
 #include "ui/CommonPopup.h"
 #include "ui/UIButton.h"
@@ -57,7 +59,8 @@ RoomScene::RoomScene(RoomOptions options)
       sheets_(loadSheets(options_.sheets)),
       tableArt_(add({.z = kTableArtZ})),
       effects_(add<AnimManager>({.z = kEffectsZ, .name = "room.effects"})),
-      chgTableMask_(add<ChangeTableMask>({.z = kMaskZ, .name = "room.mask", .visible = false})) {
+      chgTableMask_(add<ChangeTableMask>({.z = kMaskZ, .name = "room.mask", .visible = false})),
+      catchUpCover_(add<CatchUpCover>({.z = kMaskZ, .name = "room.catchUp", .visible = false})) {
   qv().consts.hasEnterRoom = true;
   if (options_.recordsChips) qv().consts.preToRoom = qv().player.getMoney();
   qv().player.removeAllMsg();
@@ -65,7 +68,11 @@ RoomScene::RoomScene(RoomOptions options)
   qv().player.setIsRoomConnect(false);
   addBackground();
   addButtons();
-  qv().bus.addListener(app::events::EVT_ENTER_FOREGROUND, frame_, [this] { playMusic(); });
+  qv().bus.addListener(app::events::EVT_ENTER_FOREGROUND, frame_, [this] {
+    playMusic();
+    const app::Game* game = qv().games.withRoom(name());
+    if (isCurrentPlace()) catchUpCover_.show(game && game->disconnectsInBackground);
+  });
   qv().bus.addListener(app::events::EXIT_ROOM, frame_, [this] {
     app::leaveRoom(*this, options_.exitEventConfirms ? app::LeaveBy::menu : app::LeaveBy::unasked);
   });

@@ -10,6 +10,7 @@
 namespace room {
 
 class AnimManager;
+class CatchUpCover;
 class ChangeTableMask;
 
 // Centres, from the nearest corner of the screen: a negative x counts from the right edge, a negative y from the top.
@@ -49,6 +50,8 @@ class RoomScene : public app::BaseScene {
   void setStandUpBtnVisible(bool isVisible);
   void requestChangeTable();
   void hideChgTableMask();
+  // Shown from the return to the foreground until the controller has played what came meanwhile.
+  CatchUpCover& catchUpCover() const { return catchUpCover_; }
   // Whether the next login reply brings the player back to a table, after a reconnection or a table change, so that
   // the seats are placed at once. Reading it clears it; the room clears it too when it opens and when it closes.
   bool takeReentry();
@@ -75,6 +78,7 @@ class RoomScene : public app::BaseScene {
   Node& tableArt_;
   AnimManager& effects_;
   ChangeTableMask& chgTableMask_;
+  CatchUpCover& catchUpCover_;
   Ref<Node> chgTableBtn_, standUpBtn_;
   // Owns the frame's listeners, so that a game may listen to the same events as the scene.
   base::Lifetime frame_{presence()};

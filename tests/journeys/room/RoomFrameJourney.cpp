@@ -2,6 +2,7 @@
 #include "app/player/PlayerManager.h"
 #include "room/TableBalance.h"
 #include "room/seats/AmountPlate.h"
+#include "room/views/CatchUpCover.h"
 #include "support/app/Journey.h"
 #include "support/games/TexasSeat.h"
 
@@ -67,11 +68,14 @@ TEST_F(RoomFrameJourney, ANeighboursGiftIsWornAndToldToTheServer) {
   EXPECT_EQ(qv().player.getGiftId(), 7);
 }
 
-TEST_F(RoomFrameJourney, AfterALongAbsenceTheSeatsAreThoseOfTheServer) {
+// The table left behind is never shown again: a cover stands over it until what came meanwhile has been played.
+TEST_F(RoomFrameJourney, AfterALongAbsenceTheSeatsAreThoseOfTheServerOnceTheCoverLifts) {
   me.join();
   phone.goToBackground();
   phone.returnAfter(240s);
-  player.wait(3s);
+  EXPECT_TRUE(player.sees("room.catchUp"));
+  EXPECT_FALSE(player.canTap("room.menu"));
+  player.waitUntil([&] { return !player.sees("room.catchUp"); }, room::CatchUpCover::kPatience);
   ASSERT_GE(me.table().handsPlayed(), 2);
 
   std::vector<int> shown, seated;
@@ -80,6 +84,7 @@ TEST_F(RoomFrameJourney, AfterALongAbsenceTheSeatsAreThoseOfTheServer) {
   }
   for (const sandbox::Player* each : me.table().seated()) seated.push_back(each->uid());
   EXPECT_THAT(shown, testing::UnorderedElementsAreArray(seated));
+  EXPECT_TRUE(player.canTap("room.menu"));
 }
 
 }  // namespace
