@@ -10,6 +10,7 @@
 #include "features/transfer/Feature.h"
 #include "games/dice/Feature.h"
 #include "games/gaple/Feature.h"
+#include "games/pokdeng/Feature.h"
 #include "games/slot/Feature.h"
 #include "games/smallslot/Feature.h"
 #include "games/texas/Feature.h"
@@ -22,6 +23,7 @@ void installFeatures() {
   gaple::install();
   hall::install();
   login::install();
+  pokdeng::install();
   mall::install();
   profile::install();
   shop::install();

@@ -48,6 +48,11 @@ std::int64_t PokDengTable::stakeOf(int uid) const {
   return hand ? hand->stake : 0;
 }
 
+std::vector<int> PokDengTable::cardsOf(int uid) const {
+  const Hand* hand = phase_ == Phase::idle ? nullptr : handOf(uid);
+  return hand ? hand->cards : std::vector<int>{};
+}
+
 bool PokDengTable::mayChangeTable(const Player& player) const {
   return !inRound(player) && std::ranges::count(queue_, player.uid()) == 0;
 }

@@ -21,12 +21,17 @@ class PokDengTable : public Table {
 
   explicit PokDengTable(const TableSetup& setup);
 
+  using Table::addBot;
+
   Phase phase() const { return phase_; }
   int dealerUid() const { return dealerUid_; }
   int dealerSeat() const { return dealerSeat_; }
   const std::vector<int>& queue() const { return queue_; }
   bool isOnTurn(int uid) const { return phase_ == Phase::turn && turnUid() == uid; }
   std::int64_t stakeOf(int uid) const;
+  // The cards of a player's running hand, as dealt; empty outside one.
+  std::vector<int> cardsOf(int uid) const;
+  int handsStarted() const { return handNumber_; }
   // The cards of the next deal, in the order dealt: each hand's first card from the seat after the dealer's round to
   // the dealer, then each second card, then the third cards in the order drawn. What is missing comes at random.
   void stackNextDeal(std::vector<int> cards) { stacked_ = std::move(cards); }

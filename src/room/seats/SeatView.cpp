@@ -162,6 +162,11 @@ void SeatView::setGift(int giftId) { gift_.show(giftId); }
 
 void SeatView::setVeiled(bool veiled) { veiled ? avatar_.setDark() : avatar_.setBright(); }
 
+void SeatView::setHouse(bool house) {
+  freeMark_.setVisible(!house && uid_ == 0 && !invitation_);
+  seatButton_.setVisible(!house && !invitation_);
+}
+
 void SeatView::setInviting(bool inviting) {
   freeMark_.setVisible(uid_ == 0 && !inviting);
   seatButton_.setVisible(!inviting);

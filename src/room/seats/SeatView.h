@@ -43,6 +43,8 @@ class SeatView : public Node {
   void setGift(int giftId);
   void setVeiled(bool veiled);
   void setInviting(bool inviting);
+  // A free seat that the house holds shows neither the mark of a free seat nor takes taps; the game draws on it.
+  void setHouse(bool house);
 
   // Where the view stands at a place. A fixed view stays where it was made; one that walks round the table says.
   virtual Vec2 positionAt(Place) const { return position(); }

@@ -154,9 +154,12 @@ void Seats::showFreeSeats() {
   bool invitationLeft = seated && options_.invitesInGold && isGoldRoom();
   for (SeatView* view : views_) {
     const bool free = view->uid() == 0;
-    const bool inviting = free && std::exchange(invitationLeft, false);
+    // A free pinned place is the house's, which deals from it.
+    const bool house = free && options_.rotation.pinnedPlace == view->place();
+    const bool inviting = free && !house && std::exchange(invitationLeft, false);
     view->setInviting(inviting);
-    view->setVisible(!free || !seated || inviting);
+    view->setHouse(house);
+    view->setVisible(house || !free || !seated || inviting);
   }
 }
 

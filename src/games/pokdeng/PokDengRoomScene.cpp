@@ -1,0 +1,74 @@
+#include "games/pokdeng/PokDengRoomScene.h"
+
+#include "app/Services.h"
+#include "engine/Sprite.h"
+#include "games/pokdeng/PokDengRes.h"
+#include "games/pokdeng/RoomViewPosition.h"
+#include "games/pokdeng/views/BetBar.h"
+#include "games/pokdeng/views/DealerManager.h"
+#include "games/pokdeng/views/Felt.h"
+#include "games/pokdeng/views/YouWin.h"
+#include "room/TableBalance.h"
+#include "room/table/CardTypePopup.h"
+#include "room/table/ChipPile.h"
+
+namespace pokdeng {
+namespace {
+
+constexpr Size kChartSize{448, 586};
+constexpr Vec2 kLogoAt{0, 40};
+
+room::RoomOptions roomOptions() {
+  return {.name = PokDengRoomScene::kName,
+          .sheets = {room::ChipPile::kSheet, PokDengRes::kCardTypeSheet, PokDengRes::kWinFramesSheet,
+                     "image/commonroom/add_num.sheet", "c_addnum.sheet", "image/commonroom/room_y_num.sheet",
+                     "image/commonroom/room_white_num.sheet"},
+          .background = PokDengRes::PokDeng_room_bg,
+          .goldBackground = PokDengRes::gold_room_bg,
+          .chatPhrases = "POKDENGCHAT",
+          .menu = {.rulesRow = room::RulesRow::cardTypes}};
+}
+
+room::SeatsOptions seating() {
+  return {.rotation = {.seats = kSeats,
+                       .firstPlace = Place{1},
+                       .ownPlace = kOwnPlace,
+                       .homePlace = Place{1},
+                       .pinnedPlace = kDealerPlace},
+          .views = room::SeatViews::walking};
+}
+
+}  // namespace
+
+PokDengRoomScene::PokDengRoomScene()
+    : RoomScene(roomOptions()),
+      dealer_(add<DealerManager>(
+          {}, effects(), [this] { return controller_.dealLimit(); }, [this] { return controller_.tipAmount(); })),
+      seats_(add(), seating()),
+      controller_(*this, addViews()) {
+  tableArt().add<Sprite>({.at = RoomViewPosition::fromCentre(kLogoAt)}, PokDengRes::PokDeng_logo);
+}
+
+bool PokDengRoomScene::refusesToLeave() {
+  if (!controller_.ownDeals()) return false;
+  qv().tips.showTopTip(poker::text("POKDENG", "DEALER_QUIT_TIPS"));
+  return true;
+}
+
+void PokDengRoomScene::openRulePop() {
+  ui::show<room::CardTypePopup>({.chart = PokDengRes::cardType, .size = kChartSize});
+}
+
+// Each lies over the one before.
+Context PokDengRoomScene::addViews() {
+  Felt& felt = add<Felt>();
+  return {.seats = seats_,
+          .dealerManager = dealer_,
+          .felt = felt,
+          .bar = add<BetBar>({}, BetBar::Hooks{.dealerBalance = [this] { return controller_.dealerBalance(); },
+                                               .betSent = [this] { controller_.betSent(); }}),
+          .youWin = add<YouWin>(),
+          .effects = effects()};
+}
+
+}  // namespace pokdeng

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "games/pokdeng/PokDengRoomController.h"
+#include "room/RoomScene.h"
+
+namespace pokdeng {
+
+// The Pok Deng table, for chips or gold.
+class PokDengRoomScene : public room::RoomScene {
+ public:
+  static constexpr std::string_view kName = "PokDengRoomScene";
+
+  PokDengRoomScene();
+
+  bool isInHand() const override { return controller_.isInHand(); }
+  // The dealer steps down before leaving.
+  bool refusesToLeave() override;
+
+ private:
+  void openRulePop() override;
+  Context addViews();
+
+  DealerManager& dealer_;
+  SeatManager seats_;
+  PokDengRoomController controller_;
+};
+
+}  // namespace pokdeng

@@ -1,0 +1,243 @@
+#include "games/pokdeng/views/SeatView.h"
+
+#include "app/Services.h"
+#include "base/Text.h"
+#include "engine/Sprite.h"
+#include "games/pokdeng/PokDengRes.h"
+#include "games/pokdeng/RoomViewPosition.h"
+#include "room/TableBalance.h"
+#include "room/seats/AmountPlate.h"
+#include "room/table/BetPlate.h"
+#include "room/table/ChipPile.h"
+#include "room/table/WinEffect.h"
+#include "room/views/PokerCard.h"
+#include "rules/ChipSplit.h"
+#include "ui/Audio.h"
+#include "ui/NumberImage.h"
+
+namespace pokdeng {
+namespace {
+
+using app::Const;
+using namespace RoomViewPosition;
+
+constexpr float kOthersAvatar = 114, kOwnAvatar = 142;
+constexpr float kBackScale = 0.42f, kShownScale = 0.9f, kOwnScale = 1.1f;
+constexpr float kBackGap = 11, kShownGap = 22, kOwnGap = 26, kThreeCardShift = 8;
+constexpr Vec2 kOwnLabelAt{-150, -92}, kOthersLabelAt{0, -72};
+constexpr Vec2 kDealerIconAt{0, 66};
+constexpr Vec2 kStakePlateAt{56, 12};
+constexpr float kLabelGap = -2;
+enum Layer { kStake = 5, kCards = 10, kMarks = 20, kLabel, kWin };
+
+bool isRightSide(Place place) { return place >= Place{1} && place <= Place{3}; }
+
+room::SeatLook othersLookAt(Place place) {
+  return {.diameter = kOthersAvatar,
+          .plate = {.at = {0, -72}},
+          .vipAt = {0, 49},
+          .giftAt = {place == Place{2} ? 57.f : -52.f, -21},
+          .chatAt = {isRightSide(place) ? -120.f : -50.f, 0},
+          .chatDirection = isRightSide(place) ? Const::DIRECTION_RIGHT : Const::DIRECTION_LEFT};
+}
+
+room::SeatLook ownLookAt(Place place) {
+  room::SeatLook look = othersLookAt(place);
+  look.diameter = kOwnAvatar;
+  look.plate.at = {0, -92};
+  look.vipAt = {0, 65};
+  look.giftAt = {-63, -25};
+  return look;
+}
+
+ui::NumberImage::Glyphs labelGlyphs() {
+  ui::NumberImage::Glyphs glyphs;
+  for (char digit = '0'; digit <= '9'; ++digit) glyphs[digit] = base::fill("#point_%s.png", std::string(1, digit));
+  glyphs['p'] = "#point_dian.png";
+  glyphs['b'] = "#type_pok.png";
+  glyphs['c'] = "#type_straight.png";
+  glyphs['d'] = "#type_straight_flush.png";
+  glyphs['e'] = "#type_threecard.png";
+  glyphs['f'] = "#type_threeyellow.png";
+  return glyphs;
+}
+
+// Card types: 0 to 3 read as points, 4 straight, 5 straight flush, 6 three face cards, 7 three of a kind, 8 to 11
+// a pok.
+std::string labelText(int cardType, int points) {
+  if (cardType < 0 || cardType > 11) return "";
+  if (cardType <= 3) return std::to_string(points) + "p";
+  constexpr std::string_view kSymbols = "cdfebbbb";
+  return std::string(1, kSymbols[cardType - 4]);
+}
+
+}  // namespace
+
+SeatView::SeatView(Place place)
+    : room::SeatView(place, othersLookAt(place), ownLookAt(place)),
+      label_(add<ui::NumberImage>({.z = kLabel, .visible = false}, labelGlyphs())),
+      pok_(add<Sprite>({.z = kMarks, .visible = false}, PokDengRes::PokDeng_room_pokdeng8)),
+      multiple_(add<Sprite>({.z = kMarks, .visible = false}, base::fill(PokDengRes::PokDeng_mul, 2))),
+      dealerIcon_(add<Sprite>({.at = kDealerIconAt, .z = kMarks, .visible = false}, PokDengRes::PokDeng_dealer_icon)),
+      stakeSpot_(add({.z = kStake})),
+      stakePlate_(stakeSpot_.add<room::BetPlate>(
+          {
+              .at = kStakePlateAt,
+          },
+          room::BetPlate::Options{.size = {104, 30}, .textLeft = -12})) {
+  setPosition(positionAt(place));
+  onPlaced();
+}
+
+Vec2 SeatView::positionAt(Place place) const { return SeatPosition(place); }
+
+void SeatView::onPlaced() {
+  setPlace(place(), othersLookAt(place()), ownLookAt(place()));
+  label_.setName(name() + ".label");
+  pok_.setName(name() + ".pok");
+  multiple_.setName(name() + ".mul");
+  dealerIcon_.setName(name() + ".dealer");
+  stakePlate_.setName(name() + ".stake");
+  stakeSpot_.setPosition(MoveCoinBeigin(place()) - SeatPosition(place()));
+  layOutHand();
+  if (!walking_) drawStake(Motion::instant);
+}
+
+void SeatView::onWalking(bool walking) {
+  walking_ = walking;
+  stakeSpot_.setVisible(!walking);
+}
+
+void SeatView::onFilled() {
+  clearHand();
+  layOutHand();
+}
+
+void SeatView::onEmptied() {
+  clearHand();
+  setDealing(false);
+}
+
+Vec2 SeatView::cardAt(std::size_t index) const {
+  const float i = static_cast<float>(index);
+  if (showsOwnHand()) return ShowCardPosition(kOwnPlace) + Vec2{i * kOwnGap, 0};
+  if (shown_) {
+    Vec2 first = ShowCardPosition(place());
+    if (cards_.size() == 3) first.x -= kThreeCardShift;
+    return first + Vec2{i * kShownGap, 0};
+  }
+  const float direction = place() == Place{2} || place() == kDealerPlace ? -1 : 1;
+  return CardPosition(place()) + Vec2{i * kBackGap * direction, 0};
+}
+
+Vec2 SeatView::cardSpot(std::size_t index) const { return pointAt(cardAt(index)); }
+
+float SeatView::cardScale() const { return showsOwnHand() ? kOwnScale : shown_ ? kShownScale : kBackScale; }
+
+void SeatView::layOutHand() {
+  for (std::size_t index = 0; index < cards_.size(); ++index) {
+    room::PokerCard& card = *cards_[index];
+    card.setPosition(cardAt(index));
+    card.setScale(cardScale());
+    card.setRotation(showsOwnHand() || shown_ ? ShowCardRotation(index) : 0);
+  }
+  const Vec2 end = cards_.empty() ? Vec2{} : cardAt(cards_.size() - 1);
+  multiple_.setPosition(showsOwnHand() ? end + Vec2{52, -40} : kOthersLabelAt + Vec2{70, 0});
+  pok_.setPosition(cardAt(0) + Vec2{20, 48});
+  label_.setPosition(showsOwnHand() ? kOwnLabelAt : kOthersLabelAt);
+  label_.setAnchor(showsOwnHand() ? anchors::kLeft : anchors::kCenter);
+}
+
+void SeatView::dealCard(std::size_t index, int card, Motion motion) {
+  if (shown_ || index > 2) return;
+  while (cards_.size() <= index) cards_.push_back(&add<room::PokerCard>({.z = kCards + int(cards_.size())}));
+  room::PokerCard& shown = *cards_[index];
+  if (card > 0) {
+    shown.setCard(card);
+    motion == Motion::animated ? shown.flip() : shown.showFront();
+  } else {
+    shown.showBack();
+  }
+  layOutHand();
+}
+
+void SeatView::showHand(const std::vector<int>& cards) {
+  shown_ = true;
+  for (std::size_t index = 0; index < cards.size() && index < 3; ++index) {
+    while (cards_.size() <= index) cards_.push_back(&add<room::PokerCard>({.z = kCards + int(cards_.size())}));
+    room::PokerCard& card = *cards_[index];
+    const bool known = card.getCard() == cards[index] && !card.isBack();
+    card.setCard(cards[index]);
+    if (!known) card.flip();
+  }
+  layOutHand();
+}
+
+void SeatView::setCardTypeLabel(int cardType, int multiple, int points) {
+  const std::string text = labelText(cardType, points);
+  label_.setNumber(text, kLabelGap);
+  label_.setVisible(!text.empty());
+  if (!showsOwnHand()) plate().setVisible(text.empty());
+  const bool multiplies = multiple == 2 || multiple == 3 || multiple == 5;
+  multiple_.setVisible(multiplies);
+  if (multiplies) multiple_.setPicture(base::fill(PokDengRes::PokDeng_mul, multiple));
+}
+
+void SeatView::clearCardTypeLabel() {
+  label_.setVisible(false);
+  multiple_.setVisible(false);
+  plate().setVisible(true);
+}
+
+void SeatView::setPokDeng(int cardType) {
+  if (cardType < 8 || cardType > 11) return;
+  pok_.setPicture(cardType >= 10 ? PokDengRes::PokDeng_room_pokdeng9 : PokDengRes::PokDeng_room_pokdeng8);
+  pok_.setVisible(true);
+}
+
+void SeatView::clearHand() {
+  for (room::PokerCard* card : cards_) card->removeFromParent();
+  cards_.clear();
+  shown_ = false;
+  pok_.setVisible(false);
+  clearCardTypeLabel();
+  clearStake();
+}
+
+void SeatView::bet(std::int64_t amount, std::int64_t unit, Motion motion) {
+  stake_ = std::max<std::int64_t>(amount, 0);
+  unit_ = unit;
+  if (!walking_) drawStake(motion);
+  if (motion == Motion::animated && stake_ > 0) qv().sound.playSound(Audio::SOUND_CHIPS);
+}
+
+void SeatView::drawStake(Motion motion) {
+  pile_.remove();
+  stakePlate_.setAmount(stake_);
+  stakePlate_.setVisible(stake_ > 0);
+  if (stake_ <= 0) return;
+  std::vector<int> tiers =
+      room::isGoldRoom() ? std::vector<int>(rules::goldCoinsOf(stake_, unit_), 0) : rules::pileOf(stake_, unit_);
+  room::ChipPile& pile = stakeSpot_.add<room::ChipPile>({}, std::move(tiers), room::ChipPile::Shape{});
+  if (motion == Motion::animated) pile.flyFrom(-stakeSpot_.position());
+  pile_ = pile;
+}
+
+Vec2 SeatView::stakePoint() const { return stakeSpot_.toWorld({}); }
+
+void SeatView::hideStakePlate() { stakePlate_.setVisible(false); }
+
+void SeatView::clearStake() {
+  stake_ = 0;
+  pile_.remove();
+  stakePlate_.setVisible(false);
+}
+
+void SeatView::setDealing(bool dealing) { dealerIcon_.setVisible(dealing); }
+
+void SeatView::showWinner() {
+  if (!showsOwnHand()) label_.setVisible(false);
+  add<room::WinEffect>({.z = kWin, .name = "winner"}, room::kCardWin);
+}
+
+}  // namespace pokdeng

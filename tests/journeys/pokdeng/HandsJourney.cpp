@@ -1,0 +1,72 @@
+#include "PokDengJourney.h"
+
+namespace pokdeng {
+namespace {
+
+TEST_F(PokDengJourney, ASeatedPlayerBetsDrawsAndIsSettledAsTheServerSays) {
+  join();
+  sitDown();
+  EXPECT_EQ(viewOf(account().uid).place(), kOwnPlace);
+  EXPECT_FALSE(player.sees("RoomUserInfoPopup"));
+
+  for (int hand = 0; hand < 3; ++hand) {
+    SCOPED_TRACE(testing::Message() << "hand " << hand);
+    waitForNextHand();
+    player.waitFor("pokdeng.chip.1");
+    player.wait(0.5s);
+    player.tap("pokdeng.chip.1");
+    player.waitUntil([&] { return table().stakeOf(account().uid) > 0; });
+    player.wait(0.5s);
+    EXPECT_EQ(player.reads("seat.4.stake"), room::amountText(table().stakeOf(account().uid)));
+    EXPECT_EQ(room::tableBalance(), table().balance(account()));
+
+    player.waitUntil([&] { return table().phase() != Phase::betting; }, kHand);
+    player.waitUntil([&] { return cardsOf(viewOf(account().uid)).size() == 2; });
+    const std::vector<int> dealt = table().cardsOf(account().uid);
+    ASSERT_GE(dealt.size(), 2u);
+    EXPECT_EQ(cardsOf(viewOf(account().uid)), std::vector<int>(dealt.begin(), dealt.begin() + 2));
+    player.waitUntil([&] { return table().isOnTurn(account().uid) || table().phase() == Phase::result; }, kHand);
+    if (table().isOnTurn(account().uid)) {
+      player.waitFor("pokdeng.stand");
+      player.wait(0.5s);
+      player.tap(hand == 1 ? "pokdeng.draw" : "pokdeng.stand");
+    }
+    waitForPhase(Phase::result);
+    player.wait(3.5s);
+    expectTheServersBalances();
+  }
+  EXPECT_THAT(player.tips(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace pokdeng
+
+namespace pokdeng {
+namespace {
+
+class ThaiPokDengJourney : public PokDengJourney {
+ protected:
+  ThaiPokDengJourney() : PokDengJourney({.market = "th"}) {}
+};
+
+TEST_F(ThaiPokDengJourney, FromTheHallToATableAndBackToTheLobby) {
+  player.tap("rooms.pokdeng");
+  player.waitForPlace("PokDengLobbyScene");
+  player.tap("lobby.level.1");
+  player.waitForPlace(PokDengRoomScene::kName);
+  player.waitUntil([&] { return player.reads("pokdeng.leastBet") == "ขั้นต่ำ: 100"; });
+  waitForNextHand();
+  player.tap("pokdeng.chip.2");
+  player.waitUntil([&] { return table().stakeOf(account().uid) > 0; });
+  waitForPhase(Phase::result);
+  player.wait(4.5s);
+  expectTheServersBalances();
+
+  player.tap("room.menu");
+  player.tap("menu.back");
+  player.waitForPlace("PokDengLobbyScene");
+  EXPECT_EQ(qv().player.getMoney(), account().money);
+}
+
+}  // namespace
+}  // namespace pokdeng
