@@ -16,6 +16,7 @@ Formats::Formats(std::initializer_list<Format> own, const Formats& fallback) {
     return vacant;
   };
   for (const Format& format : own) {
+    if (format.cmd == kNumberedByTable) throw std::logic_error("a shared message needs its number in each table");
     if (!add(format)) throw std::logic_error(fmt::format("command {:#06x} clashes within its table", format.cmd));
   }
   for (const Format& format : fallback.entries_) add(format);

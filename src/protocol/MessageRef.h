@@ -5,6 +5,10 @@
 
 namespace protocol {
 
+// The number of a message that several games share under numbers of their own: each table that has it numbers it,
+// and a table that lacks it sends a bare header.
+inline constexpr int kNumberedByTable = 0;
+
 // A struct of protocol/messages. `kCommand` is its usual number; a game's table may give it another.
 template <class T>
 concept Message = requires {

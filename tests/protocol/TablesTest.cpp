@@ -328,8 +328,22 @@ TEST(Tables, NoGameShadowsWhatEveryRoomMustHear) {
   }
 }
 
-TEST(Tables, RefuseTwoEntriesOfOneNumber) {
+TEST(Tables, RefuseTwoEntriesOfOneNumberAndASharedMessageWithoutItsGamesNumber) {
   EXPECT_THROW(Formats({entry<Chat>(), entry<Face>(SVR_DICE_SEND_CHAT)}), std::logic_error);
+  EXPECT_THROW(Formats({entry<betting::Turn>()}), std::logic_error);
+}
+
+// The betting messages are numbered by each game's table; a table without them sends a move as a bare header.
+TEST(Tables, NumberTheBettingMessagesByGame) {
+  const betting::Action raise{7, betting::kRaise, 50};
+  expectSent(kTexas, raise, 0x2015, "i7 i4 l50");
+  expectSent(kQiuQiu, raise, 0x2015, "i7 i4 l50");
+  expectSent(kGaple, raise, kNumberedByTable, "");
+  const std::string turn = "i7 i2 i15 l0 l1 l2 l3 l4";
+  expectRead<betting::Turn>(kTexas, 0x3014, turn, "potMoney=4");
+  expectRead<betting::Turn>(kQiuQiu, 0x4009, turn, "potMoney=4");
+  expectRead<betting::Turn>(kSangong, 0x4009, turn, "potMoney=4");
+  EXPECT_FALSE(kGaple().SERVER_CONFIG.has(betting::Turn{}));
 }
 
 }  // namespace

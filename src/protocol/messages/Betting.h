@@ -1,14 +1,15 @@
 #pragma once
 
+#include "protocol/MessageRef.h"
 #include "protocol/messages/Room.h"
 
-// The betting rounds and pots that hold'em, QiuQiu and Sangong share.
+// The betting rounds and pots that hold'em, QiuQiu and Sangong share. Each game numbers them in its own table.
 namespace protocol::betting {
 
 inline constexpr int kFold = 1, kCheck = 2, kCall = 3, kRaise = 4;  // `ptype`
 
 struct Turn {
-  static constexpr int kCommand = texas::SVR_TEXAS_BROADCAST_BET;
+  static constexpr int kCommand = kNumberedByTable;
   int uid = 0, seatId = 0, time = 0;
   std::int64_t call = 0;  // 0: may check
   std::int64_t raiseMin = 0, raiseMax = 0, maxBet = 0, potMoney = 0;
@@ -20,7 +21,7 @@ struct Turn {
 };
 
 struct Action {
-  static constexpr int kCommand = texas::CLI_TEXAS_ACTION;
+  static constexpr int kCommand = kNumberedByTable;
   int uid = 0, ptype = 0;
   std::int64_t money = 0;
 
@@ -28,7 +29,7 @@ struct Action {
 };
 
 struct ActionReply {
-  static constexpr int kCommand = texas::SVR_TEXAS_ACTION;
+  static constexpr int kCommand = kNumberedByTable;
   static constexpr int kRefused = 18;
   int ret = 0;
   int ptype = 0;
@@ -44,7 +45,7 @@ struct ActionReply {
 };
 
 struct Acted {
-  static constexpr int kCommand = texas::SVR_TEXAS_BROADCAST_ACTION;
+  static constexpr int kCommand = kNumberedByTable;
   int uid = 0, seatId = 0, ptype = 0;
   std::int64_t betMoney = 0, money = 0, curry = 0, betAll = 0;
 
@@ -55,7 +56,7 @@ struct Acted {
 };
 
 struct RoundEnd {
-  static constexpr int kCommand = texas::SVR_TEXAS_BROADCAST_ROUND_END;
+  static constexpr int kCommand = kNumberedByTable;
   std::vector<std::int64_t> pots;
 
   void fields(auto& io) { io.list("pots", pots, INT); }
@@ -93,7 +94,7 @@ struct PaidPot {
 };
 
 struct PotsPaid {
-  static constexpr int kCommand = texas::SVR_TEXAS_RESULT;
+  static constexpr int kCommand = kNumberedByTable;
   std::vector<PaidPot> pots;
 
   void fields(auto& io) { io.list("pots", pots, BYTE); }

@@ -113,7 +113,7 @@ TEST_P(BettingKit, AnAnswerLaidReadyIsSentAndARefusalBringsTheBarBack) {
   ready.toggle(PreAction::Choice::callAny);
   arrives(Turn{.uid = self(), .seatId = 2, .time = 15, .call = 300, .raiseMin = 600, .raiseMax = 5000, .maxBet = 300});
   player.wait(0.1s);
-  EXPECT_EQ(std::ranges::count(server.game.log(), Action::kCommand, &protocol::Packet::cmd), 1);
+  EXPECT_EQ(std::ranges::count(server.game.log(), protocol::texas::CLI_TEXAS_ACTION, &protocol::Packet::cmd), 1);
   EXPECT_THAT(bars, testing::IsEmpty());
 
   arrives(ActionReply{.ret = ActionReply::kRefused});
