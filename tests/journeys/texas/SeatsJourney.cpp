@@ -94,6 +94,37 @@ TEST_F(TexasJourney, AChangeOfTableLeavesNothingOfTheOldHand) {
   followHand([&] { player.tap("texas.fold"); });
 }
 
+// A watcher's table stays turned to the seat that they left, and the next room they watch starts unturned.
+TEST_F(TexasJourney, TheTurnOfOneTableNeverReachesTheNext) {
+  me.join();
+  const int tid = table().tid();
+  constexpr room::Place kOwnPlace{5};
+  const room::SeatRotation unturned({.seats = 9, .ownPlace = kOwnPlace});
+  const auto turned = [&] {
+    return std::ranges::count_if(table().seated(), [&](const sandbox::Player* seated) {
+      return seated->uid() != account().uid &&
+             me.viewOf(seated->uid()).place() != unturned.placeOf(room::Seat{seated->seat});
+    });
+  };
+  ASSERT_NE(unturned.placeOf(room::Seat{me.seat()}), kOwnPlace) << "the own seat turns nothing";
+  player.tap("room.standUp");
+  if (player.sees("popup.ok")) player.tap("popup.ok");
+  player.waitUntil([&] { return me.seat() == protocol::kNoSeat; });
+  player.wait(0.5s);
+  EXPECT_GT(turned(), 0);
+
+  player.pressBack();
+  player.waitForPlace("TexasLobbyScene");
+  player.pressBack();
+  player.waitForPlace(app::kHallScene);
+  qv().player.followToRoom(TexasSeat::kChips, tid);
+  player.waitForPlace("TexasRoomScene");
+  player.waitUntil([&] { return player.all<room::SeatView>().size() == 9 && !table().seated().empty(); });
+  player.wait(0.5s);
+  EXPECT_EQ(me.seat(), protocol::kNoSeat);
+  EXPECT_EQ(turned(), 0);
+}
+
 TEST_F(TexasJourney, TheMenuAsksBeforeLeavingAHandButTheBackKeyDoesNot) {
   me.join();
   me.waitForTurn();
