@@ -33,6 +33,8 @@ class TurnRoomController : public RoomController {
 
   void startTurn(int uid, int seconds);
   void endTurn();
+  // For the game's flows that start and end turns.
+  TurnClock& clock() { return clock_; }
   bool isTrustShip() const { return isTrustShip_; }
   static void closePlayerCards();
 
