@@ -70,12 +70,14 @@ void ActionBar::openPanel() {
                                   .onDismissed = [this] { closePanel(); }});
   fold_.setVisible(false);
   call_.setVisible(false);
+  raise_.setVisible(!panel_->hidesRaise());
 }
 
 void ActionBar::closePanel() {
   panel_.remove();
   fold_.setVisible(true);
   call_.setVisible(true);
+  raise_.setVisible(true);
   raiseCaption_.show("a");
 }
 

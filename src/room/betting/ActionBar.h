@@ -26,6 +26,8 @@ class RaisePanel : public Node {
 
   // 0 until an amount has been chosen on it.
   virtual std::int64_t getValue() const = 0;
+  // A panel that takes its choices itself, the bar's raise button hidden while it is open.
+  virtual bool hidesRaise() const { return false; }
 };
 
 struct ActionBarArt {

@@ -1,0 +1,82 @@
+#include "room/betting/QuickRaisePanel.h"
+
+#include "room/BareTable.h"
+#include "room/betting/ActionBar.h"
+
+namespace room::betting {
+namespace {
+
+using namespace protocol::betting;
+using testing::ElementsAre;
+
+// The action bar of a table of no game, whose raise opens the panel of quick amounts.
+class QuickRaise : public BareTable {
+ protected:
+  QuickRaise() : BareTable(protocol::TEXAS_SOCKET_PROTOCOL()) {
+    enterTable();
+    sitDown();
+    player.wait(1s);
+    bar_ = &table().add<ActionBar>(
+        {}, seats(),
+        ActionBarArt{.name = "kit",
+                     .fold = "image/texasroom/fold.png",
+                     .call = "image/texasroom/call.png",
+                     .raise = "image/texasroom/raise.png",
+                     .raiseDisabled = "image/texasroom/raise_disable.png",
+                     .foldWord = "platform/image/texasroom/fold_text.png",
+                     .callCaption = {"#room_g_%s.png", {{'h', "platform/image/texasroom/check_text.png"}}},
+                     .raiseCaption = {"#room_y_%s.png", {{'a', "platform/image/texasroom/raise_text.png"}}},
+                     .openPanel = [this](Node& bar, const RaisePanel::Options& options) -> RaisePanel& {
+                       RaisePanel::Options heard = options;
+                       heard.onChosen = [this, send = options.onChosen](std::int64_t amount) {
+                         chosen.push_back(amount);
+                         send(amount);
+                       };
+                       return bar.add<QuickRaisePanel>({}, heard, quick);
+                     }});
+  }
+
+  void offer(std::int64_t raiseMin, std::int64_t raiseMax) {
+    bar_->showNode({.uid = self(), .seatId = 2, .time = 15, .raiseMin = raiseMin, .raiseMax = raiseMax}, 100);
+    player.wait(0.5s);
+    player.tap("kit.raise");
+    player.wait(0.2s);
+  }
+
+  ActionBar* bar_ = nullptr;
+  std::vector<std::int64_t> quick{200, 300, 400, 500, 200};
+  std::vector<std::int64_t> chosen;
+};
+
+TEST_F(QuickRaise, AChoiceIsSentAndATapBesideItGivesTheBarBack) {
+  offer(200, 4000);
+  EXPECT_FALSE(player.sees("kit.fold"));
+  EXPECT_FALSE(player.sees("kit.raise"));
+  EXPECT_EQ(player.reads("raise.3"), "400");
+  player.tap("raise.3");
+  EXPECT_FALSE(player.sees("raise.5"));
+  EXPECT_THAT(chosen, ElementsAre(400));
+  EXPECT_EQ(std::ranges::count(server.game.log(), protocol::texas::CLI_TEXAS_ACTION, &protocol::Packet::cmd), 1);
+  EXPECT_FALSE(player.sees("kit.fold"));
+
+  offer(200, 4000);
+  player.tapAt({300, 500});
+  EXPECT_TRUE(player.sees("kit.fold"));
+  EXPECT_TRUE(player.sees("kit.raise"));
+  EXPECT_THAT(chosen, ElementsAre(400));
+}
+
+// The own stack of 5000 is below the smallest raise: the slider is all-in, and so is every quick amount beyond it.
+TEST_F(QuickRaise, AStackBelowTheRangeIsAllIn) {
+  quick = {2000, 6000, 7000, 0, 8000};
+  offer(6000, 9000);
+  EXPECT_FALSE(player.canTap("raise.thumb"));
+  EXPECT_EQ(player.reads("raise.2"), "ALL IN");
+  EXPECT_FALSE(player.canTap("raise.3"));
+  EXPECT_FALSE(player.sees("raise.4"));
+  player.tap("raise.5");
+  EXPECT_THAT(chosen, ElementsAre(5000));
+}
+
+}  // namespace
+}  // namespace room::betting
