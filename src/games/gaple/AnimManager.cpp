@@ -4,6 +4,7 @@
 #include "engine/Animate.h"
 #include "engine/Sprite.h"
 #include "games/gaple/DiceRes.h"
+#include "room/table/ChipFlight.h"
 #include "room/turns/SeatEffects.h"
 #include "ui/Audio.h"
 #include "ui/Services.h"
@@ -14,8 +15,13 @@ namespace {
 using namespace engine::actions;
 using namespace DiceRes;
 
-constexpr int kCoins = 4, kBurstFrames = 5;
-constexpr base::Seconds kCoinGap = 0.1s, kCoinFade = 0.1s, kFlight = 1s, kGlowLingers = 1.2s;
+constexpr int kBurstFrames = 5;
+constexpr room::ChipFlight kCoinFlight{.chip = Gaple_room_coin,
+                                       .light = Gaple_coin_light,
+                                       .chips = 4,
+                                       .times = {.start = 0.1s, .gap = 0.1s, .flight = 1s},
+                                       .fadeIn = 0.1s,
+                                       .lightLingers = 1.2s};
 constexpr base::Seconds kBurstFrame = 0.2s, kPassShown = 1.5s;
 constexpr std::string_view kLargeBurst = "#gaple_coin_small_%s.png", kSmallBurst = "#gaple_coin_small1_%s.png";
 constexpr Vec2 kPassLabel{0, 10};
@@ -24,21 +30,12 @@ constexpr Vec2 kPassLabel{0, 10};
 
 void AnimManager::playAnim(Vec2 from, Vec2 to, Burst burst) {
   ui::kit().sound.playSound(Audio::GAPLE_CHIPSFLY);
-  for (int index = 1; index <= kCoins; ++index) {
-    const Burst own = index == 1 ? burst : Burst::none;
-    auto& coin = layer_.add<Sprite>({.at = from}, Gaple_room_coin);
-    coin.setOpacity(0);
-    coin.run(sequence(delay(kCoinGap * index), fadeIn(kCoinFade), moveTo(kFlight, to), call([this, to, own] {
-                        if (own != Burst::none) room::playParticles(layer_, Gaple_coin_particle, to);
-                      }),
-                      removeSelf()));
-
-    auto& glow = layer_.add<Sprite>({.at = from}, Gaple_coin_light);
-    glow.setOpacity(0);
-    glow.run(sequence(delay(kCoinGap * index + kCoinFade), spawn(moveTo(kFlight, to), fadeIn(kFlight)),
-                      delay(index == 1 ? kGlowLingers : 0s), call([this, to, own] { playGapleCoinSmall(to, own); }),
-                      removeSelf()));
-  }
+  room::flyChips(layer_, from, to, kCoinFlight,
+                 {.landed =
+                      [this, to, burst] {
+                        if (burst != Burst::none) room::playParticles(layer_, Gaple_coin_particle, to);
+                      },
+                  .lightOut = [this, to, burst] { playGapleCoinSmall(to, burst); }});
 }
 
 void AnimManager::playGapleCoinSmall(Vec2 at, Burst burst) {

@@ -7,6 +7,8 @@
 
 namespace room {
 
+struct ChipTimes;
+
 // Chips on a table, or coins in a gold room, stacked up from its position. Points are its parent's. The room must
 // hold kSheet.
 class ChipPile : public Node {
@@ -27,7 +29,8 @@ class ChipPile : public Node {
   void pourTo(Vec2 to);
 
  private:
-  void send(std::size_t chip, Vec2 to, base::Seconds wait, base::Seconds flight);
+  // The chip flies as the `inFlight`-th of its flight.
+  void send(std::size_t chip, Vec2 to, const ChipTimes& times, std::size_t inFlight);
 
   std::vector<int> tiers_;
   std::vector<Sprite*> chips_;
