@@ -16,6 +16,7 @@ void install() {
                   .lobbyName = "PokDengLobbyScene",
                   .stakeColumn = "chips",
                   .commands = &protocol::POKDENG_SOCKET_PROTOCOL(),
+                  .marksReentry = true,
                   .leaving = {.confirmSection = "POKDENG", .confirmKey = "EXIT_TIPS"},
                   .makeRoom = [] { return std::make_unique<PokDengRoomScene>(); },
                   .makeLobby = lobby::maker({.gameId = kChipGame,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Services.h"
+#include "base/Saturating.h"
 #include "games/pokdeng/RoomViewPosition.h"
 #include "games/pokdeng/views/BetBar.h"
 #include "games/pokdeng/views/Felt.h"
@@ -309,12 +310,13 @@ void HandFlow::onGameOver(const messages::GameOver& over) {
     const std::int64_t stake = view->stake();
     const std::int64_t change = outcome.chgmoney;
     const Vec2 home = seatPoint(outcome.uid);
-    if (!deals && view) {
-      stakes.push_back({view->stakePoint(), change >= 0 ? stake : -change});
-      if (change >= 0) payouts.push_back({home, stake + change});
-      results.push_back({outcome.uid, change >= 0 ? stake + change : change, outcome.usermoney, change > 0});
+    const std::int64_t loss = base::saturatingSub(0, change), returned = base::saturatingAdd(stake, change);
+    if (!deals) {
+      stakes.push_back({view->stakePoint(), change >= 0 ? stake : loss});
+      if (change >= 0) payouts.push_back({home, returned});
+      results.push_back({outcome.uid, change >= 0 ? returned : change, outcome.usermoney, change > 0});
     } else {
-      if (change < 0) stakes.push_back({RoomViewPosition::MoveCoinBeigin(kDealerPlace), -change});
+      if (change < 0) stakes.push_back({RoomViewPosition::MoveCoinBeigin(kDealerPlace), loss});
       if (change > 0) payouts.push_back({home, change});
       results.push_back({outcome.uid, change, outcome.usermoney, change > 0});
     }
@@ -329,9 +331,10 @@ void HandFlow::onGameOver(const messages::GameOver& over) {
       SeatView* view = viewOf(result.uid);
       if (!view) continue;
       const bool gains = result.delta >= 0;
-      views_.effects.playDiceMoneyResult(gains ? kWinDigits : kLossDigits,
-                                         (gains ? "+" : "-") + room::amountText(gains ? result.delta : -result.delta),
-                                         view->pointAt(kRisingAt));
+      views_.effects.playDiceMoneyResult(
+          gains ? kWinDigits : kLossDigits,
+          (gains ? "+" : "-") + room::amountText(gains ? result.delta : base::saturatingSub(0, result.delta)),
+          view->pointAt(kRisingAt));
       // A new balance ends the points on the others' seats.
       if (!view->isOwn()) view->clearCardTypeLabel();
       views_.seats.updateMoney(result.uid, result.money);

@@ -85,6 +85,8 @@ void PokDengRoomController::onLogin(const messages::LoginReply& reply) {
   ctx_.dealerManager.setLeastBet(reply.leastBet);
 
   const Motion motion = scene_.takeReentry() ? Motion::instant : Motion::animated;
+  // In the gold room `money` is the gold.
+  room::setTableBalance(reply.money);
   std::vector<room::SeatedPlayer> players;
   int dealerUid = 0;
   if (reply.seatId >= 0) {

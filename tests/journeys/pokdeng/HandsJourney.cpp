@@ -32,10 +32,29 @@ TEST_F(PokDengJourney, ASeatedPlayerBetsDrawsAndIsSettledAsTheServerSays) {
       player.tap(hand == 1 ? "pokdeng.draw" : "pokdeng.stand");
     }
     waitForPhase(Phase::result);
+    // The balance is the server's at once, while the chips still fly.
+    player.wait(0.2s);
+    EXPECT_EQ(room::tableBalance(), table().balance(account()));
     player.wait(3.5s);
     expectTheServersBalances();
   }
   EXPECT_THAT(player.tips(), IsEmpty());
+}
+
+// A backlog can bring the next hand before the settlement has flown: it clears the felt at once.
+TEST_F(PokDengJourney, ANewHandEndsTheFlightsOfTheLast) {
+  join();
+  waitForNextHand();
+  waitForPhase(Phase::result);
+  // The stakes have reached the middle and wait there to be paid out.
+  player.waitFor("pokdeng.pot");
+  server.game.send(account().uid, protocol::pokdeng::Start{.tState = protocol::pokdeng::kBetting, .time = 10});
+  player.wait(0.1s);
+  EXPECT_FALSE(player.sees("pokdeng.pot"));
+  player.wait(2s);
+  EXPECT_TRUE(player.waitFor("pokdeng.felt").children().empty());
+  EXPECT_THAT(player.all<room::PokerCard>(), IsEmpty());
+  EXPECT_EQ(room::tableBalance(), table().balance(account()));
 }
 
 }  // namespace

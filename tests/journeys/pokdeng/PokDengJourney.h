@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/MyApp.h"
 #include "app/Services.h"
 #include "app/net/GameSocket.h"
 #include "app/player/PlayerManager.h"

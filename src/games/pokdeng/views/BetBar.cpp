@@ -5,6 +5,7 @@
 #include "app/MoneyUtil.h"
 #include "app/Services.h"
 #include "app/net/GameSocket.h"
+#include "base/Saturating.h"
 #include "engine/Actions.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -162,7 +163,7 @@ void BetBar::openRaise() {
     std::int64_t highest = room::tableBalance();
     // Half of an odd balance is floored.
     if (const std::int64_t dealer = hooks_.dealerBalance(); dealer > 0 && dealer / 2 < highest) highest = dealer / 2;
-    highest = std::min(highest, kRaiseCap * lowest);
+    highest = std::min(highest, base::saturatingMul(kRaiseCap, lowest));
     raise_.setValueRange(lowest, highest);
     raise_.setAddNum({0, chips_[0], chips_[1], chips_[2], lowest});
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Services.h"
+#include "base/Saturating.h"
 #include "engine/Actions.h"
 #include "games/pokdeng/RoomViewPosition.h"
 #include "room/TableBalance.h"
@@ -49,7 +50,7 @@ void Felt::settle(const std::vector<Stake>& stakes, const std::vector<Payout>& p
   for (const Stake& stake : stakes) {
     std::vector<int> tiers = pileOf(stake.amount, unit);
     if (tiers.empty()) continue;
-    total += stake.amount;
+    total = base::saturatingAdd(total, stake.amount);
     auto& pile = flights_.add<room::ChipPile>({.at = stake.from}, std::move(tiers), room::ChipPile::Shape{});
     longest = std::max(longest, pile.sweepTo(RoomViewPosition::pot(), kSweep));
   }

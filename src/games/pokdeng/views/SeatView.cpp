@@ -26,6 +26,7 @@ constexpr float kBackScale = 0.42f, kShownScale = 0.9f, kOwnScale = 1.1f;
 constexpr float kBackGap = 11, kShownGap = 22, kOwnGap = 26, kThreeCardShift = 8;
 constexpr Vec2 kOwnLabelAt{-150, -92}, kOthersLabelAt{0, -72};
 constexpr Vec2 kDealerIconAt{0, 66};
+constexpr Vec2 kPlayerDealerShift{-3, 20};
 constexpr Vec2 kStakePlateAt{56, 12};
 constexpr float kLabelGap = -2;
 enum Layer { kStake = 5, kCards = 10, kMarks = 20, kLabel, kWin };
@@ -121,8 +122,10 @@ void SeatView::onEmptied() {
 Vec2 SeatView::cardAt(std::size_t index) const {
   const float i = static_cast<float>(index);
   if (showsOwnHand()) return ShowCardPosition(kOwnPlace) + Vec2{i * kOwnGap, 0};
-  if (shown_) {
+  // The own cards are known wherever the own player sits.
+  if (shown_ || isOwn()) {
     Vec2 first = ShowCardPosition(place());
+    if (place() == kDealerPlace && uid() > 0) first += kPlayerDealerShift;
     if (cards_.size() == 3) first.x -= kThreeCardShift;
     return first + Vec2{i * kShownGap, 0};
   }
@@ -132,14 +135,14 @@ Vec2 SeatView::cardAt(std::size_t index) const {
 
 Vec2 SeatView::cardSpot(std::size_t index) const { return pointAt(cardAt(index)); }
 
-float SeatView::cardScale() const { return showsOwnHand() ? kOwnScale : shown_ ? kShownScale : kBackScale; }
+float SeatView::cardScale() const { return showsOwnHand() ? kOwnScale : shown_ || isOwn() ? kShownScale : kBackScale; }
 
 void SeatView::layOutHand() {
   for (std::size_t index = 0; index < cards_.size(); ++index) {
     room::PokerCard& card = *cards_[index];
     card.setPosition(cardAt(index));
     card.setScale(cardScale());
-    card.setRotation(showsOwnHand() || shown_ ? ShowCardRotation(index) : 0);
+    card.setRotation(shown_ || isOwn() ? ShowCardRotation(index) : 0);
   }
   const Vec2 end = cards_.empty() ? Vec2{} : cardAt(cards_.size() - 1);
   multiple_.setPosition(showsOwnHand() ? end + Vec2{52, -40} : kOthersLabelAt + Vec2{70, 0});

@@ -1,0 +1,92 @@
+#include "PokDengJourney.h"
+#include "protocol/messages/Banker.h"
+#include "room/banker/DealerButton.h"
+#include "room/banker/DealerQueuePopup.h"
+
+namespace pokdeng {
+namespace {
+
+using room::DealerState;
+
+class DealerJourney : public PokDengJourney {
+ protected:
+  room::DealerButton& button() { return dynamic_cast<room::DealerButton&>(player.waitFor("dealer.button")); }
+  std::vector<int> grabs() {
+    std::vector<int> sent;
+    for (const auto& grab : server.game.received<protocol::banker::Grab>()) sent.push_back(grab.operType);
+    return sent;
+  }
+};
+
+TEST_F(DealerJourney, BelowTheLimitTheQueueStaysShutAndSaysWhatItTakes) {
+  join();
+  ASSERT_EQ(button().state(), DealerState::free);
+  player.tap("dealer.button");
+  player.waitForTip("You need at least 100k chips to deal");
+  EXPECT_FALSE(player.sees(room::DealerQueuePopup::kName));
+  EXPECT_THAT(grabs(), IsEmpty());
+}
+
+TEST_F(DealerJourney, APlayerQueuesTakesTheBankDealsAndStepsDown) {
+  account().money = 400'000;
+  join();
+  // In the bet window, so that the queue holds the player until the next hand.
+  waitForNextHand();
+  player.tap("dealer.button");
+  player.waitFor("queue.action");
+  player.wait(0.5s);
+  player.tap("queue.action");
+  player.waitUntil([&] { return button().state() == DealerState::queued; });
+  EXPECT_THAT(table().queue(), ElementsAre(account().uid));
+  player.waitFor("queue.row." + std::to_string(account().uid));
+  player.tap("popup.close");
+
+  // At the next hand the player deals from the top, and the others walk round.
+  player.waitUntil([&] { return table().dealerUid() == account().uid; }, kHand);
+  player.wait(1.5s);
+  EXPECT_EQ(viewOf(account().uid).place(), kDealerPlace);
+  EXPECT_EQ(button().state(), DealerState::dealing);
+  EXPECT_FALSE(player.sees("room.standUp"));
+  EXPECT_FALSE(player.sees("room.changeTable"));
+  EXPECT_FALSE(player.sees("pokdeng.chip.1"));
+  EXPECT_FALSE(player.sees("pokdeng.house"));
+  EXPECT_TRUE(player.sees("seat.0.dealer"));
+
+  for (int hand = 0; hand < 2; ++hand) {
+    waitForPhase(Phase::result);
+    player.wait(4s);
+    expectTheServersBalances();
+    waitForNextHand();
+  }
+  // A dealer may not leave the table.
+  player.tap("room.menu");
+  player.tap("menu.back");
+  player.waitForTip("Step down as dealer before you leave");
+  EXPECT_EQ(qv().app.name, PokDengRoomScene::kName);
+
+  player.tap("dealer.button");
+  player.waitUntil([&] { return table().dealerUid() != account().uid; }, kHand);
+  player.wait(1.5s);
+  EXPECT_TRUE(player.sees("pokdeng.house"));
+  EXPECT_EQ(button().state(), DealerState::free);
+  EXPECT_EQ(room::tableBalance(), table().balance(account()));
+}
+
+TEST_F(DealerJourney, LeavingTheQueueTurnsTheButtonBack) {
+  account().money = 400'000;
+  join();
+  // In the bet window, so that the queue holds the player until the next hand.
+  waitForNextHand();
+  player.tap("dealer.button");
+  player.waitFor("queue.action");
+  player.wait(0.5s);
+  player.tap("queue.action");
+  player.waitUntil([&] { return button().state() == DealerState::queued; });
+  player.tap("queue.action");
+  player.waitUntil([&] { return button().state() == DealerState::free; });
+  EXPECT_THAT(table().queue(), IsEmpty());
+  EXPECT_THAT(grabs(), ElementsAre(protocol::banker::Grab::kJoin, protocol::banker::Grab::kLeave));
+}
+
+}  // namespace
+}  // namespace pokdeng
