@@ -241,6 +241,8 @@ TEST(Tables, ReadPokDengDummyAndHundred) {
                                 "score=15 cardSets=[{cardSet=[{card=4 ownerId=8}]}]}] mCards=[6]");
   expectRead<dummy::GameStart>(kDummy, 0x4001, "b2 b20 i1 b3", "mCards=[3]");
   expectRead<dummy::LaidOff>(kDummy, 0x4025, "i7 i0 b2 i8 i1 i0 i5 i6 i9", "score=5 cardNum=6 time=9");
+  expectRead<SatDown>(kDummy, 0x4002, "i7 i3 l5 l6 su sg i1", "gameinfo=\"g\" uState=1");
+  expectRead<ReadyTime>(kDummy, 0x402A, "b9", "countTime=9");
   expectRead<hundred::LoginReply>(kHundred, 0x2001, "b14 b0", "ret=14 isQueue=0");
   expectRead<hundred::LoginReply>(kHundred, 0x2001,
                                   "b0 i12 i1 i-1 l1 l2 sg i0 b1 b1 i0 i0 l1 l2 su sg i0 i1 i9 i0 i0 l5 i1 i1 l1 l2 i0 "

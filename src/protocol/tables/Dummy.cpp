@@ -5,6 +5,16 @@
 #include "protocol/tables/Layouts.h"
 
 namespace protocol {
+namespace {
+
+constexpr auto kSatDownWithUserState = [](auto& io, auto& m) {
+  m.fields(io);
+  io("uState", m.state);
+};
+
+constexpr auto kCountDown = [](auto& io, auto& m) { io("countTime", m.time, BYTE); };
+
+}  // namespace
 
 const CommandTable& DUMMY_SOCKET_PROTOCOL() {
   using namespace dummy;
@@ -27,9 +37,9 @@ const CommandTable& DUMMY_SOCKET_PROTOCOL() {
       {
           entry<ExitReply>(),
           entry<ChangeTableReply>(),
-          entry<SatDown>(SVR_DUMMY_BROADCAST_DOWN, kSatDownWithState),
+          entry<SatDown>(SVR_DUMMY_BROADCAST_DOWN, kSatDownWithUserState),
           entry<SelfStood>(SVR_DUMMY_SELF_STAND, kSelfStoodOnSuccess),
-          entry<ReadyTime>(SVR_DUMMY_COUNT_DOWN),
+          entry<ReadyTime>(SVR_DUMMY_COUNT_DOWN, kCountDown),
           entry<AutoPlay>(SVR_DUMMY_AUTO),
           entry<smallslot::BuyReply>(),
           entry<smallslot::Config>(),
