@@ -5,6 +5,7 @@ namespace sandbox {
 // Each is defined by its own file in web/ or game/. Both lists are sorted; the order does not matter.
 void addAgents(Sandbox&);
 void addDice(Sandbox&);
+void addDummy(Sandbox&);
 void addFriendships(Sandbox&);
 void addFeedback(Sandbox&);
 void addGaple(Sandbox&);
@@ -40,6 +41,7 @@ void addWheel(Sandbox&);
 void addAreas(Sandbox& sandbox) {
   addAgents(sandbox);
   addDice(sandbox);
+  addDummy(sandbox);
   addFriendships(sandbox);
   addFeedback(sandbox);
   addGaple(sandbox);
