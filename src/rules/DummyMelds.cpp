@@ -49,6 +49,11 @@ std::size_t leftAfterLayOffs(const TableMelds& melds, const Cards& cards) {
 
 }  // namespace
 
+int handSize(int players) {
+  constexpr int kTwo = 11, kThree = 9, kFour = 7;
+  return players <= 2 ? kTwo : players == 3 ? kThree : kFour;
+}
+
 int getFixSeatId(int seatId, int ownSeat) {
   if (ownSeat < 0) return seatId;
   int view = MSeatId + (seatId - ownSeat);

@@ -19,6 +19,9 @@ using TableMelds = std::array<Groups, 4>;
 
 inline constexpr int UserNum = 4, MSeatId = 2, kNoSeat = -1;
 
+// The cards dealt to each player: 11 for two players, 9 for three, 7 for four.
+int handSize(int players);
+
 constexpr int valueOf(int card) { return card % 16; }
 constexpr int suitOf(int card) { return card / 16; }
 

@@ -39,6 +39,10 @@ TEST(DummyMelds, TheFindersGroupSetsByValueAndRunsBySuit) {
   }
 }
 
+TEST(DummyMelds, HandsShrinkWithMorePlayers) {
+  EXPECT_EQ((std::array{handSize(2), handSize(3), handSize(4)}), (std::array{11, 9, 7}));
+}
+
 TEST(DummyMelds, TheOwnSeatIsDrawnAtViewTwo) {
   EXPECT_EQ((std::array{getFixSeatId(0, 0), getFixSeatId(1, 0), getFixSeatId(2, 0), getFixSeatId(3, 0)}),
             (std::array{2, 3, 0, 1}));

@@ -45,10 +45,7 @@ bool isArranged(const Cards& meld) {
   return meld.size() >= 3;
 }
 
-TEST(DummyRound, HandsShrinkWithMorePlayers) {
-  EXPECT_EQ(DummyRound::handSize(2), 11);
-  EXPECT_EQ(DummyRound::handSize(3), 9);
-  EXPECT_EQ(DummyRound::handSize(4), 7);
+TEST(DummyRound, CardsScoreByValueAndTheTwoSpecialsFifty) {
   EXPECT_EQ(DummyRound::pointsOf(C(2)), 50);
   EXPECT_EQ(DummyRound::pointsOf(S(12)), 50);
   EXPECT_EQ(DummyRound::pointsOf(H(kA)), 15);

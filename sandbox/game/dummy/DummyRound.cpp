@@ -86,11 +86,6 @@ constexpr int kDeepestSearch = 4;
 
 }  // namespace
 
-int DummyRound::handSize(int players) {
-  constexpr int kTwo = 11, kThree = 9, kFour = 7;
-  return players <= 2 ? kTwo : players == 3 ? kThree : kFour;
-}
-
 int DummyRound::pointsOf(int card) {
   if (isSpecial(card)) return kSpecialPoints;
   const int value = valueOf(card);

@@ -65,7 +65,6 @@ class DummyRound {
     int total() const { return suitScores + handScores + flowerScores; }
   };
 
-  static int handSize(int players);
   static int pointsOf(int card);
 
   // The players in turn order with their seats; the hands are dealt from the back of the deck, then the first card
