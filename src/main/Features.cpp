@@ -10,6 +10,7 @@
 #include "features/transfer/Feature.h"
 #include "games/dice/Feature.h"
 #include "games/gaple/Feature.h"
+#include "games/king/Feature.h"
 #include "games/pokdeng/Feature.h"
 #include "games/slot/Feature.h"
 #include "games/smallslot/Feature.h"
@@ -22,6 +23,7 @@ void installFeatures() {
   dice::install();
   gaple::install();
   hall::install();
+  king::install();
   login::install();
   pokdeng::install();
   mall::install();

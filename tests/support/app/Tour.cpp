@@ -22,6 +22,11 @@ std::vector<WorldOptions> Tour::variants() {
   return all;
 }
 
+std::vector<WorldOptions> Tour::variantsOf(const char* market) {
+  if (!tourFolder()) return {WorldOptions{.market = market}};
+  return {{.market = market, .window = kStandard}, {.market = market, .window = kWide}};
+}
+
 std::string Tour::variantName(const testing::TestParamInfo<WorldOptions>& variant) {
   return variant.param.market + shapeSuffix(variant.param);
 }

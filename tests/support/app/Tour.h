@@ -11,6 +11,8 @@ namespace support {
 class Tour : public Journey, public testing::WithParamInterface<WorldOptions> {
  public:
   static std::vector<WorldOptions> variants();
+  // For a game that only one market offers.
+  static std::vector<WorldOptions> variantsOf(const char* market);
   static std::string variantName(const testing::TestParamInfo<WorldOptions>& variant);
 
  protected:
@@ -25,3 +27,5 @@ inline void PrintTo(const WorldOptions& options, std::ostream* out) { *out << op
 
 #define TOUR_EVERY_MARKET(Suite) \
   INSTANTIATE_TEST_SUITE_P(, Suite, testing::ValuesIn(support::Tour::variants()), support::Tour::variantName)
+#define TOUR_ONE_MARKET(Suite, market) \
+  INSTANTIATE_TEST_SUITE_P(, Suite, testing::ValuesIn(support::Tour::variantsOf(market)), support::Tour::variantName)

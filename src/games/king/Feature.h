@@ -1,0 +1,8 @@
+#pragma once
+
+namespace king {
+
+// Adds King to the games of the app.
+void install();
+
+}  // namespace king

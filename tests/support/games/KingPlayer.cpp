@@ -1,0 +1,121 @@
+#include "support/games/KingPlayer.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "app/MoneyUtil.h"
+#include "app/player/PlayerManager.h"
+#include "base/Text.h"
+#include "room/seats/SeatView.h"
+#include "room/views/PokerCard.h"
+
+namespace support {
+namespace {
+
+using room::PokerCard;
+
+constexpr base::Seconds kNewsTakes = 0.15s, kLongestRound = 300s, kCardsLand = 1s;
+
+std::vector<PokerCard*> cardsNamed(const Player& player, std::string_view name) {
+  std::vector<PokerCard*> cards;
+  for (engine::Node* node : player.all(name)) {
+    if (auto* card = dynamic_cast<PokerCard*>(node)) cards.push_back(card);
+  }
+  std::ranges::sort(cards, {}, &PokerCard::x);
+  return cards;
+}
+
+std::vector<int> bytesOf(const std::vector<PokerCard*>& cards) {
+  std::vector<int> bytes;
+  for (const PokerCard* card : cards) bytes.push_back(card->getCard());
+  return bytes;
+}
+
+}  // namespace
+
+void KingPlayer::sitDown() {
+  player_.signInAsGuest();
+  if (!player_.sees("tile.king")) player_.tap("tile.more");
+  player_.tap("tile.king");
+  player_.waitFor("seat.3.amount");
+}
+
+sandbox::KingTable& KingPlayer::table() const {
+  sandbox::Table* table = world_.server.tables.of(uid());
+  if (!table) throw std::runtime_error("The player is at no table");
+  return dynamic_cast<sandbox::KingTable&>(*table);
+}
+
+int KingPlayer::uid() const { return qv().player.getUid(); }
+
+void KingPlayer::waitFor(Phase phase) {
+  player_.waitUntil([&] { return table().phase() == phase; }, kLongestRound);
+  player_.wait(kNewsTakes);
+}
+
+void KingPlayer::waitForTurn() {
+  player_.waitUntil([&] { return isOnTurn(); }, kLongestRound);
+  player_.wait(kNewsTakes);
+}
+
+std::vector<PokerCard*> KingPlayer::hand() const { return cardsNamed(player_, "mypoker"); }
+
+PokerCard& KingPlayer::card(int byte) const {
+  for (PokerCard* card : hand()) {
+    if (card->getCard() == byte) return *card;
+  }
+  throw std::runtime_error(base::fill("The hand shows no card %s", byte));
+}
+
+void KingPlayer::drawAndDiscard() {
+  player_.tap("king.get");
+  player_.waitFor("king.fold", 2s);
+  player_.wait(0.4s);  // the suggestion rises
+  player_.tap("king.fold");
+  player_.waitUntil([&] { return !isOnTurn(); }, 2s);
+}
+
+void KingPlayer::playUntil(const std::function<bool()>& condition) {
+  for (;;) {
+    player_.waitUntil([&] { return condition() || isOnTurn(); }, kLongestRound);
+    const bool done = condition();
+    player_.wait(kNewsTakes);
+    if (done) return;
+    drawAndDiscard();
+  }
+}
+
+void KingPlayer::expectCardsAsOnServer() {
+  player_.wait(kCardsLand);
+  const auto& round = table().round();
+  const sandbox::KingRound::Hand* own = round ? round->handOf(uid()) : nullptr;
+  EXPECT_THAT(bytesOf(hand()), testing::UnorderedElementsAreArray(own ? own->cards : std::vector<int>{}));
+  std::vector<int> onTable;
+  for (const sandbox::Player* other : table().seated()) {
+    const sandbox::KingRound::Hand* held = round ? round->handOf(other->uid()) : nullptr;
+    if (held) onTable.insert(onTable.end(), held->pile.begin(), held->pile.end());
+    if (other->uid() == uid()) continue;
+    EXPECT_EQ(player_.all(base::toText(other->uid())).size(), held ? held->cards.size() : 0) << other->uid();
+  }
+  EXPECT_THAT(bytesOf(cardsNamed(player_, "poker")), testing::UnorderedElementsAreArray(onTable));
+  if (round) {
+    EXPECT_EQ(player_.reads("king.deckCount"), base::toText(round->deckLeft()));
+  }
+}
+
+void KingPlayer::expectBalancesAsOnServer() {
+  for (const sandbox::Player* seated : table().seated()) {
+    EXPECT_EQ(player_.reads(seatPart(seated->uid(), "amount")), app::MoneyUtil::splitMoney(seated->account.money));
+  }
+  EXPECT_EQ(qv().player.getMoney(), table().player(uid())->account.money);
+}
+
+std::string KingPlayer::seatPart(int uid, std::string_view part) const {
+  for (const room::SeatView* view : player_.all<room::SeatView>()) {
+    if (view->uid() == uid) return base::fill("%s.%s", view->name(), part);
+  }
+  throw std::runtime_error(base::fill("No seat shows player %s", uid));
+}
+
+}  // namespace support
