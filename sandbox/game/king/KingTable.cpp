@@ -311,6 +311,7 @@ void KingTable::endRound(int type, int winner, int called) {
   dealerUid_ = next ? hands[static_cast<std::size_t>(at - hands.begin() + 1) % hands.size()].uid : winner;
   round_.reset();
   phase_ = Phase::result;
+  lastResult_ = result;
   broadcast(result);
   nextStep(kResultPause, [this] { countDown(); });
 }

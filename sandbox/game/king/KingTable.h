@@ -24,6 +24,8 @@ class KingTable : public Table {
   // From the deal to the result.
   const std::optional<KingRound>& round() const { return round_; }
   bool isOnTurn(int uid) const { return phase_ == Phase::turn && round_->onTurn().uid == uid; }
+  // The end of the last round, once there has been one.
+  const std::optional<Result>& lastResult() const { return lastResult_; }
   // Fixes the next round's dealer and its deck, drawn from the back.
   void stackNextDeal(int dealerUid, std::vector<int> deck);
 
@@ -57,6 +59,7 @@ class KingTable : public Table {
 
   Phase phase_ = Phase::idle;
   std::optional<KingRound> round_;
+  std::optional<Result> lastResult_;
   std::vector<int> stackedDeck_;
   int dealerUid_ = 0;
   std::map<int, std::int64_t> changes_;  // of the balances in this round, by uid

@@ -111,6 +111,10 @@ void DiceRoomController::onStoodUp(int uid) {
   }
   model_.setCardNum(uid, 0);
   bottomManager_.layBacks(uid);
+  if (!scene_.isInHand() && !model_.isRunning()) {
+    bottomManager_.reset();
+    touchManager_.reset();
+  }
   TurnRoomController::onStoodUp(uid);
 }
 
@@ -177,6 +181,7 @@ void DiceRoomController::start(const wire::Start& start) {
   touchManager_.showPokersNode();
   bottomManager_.dealerCardAnim(order);
   if (isTrustShip()) bottomManager_.myCardsAddDark();
+  coverAgain();
 }
 
 void DiceRoomController::broadcastAction(const wire::Turn& turn) {
@@ -257,8 +262,11 @@ void DiceRoomController::onCallPaid(const wire::CallPaid& paid) {
 void DiceRoomController::onResult(const Result& result) {
   qv().sound.playSound(Audio::KING_KAIPAI);
   if (isTrustShip()) bottomManager_.myCardsRemoveDark();
+  // Auto play goes on; its cover returns with the next deal.
+  qv().bus.pushEvent(app::events::GAPLE_LEWAT, app::events::Lewat::autoPlayEnded);
   endGame();
   endTurn();
+  model_.endRound();
   model_.clearPiles();
   bottomManager_.clearOutPokerCards();
   bottomManager_.checkMyPoker(false);

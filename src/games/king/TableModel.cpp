@@ -26,6 +26,7 @@ void TableModel::clear() { *this = {}; }
 
 void TableModel::deal(int dealerUid, const std::vector<int>& players, const std::vector<int>& cards, int ownUid) {
   clear();
+  running_ = true;
   dealerUid_ = dealerUid;
   dealtIn_ = cards.size() == kDealt;
   if (dealtIn_) hand_ = cards;
@@ -45,6 +46,7 @@ void TableModel::restore(const wire::LoginReply& reply, int ownUid) {
     if (user.uid == ownUid) dealtIn_ = user.state == wire::kPlaying;
   }
   if (reply.tstatus != wire::kPlaying) return;
+  running_ = true;
   if (dealtIn_) hand_ = atMost(reply.cards, kHandSlots);
   for (const wire::RoundPlayer& player : reply.playerUsers) {
     if (player.uid != ownUid) cardNums_[player.uid] = std::clamp(player.cardsnum, 0, kHandSlots);

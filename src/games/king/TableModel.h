@@ -28,6 +28,9 @@ class TableModel {
   void deal(int dealerUid, const std::vector<int>& players, const std::vector<int>& cards, int ownUid);
   void restore(const protocol::king::LoginReply& reply, int ownUid);
 
+  // From the deal to the result.
+  bool isRunning() const { return running_; }
+  void endRound() { running_ = false; }
   int dealerUid() const { return dealerUid_; }
   bool isDealtIn() const { return dealtIn_; }
   const std::vector<int>& hand() const { return hand_; }  // as it came; handOrder() for the screen
@@ -71,7 +74,7 @@ class TableModel {
   std::vector<int> lastCard_;
   int dealerUid_ = -1;
   int deckLeft_ = 0;
-  bool dealtIn_ = false;
+  bool dealtIn_ = false, running_ = false;
   Offer offer_ = Offer::nothing;
 };
 

@@ -95,6 +95,10 @@ void TurnRoomController::startTurn(int uid, int seconds) { clock_.start(uid, bas
 
 void TurnRoomController::endTurn() { clock_.stop(); }
 
+void TurnRoomController::coverAgain() {
+  if (isTrustShip_ && !qv().popups.find<TrustShip>()) ui::show<TrustShip>(autoPlayButton_);
+}
+
 void TurnRoomController::closePlayerCards() {
   while (auto* card = qv().popups.find<RoomUserInfoPopup>()) qv().popups.removePopup(*card);
 }

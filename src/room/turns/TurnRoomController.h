@@ -36,6 +36,8 @@ class TurnRoomController : public RoomController {
   // For the game's flows that start and end turns.
   TurnClock& clock() { return clock_; }
   bool isTrustShip() const { return isTrustShip_; }
+  // A result has closed the cover of an auto play that still holds: it comes back.
+  void coverAgain();
   static void closePlayerCards();
 
   DelayedBalances balances;

@@ -69,10 +69,22 @@ PokerCard& KingPlayer::card(int byte) const {
 }
 
 void KingPlayer::drawAndDiscard() {
-  player_.tap("king.get");
-  player_.waitFor("king.fold", 2s);
+  if (table().round()->step() == sandbox::KingRound::Step::choice) {
+    player_.tap("king.get");
+    player_.waitFor("king.fold", 2s);
+  }
   player_.wait(0.4s);  // the suggestion rises
   player_.tap("king.fold");
+  player_.waitUntil([&] { return !isOnTurn(); }, 2s);
+}
+
+void KingPlayer::call() {
+  player_.tap("king.call");
+  player_.waitUntil([&] { return !isOnTurn(); }, 2s);
+}
+
+void KingPlayer::pk() {
+  player_.tap("king.pk");
   player_.waitUntil([&] { return !isOnTurn(); }, 2s);
 }
 
@@ -88,6 +100,8 @@ void KingPlayer::playUntil(const std::function<bool()>& condition) {
 
 void KingPlayer::expectCardsAsOnServer() {
   player_.wait(kCardsLand);
+  // The result reveals the hands, which its own checks look at.
+  if (table().phase() == Phase::result) return;
   const auto& round = table().round();
   const sandbox::KingRound::Hand* own = round ? round->handOf(uid()) : nullptr;
   EXPECT_THAT(bytesOf(hand()), testing::UnorderedElementsAreArray(own ? own->cards : std::vector<int>{}));

@@ -33,6 +33,9 @@ class KingPlayer {
   room::PokerCard& card(int byte) const;
   // Draws, then discards what the hand suggests.
   void drawAndDiscard();
+  // With the cards that the call raised.
+  void call();
+  void pk();
   // Until the condition holds, drawing and discarding at every turn.
   void playUntil(const std::function<bool()>& condition);
 

@@ -1,16 +1,10 @@
-#include "support/app/Journey.h"
-#include "support/games/KingPlayer.h"
+#include "KingJourney.h"
 
 namespace support {
 namespace {
 
-using Phase = KingPlayer::Phase;
-
-class KingJourney : public Journey {
+class KingRounds : public KingJourney {
  protected:
-  KingJourney() : Journey({.market = "th"}) {}
-  void SetUp() override { king.sitDown(); }
-
   // From the deal to the balances after the result, comparing the cards at each of the player's turns.
   int playComparingEveryTurn() {
     int turns = 0;
@@ -28,11 +22,9 @@ class KingJourney : public Journey {
     king.expectBalancesAsOnServer();
     return turns;
   }
-
-  KingPlayer king{phone, player};
 };
 
-TEST_F(KingJourney, TheScreenAgreesWithTheServerAfterEveryTurn) {
+TEST_F(KingRounds, TheScreenAgreesWithTheServerAfterEveryTurn) {
   int turns = 0;
   for (int round = 0; round < 4 && !HasFailure(); ++round) turns += playComparingEveryTurn();
   EXPECT_GT(turns, 4);

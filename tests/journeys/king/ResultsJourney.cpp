@@ -1,0 +1,132 @@
+#include <set>
+
+#include "KingJourney.h"
+#include "room/views/PokerCard.h"
+#include "rules/KingHand.h"
+
+namespace support {
+namespace {
+
+using testing::UnorderedElementsAreArray;
+
+class KingResults : public KingJourney {
+ protected:
+  // The own player deals and is dealt `own`; the others get hands that are nothing special.
+  void stackDeal(const std::vector<int>& own) {
+    const std::size_t players = table().seated().size();
+    std::vector<int> rest;
+    for (int suit = 0; suit < 4; ++suit) {
+      for (int value = 2; value <= 14; ++value) {
+        if (std::ranges::find(own, suit * 16 + value) == own.end()) rest.push_back(suit * 16 + value);
+      }
+    }
+    base::Random random(5);
+    std::vector<int> deck;
+    for (bool plain = false; !plain;) {
+      random.shuffle(rest);
+      deck.assign(52, 0);
+      std::size_t next = 0;
+      for (std::size_t position = 0; position < 52; ++position) {
+        const std::size_t card = position / players, seat = position % players;
+        deck[51 - position] = seat == 0 && card < own.size() ? own[card] : rest[next++];
+      }
+      plain = true;
+      for (std::size_t seat = 1; seat < players; ++seat) {
+        std::vector<int> hand;
+        for (std::size_t card = 0; card < 5; ++card) hand.push_back(deck[51 - card * players - seat]);
+        plain = plain && rules::kingSpecial(hand) == rules::KingSpecial::plain;
+      }
+    }
+    table().stackNextDeal(king.uid(), deck);
+  }
+
+  const Result& lastResult() { return table().lastResult().value(); }
+};
+
+TEST_F(KingResults, ADealtFlushWinsAtOnceWithItsBannerAndTheOwnWin) {
+  const std::vector<int> flush{0x23, 0x27, 0x29, 0x2B, 0x2D};
+  stackDeal(flush);
+  king.waitFor(Phase::result);
+  EXPECT_EQ(lastResult().type, Result::kSpecialHand);
+  player.wait(1.2s);
+  EXPECT_TRUE(player.sees("king.special.3"));
+  EXPECT_FALSE(player.sees("king.points"));
+  std::vector<int> shown;
+  for (auto* card : player.all<room::PokerCard>()) {
+    if (card->name() == "poker" && card->y() < 120) shown.push_back(card->getCard());
+  }
+  EXPECT_THAT(shown, UnorderedElementsAreArray(flush));
+  EXPECT_FALSE(player.sees("room.result"));
+  player.wait(4s);
+  EXPECT_TRUE(player.sees("room.result"));
+  king.expectBalancesAsOnServer();
+}
+
+// Rounds are played, calling and asking for a PK whenever the server allows it now and then, until every kind of end
+// has come; each shows its own marks.
+TEST_F(KingResults, EveryEndShowsItsMarks) {
+  std::set<int> seen;
+  base::Random random(11);
+  const std::set<int> wanted{Result::kPkWon, Result::kPkLost, Result::kCallWin};
+  for (int rounds = 0; !std::ranges::includes(seen, wanted) && rounds < 40 && !HasFailure(); ++rounds) {
+    king.waitFor(Phase::turn);
+    for (;;) {
+      player.waitUntil([&] { return king.isOnTurn() || table().phase() == Phase::result; }, 300s);
+      if (table().phase() == Phase::result) break;
+      player.wait(0.2s);
+      if (table().phase() == Phase::result) break;
+      if (round().mayCall() && random.chance(0.7)) {
+        EXPECT_TRUE(player.sees("king.call"));
+        king.call();
+      } else if (round().mayPk() && random.chance(0.3)) {
+        king.pk();
+      } else {
+        king.drawAndDiscard();
+      }
+    }
+    const auto resultAt = server.timers.now();
+    const Result result = lastResult();
+    seen.insert(result.type);
+    const auto winner = std::ranges::find_if(result.users, [](const auto& user) { return user.changemoney > 0; });
+    if (winner == result.users.end()) continue;
+    const std::string_view badge = result.type == Result::kPkWon     ? "king.pkTip"
+                                   : result.type == Result::kPkLost  ? "king.pkTip"
+                                   : result.type == Result::kKnock   ? "king.knock"
+                                   : result.type == Result::kCallWin ? "king.callWin"
+                                                                     : "king.special";
+    player.waitFor(badge, 1.3s);
+    if (result.type == Result::kCallWin) {
+      EXPECT_TRUE(player.sees("king.callLose"));
+    }
+    if (result.type == Result::kPkLost) player.waitFor("king.pkLose", 2s);
+    player.waitUntil([&] { return table().phase() != Phase::result || server.timers.now() > resultAt + 3.3s; });
+    king.expectBalancesAsOnServer();
+  }
+  EXPECT_THAT(seen, testing::IsSupersetOf(wanted));
+}
+
+// The sandbox's bots ask for a PK long before the deck runs out, so the knock is told to the table here.
+TEST_F(KingResults, AKnockShowsTheWinnersBadgeAndEveryHandWithItsPoints) {
+  king.waitForTurn();
+  int other = 0;
+  for (const sandbox::Player* seated : table().seated()) other = seated->uid() != king.uid() ? seated->uid() : other;
+  const std::vector<int> othersHand{0x0A, 0x1B, 0x2C};
+  hear(Result{.type = Result::kKnock,
+              .users = {{.uid = king.uid(), .money = 50'100, .gamemoney = 100, .changemoney = 100, .cards = {0x01}},
+                        {.uid = other, .money = 900, .changemoney = -100, .cards = othersHand}}});
+  player.wait(1.1s);
+  EXPECT_TRUE(player.sees("king.knock"));
+  std::vector<int> shown;
+  for (auto* card : player.all<room::PokerCard>()) {
+    if (card->name() == "poker") shown.push_back(card->getCard());
+  }
+  EXPECT_THAT(shown, UnorderedElementsAreArray(othersHand));
+  EXPECT_EQ(player.reads(king.seatPart(other, "points")), "30");
+  player.wait(1.2s);
+  EXPECT_EQ(player.reads(king.seatPart(other, "amount")), "900");
+  player.wait(3s);
+  EXPECT_TRUE(player.sees("room.result"));
+}
+
+}  // namespace
+}  // namespace support

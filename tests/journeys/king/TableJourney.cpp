@@ -1,0 +1,67 @@
+#include "KingJourney.h"
+#include "app/Const.h"
+#include "app/MoneyUtil.h"
+#include "app/MyApp.h"
+#include "app/player/PlayerManager.h"
+
+namespace support {
+namespace {
+
+class KingAtTheTable : public KingJourney {};
+
+// Auto play takes over after a turn let pass. Its cover stays through the back key and a tap beside its button; a
+// result lifts it, but auto play goes on and the next deal brings it back. Only its button gives the table back.
+TEST_F(KingAtTheTable, AutoPlayHoldsUntilThePlayerTakesOver) {
+  // A player who has not moved in a whole round of auto play is stood up.
+  king.waitForTurn();
+  king.drawAndDiscard();
+  king.waitForTurn();
+  player.waitFor("autoPlay.cancel", 20s);
+  EXPECT_FALSE(player.canTap("king.get"));
+  player.pressBack();
+  player.tapAt({100, 400});
+  EXPECT_TRUE(player.sees("autoPlay.cancel"));
+  king.waitFor(Phase::result);
+  player.wait(1s);
+  EXPECT_FALSE(player.sees("autoPlay.cancel"));
+  EXPECT_FALSE(player.canTap("king.get"));
+  king.waitFor(Phase::dealing);
+  player.tap("autoPlay.cancel");
+  player.waitUntil([&] { return !player.sees("autoPlay.cancel"); }, 2s);
+  king.waitForTurn();
+  player.wait(0.3s);
+  EXPECT_TRUE(player.canTap("king.get"));
+  king.drawAndDiscard();
+}
+
+TEST_F(KingAtTheTable, LeavingAfterARoundTakesTheBalanceToTheHall) {
+  king.waitFor(Phase::dealing);
+  king.playUntil([&] { return table().phase() == Phase::result; });
+  player.wait(3.5s);
+  king.expectBalancesAsOnServer();
+  player.tap("room.menu");
+  player.tap("menu.back");
+  player.waitForPlace(app::kHallScene);
+  EXPECT_EQ(player.reads("hall.chips"), app::MoneyUtil::splitMoney(account().money));
+}
+
+TEST_F(KingAtTheTable, ADiscardButtonDueLaterStaysAwayWhenTheTurnMovesOn) {
+  king.waitForTurn();
+  int other = 0;
+  for (const sandbox::Player* seated : table().seated()) other = seated->uid() != king.uid() ? seated->uid() : other;
+  hear(protocol::king::Turn{king.uid(), 15, protocol::king::kDiscardTurn, 0});
+  hear(protocol::king::Turn{other, 15, protocol::king::kChoiceTurn, 0});
+  player.wait(1s);
+  EXPECT_FALSE(player.sees("king.fold"));
+}
+
+TEST_F(KingAtTheTable, LeavingInARoundAsksFirst) {
+  king.waitForTurn();
+  player.tap("room.menu");
+  player.tap("menu.back");
+  player.tapText(poker::text("COMMON", "CANCEL"));
+  EXPECT_EQ(qv().app.name, "KingRoomScene");
+}
+
+}  // namespace
+}  // namespace support
