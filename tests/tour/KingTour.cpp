@@ -4,6 +4,8 @@
 namespace support {
 namespace {
 
+using Result = protocol::king::Result;
+
 class KingTour : public Tour {
  protected:
   using Phase = KingPlayer::Phase;
@@ -12,9 +14,22 @@ class KingTour : public Tour {
     player.wait(wait);
     shoot(name);
   }
+  const sandbox::KingRound& round() { return king.table().round().value(); }
 
   KingPlayer king{phone, player};
 };
+
+TEST_P(KingTour, LobbyAndRules) {
+  player.signInAsGuest();
+  if (!player.sees("rooms.king")) player.tap("tile.more");
+  player.tap("rooms.king");
+  shootAfter(1s, "king_lobby");
+  player.tap("lobby.quick");
+  player.waitFor("seat.3.amount");
+  player.tap("room.menu");
+  player.tap("menu.rules");
+  shootAfter(0.5s, "king_rules");
+}
 
 TEST_P(KingTour, ARound) {
   king.sitDown();
@@ -32,6 +47,50 @@ TEST_P(KingTour, ARound) {
   king.playUntil([&] { return king.table().phase() == Phase::result; });
   shootAfter(2.2s, "king_result");
   shootAfter(3.5s, "king_result_later");
+}
+
+TEST_P(KingTour, ACallAndAPk) {
+  king.sitDown();
+  king.playUntil([&] { return king.isOnTurn() && round().mayCall(); });
+  shootAfter(0.5s, "king_call_offered");
+  player.tap("king.call");
+  shootAfter(0.45s, "king_call");
+  shootAfter(0.6s, "king_call_paid");
+  king.playUntil([&] { return king.isOnTurn() && round().mayPk(); });
+  player.tap("king.pk");
+  shootAfter(0.4s, "king_pk");
+  shootAfter(1.9s, "king_pk_badge");
+}
+
+TEST_P(KingTour, ASpecialHand) {
+  king.sitDown();
+  king.stackDeal({0x23, 0x27, 0x29, 0x2B, 0x2D});
+  king.waitFor(Phase::result);
+  shootAfter(1.4s, "king_special");
+  shootAfter(4s, "king_own_win");
+}
+
+TEST_P(KingTour, AKnock) {
+  king.sitDown();
+  king.waitForTurn();
+  std::vector<protocol::king::Outcome> users;
+  for (const sandbox::KingRound::Hand& hand : round().hands()) {
+    const bool own = hand.uid == king.uid();
+    users.push_back({.uid = hand.uid,
+                     .money = 20'000,
+                     .gamemoney = own ? 300 : 0,
+                     .changemoney = own ? 300 : -100,
+                     .cards = hand.cards});
+  }
+  server.game.send(king.uid(), Result{.type = Result::kKnock, .users = users});
+  shootAfter(1.5s, "king_knock");
+}
+
+TEST_P(KingTour, AutoPlay) {
+  king.sitDown();
+  king.waitForTurn();
+  player.waitFor("autoPlay.cancel", 20s);
+  shootAfter(0.6s, "king_auto_play");
 }
 
 TOUR_ONE_MARKET(KingTour, "th");

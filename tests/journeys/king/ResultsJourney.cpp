@@ -11,41 +11,12 @@ using testing::UnorderedElementsAreArray;
 
 class KingResults : public KingJourney {
  protected:
-  // The own player deals and is dealt `own`; the others get hands that are nothing special.
-  void stackDeal(const std::vector<int>& own) {
-    const std::size_t players = table().seated().size();
-    std::vector<int> rest;
-    for (int suit = 0; suit < 4; ++suit) {
-      for (int value = 2; value <= 14; ++value) {
-        if (std::ranges::find(own, suit * 16 + value) == own.end()) rest.push_back(suit * 16 + value);
-      }
-    }
-    base::Random random(5);
-    std::vector<int> deck;
-    for (bool plain = false; !plain;) {
-      random.shuffle(rest);
-      deck.assign(52, 0);
-      std::size_t next = 0;
-      for (std::size_t position = 0; position < 52; ++position) {
-        const std::size_t card = position / players, seat = position % players;
-        deck[51 - position] = seat == 0 && card < own.size() ? own[card] : rest[next++];
-      }
-      plain = true;
-      for (std::size_t seat = 1; seat < players; ++seat) {
-        std::vector<int> hand;
-        for (std::size_t card = 0; card < 5; ++card) hand.push_back(deck[51 - card * players - seat]);
-        plain = plain && rules::kingSpecial(hand) == rules::KingSpecial::plain;
-      }
-    }
-    table().stackNextDeal(king.uid(), deck);
-  }
-
   const Result& lastResult() { return table().lastResult().value(); }
 };
 
 TEST_F(KingResults, ADealtFlushWinsAtOnceWithItsBannerAndTheOwnWin) {
   const std::vector<int> flush{0x23, 0x27, 0x29, 0x2B, 0x2D};
-  stackDeal(flush);
+  king.stackDeal(flush);
   king.waitFor(Phase::result);
   EXPECT_EQ(lastResult().type, Result::kSpecialHand);
   player.wait(1.2s);
@@ -112,7 +83,11 @@ TEST_F(KingResults, AKnockShowsTheWinnersBadgeAndEveryHandWithItsPoints) {
   for (const sandbox::Player* seated : table().seated()) other = seated->uid() != king.uid() ? seated->uid() : other;
   const std::vector<int> othersHand{0x0A, 0x1B, 0x2C};
   hear(Result{.type = Result::kKnock,
-              .users = {{.uid = king.uid(), .money = 50'100, .gamemoney = 100, .changemoney = 100, .cards = {0x01}},
+              .users = {{.uid = king.uid(),
+                         .money = 2'000'050'000,
+                         .gamemoney = 2'000'000'000,
+                         .changemoney = 2'000'000'000,
+                         .cards = {0x01}},
                         {.uid = other, .money = 900, .changemoney = -100, .cards = othersHand}}});
   player.wait(1.1s);
   EXPECT_TRUE(player.sees("king.knock"));
@@ -124,6 +99,7 @@ TEST_F(KingResults, AKnockShowsTheWinnersBadgeAndEveryHandWithItsPoints) {
   EXPECT_EQ(player.reads(king.seatPart(other, "points")), "30");
   player.wait(1.2s);
   EXPECT_EQ(player.reads(king.seatPart(other, "amount")), "900");
+  player.waitUntil([&] { return player.seesText("+2b"); }, 1.5s);
   player.wait(3s);
   EXPECT_TRUE(player.sees("room.result"));
 }

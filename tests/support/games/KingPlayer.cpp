@@ -9,6 +9,7 @@
 #include "base/Text.h"
 #include "room/seats/SeatView.h"
 #include "room/views/PokerCard.h"
+#include "rules/KingHand.h"
 
 namespace support {
 namespace {
@@ -39,6 +40,36 @@ void KingPlayer::sitDown() {
   if (!player_.sees("tile.king")) player_.tap("tile.more");
   player_.tap("tile.king");
   player_.waitFor("seat.3.amount");
+}
+
+void KingPlayer::stackDeal(const std::vector<int>& own) {
+  constexpr std::size_t kDeck = 52, kHand = 5;
+  const std::size_t players = table().seated().size();
+  std::vector<int> rest;
+  for (int suit = 0; suit < 4; ++suit) {
+    for (int value = 2; value <= 14; ++value) {
+      if (std::ranges::find(own, suit * 16 + value) == own.end()) rest.push_back(suit * 16 + value);
+    }
+  }
+  base::Random random(5);
+  std::vector<int> deck;
+  for (bool plain = false; !plain;) {
+    random.shuffle(rest);
+    deck.assign(kDeck, 0);
+    std::size_t next = 0;
+    // Dealt from the back, a card at a time round the table from the dealer.
+    for (std::size_t position = 0; position < kDeck; ++position) {
+      const std::size_t card = position / players, seat = position % players;
+      deck[kDeck - 1 - position] = seat == 0 && card < own.size() ? own[card] : rest[next++];
+    }
+    plain = true;
+    for (std::size_t seat = 1; seat < players; ++seat) {
+      std::vector<int> hand;
+      for (std::size_t card = 0; card < kHand; ++card) hand.push_back(deck[kDeck - 1 - card * players - seat]);
+      plain = plain && rules::kingSpecial(hand) == rules::KingSpecial::plain;
+    }
+  }
+  table().stackNextDeal(uid(), deck);
 }
 
 sandbox::KingTable& KingPlayer::table() const {

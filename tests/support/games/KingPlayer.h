@@ -21,6 +21,9 @@ class KingPlayer {
   // From the start of the app to a seat, before the countdown.
   void sitDown();
 
+  // The own player deals next and is dealt these cards; the others get hands that are nothing special.
+  void stackDeal(const std::vector<int>& own);
+
   sandbox::KingTable& table() const;
   int uid() const;
   bool isOnTurn() const { return table().isOnTurn(uid()); }
