@@ -14,12 +14,14 @@ class PokDengTour : public support::Tour {
 
   sandbox::PokDengTable& table() { return dynamic_cast<sandbox::PokDengTable&>(*server.tables.of(account().uid)); }
 
+  // A full table: the player and six bots round the house.
   void join(int gameId) {
     qv().socket.requestTable(gameId, 1);
     player.waitForPlace(PokDengRoomScene::kName);
     player.waitUntil([&] { return server.tables.of(account().uid) && !player.reads("pokdeng.leastBet").empty(); });
+    player.waitUntil([&] { return table().player(account().uid)->isSeated(); });
     for (int seat = 1; seat < 8; ++seat) {
-      if (!table().playerAt(seat) && seat != 4) table().addBot(seat);
+      if (!table().playerAt(seat)) table().addBot(seat);
     }
     player.wait(1s);
   }
@@ -27,39 +29,104 @@ class PokDengTour : public support::Tour {
   void waitForPhase(Phase phase) {
     player.waitUntil([&] { return table().phase() == phase; }, 90s);
   }
+
+  void waitForBets() {
+    const int started = table().handsStarted();
+    player.waitUntil([&] { return table().handsStarted() > started && table().phase() == Phase::betting; }, 90s);
+    player.waitFor("pokdeng.chip.1");
+    player.wait(0.6s);
+  }
+
+  // The player's first two cards are a pok nine of hearts; the house holds five.
+  void stackAPok() {
+    std::vector<int> order;
+    for (sandbox::Player* seated : table().seated()) {
+      if (seated->uid() != table().dealerUid()) order.push_back(seated->uid());
+    }
+    const auto own = std::ranges::find(order, account().uid) - order.begin();
+    const std::size_t hands = order.size() + 1;
+    // Nobody else has a pok: the others hold a low card and a card worth nothing.
+    constexpr int kFirsts[] = {0x32, 0x33, 0x34, 0x35, 0x36, 0x37, 0x0D};
+    constexpr int kSeconds[] = {0x0A, 0x1A, 0x3A, 0x0B, 0x1B, 0x0C, 0x1C};
+    std::vector<int> cards(2 * hands);
+    for (std::size_t hand = 0; hand + 1 < hands; ++hand) {
+      cards[hand] = kFirsts[hand % 7];
+      cards[hands + hand] = kSeconds[hand % 7];
+    }
+    cards[own] = 0x29;
+    cards[hands + own] = 0x2D;
+    cards[hands - 1] = 0x12;
+    cards[2 * hands - 1] = 0x13;
+    table().stackNextDeal(cards);
+  }
 };
 
 TEST_P(PokDengTour, AHandFromTheBetsToThePayout) {
   join(kChipGame);
-  player.waitUntil([&] { return table().player(account().uid)->isSeated(); });
-  const int started = table().handsStarted();
-  player.waitUntil([&] { return table().handsStarted() > started && table().phase() == Phase::betting; }, 90s);
-  player.waitFor("pokdeng.chip.1");
-  player.wait(0.6s);
+  waitForBets();
+  stackAPok();
   shoot("pokdeng_bets");
   player.tap("pokdeng.chip.4");
   player.wait(0.4s);
   shoot("pokdeng_raise");
   player.tap("raise.5");
   player.waitUntil([&] { return table().phase() != Phase::betting; }, 90s);
-  player.wait(4s);
-  shoot("pokdeng_dealt");
-  player.waitUntil([&] { return table().phase() == Phase::showing || table().isOnTurn(account().uid); }, 90s);
-  if (table().isOnTurn(account().uid)) {
-    player.wait(0.6s);
-    shoot("pokdeng_turn");
-    player.tap("pokdeng.draw");
-  }
+  player.wait(0.9s);
+  shoot("pokdeng_dealing");
+  player.wait(3s);
+  shoot("pokdeng_pok");
+  player.waitUntil([&] { return table().isOnTurn(table().seated().front()->uid()); }, 90s);
+  player.wait(0.3s);
+  shoot("pokdeng_turn");
   waitForPhase(Phase::showing);
   player.wait(0.8s);
   shoot("pokdeng_show");
   waitForPhase(Phase::result);
-  player.wait(0.6s);
+  player.wait(0.25s);
   shoot("pokdeng_collect");
   player.wait(1.5s);
   shoot("pokdeng_payout");
+  player.wait(0.6s);
+  shoot("pokdeng_win");
   player.wait(0.8s);
   shoot("pokdeng_result");
+}
+
+TEST_P(PokDengTour, TheDealerQueueAndTheOwnTurn) {
+  account().money = 400'000;
+  join(kChipGame);
+  waitForBets();
+  player.tap("pokdeng.chip.1");
+  player.tap("dealer.button");
+  player.waitFor("queue.row.0");
+  player.wait(0.5s);
+  shoot("pokdeng_queue");
+  player.tap("queue.action");
+  player.waitFor("queue.row." + std::to_string(account().uid));
+  player.wait(0.5s);
+  shoot("pokdeng_queued");
+  player.tap("popup.close");
+  player.waitUntil([&] { return table().isOnTurn(account().uid); }, 90s);
+  player.waitFor("pokdeng.stand");
+  player.wait(0.6s);
+  shoot("pokdeng_own_turn");
+  player.tap("pokdeng.draw");
+  player.waitUntil([&] { return table().dealerUid() == account().uid && table().phase() == Phase::betting; }, 90s);
+  player.wait(1.5s);
+  shoot("pokdeng_dealer");
+  waitForPhase(Phase::showing);
+  player.wait(0.8s);
+  shoot("pokdeng_dealer_show");
+}
+
+TEST_P(PokDengTour, TheGoldRoomAndTheChart) {
+  join(kChipGame + 10'000);
+  waitForBets();
+  shoot("pokdeng_gold");
+  player.tap("room.menu");
+  player.tap("menu.rules");
+  player.wait(1s);
+  shoot("pokdeng_chart");
 }
 
 TOUR_EVERY_MARKET(PokDengTour);

@@ -21,7 +21,8 @@ using room::ownUid;
 
 constexpr base::Seconds kCardGap = 0.3s;
 constexpr base::Seconds kClearAfter = 4s;
-constexpr Vec2 kRisingAt{0, 60};
+// Over the seat; the top row's rise stays on the screen.
+constexpr Vec2 kRisingAt{0, 60}, kTopRowRisingAt{0, 20};
 constexpr std::string_view kWinDigits = "#c_addnum_%s.png", kLossDigits = "#c_minusnum_%s.png";
 
 // A window of n seconds is shown one second shorter, so that the last tap still arrives in time.

@@ -16,7 +16,6 @@ namespace pokdeng {
 namespace {
 
 constexpr Size kChartSize{448, 586};
-constexpr Vec2 kLogoAt{0, 40};
 
 room::RoomOptions roomOptions() {
   return {.name = PokDengRoomScene::kName,
@@ -45,9 +44,7 @@ PokDengRoomScene::PokDengRoomScene()
       dealer_(add<DealerManager>(
           {}, effects(), [this] { return controller_.dealLimit(); }, [this] { return controller_.tipAmount(); })),
       seats_(add(), seating()),
-      controller_(*this, addViews()) {
-  tableArt().add<Sprite>({.at = RoomViewPosition::fromCentre(kLogoAt)}, PokDengRes::PokDeng_logo);
-}
+      controller_(*this, addViews()) {}
 
 bool PokDengRoomScene::refusesToLeave() {
   if (!controller_.ownDeals()) return false;

@@ -41,6 +41,23 @@ TEST_F(PokDengJourney, ASeatedPlayerBetsDrawsAndIsSettledAsTheServerSays) {
   EXPECT_THAT(player.tips(), IsEmpty());
 }
 
+// The first chip beyond the balance reads "all in" and stakes what is left.
+TEST_F(PokDengJourney, TheAllInChipStakesTheWholeBalance) {
+  join();
+  waitForNextHand();
+  BetBar& bar = *player.all<BetBar>().front();
+  qv().player.setMoney(300);
+  bar.setChips({100, 200, 500, 1'000});
+  bar.showChips(5s);
+  player.wait(0.5s);
+  ASSERT_EQ(player.reads("pokdeng.chip.3"), "A");
+  player.tap("pokdeng.chip.3");
+  player.waitUntil([&] { return table().stakeOf(account().uid) > 0; });
+  EXPECT_EQ(table().stakeOf(account().uid), 300);
+  player.wait(0.3s);
+  EXPECT_FALSE(player.sees("pokdeng.chip.1"));
+}
+
 // A backlog can bring the next hand before the settlement has flown: it clears the felt at once.
 TEST_F(PokDengJourney, ANewHandEndsTheFlightsOfTheLast) {
   join();

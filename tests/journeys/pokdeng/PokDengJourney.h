@@ -8,6 +8,7 @@
 #include "app/player/PlayerManager.h"
 #include "engine/Director.h"
 #include "games/pokdeng/PokDengRoomScene.h"
+#include "games/pokdeng/views/BetBar.h"
 #include "games/pokdeng/views/SeatView.h"
 #include "room/TableBalance.h"
 #include "room/seats/AmountPlate.h"

@@ -27,6 +27,8 @@ constexpr float kBackGap = 11, kShownGap = 22, kOwnGap = 26, kThreeCardShift = 8
 constexpr Vec2 kOwnLabelAt{-150, -92}, kOthersLabelAt{0, -72};
 constexpr Vec2 kDealerIconAt{0, 66};
 constexpr Vec2 kPlayerDealerShift{-3, 20};
+constexpr float kOthersAtOwnPlaceShift = 110;
+constexpr float PokerCardHalfHeight = room::PokerCard::kHeight / 2;
 constexpr Vec2 kStakePlateAt{56, 12};
 constexpr float kLabelGap = -2;
 enum Layer { kStake = 5, kCards = 10, kMarks = 20, kLabel, kWin };
@@ -126,6 +128,8 @@ Vec2 SeatView::cardAt(std::size_t index) const {
   if (shown_ || isOwn()) {
     Vec2 first = ShowCardPosition(place());
     if (place() == kDealerPlace && uid() > 0) first += kPlayerDealerShift;
+    // Another player at the own place holds the hand over the seat, as at the other places.
+    if (place() == kOwnPlace && !isOwn()) first.x -= kOthersAtOwnPlaceShift;
     if (cards_.size() == 3) first.x -= kThreeCardShift;
     return first + Vec2{i * kShownGap, 0};
   }
@@ -146,7 +150,8 @@ void SeatView::layOutHand() {
   }
   const Vec2 end = cards_.empty() ? Vec2{} : cardAt(cards_.size() - 1);
   multiple_.setPosition(showsOwnHand() ? end + Vec2{52, -40} : kOthersLabelAt + Vec2{70, 0});
-  pok_.setPosition(cardAt(0) + Vec2{20, 48});
+  // Above the hand, clear of its faces.
+  pok_.setPosition(cardAt(0) + Vec2{24, 30 + PokerCardHalfHeight * cardScale()});
   label_.setPosition(showsOwnHand() ? kOwnLabelAt : kOthersLabelAt);
   label_.setAnchor(showsOwnHand() ? anchors::kLeft : anchors::kCenter);
 }
