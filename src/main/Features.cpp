@@ -12,6 +12,7 @@
 #include "games/gaple/Feature.h"
 #include "games/king/Feature.h"
 #include "games/pokdeng/Feature.h"
+#include "games/qiuqiu/Feature.h"
 #include "games/slot/Feature.h"
 #include "games/smallslot/Feature.h"
 #include "games/texas/Feature.h"
@@ -32,6 +33,7 @@ void installFeatures() {
   slot::install();
   smallslot::install();
   social::install();
+  qiuqiu::install();
   texas::install();
   transfer::install();
 }

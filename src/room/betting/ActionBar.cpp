@@ -1,5 +1,7 @@
 #include "room/betting/ActionBar.h"
 
+#include <algorithm>
+
 #include "app/MoneyUtil.h"
 #include "app/Services.h"
 #include "engine/Sprite.h"
@@ -29,7 +31,7 @@ ActionBar::ActionBar(const Seats& seats, ActionBarArt art)
       art_(std::move(art)),
       fold_(addButton(art_.name + ".fold", kLeft, {.normal = art_.fold, .callback = [] { send(Move::fold()); }})),
       call_(addButton(art_.name + ".call", kMiddle,
-                      {.normal = art_.call, .callback = [this] { send(Move::checkOrCall(turn_.call)); }})),
+                      {.normal = art_.call, .callback = [this] { send(Move::checkOrCall(callAmount())); }})),
       raise_(addButton(art_.name + ".raise", kRight,
                        {.normal = art_.raise, .disable = art_.raiseDisabled, .callback = [this] { tapRaise(); }})),
       callCaption_(call_.add<Caption>({.at = call_.center() + kCaptionLift}, art_.callCaption)),
@@ -48,6 +50,10 @@ void ActionBar::showNode(const Turn& turn, std::int64_t unit) {
   if (isCalled()) return;
   qv().sound.playSound(Audio::QIUQIU_TURN);
   slideIn();
+}
+
+std::int64_t ActionBar::callAmount() const {
+  return art_.callsAtMostTheStack ? std::min(turn_.call, ownStack(seats_)) : turn_.call;
 }
 
 void ActionBar::hideNode() {

@@ -36,6 +36,7 @@ struct ActionBarArt {
   Caption::Options callCaption;   // with the words 'h' check, 'c' call and 'a' all-in
   Caption::Options raiseCaption;  // with 'a', the word raise
   std::function<RaisePanel&(Node& bar, const RaisePanel::Options& options)> openPanel;
+  bool callsAtMostTheStack = false;  // a call beyond the stack sends the stack, not the whole call
 };
 
 // The action bar of the own turn: fold, check or call, and raise with its panel. A tap goes to the server at once; the
@@ -48,6 +49,7 @@ class ActionBar : public SlidingBar {
   void hideNode();
 
  private:
+  std::int64_t callAmount() const;
   void tapRaise();
   void openPanel();
   void closePanel();

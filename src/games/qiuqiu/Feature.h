@@ -1,0 +1,8 @@
+#pragma once
+
+namespace qiuqiu {
+
+// Adds QiuQiu and Sangong to the game catalogue.
+void install();
+
+}  // namespace qiuqiu

@@ -1,0 +1,340 @@
+#include "games/qiuqiu/QiuQiuRoomController.h"
+
+#include <algorithm>
+
+#include "app/Events.h"
+#include "app/MoneyUtil.h"
+#include "app/Services.h"
+#include "app/net/GameSocket.h"
+#include "app/player/PlayerManager.h"
+#include "engine/Actions.h"
+#include "engine/Label.h"
+#include "games/qiuqiu/views/TableTop.h"
+#include "room/RoomScene.h"
+#include "room/TableBalance.h"
+#include "room/betting/ActionBar.h"
+#include "room/betting/FeltChips.h"
+#include "room/betting/PreAction.h"
+#include "room/table/DealerFigure.h"
+#include "room/table/DealerTips.h"
+#include "room/views/DominoView.h"
+#include "room/views/PokerCard.h"
+#include "ui/Audio.h"
+
+namespace qiuqiu {
+namespace {
+
+namespace betting = protocol::betting;
+namespace messages = protocol::qiuqiu;
+using namespace engine::actions;
+using room::ownUid;
+using room::betting::saneAmount;
+
+constexpr base::Seconds kAntesLeave = 0.5s, kFirstGap = 0.3s, kFirstFlight = 0.37s, kLastGap = 0.35s,
+                        kLastFlight = 0.45s;
+constexpr base::Seconds kFirstPayout = 1.5s, kPayoutGap = 1s, kCheerAfterPot = 0.7s, kLoneClear = 4s;
+constexpr float kFlightScale = 0.36f, kOwnFlightScale = 0.6f;
+
+}  // namespace
+
+QiuQiuRoomController::QiuQiuRoomController(room::RoomScene& scene, const Variant& variant, const Context& ctx)
+    : RoomController(scene, ctx.seats,
+                     {.roundEnd = messages::End::kCommand,
+                      .roomUpdate = app::events::QIUQIU_ROOM_UPDATE,
+                      .family = room::families::cardRoom(),
+                      .amount = room::SeatAmount::stack}),
+      scene_(scene),
+      variant_(variant),
+      ctx_(ctx),
+      clock_(ctx.seats, room::TurnClock::Redrawn::whole) {
+  addFlow(clock_);
+  addFlow(betting_);
+  // The account's balances are not the stack, which is all that this table shows.
+  routes.swallow<protocol::RefreshMoney>();
+  using Self = QiuQiuRoomController;
+  routes.to(*this, &Self::enterGame, &Self::onGameStart, &Self::onDeal, &Self::onLastPiece, &Self::onActed,
+            &Self::onActionReply, &Self::onSwitchStart, &Self::onSwitched, &Self::onShowdown, &Self::onPotsPaid,
+            &Self::onEnd, &Self::onTipped);
+  routes.swallow<messages::SwitchCardReply>();
+}
+
+room::betting::RaiseFigures QiuQiuRoomController::raiseFigures() const {
+  const SeatView* own = viewOf(ownUid());
+  return {.pot = potTotal_,
+          .lastRaise = lastRaise_,
+          .ownBet = own ? hand_.betAt(room::Seat{ctx_.seats.find(ownUid())->seatId}) : 0};
+}
+
+void QiuQiuRoomController::onSatDown(int uid, room::SeatView&) {
+  hand_.players.erase(uid);
+  if (uid != ownUid()) return;
+  showSeatButton();
+  redrawHand();
+}
+
+void QiuQiuRoomController::onStoodUp(int uid) {
+  hand_.players.erase(uid);
+  if (hand_.isTurnOf(uid)) hand_.turn.reset();
+  if (uid != ownUid()) return;
+  showSeatButton();
+  ctx_.bar.hideNode();
+  ctx_.table.hideCountFrame();
+  ctx_.table.hideHandGuide();
+  redrawHand();
+}
+
+void QiuQiuRoomController::showSeatButton() {
+  scene_.setStandUpBtnVisible(ctx_.seats.isSelfSeated());
+  scene_.setChgBtnVisible(!ctx_.seats.isSelfSeated());
+}
+
+// The end of the last hand may have been skipped.
+void QiuQiuRoomController::onGameStart(const messages::GameStart& start) {
+  clearHand();
+  handOver_ = false;
+  hand_.dealer = ctx_.seats.rotation().seat(start.dealer);
+  if (hand_.dealer) ctx_.felt.showBanker(placeOf(*hand_.dealer));
+  qv().sound.playSound(Audio::CALL);
+  std::int64_t antes = 0;
+  for (const betting::Entrant& entrant : start.users) {
+    const room::SeatedPlayer* player = ctx_.seats.find(entrant.uid);
+    if (!player) continue;
+    hand_.players[entrant.uid] = Status::playing;
+    ctx_.seats.updateMoney(entrant.uid, entrant.curry);
+    ctx_.seats.setWaiting(entrant.uid, false);
+    const std::int64_t ante = saneAmount(entrant.betNum);
+    antes += ante;
+    if (ante > 0) ctx_.felt.bet(placeOf(room::Seat{player->seatId}), ante, Motion::animated);
+  }
+  potTotal_ = antes;
+  handTimers_.delayCall(kAntesLeave, [this, antes] {
+    const std::array pots{antes};
+    ctx_.felt.round(pots);
+  });
+}
+
+// From the dealer round the table; a seat that folded before the last piece passes the start on.
+std::vector<SeatView*> QiuQiuRoomController::dealOrder(bool lastPiece) const {
+  std::vector<SeatView*> order;
+  const int seats = variant_.seats;
+  int first = 0;
+  if (hand_.dealer) {
+    first = number(*hand_.dealer);
+    if (lastPiece) {
+      const room::SeatedPlayer* dealer = ctx_.seats.findAt(first);
+      if (dealer && !hand_.isPlaying(dealer->uid)) first = (first + 1) % seats;
+    }
+  }
+  for (int step = 0; step < seats; ++step) {
+    const room::SeatedPlayer* player = ctx_.seats.findAt((first + step) % seats);
+    if (player && hand_.isPlaying(player->uid)) order.push_back(viewOf(player->uid));
+  }
+  return order;
+}
+
+void QiuQiuRoomController::onDeal(const messages::DealCard& dealt) {
+  Deal deal{.firstPoints = dealt.firstPoints, .lastPoints = dealt.lastPoints, .cardType = dealt.cardType};
+  deal.tiles[0] = dealt.card1;
+  deal.tiles[1] = dealt.card2;
+  if (variant_.firstDeal > 2) deal.tiles[2] = dealt.card3;
+  if (variant_.pieces == Pieces::cards) deal.firstPoints = deal.lastPoints = Deal::kUnknown;
+  const auto order = dealOrder(false);
+  if (order.size() < 2) return;
+  this->deal(order, 1, static_cast<int>(variant_.firstDeal), deal);
+}
+
+void QiuQiuRoomController::onLastPiece(const messages::LastCard& last) {
+  const int slot = static_cast<int>(variant_.firstDeal) + 1;
+  Deal deal{
+      .layout = last.cards, .firstPoints = last.firstPoints, .lastPoints = last.lastPoints, .cardType = last.cardType};
+  for (std::size_t index = 0; index < last.cards.size() && index < deal.tiles.size(); ++index)
+    deal.tiles[index] = last.cards[index];
+  deal.tiles[slot - 1] = last.card;
+  if (variant_.pieces == Pieces::cards) deal.firstPoints = deal.lastPoints = Deal::kUnknown;
+  this->deal(dealOrder(true), slot, 1, deal);
+}
+
+// One piece every gap to each seat in turn, pass after pass; each lands face down, or face up on the own seat.
+void QiuQiuRoomController::deal(const std::vector<SeatView*>& order, int firstSlot, int passes, const Deal& deal) {
+  const bool first = passes > 1;
+  const base::Seconds gap = first ? kFirstGap : kLastGap, flight = first ? kFirstFlight : kLastFlight;
+  int index = 0;
+  for (int pass = 0; pass < passes; ++pass) {
+    for (SeatView* view : order) {
+      const int slot = firstSlot + pass, uid = view->uid();
+      handTimers_.delayCall(gap * index++, [this, uid, slot, deal, flight] {
+        SeatView* seat = viewOf(uid);
+        if (!seat) return;
+        qv().sound.playSound(Audio::DELIVER_CARD);
+        Node* piece = nullptr;
+        if (variant_.pieces == Pieces::tiles) {
+          piece = &ctx_.flights.add<room::DominoView>({.at = fromCentre(variant_.deck), .scale = kFlightScale});
+          static_cast<room::DominoView*>(piece)->showBack();
+        } else {
+          piece = &ctx_.flights.add<room::PokerCard>({.at = fromCentre(variant_.deck), .scale = kFlightScale});
+          static_cast<room::PokerCard*>(piece)->showBack();
+        }
+        const Vec2 to = seat->position() + (seat->isOwn() ? Vec2{84, -25} : Vec2{60, -18});
+        piece->run(sequence(
+            spawn(moveTo(flight, to).eased(sineOut), scaleTo(flight, seat->isOwn() ? kOwnFlightScale : kFlightScale)),
+            call([this, piece, uid, slot, deal] {
+              piece->removeFromParent();
+              land(uid, slot, deal);
+            })));
+      });
+    }
+  }
+}
+
+void QiuQiuRoomController::land(int uid, int slot, const Deal& deal) {
+  SeatView* view = viewOf(uid);
+  if (!view || !hand_.isDealtIn(uid)) return;
+  view->deal(slot, deal);
+  if (!view->isOwn() || slot != static_cast<int>(variant_.firstDeal) || !variant_.arranges) return;
+  ctx_.table.showHandGuide();
+  if (TileHand* tiles = view->tiles()) tiles->onTap = [this] { ctx_.table.hideHandGuide(); };
+}
+
+// The pot grows by what every bet adds; the presets read the last raise of another player.
+void QiuQiuRoomController::onActed(const betting::Acted& acted) {
+  if (acted.ptype == betting::kRaise) lastRaise_ = saneAmount(acted.betAll);
+  if ((acted.ptype == betting::kCall || acted.ptype == betting::kRaise) && acted.betMoney > 0)
+    potTotal_ += saneAmount(acted.betMoney);
+}
+
+void QiuQiuRoomController::onActionReply(const betting::ActionReply& reply) {
+  if (reply.ret != 0) return;
+  if ((reply.ptype == betting::kCall || reply.ptype == betting::kRaise) && reply.betMoney > 0)
+    potTotal_ += saneAmount(reply.betMoney);
+}
+
+void QiuQiuRoomController::onSwitchStart(const messages::SwitchStart& start) {
+  hand_.turn.reset();
+  clock_.stop();
+  hideActionBar();
+  for (const messages::Arranger& arranger : start.users) {
+    SeatView* view = viewOf(arranger.uid);
+    if (!view) continue;
+    if (!view->isOwn()) {
+      view->showSwitchTag(arranger.status);
+      continue;
+    }
+    if (!isInHand() || arranger.status == messages::Arranger::kConfirmed) {
+      view->showSwitchTag(arranger.status);
+      continue;
+    }
+    if (TileHand* tiles = view->tiles()) tiles->setTapsAllowed(true);
+    ctx_.table.showCountFrame(start.time, [this] { confirmLayout(); });
+  }
+}
+
+// Exactly the tiles shown, in the order shown.
+void QiuQiuRoomController::confirmLayout() {
+  SeatView* own = viewOf(ownUid());
+  TileHand* tiles = own ? own->tiles() : nullptr;
+  if (!tiles || !qv().socket.isConnected()) return;
+  tiles->setTapsAllowed(false);
+  ctx_.table.hideHandGuide();
+  qv().socket.send(messages::SwitchCard{.uid = ownUid(), .mCards = tiles->layout()});
+}
+
+void QiuQiuRoomController::onSwitched(const messages::Switched& switched) {
+  if (SeatView* view = viewOf(switched.uid)) view->showSwitchTag(messages::Arranger::kConfirmed);
+}
+
+void QiuQiuRoomController::onShowdown(const messages::Showdown& showdown) {
+  betting_.endBetting();
+  ctx_.table.hideCountFrame();
+  ctx_.table.hideHandGuide();
+  for (const messages::ShownHand& shown : showdown.users) {
+    SeatView* view = viewOf(shown.uid);
+    if (!view || shown.isShow == 0 || view->hasShown()) continue;
+    view->show({shown.cards, shown.firstPoints, shown.lastPoints, shown.cardType});
+  }
+}
+
+void QiuQiuRoomController::onPotsPaid(const betting::PotsPaid& paid) {
+  betting_.endBetting();
+  for (SeatView* view : ctx_.views) view->hideAllIn();
+  for (std::size_t index = 0; index < paid.pots.size(); ++index)
+    handTimers_.delayCall(kFirstPayout + kPayoutGap * static_cast<double>(index),
+                          [this, index, pot = paid.pots[index]] { payOut(index, pot); });
+}
+
+// A winner who has left is skipped; pots past the last place for one are paid from it.
+void QiuQiuRoomController::payOut(std::size_t index, const betting::PaidPot& pot) {
+  if (pot.money <= 0) return;
+  std::vector<Place> places;
+  for (const betting::Winner& winner : pot.users) {
+    const SeatView* view = viewOf(winner.uid);
+    if (!view) continue;
+    places.push_back(view->place());
+    handTimers_.delayCall(kCheerAfterPot, [this, uid = winner.uid, money = winner.money] {
+      SeatView* seat = viewOf(uid);
+      if (!seat) return;
+      if (money >= 0) ctx_.seats.updateMoney(uid, money);
+      seat->playWin();
+    });
+  }
+  ctx_.felt.payOut(std::min(index, variant_.pots.size() - 1), pot.money, places);
+}
+
+void QiuQiuRoomController::onEnd(const messages::End& end) {
+  handOver_ = true;
+  lastRaise_ = 0;
+  betting_.endBetting();
+  for (const messages::Outcome& outcome : end.users) {
+    if (ctx_.seats.find(outcome.uid)) ctx_.seats.updateMoney(outcome.uid, outcome.carry);
+  }
+  hand_.players.clear();
+  ctx_.seats.clearWaiting();
+  // A table left to one player shows no old hand.
+  handTimers_.delayCall(kLoneClear, [this] {
+    if (handOver_ && ctx_.seats.players().size() <= 1) clearHand();
+  });
+}
+
+void QiuQiuRoomController::onTipped(const protocol::Tipped& tipped) {
+  if (tipped.ret != 0) return;
+  const SeatView* tipper = viewOf(tipped.uid);
+  Node& chip = ctx_.tips.launch(tipper ? std::optional(tipper->pointAt()) : std::nullopt);
+  chip.add<Sprite>({}, "#roomchip500.png");
+  chip.add<Label>({.at = {0, -30}}, app::MoneyUtil::splitMoneyFormat(tipped.tips),
+                  engine::LabelStyle{.size = 19, .color = {252, 222, 152}});
+  if (tipper) ctx_.seats.updateMoney(tipped.uid, tipped.curry);
+  if (tipped.uid == ownUid() && !room::isGoldRoom()) qv().player.setMoney(tipped.money);
+}
+
+void QiuQiuRoomController::showActionBar(const Turn& turn) { ctx_.bar.showNode(turn, ctx_.table.ante()); }
+
+void QiuQiuRoomController::hideActionBar() { ctx_.bar.hideNode(); }
+
+const PreAction& QiuQiuRoomController::readyAnswer() const {
+  static const PreAction kNone;
+  return kNone;
+}
+
+void QiuQiuRoomController::showStatus(int uid, Status status) {
+  SeatView* view = viewOf(uid);
+  if (!view) return;
+  view->showStatus(status);
+  if (status == Status::folded) view->fold();
+}
+
+void QiuQiuRoomController::onTurnStarted(int uid) {
+  if (SeatView* view = viewOf(uid)) view->userTurnsAnim([&dealer = ctx_.table.figure()] { dealer.knock(); });
+}
+
+void QiuQiuRoomController::clearHand() {
+  handTimers_.clearAll();
+  betting_.endBetting();
+  hand_ = {};
+  potTotal_ = lastRaise_ = 0;
+  for (SeatView* view : ctx_.views) view->endGame();
+  ctx_.felt.hideChips();
+  ctx_.flights.removeAllChildren();
+  ctx_.table.hideCountFrame();
+  ctx_.table.hideHandGuide();
+}
+
+}  // namespace qiuqiu

@@ -1,0 +1,119 @@
+#include "games/qiuqiu/QiuQiuRoomScene.h"
+
+#include "app/Services.h"
+#include "engine/Sprite.h"
+#include "games/qiuqiu/views/HandGuide.h"
+#include "games/qiuqiu/views/TableTop.h"
+#include "room/TableBalance.h"
+#include "room/betting/ActionBar.h"
+#include "room/betting/FeltChips.h"
+#include "room/betting/PresetRaisePanel.h"
+#include "room/table/CardTypePopup.h"
+#include "room/table/ChipPile.h"
+#include "room/table/DealerTips.h"
+#include "room/views/DominoView.h"
+
+namespace qiuqiu {
+namespace {
+
+constexpr Vec2 kGoldEmblemAt{0, -100}, kHeartAt{63, -25};
+
+room::RoomOptions roomOptions(const Variant& variant) {
+  return {.name = variant.roomName,
+          .sheets = {"image/commonroom/room_y_num.sheet", "image/commonroom/room_g_num.sheet", room::ChipPile::kSheet,
+                     room::DominoView::kSheet, HandGuide::kSheet},
+          .background = variant.background,
+          .goldBackground = variant.goldBackground,
+          .chatPhrases = variant.chatPhrases,
+          .menu = {.rulesRow = room::RulesRow::cardTypes},
+          .exitEventConfirms = true};
+}
+
+// The own seat walks to its place, the others to theirs; the slots count the places from 0.
+room::SeatsOptions seatsOptions(const Variant& variant) {
+  return {.rotation = {.seats = variant.seats, .firstPlace = Place{0}, .ownPlace = variant.ownPlace},
+          .views = room::SeatViews::walking};
+}
+
+template <const Variant& (*variant)()>
+std::unique_ptr<Seats> makeSeats(Node& layer, std::vector<SeatView*>& views) {
+  auto seats = std::make_unique<room::SeatsOf<SeatOf<variant>>>(layer, seatsOptions(variant()));
+  for (SeatView* view : seats->views()) views.push_back(view);
+  return seats;
+}
+
+const Spot& spotAt(const Variant& variant, Place place, bool own) {
+  if (own && variant.ownSpot && place == variant.ownPlace) return *variant.ownSpot;
+  return variant.spots.at(number(place));
+}
+
+room::betting::FeltLayout feltLayout(const Variant& variant, const Seats& seats) {
+  const auto ownAt = [&seats, &variant](Place place) { return seats.isSelfSeated() && place == variant.ownPlace; };
+  return {.name = std::string(variant.name),
+          .firstPlace = Place{0},
+          .places = variant.seats,
+          .pots = variant.pots.size(),
+          .seat = [&variant, ownAt](Place place) { return onScreen(spotAt(variant, place, ownAt(place))); },
+          .bet =
+              [&variant, ownAt](Place place) {
+                const Spot& spot = spotAt(variant, place, ownAt(place));
+                return onScreen(spot, spot.bet);
+              },
+          .banker =
+              [&variant, ownAt](Place place) {
+                const Spot& spot = spotAt(variant, place, ownAt(place));
+                return onScreen(spot, spot.dealer);
+              },
+          .pot = [&variant](std::size_t pot) { return fromCentre(variant.pots.at(pot)); },
+          .bankerArt = "image/texasroom/banker.png"};
+}
+
+room::betting::ActionBarArt actionBarArt(const Variant& variant,
+                                         const std::function<room::betting::RaiseFigures()>& figures) {
+  return {.name = std::string(variant.name),
+          .fold = "image/texasroom/fold.png",
+          .call = "image/texasroom/call.png",
+          .raise = "image/texasroom/raise.png",
+          .raiseDisabled = "image/texasroom/raise_disable.png",
+          .foldWord = "platform/image/texasroom/fold_text.png",
+          .callCaption = {"#room_g_%s.png",
+                          {{'h', "platform/image/texasroom/check_text.png"},
+                           {'c', "platform/image/texasroom/call_text.png"},
+                           {'a', "platform/image/texasroom/allin_text.png"}}},
+          .raiseCaption = {"#room_y_%s.png", {{'a', "platform/image/texasroom/raise_text.png"}}},
+          .openPanel = [figures](Node& bar,
+                                 const room::betting::RaisePanel::Options& options) -> room::betting::RaisePanel& {
+            return bar.add<room::betting::PresetRaisePanel>({.z = 1}, options, figures());
+          },
+          .callsAtMostTheStack = true};
+}
+
+}  // namespace
+
+QiuQiuRoomScene::QiuQiuRoomScene(const Variant& variant) : RoomScene(roomOptions(variant)), variant_(variant) {
+  Node& seatLayer = add();
+  seats_ =
+      variant.pieces == Pieces::tiles ? makeSeats<qiuQiu>(seatLayer, views_) : makeSeats<sangong>(seatLayer, views_);
+  controller_ = std::make_unique<QiuQiuRoomController>(*this, variant, addViews());
+  if (room::isGoldRoom()) tableArt().add<Sprite>({.at = fromCentre(kGoldEmblemAt)}, variant.goldEmblem);
+}
+
+void QiuQiuRoomScene::openRulePop() {
+  ui::show<room::CardTypePopup>({.chart = variant_.chart, .size = variant_.chartSize});
+}
+
+// Each lies over the one before.
+Context QiuQiuRoomScene::addViews() {
+  auto& table = add<TableTop>({}, variant_);
+  auto& felt = add<room::betting::FeltChips>({}, feltLayout(variant_, *seats_));
+  auto& flights = add({.name = std::string(variant_.name) + ".flights"});
+  auto& tips = add<room::DealerTips>(
+      {}, table.figure(), effects(),
+      room::DealerTips::Route{fromCentre(variant_.dealerAt), fromCentre(variant_.dealerAt + kHeartAt), 1.2s});
+  auto& bar = add<room::betting::ActionBar>({}, *seats_,
+                                            actionBarArt(variant_, [this] { return controller_->raiseFigures(); }));
+  return {
+      .seats = *seats_, .views = views_, .felt = felt, .flights = flights, .table = table, .tips = tips, .bar = bar};
+}
+
+}  // namespace qiuqiu

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "games/qiuqiu/Variant.h"
+#include "games/qiuqiu/views/TileHand.h"
+#include "room/betting/Hand.h"
+#include "room/seats/SeatView.h"
+#include "room/seats/Seats.h"
+#include "ui/SoundManager.h"
+
+namespace room {
+class TurnLights;
+class PokerCard;
+}  // namespace room
+
+namespace qiuqiu {
+
+using room::betting::Status;
+
+// What the end of a hand shows of one seat's pieces.
+struct Shown {
+  std::vector<int> pieces;
+  int firstPoints = Deal::kUnknown, lastPoints = Deal::kUnknown, cardType = 0;
+};
+
+// A seat of the table, which walks round it when the own player sits down or stands up: the shared seat with its
+// pieces (the own face up, the others' face down until they show), the all-in mark, the turn lights, the mark of a
+// player laying out tiles and the win. Its pieces are named <variant>.back.<n>, .piece.<n>, .points and .type.
+class SeatView : public room::SeatView {
+ public:
+  SeatView(const Variant& variant, Place place);
+
+  Vec2 positionAt(Place place) const override;
+
+  // A piece of the first deal or the last lands; the own seat shows it face up.
+  void deal(int slot, const Deal& deal);
+  // The pieces that another player holds, face down, after a reconnection.
+  void showBacks(int count);
+  int pieceCount() const { return pieces_; }
+  void fold();
+  void show(const Shown& shown);
+  bool hasShown() const { return static_cast<bool>(shown_); }
+  void showStatus(Status status);
+  void hideAllIn();
+  // 1 laying out, 2 done, anything else nothing.
+  void showSwitchTag(int status);
+  // Pulses the lights. In the own turn `onHalfTime` is called once, and later the countdown sounds.
+  void userTurnsAnim(std::function<void()> onHalfTime);
+  void playWin();
+  // Clears what a hand has left; the player stays.
+  void endGame();
+
+  // The own tiles, at QiuQiu.
+  TileHand* tiles() const { return tiles_.get(); }
+  std::vector<int> cards() const;
+
+ private:
+  void onFilled() override;
+  void onEmptied() override { endGame(); }
+  void onPlaced() override;
+  void onCleanup() override { stopShakeCard(); }
+  static room::SeatLook othersLookAt(const Variant& variant, Place place);
+  static room::SeatLook ownLookAt(const Variant& variant, Place place);
+  const Spot& spot() const;
+  Vec2 backAt(int index) const;
+  std::string part(std::string_view suffix) const;
+  Node& addPiece(Node& to, int piece, float scale, bool faceUp);
+  void showLabel(Node& to, Vec2 at, const Shown& shown);
+  void shakeCard();
+  void stopShakeCard();
+
+  const Variant& variant_;
+  room::TurnLights& lights_;
+  Ref<Node> backs_, ownCards_, shown_, allInMark_, switchTag_, label_;
+  Ref<TileHand> tiles_;
+  std::vector<int> ownCardBytes_;
+  int pieces_ = 0;
+  bool folded_ = false;
+  std::function<void()> onHalfTime_;
+  bool needShake_ = false;
+  ui::SoundManager::Handle countdown_ = 0;
+};
+
+// A variant's seats, made from their slot's place.
+template <const Variant& (*variant)()>
+class SeatOf : public SeatView {
+ public:
+  explicit SeatOf(Place place) : SeatView(variant(), place) {}
+};
+
+using Seats = room::Seats;
+
+}  // namespace qiuqiu

@@ -1,0 +1,28 @@
+#include "QiuQiuJourney.h"
+
+namespace qiuqiu {
+namespace {
+
+TEST_F(QiuQiuJourney, FromTheHallThroughSeededHandsAndBackToTheLobby) {
+  player.tap("tile.more");
+  player.tap("rooms.qiuqiu");
+  player.waitForPlace("QiuqiuLobbyScene");
+  player.tap("lobby.level.1");
+  player.waitForPlace("QiuqiuRoomScene");
+  player.waitUntil([&] { return !player.reads("qiuqiu.blinds").empty(); });
+
+  int turns = 0;
+  for (int hand = 0; hand < 3; ++hand) {
+    followHand([&] { player.tap(++turns % 5 == 0 ? "qiuqiu.fold" : "qiuqiu.call"); });
+  }
+  EXPECT_GE(turns, 3);
+  EXPECT_EQ(sent().size(), static_cast<std::size_t>(turns));
+  EXPECT_THAT(player.tips(), IsEmpty());
+
+  player.tap("room.menu");
+  player.tap("menu.back");
+  player.waitForPlace("QiuqiuLobbyScene");
+}
+
+}  // namespace
+}  // namespace qiuqiu

@@ -1,0 +1,87 @@
+#include "support/app/Tour.h"
+#include "support/cards/Cards.h"
+#include "support/games/QiuQiuSeat.h"
+
+namespace qiuqiu {
+namespace {
+
+using namespace protocol::betting;
+using support::QiuQiuSeat;
+
+class QiuQiuTour : public support::Tour {
+ protected:
+  QiuQiuTour() { player.signInAsGuest(); }
+
+  void fillTable() {
+    for (int seat = 0; seat < (me.table().gameId() % 10000 == 1000 ? 9 : 7); ++seat) {
+      if (!me.table().playerAt(seat)) me.table().addBot(seat);
+    }
+  }
+
+  support::QiuQiuSeat me{phone, player};
+};
+
+TEST_P(QiuQiuTour, AHandOfTilesFromTheDealToThePayout) {
+  me.join(QiuQiuSeat::kQiuQiu);
+  fillTable();
+  me.table().arrangeNextHand({.dealer = me.seat(),
+                              .hands = {{me.seat(), {65, 43, 21, 11}}, {me.bot(1).seat, {44, 10, 55, 63}}},
+                              .moves = {{me.bot(2).seat, {{kRaise, 400}}}, {me.bot(3).seat, {{kFold}}}}});
+  me.waitForTurn();
+  shoot("qiuqiu_turn");
+  player.tap("qiuqiu.raise");
+  player.wait(0.5s);
+  shoot("qiuqiu_raise");
+  player.tap("raise.1");
+  me.play("qiuqiu.call");
+  player.waitFor("qiuqiu.count", me.kLongHand);
+  player.wait(0.8s);
+  shoot("qiuqiu_arranging");
+  player.tap("hand.tile1");
+  player.wait(0.4s);
+  player.tap("qiuqiu.confirm");
+  player.waitFor("qiuqiu.shown", me.kLongHand);
+  player.wait(1s);
+  shoot("qiuqiu_showdown");
+  player.waitFor("winner", me.kLongHand);
+  player.wait(0.3s);
+  shoot("qiuqiu_payout");
+}
+
+TEST_P(QiuQiuTour, AHandOfCardsFromTheDealToThePayout) {
+  me.join(QiuQiuSeat::kSangong);
+  fillTable();
+  me.table().arrangeNextHand(
+      {.dealer = me.seat(),
+       .hands = {{me.seat(), support::cardBytes("Kh Qh Jh")}, {me.bot(1).seat, support::cardBytes("9s 8d 2c")}},
+       .moves = {{me.bot(2).seat, {{kRaise, 400}}}, {me.bot(3).seat, {{kFold}}}}});
+  me.waitForTurn();
+  shoot("sangong_turn");
+  me.play("sangong.call");
+  me.waitForTurn();
+  shoot("sangong_third_card");
+  me.play("sangong.call");
+  player.waitFor("sangong.shown", me.kLongHand);
+  player.wait(1s);
+  shoot("sangong_showdown");
+  player.waitFor("winner", me.kLongHand);
+  player.wait(0.3s);
+  shoot("sangong_payout");
+}
+
+TEST_P(QiuQiuTour, GoldQiuQiu) {
+  me.join(QiuQiuSeat::kGoldQiuQiu);
+  me.waitForTurn();
+  shoot("qiuqiu_gold");
+}
+
+TEST_P(QiuQiuTour, GoldSangong) {
+  me.join(QiuQiuSeat::kGoldSangong);
+  me.waitForTurn();
+  shoot("sangong_gold");
+}
+
+TOUR_EVERY_MARKET(QiuQiuTour);
+
+}  // namespace
+}  // namespace qiuqiu
