@@ -1,6 +1,7 @@
 #include "games/pokdeng/HandFlow.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "app/Services.h"
 #include "base/Saturating.h"
@@ -19,6 +20,7 @@ namespace {
 namespace messages = protocol::pokdeng;
 using room::ownUid;
 
+constexpr std::int64_t kMostChange = std::numeric_limits<std::int64_t>::max() / 4;
 constexpr base::Seconds kCardGap = 0.3s;
 constexpr base::Seconds kClearAfter = 4s;
 // Over the seat; the top row's rise stays on the screen.
@@ -309,7 +311,8 @@ void HandFlow::onGameOver(const messages::GameOver& over) {
     if (!view) continue;
     const bool deals = isDealer(outcome.uid);
     const std::int64_t stake = view->stake();
-    const std::int64_t change = outcome.chgmoney;
+    // Held to a range whose every amount can be negated.
+    const std::int64_t change = std::clamp<std::int64_t>(outcome.chgmoney, -kMostChange, kMostChange);
     const Vec2 home = seatPoint(outcome.uid);
     const std::int64_t loss = base::saturatingSub(0, change), returned = base::saturatingAdd(stake, change);
     if (!deals) {

@@ -33,7 +33,8 @@ using room::betting::saneAmount;
 constexpr base::Seconds kAntesLeave = 0.5s, kFirstGap = 0.3s, kFirstFlight = 0.37s, kLastGap = 0.35s,
                         kLastFlight = 0.45s;
 constexpr base::Seconds kFirstPayout = 1.5s, kPayoutGap = 1s, kCheerAfterPot = 0.7s, kLoneClear = 4s;
-constexpr float kFlightScale = 0.36f, kOwnFlightScale = 0.6f;
+constexpr float kFlightScale = 0.36f, kOwnFlightScale = 0.6f, kMuckedOpacity = 127;
+constexpr base::Seconds kMuck = 0.3s, kMuckStep = 0.01s;
 
 }  // namespace
 
@@ -103,7 +104,7 @@ void QiuQiuRoomController::onGameStart(const messages::GameStart& start) {
     ctx_.seats.updateMoney(entrant.uid, entrant.curry);
     ctx_.seats.setWaiting(entrant.uid, false);
     const std::int64_t ante = saneAmount(entrant.betNum);
-    antes += ante;
+    antes = room::betting::sum(antes, ante);
     if (ante > 0) ctx_.felt.bet(placeOf(room::Seat{player->seatId}), ante, Motion::animated);
   }
   potTotal_ = antes;
@@ -166,14 +167,7 @@ void QiuQiuRoomController::deal(const std::vector<SeatView*>& order, int firstSl
         SeatView* seat = viewOf(uid);
         if (!seat) return;
         qv().sound.playSound(Audio::DELIVER_CARD);
-        Node* piece = nullptr;
-        if (variant_.pieces == Pieces::tiles) {
-          piece = &ctx_.flights.add<room::DominoView>({.at = fromCentre(variant_.deck), .scale = kFlightScale});
-          static_cast<room::DominoView*>(piece)->showBack();
-        } else {
-          piece = &ctx_.flights.add<room::PokerCard>({.at = fromCentre(variant_.deck), .scale = kFlightScale});
-          static_cast<room::PokerCard*>(piece)->showBack();
-        }
+        Node* piece = &addBack(fromCentre(variant_.deck), kFlightScale);
         const Vec2 to = seat->position() + (seat->isOwn() ? Vec2{84, -25} : Vec2{60, -18});
         piece->run(sequence(
             spawn(moveTo(flight, to).eased(sineOut), scaleTo(flight, seat->isOwn() ? kOwnFlightScale : kFlightScale)),
@@ -199,13 +193,13 @@ void QiuQiuRoomController::land(int uid, int slot, const Deal& deal) {
 void QiuQiuRoomController::onActed(const betting::Acted& acted) {
   if (acted.ptype == betting::kRaise) lastRaise_ = saneAmount(acted.betAll);
   if ((acted.ptype == betting::kCall || acted.ptype == betting::kRaise) && acted.betMoney > 0)
-    potTotal_ += saneAmount(acted.betMoney);
+    potTotal_ = room::betting::sum(potTotal_, acted.betMoney);
 }
 
 void QiuQiuRoomController::onActionReply(const betting::ActionReply& reply) {
   if (reply.ret != 0) return;
   if ((reply.ptype == betting::kCall || reply.ptype == betting::kRaise) && reply.betMoney > 0)
-    potTotal_ += saneAmount(reply.betMoney);
+    potTotal_ = room::betting::sum(potTotal_, reply.betMoney);
 }
 
 void QiuQiuRoomController::onSwitchStart(const messages::SwitchStart& start) {
@@ -318,7 +312,29 @@ void QiuQiuRoomController::showStatus(int uid, Status status) {
   SeatView* view = viewOf(uid);
   if (!view) return;
   view->showStatus(status);
-  if (status == Status::folded) view->fold();
+  if (status != Status::folded) return;
+  if (!view->isOwn()) muck(*view);
+  view->fold();
+}
+
+// Copies of another player's face-down pieces go back to the deck, fading.
+void QiuQiuRoomController::muck(const SeatView& view) {
+  for (int index = 0; index < view.pieceCount(); ++index) {
+    Node& piece = addBack(view.backPoint(index), kFlightScale);
+    const base::Seconds flight = kMuck + kMuckStep * (index + 1);
+    piece.run(sequence(spawn(moveTo(flight, fromCentre(variant_.deck)), fadeTo(flight, kMuckedOpacity)), removeSelf()));
+  }
+}
+
+Node& QiuQiuRoomController::addBack(Vec2 at, float scale) {
+  if (variant_.pieces == Pieces::tiles) {
+    auto& tile = ctx_.flights.add<room::DominoView>({.at = at, .scale = scale});
+    tile.showBack();
+    return tile;
+  }
+  auto& card = ctx_.flights.add<room::PokerCard>({.at = at, .scale = scale});
+  card.showBack();
+  return card;
 }
 
 void QiuQiuRoomController::onTurnStarted(int uid) {

@@ -74,6 +74,8 @@ class QiuQiuRoomController : public room::RoomController, room::betting::Betting
   std::vector<SeatView*> dealOrder(bool lastPiece) const;
   void deal(const std::vector<SeatView*>& order, int firstSlot, int passes, const Deal& deal);
   void land(int uid, int slot, const Deal& deal);
+  void muck(const SeatView& view);
+  Node& addBack(Vec2 at, float scale);
   void confirmLayout();
   void payOut(std::size_t index, const protocol::betting::PaidPot& pot);
   void clearHand();

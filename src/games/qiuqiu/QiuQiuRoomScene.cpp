@@ -5,6 +5,7 @@
 #include "games/qiuqiu/views/HandGuide.h"
 #include "games/qiuqiu/views/TableTop.h"
 #include "room/TableBalance.h"
+#include "room/anim/AnimManager.h"
 #include "room/betting/ActionBar.h"
 #include "room/betting/FeltChips.h"
 #include "room/betting/PresetRaisePanel.h"
@@ -36,8 +37,8 @@ room::SeatsOptions seatsOptions(const Variant& variant) {
 }
 
 template <const Variant& (*variant)()>
-std::unique_ptr<Seats> makeSeats(Node& layer, std::vector<SeatView*>& views) {
-  auto seats = std::make_unique<room::SeatsOf<SeatOf<variant>>>(layer, seatsOptions(variant()));
+std::unique_ptr<Seats> makeSeats(Node& layer, Node& effects, std::vector<SeatView*>& views) {
+  auto seats = std::make_unique<TableSeats<SeatOf<variant>>>(layer, seatsOptions(variant()), effects);
   for (SeatView* view : seats->views()) views.push_back(view);
   return seats;
 }
@@ -92,8 +93,8 @@ room::betting::ActionBarArt actionBarArt(const Variant& variant,
 
 QiuQiuRoomScene::QiuQiuRoomScene(const Variant& variant) : RoomScene(roomOptions(variant)), variant_(variant) {
   Node& seatLayer = add();
-  seats_ =
-      variant.pieces == Pieces::tiles ? makeSeats<qiuQiu>(seatLayer, views_) : makeSeats<sangong>(seatLayer, views_);
+  seats_ = variant.pieces == Pieces::tiles ? makeSeats<qiuQiu>(seatLayer, effects(), views_)
+                                           : makeSeats<sangong>(seatLayer, effects(), views_);
   controller_ = std::make_unique<QiuQiuRoomController>(*this, variant, addViews());
   if (room::isGoldRoom()) tableArt().add<Sprite>({.at = fromCentre(kGoldEmblemAt)}, variant.goldEmblem);
 }

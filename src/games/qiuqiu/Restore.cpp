@@ -44,10 +44,11 @@ void QiuQiuRoomController::enterGame(const LoginReply& reply) {
   potTotal_ = 0;
   for (const protocol::betting::Pot& pot : reply.pots) {
     if (pot.money <= 0 || pot.id < 0) continue;
-    pots[std::min<std::size_t>(pot.id, pots.size() - 1)] += pot.money;
-    potTotal_ += saneAmount(pot.money);
+    std::int64_t& shown = pots[std::min<std::size_t>(pot.id, pots.size() - 1)];
+    shown = room::betting::sum(shown, pot.money);
+    potTotal_ = room::betting::sum(potTotal_, pot.money);
   }
-  for (const auto& [seat, bet] : hand_.bets) potTotal_ += bet;
+  for (const auto& [seat, bet] : hand_.bets) potTotal_ = room::betting::sum(potTotal_, bet);
   ctx_.felt.reconnectPots(pots);
 
   if ((reply.roomstate != 1 && reply.roomstate != 2) || reply.nextSeatId == protocol::kNoSeat) return;

@@ -39,6 +39,7 @@ struct Variant {
   Place ownPlace{};
   std::size_t firstDeal = 0;  // pieces, then one more
   bool arranges = false;      // the players lay out their tiles as two pairs before the showdown
+  int handTypes = 0;          // the pictures of hand types run from 1 to it
   std::vector<Spot> spots;    // by place, from 0
   // The own seat stands apart from the place it has turned to (QiuQiu), with its own bet and button.
   std::optional<Spot> ownSpot;

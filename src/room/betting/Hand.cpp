@@ -16,6 +16,8 @@ std::int64_t saneAmount(std::int64_t amount) {
   return std::clamp<std::int64_t>(amount, 0, std::numeric_limits<std::int64_t>::max() / 128);
 }
 
+std::int64_t sum(std::int64_t amount, std::int64_t other) { return saneAmount(saneAmount(amount) + saneAmount(other)); }
+
 Turn saneTurn(Turn turn) {
   for (std::int64_t* amount : {&turn.call, &turn.raiseMin, &turn.raiseMax, &turn.maxBet}) *amount = saneAmount(*amount);
   return turn;

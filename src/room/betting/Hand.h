@@ -17,6 +17,8 @@ Status statusAfter(int ptype, std::int64_t stack);
 
 // An amount from the server, held to a range in which a hundred times it does not overflow.
 std::int64_t saneAmount(std::int64_t amount);
+// Two such amounts together, held to the same range.
+std::int64_t sum(std::int64_t amount, std::int64_t other);
 Turn saneTurn(Turn turn);
 
 // The betting of the hand being played, as far as this client has heard of it. A new one is the table between hands.

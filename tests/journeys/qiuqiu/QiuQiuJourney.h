@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/GameCatalogue.h"
 #include "app/player/PlayerManager.h"
 #include "games/qiuqiu/views/SeatView.h"
 #include "room/TableBalance.h"
@@ -35,7 +36,7 @@ class QiuQiuJourney : public support::Journey {
   void expectTheServersTable() {
     const auto& hand = *table().hand();
     SCOPED_TRACE(testing::Message() << "hand " << table().handsPlayed() << ", round " << hand.round);
-    const int seats = table().seated().size() > 7 ? 9 : 7;
+    const int seats = table().gameId() % app::kGoldGameOffset == QiuQiuSeat::kSangong ? 9 : 7;
     const int own = seats == 9 ? 4 : 3;
     for (const sandbox::Contender& contender : hand.betting.contenders()) {
       SCOPED_TRACE(testing::Message() << "seat " << contender.seat);

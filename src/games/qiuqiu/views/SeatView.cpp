@@ -198,7 +198,7 @@ void SeatView::show(const Shown& shown) {
 // A hand type shows as its picture; otherwise QiuQiu shows the two pairs' values and Sangong the points.
 void SeatView::showLabel(Node& to, Vec2 at, const Shown& shown) {
   label_.remove();
-  if (shown.cardType > 0) {
+  if (shown.cardType > 0 && shown.cardType <= variant_.handTypes) {
     label_ =
         to.add<Sprite>({.at = at, .z = kLabel, .name = part(".type")}, base::fill(variant_.typeImage, shown.cardType));
     return;

@@ -8,6 +8,7 @@
 #include "room/betting/Hand.h"
 #include "room/seats/SeatView.h"
 #include "room/seats/Seats.h"
+#include "room/turns/SeatEffects.h"
 #include "ui/SoundManager.h"
 
 namespace room {
@@ -39,6 +40,8 @@ class SeatView : public room::SeatView {
   // The pieces that another player holds, face down, after a reconnection.
   void showBacks(int count);
   int pieceCount() const { return pieces_; }
+  // On the scene: where the face-down piece `index` (from 0) lies.
+  Vec2 backPoint(int index) const { return position() + backAt(index); }
   void fold();
   void show(const Shown& shown);
   bool hasShown() const { return static_cast<bool>(shown_); }
@@ -88,6 +91,19 @@ template <const Variant& (*variant)()>
 class SeatOf : public SeatView {
  public:
   explicit SeatOf(Place place) : SeatView(variant(), place) {}
+};
+
+// The seats of a variant; arrows point at the own seat when it has come to its place.
+template <class View>
+class TableSeats : public room::SeatsOf<View> {
+ public:
+  TableSeats(Node& layer, const room::SeatsOptions& options, Node& effects)
+      : room::SeatsOf<View>(layer, options), effects_(effects) {}
+
+ private:
+  void onOwnSeatArrived(room::SeatView& view) override { room::playSeatMove(effects_, view.pointAt()); }
+
+  Node& effects_;
 };
 
 using Seats = room::Seats;

@@ -33,6 +33,9 @@ constexpr std::string_view kUnknown = "?";
 
 Vec2 slotAt(std::size_t slot) { return kFirstSlot + Vec2{kSlotStep * static_cast<float>(slot - 1), 0}; }
 
+// A type that has no picture is shown as its points.
+bool isType(int type) { return type >= 1 && type <= TileHand::kTypes; }
+
 std::string pointsText(int points) { return points < 0 ? std::string(kUnknown) : base::toText(points); }
 
 }  // namespace
@@ -73,7 +76,7 @@ void TileHand::deal(int slot, const Deal& deal) {
   if (slot != kTiles) return;
   if (dealt_.size() < kTiles) dealt_.push_back(deal.tiles[3]);
   layouts_ = rules::arrangementsOf(dealt_);
-  if (deal.cardType > 0) showType(deal.cardType);
+  if (isType(deal.cardType)) showType(deal.cardType);
   moveTiles(deal.layout.size() == kTiles ? deal.layout : dealt_, false);
 }
 
@@ -133,7 +136,7 @@ void TileHand::show(const std::vector<int>& tiles, int firstPoints, int lastPoin
       tiles_[slot]->setVisible(true);
     }
   }
-  if (cardType > 0) return showType(cardType);
+  if (isType(cardType)) return showType(cardType);
   showPoints(firstPoints, lastPoints);
 }
 

@@ -27,7 +27,9 @@ struct Deal {
 class TileHand : public Node {
  public:
   static constexpr int kTiles = 4;
-  static constexpr int kQiuQiu = 1;  // the type of two pairs worth 9, which the hand sees for itself
+  static constexpr int kQiuQiu = 1;
+  static constexpr int kTypes =
+      4;  // the hand types, from 1  // the type of two pairs worth 9, which the hand sees for itself
 
   TileHand();
 

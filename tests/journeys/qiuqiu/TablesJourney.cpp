@@ -1,0 +1,137 @@
+#include <set>
+
+#include "QiuQiuJourney.h"
+#include "support/cards/Cards.h"
+
+namespace qiuqiu {
+namespace {
+
+using support::cardBytes;
+
+TEST_F(QiuQiuJourney, AReconnectionAtEveryRoundRestoresTheTableAndTheTurn) {
+  me.join(QiuQiuSeat::kQiuQiu);
+  table().arrangeNextHand({.dealer = me.seat(), .moves = {{me.bot(0).seat, {{kRaise, 400}, {kCheck}}}}});
+  std::set<int> rounds;
+  followHand([&] {
+    const auto logins = server.game.received<protocol::LoginRoom>().size();
+    const std::vector<int> tiles = ownView().cards();
+    server.game.dropAll();
+    player.waitUntil([&] { return server.game.received<protocol::LoginRoom>().size() > logins; });
+    player.wait(0.6s);
+    expectTheServersTable();
+    EXPECT_EQ(ownView().cards(), tiles);
+    rounds.insert(table().hand()->round);
+    player.tap("qiuqiu.call");
+  });
+  EXPECT_THAT(rounds, ElementsAre(1, 2));
+}
+
+TEST_F(QiuQiuJourney, AWatcherBackFromTheBackgroundCatchesUpWithTheRunningHand) {
+  me.join(QiuQiuSeat::kQiuQiu);
+  player.tap("room.standUp");
+  player.waitFor("room.changeTable");
+  phone.goToBackground();
+  phone.returnAfter(150s);
+  ASSERT_GE(table().handsPlayed(), 2);
+  player.wait(5s);
+  followHand([] {});
+  EXPECT_EQ(me.seat(), protocol::kNoSeat);
+}
+
+TEST_F(QiuQiuJourney, AGoldTablePlaysWithGoldAndLeavesTheChipsAlone) {
+  const std::int64_t chips = qv().player.getMoney();
+  me.join(QiuQiuSeat::kGoldQiuQiu);
+  EXPECT_FALSE(player.sees("qiuqiu.tip"));
+  followHand([&] { player.tap("qiuqiu.call"); });
+  const std::int64_t gold = table().balance(account());
+  player.tap("room.menu");
+  player.tap("menu.back");
+  if (player.sees("popup.ok")) player.tap("popup.ok");
+  player.waitForPlace("GoldLobbyScene");
+  EXPECT_EQ(qv().player.getMoney(), chips);
+  EXPECT_EQ(qv().player.getGold(), gold);
+}
+
+// What the server may say that a sound table must survive, at a table with no one else.
+TEST_F(QiuQiuJourney, ARefusedStandUpKeepsTheSeatAndAWinnerWhoLeftIsSkipped) {
+  me.join(QiuQiuSeat::kQiuQiu);
+  const int own = account().uid;
+  for (sandbox::Player* bot : table().seated()) {
+    if (bot->uid() != own) table().leave(bot->uid());
+  }
+  player.wait(4s);
+  server.game.send(own, protocol::SelfStood{.ret = 1});
+  player.wait(0.3s);
+  EXPECT_TRUE(ownView().isOwn());
+  EXPECT_TRUE(player.sees("room.standUp"));
+
+  // Seven pots for six places, the first with a winner who has gone.
+  std::vector<PaidPot> pots;
+  for (int pot = 1; pot <= 7; ++pot) pots.push_back({.money = 300, .users = {{.uid = own, .money = 7'000 + pot}}});
+  pots[0].users.insert(pots[0].users.begin(), Winner{.uid = 999'999, .money = 100});
+  server.game.send(own, PotsPaid{pots});
+  player.wait(2.5s);
+  EXPECT_EQ(ownView().plate().shownText(), "7001");
+  player.wait(6s);
+  EXPECT_EQ(ownView().plate().shownText(), "7007");
+}
+
+class SangongJourney : public QiuQiuJourney {
+ protected:
+  SangongJourney() : QiuQiuJourney({.market = "th"}) {}
+};
+
+TEST_F(SangongJourney, FromTheHallThroughSeededHandsWithTheThirdCard) {
+  if (!player.sees("rooms.sangong")) player.tap("tile.more");
+  player.tap("rooms.sangong");
+  player.waitForPlace("SangongLobbyScene");
+  player.tap("lobby.level.1");
+  player.waitForPlace("SangongRoomScene");
+  me.join(QiuQiuSeat::kSangong);
+  int turns = 0;
+  for (int hand = 0; hand < 3; ++hand) {
+    followHand([&] {
+      player.tap(++turns % 6 == 0 ? "sangong.raise" : "sangong.call");
+      if (turns % 6 == 0) player.tap("raise.5");
+    });
+  }
+  EXPECT_GE(turns, 3);
+  EXPECT_THAT(player.tips(), IsEmpty());
+}
+
+TEST_F(SangongJourney, AllInsMakeSidePotsAndATieSplitsOne) {
+  account().money = 10'000;
+  me.join(QiuQiuSeat::kSangong);
+  me.bot(0).account.money = 1'100;
+  me.bot(1).account.money = 4'100;
+  me.bot(2).account.money = 4'100;
+  for (std::size_t bot = 3; bot < table().seated().size() - 1; ++bot) me.bot(bot).account.money = 5'000;
+  std::map<int, std::deque<sandbox::Move>> folds;
+  for (std::size_t bot = 3; bot < table().seated().size() - 1; ++bot) folds[me.bot(bot).seat] = {{kFold}};
+  table().arrangeNextHand({.dealer = me.bot(0).seat,
+                           .hands = {{me.seat(), cardBytes("Kc Qd 2s")},
+                                     {me.bot(0).seat, cardBytes("9h 9d 9c")},
+                                     {me.bot(1).seat, cardBytes("2c 5d 9s")},
+                                     {me.bot(2).seat, cardBytes("3c 4h 9h")}},
+                           .moves = folds});
+  me.waitForTurn();
+  expectTheServersTable();
+  player.tap("sangong.raise");
+  player.tap("raise.outside");
+  player.wait(0.2s);
+  player.tap("sangong.raise");
+  player.drag("raise.thumb", {player.waitFor("raise.thumb").worldBox().center().x, 700});
+  player.tap("raise.5");
+  player.waitFor("sangong.shown", me.kLongHand);
+  player.wait(0.5s);
+  EXPECT_EQ(player.reads("sangong.pot.1"), "4500");
+  EXPECT_EQ(player.reads("sangong.pot.2"), "9000");
+  EXPECT_EQ(player.reads("sangong.pot.3"), "5900");
+  me.waitForHandEnd();
+  EXPECT_EQ(me.viewOf(me.bot(1).uid()).plate().shownText(), "4500");
+  EXPECT_EQ(me.viewOf(me.bot(2).uid()).plate().shownText(), "4500");
+  EXPECT_EQ(ownView().plate().shownText(), "5900");
+}
+
+}  // namespace
+}  // namespace qiuqiu
