@@ -68,6 +68,7 @@ TEST(DummyRound, MovesFollowTheMeldRulesAndFireTheirFlowers) {
   EXPECT_EQ(built->meld, (Cards{H(5), H(6), H(7)}));
   EXPECT_EQ(built->score, 15);
   EXPECT_EQ(round.takeFlowers().front().code, DummyRound::P_FIRSTCARD);
+  EXPECT_FALSE(round.meld({S(9), S(9), S(9)})) << "one card named three times";
   EXPECT_EQ(round.meld({S(9), C(9), D(9)}), 15);
   EXPECT_EQ(round.meldsAt(0).back().front().card, D(9));
   EXPECT_FALSE(round.layOff(D(6))) << "6♦ fits no meld";
@@ -100,6 +101,7 @@ TEST(DummyRound, AMeldThatEmptiesTheHandKnocks) {
   const Cards ann{D(9), C(9), D(4), C(4), H(4), D(5), C(5), H(5), D(6), C(6), H(6)};
   const Cards bob{C(kK), D(kK), S(5), S(4), C(7), H(10), C(10), S(3), D(7), H(2), C(3)};
   DummyRound round({{kAnn, 2}, {kBob, 3}}, deckFor({ann, bob}, H(9)));
+  EXPECT_FALSE(round.build({D(9), D(9)}, {H(9)})) << "a card named twice";
   ASSERT_TRUE(round.build({D(9), C(9)}, {H(9)}));
   ASSERT_TRUE(round.meld({D(4), C(4), H(4)}));
   ASSERT_TRUE(round.meld({D(5), C(5), H(5)}));

@@ -13,6 +13,14 @@ constexpr int kTen = 10;
 
 bool holds(const Cards& cards, int card) { return std::ranges::find(cards, card) != cards.end(); }
 
+// Every card is in `from`, and none is named twice.
+bool allHeldOnce(const Cards& cards, const Cards& from) {
+  Cards sorted = cards;
+  std::ranges::sort(sorted);
+  return std::ranges::adjacent_find(sorted) == sorted.end() &&
+         std::ranges::all_of(cards, [&](int card) { return holds(from, card); });
+}
+
 bool isSpecial(int card) { return card == DummyRound::kTwoOfClubs || card == DummyRound::kQueenOfSpades; }
 
 // A set in suit order, a run ascending.
@@ -166,8 +174,7 @@ std::optional<int> DummyRound::draw() {
 std::optional<DummyRound::Built> DummyRound::build(const Cards& fromHand, const Cards& fromPile) {
   Hand& own = hand();
   if (over_ || step_ != Step::draw) return std::nullopt;
-  const bool held = std::ranges::all_of(fromHand, [&](int card) { return holds(own.cards, card); }) &&
-                    std::ranges::all_of(fromPile, [&](int card) { return holds(pile_, card); });
+  const bool held = allHeldOnce(fromHand, own.cards) && allHeldOnce(fromPile, pile_);
   if (!held || !canSelBuidCard(fromPile, fromHand, own.cards, pile_)) return std::nullopt;
 
   Cards all = fromHand;
@@ -196,7 +203,7 @@ std::optional<DummyRound::Built> DummyRound::build(const Cards& fromHand, const 
 std::optional<int> DummyRound::meld(const Cards& cards) {
   Hand& own = hand();
   if (over_ || (step_ != Step::discard && !onceKnock_) || (!hasMeld(own.uid) && !onceKnock_)) return std::nullopt;
-  if (!std::ranges::all_of(cards, [&](int card) { return holds(own.cards, card); })) return std::nullopt;
+  if (!allHeldOnce(cards, own.cards)) return std::nullopt;
   const auto meld = asOneMeld(cards);
   if (!meld) return std::nullopt;
   for (const int card : *meld) remove(own.cards, card);
