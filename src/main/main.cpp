@@ -9,6 +9,7 @@
 #include "app/MyApp.h"
 #include "main/Client.h"
 #include "main/Launch.h"
+#include "main/StoreSheet.h"
 #include "platform/Renderer.h"
 #include "platform/desktop/AsioTcp.h"
 #include "platform/desktop/CurlHttp.h"
@@ -66,7 +67,11 @@ struct Desktop {
         store(dataFolder + "/settings.db"),
         secrets(dataFolder),
         files(dataFolder),
-        phone({.kind = launch.device, .packageName = settings.packageName()}, store, files, text) {}
+        phone({.kind = launch.device, .packageName = settings.packageName()}, store, files, text) {
+    phone.handset().askToBuy = [market = settings.marketName()](const platform::StoreSheet& sheet, auto answer) {
+      showStoreSheet(market, sheet, std::move(answer));
+    };
+  }
 
   engine::Services::Setup setup() {
     return {{clock, window.renderer(), text, audio, http, tcp, store, secrets, files, resources, opener, phone},

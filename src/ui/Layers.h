@@ -7,5 +7,7 @@ inline constexpr int kTouchCatcher = 999;
 inline constexpr int kPopups = 1000;
 inline constexpr int kTips = 1001;
 inline constexpr int kSpinner = 10000;
+// What the phone itself shows over the app.
+inline constexpr int kSystem = 20000;
 
 }  // namespace ui::layers

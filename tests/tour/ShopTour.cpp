@@ -1,5 +1,6 @@
 #include "app/Routes.h"
 #include "engine/NineSlice.h"
+#include "main/StoreSheet.h"
 #include "support/app/Tour.h"
 #include "ui/Dialog.h"
 
@@ -45,6 +46,16 @@ TEST_P(ShopTour, TabsMethodsAndRecords) {
   server.web.faults["Pay-getMode"] = {.reply = sandbox::Reply(base::Json::array())};
   player.tap("hall.shop");
   look("shop_empty");
+}
+
+TEST_P(ShopTour, TheStoresOwnSheet) {
+  phone.handset().handset().askToBuy = [market = GetParam().market](const auto& sheet, auto answer) {
+    parlor::showStoreSheet(market, sheet, std::move(answer));
+  };
+  player.tap("hall.shop");
+  player.wait(1s);
+  player.tap("goods.chips_2.buy");
+  look("shop_store_sheet");
 }
 
 TEST_P(ShopTour, Offers) {

@@ -67,6 +67,7 @@ class Kills : public testing::TestWithParam<Case> {
     if (phase_ != Phase::purchase) return;
     rehearsal.tap("hall.shop");
     rehearsal.tap(base::fill("goods.%s.buy", kProduct));
+    if (device_ == DeviceKind::Android) rehearsal.tap("store.buy");
     toPurchase_ = rehearsal.way;
   }
 
@@ -150,6 +151,12 @@ class Kills : public testing::TestWithParam<Case> {
 
   void begin(RealClient& client) {
     if (phase_ == Phase::patching) return client.await("the patch", [&] { return client.hasLogged("response="); });
+    if (phase_ == Phase::purchase && device_ == DeviceKind::Android) {
+      // The way ends on the store's own sheet, where the person buys.
+      platform::SqliteStore store(storePath());
+      const std::size_t before = sales(store);
+      return client.follow(toPurchase_, [&] { return sales(store) > before; });
+    }
     if (phase_ == Phase::purchase)
       return client.follow(toPurchase_, [&] { return client.hasLogged("Pay-createOrder"); });
     client.follow(toHall_, [&] { return client.hasLogged("[POST][" + sandbox_->url() + "/login.php]"); });

@@ -124,7 +124,7 @@ class AndroidClasses : public NativeClasses {
     query(kBilling, "isSetupComplete", [this] { return setUp_; });
     query(kBilling, "isSupported", [this] { return script_.billingSupported; });
     command(kBilling, "setup", [this](const Invocation&) { setUpBilling(); });
-    command(kBilling, "makePurchase", [this](const Invocation& call) { phone_.answerLater(onPurchase_, buy(call)); });
+    command(kBilling, "makePurchase", [this](const Invocation& call) { purchase(call); });
     // As the store's own bridge does, it reports only a consume that took place, and says whether one will.
     function(kBilling, "consume", [this](const Invocation& call) {
       const bool consumed = phone_.store.consume("productId", call.text(0));
@@ -140,14 +140,30 @@ class AndroidClasses : public NativeClasses {
     for (const auto& purchase : phone_.store.owned()) phone_.answerLater(onDelivery_, purchaseRecord(purchase));
   }
 
-  std::string buy(const Invocation& call) {
-    const auto sku = call.text(1);
-    if (script_.purchase == Answer::Cancel) return "fail: canceled";
-    if (script_.purchase == Answer::Fail) return "fail";
-    if (phone_.store.owns(sku)) return "fail: owned";
-    const Json details{{"orderId", call.text(0)}, {"uid", call.text(2)}, {"channel", call.text(3)}};
-    return purchaseRecord(phone_.store.buy(phone_.idFor("store"), sku, details));
+  struct Order {
+    std::string orderId, sku, uid, channel;
+  };
+
+  // The store asks its owner on its own sheet before it charges, when there is one to show it.
+  void purchase(const Invocation& call) {
+    const Order order{call.text(0), call.text(1), call.text(2), call.text(3)};
+    if (!phone_.askToBuy || script_.purchase != Answer::Accept || phone_.store.owns(order.sku)) {
+      return phone_.answerLater(onPurchase_, buy(order));
+    }
+    phone_.askToBuy({order.sku}, [this, order](bool buys) {
+      phone_.answerLater(onPurchase_, buys ? buy(order) : std::string(kCanceled));
+    });
   }
+
+  std::string buy(const Order& order) {
+    if (script_.purchase == Answer::Cancel) return std::string(kCanceled);
+    if (script_.purchase == Answer::Fail) return "fail";
+    if (phone_.store.owns(order.sku)) return "fail: owned";
+    const Json details{{"orderId", order.orderId}, {"uid", order.uid}, {"channel", order.channel}};
+    return purchaseRecord(phone_.store.buy(phone_.idFor("store"), order.sku, details));
+  }
+
+  static constexpr std::string_view kCanceled = "fail: canceled";
 
   Handset& phone_;
   PhoneScript& script_;

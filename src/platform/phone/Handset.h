@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,11 @@ struct PhoneOptions {
   std::string appVersion = "2.0.6";
   // Without one, an id is drawn at the first start and kept.
   std::string deviceId;
+};
+
+// What the phone's own purchase sheet shows before its store charges.
+struct StoreSheet {
+  std::string productId;
 };
 
 // What a simulated phone can do, whichever system's classes offer it to the app.
@@ -45,6 +51,9 @@ class Handset {
 
   PhoneScript script;
   PhoneStore store;
+  // Shows the phone's own purchase sheet and tells, once, whether the person bought. Without one the script answers
+  // for the person at once.
+  std::function<void(const StoreSheet&, std::function<void(bool buys)>)> askToBuy;
   std::string clipboard;
 
  private:

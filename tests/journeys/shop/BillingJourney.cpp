@@ -27,6 +27,34 @@ class IosJourney : public BillingJourney {
   IosJourney() : BillingJourney({.device = DeviceKind::Ios}) {}
 };
 
+class StoreSheetJourney : public BillingJourney {
+ protected:
+  StoreSheetJourney() : BillingJourney({.market = "th", .storeSheet = true}) {}
+};
+
+// As on a real phone, one tap on a price charges nothing until the person has bought on the store's own sheet.
+TEST_F(StoreSheetJourney, ThePhonesStoreAsksOnItsOwnSheetAndACancelThereChargesNothing) {
+  openShop();
+  for (const std::string_view cancel : {"store.cancel", "store.shade"}) {
+    buy("chips_1");
+    ASSERT_TRUE(player.sees("store.buy"));
+    EXPECT_EQ(player.reads("store.product"), "chips_1");
+    EXPECT_EQ(player.reads("store.buy"), "ซื้อ");
+    player.wait(5s);
+    EXPECT_EQ(timesPaid(), 0);
+    expectTipAfter([&] { player.tap(cancel); }, "MALL", "PURCHASE_CANCELED_MSG");
+    EXPECT_FALSE(player.sees("store.sheet"));
+  }
+  EXPECT_THAT(calls("Pay-checkOut"), IsEmpty());
+
+  buy("chips_1");
+  player.tap("store.buy");
+  player.waitForTip(poker::text("MALL", "PURCHASE_SUCCESS_MSG"));
+  player.waitUntil([&] { return unconsumed().empty(); });
+  EXPECT_EQ(timesPaid(), 1);
+  expectGained(kSmallest);
+}
+
 TEST_F(IndonesianBillingJourney, AStorePurchaseIsOrderedCheckedAndConsumed) {
   const int gid = account().gid;
   server.web.faults["Pay-checkOut"].delay = 2s;

@@ -5,6 +5,7 @@
 #include "app/MyApp.h"
 #include "core/Logger.h"
 #include "main/Client.h"
+#include "main/StoreSheet.h"
 #include "platform/Input.h"
 #include "sandbox/ReadFile.h"
 #include "support/app/Network.h"
@@ -48,6 +49,11 @@ void World::switchPhoneOn() {
                                      .packageName = app::Settings::from(configOf(options)).packageName(),
                                      .deviceId = "test-device"};
   phone_ = std::make_unique<platform::SimulatedPhone>(phone, ports.store, ports.files, ports.text);
+  if (options.storeSheet) {
+    phone_->handset().askToBuy = [market = options.market](const platform::StoreSheet& sheet, auto answer) {
+      parlor::showStoreSheet(market, sheet, std::move(answer));
+    };
+  }
   nativeCalls_ = std::make_unique<RecordingNativeCalls>(*phone_);
 }
 

@@ -23,8 +23,9 @@ struct WorldOptions {
   platform::DeviceKind device = platform::DeviceKind::Android;
   platform::PixelSize window{1280, 720};
   std::uint64_t seed = 1;
-  base::Json config;      // laid over the shipped build settings
-  bool hallLife = false;  // the sandbox's bots speak on the loudspeaker now and then
+  base::Json config;        // laid over the shipped build settings
+  bool hallLife = false;    // the sandbox's bots speak on the loudspeaker now and then
+  bool storeSheet = false;  // the phone's store asks on its own sheet before it charges, as on a real phone
 };
 
 // The whole app on a simulated phone and its servers, in one process and in virtual time. The app starts with the
