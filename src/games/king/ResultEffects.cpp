@@ -10,6 +10,15 @@
 
 // How a round ended, and a call made during play, drawn at the players' seats.
 namespace king {
+
+// A plate with a word on it that pops in; the word flares and settles, fireworks may follow, and both go after a while.
+struct Badge {
+  std::string_view plate, word, name;
+  float from, flare;  // the first scale of both, and the word's as it fades
+  bool fireworks;
+  base::Seconds stays;  // once the word has settled
+};
+
 namespace {
 
 using namespace engine::actions;
@@ -21,7 +30,7 @@ constexpr Vec2 kLoseRight{-228, -66}, kLoseLeft{228, -66};
 constexpr Vec2 kBannerRight{-226, 50}, kBannerLeft{230, 50};
 constexpr Vec2 kBannerAtBottom{8, 30};
 constexpr float kOthersAtBottom = -100, kCaptionUp = 35, kRaysUp = 50, kFireworkUp = 10;
-constexpr base::Seconds kPop = 0.2s, kFade = 0.3s, kFrames = 0.3s, kTipHandsOver = 1.24s, kBadgeGoes = 1.5s;
+constexpr base::Seconds kPop = 0.2s, kFade = 0.3s;
 constexpr base::Seconds kRaysTurn = 8s, kBurst = 1s, kFlash = 0.7s;
 constexpr base::Seconds kSecondBurst = 0.4s, kThirdBurst = 0.8s;
 constexpr float kBurstScale = 0.3f, kBurstGrows = 1.3f;
@@ -45,6 +54,13 @@ constexpr Star kStars[] = {{{-102, 92}, 0, 255, 0.7s, 1, 0.7s},
                            {{86, 98}, 23, 204, 1.3s, 0.75f, 0.6s},
                            {{168, 8}, 25, 255, 0.5s, 1, 0.8s}};
 
+constexpr Badge kPkTip{DiceRes::King_tip_pk, DiceRes::King_pk_font, "king.pkTip", 1.2f, 1.2f, false, 1.24s};
+constexpr Badge kPkWin{DiceRes::King_pk_win, DiceRes::King_pk_win_font, "king.pkWin", 1.1f, 1.1f, true, 1.8s};
+constexpr Badge kKnock{
+    DiceRes::King_card_type_knock, DiceRes::King_card_type_knock_light, "king.knock", 1.1f, 1.2f, true, 1.8s};
+constexpr Badge kCallWin{
+    DiceRes::King_card_type_win_call, DiceRes::King_card_type_win_call_light, "king.callWin", 1.1f, 1.2f, true, 1.8s};
+
 // Shrinks onto its place and fades in.
 Sprite& popIn(Node& layer, Vec2 at, std::string_view picture, float from, std::string_view name = {}) {
   auto& sprite = layer.add<Sprite>({.at = at, .scale = from, .name = name}, picture);
@@ -62,44 +78,31 @@ std::optional<Vec2> TouchManager::anchorOf(int uid, Vec2 right, Vec2 left) const
   return view->position() + (inward(view->place()) < 0 ? right : left);
 }
 
-void TouchManager::showTipPK(int uid, int stype) {
-  const auto at = anchorOf(uid, kTipRight, kTipLeft);
-  if (!at) return;
-  auto& plate = popIn(nodes_.callandpktipNode, *at, DiceRes::King_tip_pk, 1.2f, "king.pkTip");
-  auto& text = popIn(nodes_.callandpktipNode, *at, DiceRes::King_pk_font, 1.2f);
-  text.run(sequence(delay(kPop), spawn(scaleTo(kFade, 1.2f), fadeOut(kFade)), call([&text] {
-                      text.setOpacity(255);
-                      text.setScale(1);
+void TouchManager::playBadge(Node& layer, Vec2 at, const Badge& badge, std::function<void()> then) {
+  auto& plate = popIn(layer, at, badge.plate, badge.from, badge.name);
+  auto& word = popIn(layer, at, badge.word, badge.from);
+  word.run(sequence(delay(kPop), spawn(scaleTo(kFade, badge.flare), fadeOut(kFade)),
+                    call([this, &word, at, fireworks = badge.fireworks] {
+                      word.setOpacity(255);
+                      word.setScale(1);
+                      if (fireworks) amimForeWork(at);
                     }),
-                    delay(kTipHandsOver), call([this, &plate, &text, uid, stype] {
+                    delay(badge.stays), call([&plate, &word, then = std::move(then)] {
                       plate.removeFromParent();
-                      text.removeFromParent();
-                      stype == 1 ? showPKWin(uid) : showPKLose(uid);
+                      word.removeFromParent();
+                      if (then) then();
                     })));
 }
 
-void TouchManager::showWinBadge(int uid, std::string_view plate, std::string_view text, float grows, Vec2 right,
-                                Vec2 left) {
-  const auto at = anchorOf(uid, right, left);
+void TouchManager::showTipPK(int uid, int stype) {
+  const auto at = anchorOf(uid, kTipRight, kTipLeft);
   if (!at) return;
-  auto& back = popIn(nodes_.pkNode, *at, plate, 1.1f);
-  auto& front = popIn(nodes_.pkNode, *at, text, 1.1f);
-  back.setName(plate == DiceRes::King_pk_win            ? "king.pkWin"
-               : plate == DiceRes::King_card_type_knock ? "king.knock"
-                                                        : "king.callWin");
-  front.run(sequence(delay(kPop), spawn(scaleTo(kFade, grows), fadeOut(kFade)), call([this, &front, at] {
-                       front.setOpacity(255);
-                       front.setScale(1);
-                       amimForeWork(*at);
-                     }),
-                     delay(kFrames + kBadgeGoes), call([&back, &front] {
-                       back.removeFromParent();
-                       front.removeFromParent();
-                     })));
+  playBadge(nodes_.callandpktipNode, *at, kPkTip,
+            [this, uid, stype] { stype == 1 ? showPKWin(uid) : showPKLose(uid); });
 }
 
 void TouchManager::showPKWin(int uid) {
-  showWinBadge(uid, DiceRes::King_pk_win, DiceRes::King_pk_win_font, 1.1f, kBadgeRight, kBadgeLeft);
+  if (const auto at = anchorOf(uid, kBadgeRight, kBadgeLeft)) playBadge(nodes_.pkNode, *at, kPkWin, {});
 }
 
 void TouchManager::showPKLose(int uid) {
@@ -109,17 +112,14 @@ void TouchManager::showPKLose(int uid) {
 }
 
 void TouchManager::showCardTypeKnock(int uid) {
-  showWinBadge(uid, DiceRes::King_card_type_knock, DiceRes::King_card_type_knock_light, 1.2f, kBadgeRight, kBadgeLeft);
+  if (const auto at = anchorOf(uid, kBadgeRight, kBadgeLeft)) playBadge(nodes_.pkNode, *at, kKnock, {});
 }
 
 void TouchManager::showCardTypeCall(int uid, int mtype) {
-  if (mtype == 1) {
-    return showWinBadge(uid, DiceRes::King_card_type_win_call, DiceRes::King_card_type_win_call_light, 1.2f,
-                        kBadgeRight, kBadgeLeft);
-  }
-  if (const auto at = anchorOf(uid, kBadgeRight, kBadgeLeft)) {
-    popIn(nodes_.pkNode, *at, DiceRes::King_card_type_lose_call, 1.1f, "king.callLose");
-  }
+  const auto at = anchorOf(uid, kBadgeRight, kBadgeLeft);
+  if (!at) return;
+  if (mtype == 1) return playBadge(nodes_.pkNode, *at, kCallWin, {});
+  popIn(nodes_.pkNode, *at, DiceRes::King_card_type_lose_call, 1.1f, "king.callLose");
 }
 
 void TouchManager::showSpecialCardType(int uid, int type) {
@@ -163,7 +163,12 @@ void TouchManager::showTipCall(int uid) {
   auto& text = layer.add<Sprite>({.at = *at, .scale = 1.2f, .visible = false}, DiceRes::King_call_font);
   streak.run(sequence(delay(kPop), fadeOut(0.4s)));
   plate.run(sequence(delay(kPop), appear(), scaleTo(kPop, 1), delay(1.8s), removeSelf()));
-  text.run(sequence(delay(kPop), appear(), scaleTo(kPop, 1), spawn(scaleTo(kFade, 1.3f), fadeOut(kFade))));
+  // The word comes back once it has flared, so that the plate is never bare.
+  text.run(sequence(delay(kPop), appear(), scaleTo(kPop, 1), spawn(scaleTo(kFade, 1.3f), fadeOut(kFade)), call([&text] {
+                      text.setScale(1);
+                      text.setOpacity(255);
+                    }),
+                    delay(1.5s), removeSelf()));
   light.run(sequence(delay(0.4s), appear(), delay(1.5s), vanish()));
 }
 

@@ -16,6 +16,7 @@ class UIButton;
 namespace king {
 
 class SeatManager;
+struct Badge;
 
 // The own player's buttons (PK, GET, CALL and the discard) and the table's indicators: deck and counter, bet, dealer
 // mark and points; with the effects that say how a round ended (ResultEffects.cpp). It checks nothing itself: the
@@ -75,7 +76,7 @@ class TouchManager {
   void setBadgeNumber(Node& badge, int point);
   // Where an effect stands for the player, by its kind; nothing without a seat.
   std::optional<Vec2> anchorOf(int uid, Vec2 right, Vec2 left) const;
-  void showWinBadge(int uid, std::string_view plate, std::string_view text, float grows, Vec2 right, Vec2 left);
+  void playBadge(Node& layer, Vec2 at, const Badge& badge, std::function<void()> then);
 
   const TableNodes& nodes_;
   SeatManager& seats_;

@@ -55,6 +55,36 @@ TEST_F(KingAtTheTable, ADiscardButtonDueLaterStaysAwayWhenTheTurnMovesOn) {
   EXPECT_FALSE(player.sees("king.fold"));
 }
 
+TEST_F(KingAtTheTable, AnIdlePlayerIsStoodUpWatchesAndSitsDownAgain) {
+  player.waitForTip(poker::text("DICE", "STR_STANDUP_NOTICE"), 300s);
+  EXPECT_FALSE(player.sees("autoPlay.cancel"));
+  king.waitFor(Phase::dealing);
+  king.waitFor(Phase::turn);
+  player.wait(1s);
+  EXPECT_TRUE(king.hand().empty());
+  king.expectCardsAsOnServer();
+
+  player.tap("seat.3.tap");
+  player.waitFor("king.waitTip", 1s);
+  EXPECT_EQ(server.game.received<protocol::SitDown>().back().seatId, protocol::kNoSeat);
+  EXPECT_TRUE(king.hand().empty());
+  king.waitFor(Phase::dealing);
+  king.waitForTurn();
+  EXPECT_FALSE(player.sees("king.waitTip") || player.sees("room.changeTable"));
+  king.expectCardsAsOnServer();
+}
+
+TEST_F(KingAtTheTable, ChangingTableBringsOtherPlayersAndARoundThere) {
+  const int before = table().tid();
+  player.tap("room.changeTable");
+  player.waitUntil([&] { return table().tid() != before; });
+  player.wait(0.2s);
+  EXPECT_TRUE(player.canTap("room.menu"));
+  king.expectBalancesAsOnServer();
+  king.waitForTurn();
+  king.expectCardsAsOnServer();
+}
+
 TEST_F(KingAtTheTable, LeavingInARoundAsksFirst) {
   king.waitForTurn();
   player.tap("room.menu");
