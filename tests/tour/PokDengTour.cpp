@@ -127,6 +127,12 @@ TEST_P(PokDengTour, TheGoldRoomAndTheChart) {
   player.tap("menu.rules");
   player.wait(1s);
   shoot("pokdeng_chart");
+  player.closePopups();
+  // Only the Indonesian market has its rules in a picture as well.
+  if (!player.sees("pokdeng.rules")) return;
+  player.tap("pokdeng.rules");
+  player.wait(1s);
+  shoot("pokdeng_rules");
 }
 
 TOUR_EVERY_MARKET(PokDengTour);

@@ -1,6 +1,8 @@
 #include "games/pokdeng/PokDengRoomScene.h"
 
 #include "app/Services.h"
+#include "app/Settings.h"
+#include "engine/Services.h"
 #include "engine/Sprite.h"
 #include "games/pokdeng/PokDengRes.h"
 #include "games/pokdeng/RoomViewPosition.h"
@@ -11,11 +13,16 @@
 #include "room/TableBalance.h"
 #include "room/table/CardTypePopup.h"
 #include "room/table/ChipPile.h"
+#include "ui/Res.h"
+#include "ui/RulePopup.h"
+#include "ui/UIButton.h"
 
 namespace pokdeng {
 namespace {
 
 constexpr Size kChartSize{448, 586};
+constexpr Vec2 kRulesAt{-140, -56};
+constexpr float kRulesWidth = 996;
 
 room::RoomOptions roomOptions() {
   return {.name = PokDengRoomScene::kName,
@@ -44,7 +51,14 @@ PokDengRoomScene::PokDengRoomScene()
       dealer_(add<DealerManager>(
           {}, effects(), [this] { return controller_.dealLimit(); }, [this] { return controller_.tipAmount(); })),
       seats_(add(), seating()),
-      controller_(*this, addViews()) {}
+      controller_(*this, addViews()) {
+  // The Indonesian market also has its rules in a picture.
+  if (qv().settings.LANG != app::LANG_ID) return;
+  add<ui::UIButton>({.at = Vec2{engine::screen().right(), engine::screen().top()} + kRulesAt, .name = "pokdeng.rules"},
+                    {.normal = Res::Common_rule_icon, .popModel = true, .callback = [] {
+                       ui::show<ui::RulePopup>(PokDengRes::pok_rule_img, kRulesWidth);
+                     }});
+}
 
 bool PokDengRoomScene::refusesToLeave() {
   if (!controller_.ownDeals()) return false;

@@ -1,0 +1,79 @@
+#include "PokDengJourney.h"
+#include "protocol/messages/Room.h"
+
+namespace pokdeng {
+namespace {
+
+TEST_F(PokDengJourney, ASeatedPlayerTipsTheHouseWhoThrowsAKissBack) {
+  join();
+  ASSERT_TRUE(player.sees("pokdeng.heart"));
+  const std::int64_t before = table().balance(account());
+  player.tap("pokdeng.heart");
+  player.waitUntil([&] { return table().balance(account()) < before; });
+  player.wait(2s);
+  EXPECT_EQ(before - table().balance(account()), 100) << "the level's first chip";
+  EXPECT_EQ(viewOf(account().uid).plate().shownText(), room::amountText(table().balance(account())));
+  EXPECT_EQ(room::tableBalance(), table().balance(account()));
+}
+
+TEST_F(PokDengJourney, StandingUpWalksTheTableHomeAndChangingTablesSeatsThePlayerElsewhere) {
+  join();
+  const int seat = this->seat();
+  player.tap("room.standUp");
+  player.waitFor("room.changeTable");
+  player.wait(1.5s);
+  EXPECT_FALSE(table().player(account().uid)->isSeated());
+  EXPECT_FALSE(player.sees("pokdeng.heart"));
+  EXPECT_FALSE(player.sees("pokdeng.chip.1"));
+  for (SeatView* view : player.all<SeatView>()) {
+    if (view->uid() == 0) continue;
+    EXPECT_EQ(number(view->place()), table().player(view->uid())->seat) << "uid " << view->uid();
+  }
+  EXPECT_NE(seat, protocol::kNoSeat);
+
+  const int tid = table().tid();
+  player.tap("room.changeTable");
+  player.waitUntil(
+      [&] {
+        const sandbox::Table* now = server.tables.of(account().uid);
+        return now && now->tid() != tid;
+      },
+      kHand);
+  player.waitUntil([&] { return !player.reads("pokdeng.leastBet").empty() && !player.sees("room.mask"); });
+  player.wait(2s);
+  EXPECT_EQ(qv().app.tid, table().tid());
+  EXPECT_EQ(room::tableBalance(), table().balance(account()));
+}
+
+// The record of whoever held the seat goes with them: nothing of theirs takes the newcomer's money.
+TEST_F(PokDengJourney, ASitDownOnAHeldSeatReplacesItsPlayer) {
+  join();
+  sandbox::Player& held = *table().seated().front();
+  const int before = held.uid();
+  server.game.send(
+      account().uid,
+      protocol::SatDown{
+          .uid = 777'001, .seatId = held.seat, .money = 1'234, .userinfo = R"({"nickName":"Nok","gender":2})"});
+  player.wait(0.5s);
+  EXPECT_EQ(viewOf(777'001).plate().shownText(), "1234");
+  EXPECT_ANY_THROW(viewOf(before));
+  server.game.send(account().uid, protocol::RefreshMoneyUid{.uid = before, .money = 99});
+  player.wait(0.3s);
+  EXPECT_EQ(viewOf(777'001).plate().shownText(), "1234");
+}
+
+TEST_F(PokDengJourney, StandingUpInAHandAsksFirst) {
+  join();
+  waitForNextHand();
+  player.tap("pokdeng.chip.1");
+  player.waitUntil([&] { return table().stakeOf(account().uid) > 0; });
+  player.tap("room.standUp");
+  player.waitFor("popup.cancel");
+  player.tap("popup.cancel");
+  player.wait(0.5s);
+  EXPECT_TRUE(table().player(account().uid)->isSeated());
+  EXPECT_THAT(server.game.received<protocol::StandUp>(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace pokdeng
