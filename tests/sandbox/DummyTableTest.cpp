@@ -123,7 +123,7 @@ TEST(DummyRound, AMeldThatEmptiesTheHandKnocks) {
 
 class DummyTableTest : public testing::Test {
  protected:
-  DummyTableTest() : tid(ann.join(500)) {}
+  explicit DummyTableTest(int gameId = 500) : tid(ann.join(gameId)) {}
 
   DummyTable& table() { return dynamic_cast<DummyTable&>(*sandbox.tables.find(tid)); }
   void waitUntil(const std::function<bool()>& condition) {
@@ -151,6 +151,15 @@ class DummyTableTest : public testing::Test {
     if (const auto layOff = rules::dummy::canSaveCard(melds, hand, seat))
       return ann.send(SaveCard{ann.uid, layOff->card});
     ann.send(FoldCard{ann.uid, hand.front()});
+  }
+  void playAGame() {
+    waitUntil([&] { return table().phase() == Phase::countdown; });
+    ann.send(Ready{ann.uid});
+    waitUntil([&] { return table().phase() == Phase::dealing; });
+    waitUntil([&] {
+      if (table().isOnTurn(ann.uid)) move();
+      return table().phase() == Phase::result;
+    });
   }
   std::int64_t moneyOf(const std::vector<int>& uids) {
     std::int64_t total = 0;
@@ -235,6 +244,49 @@ TEST_F(DummyTableTest, ATimeOutPlaysForThePlayerUntilSheTakesOver) {
   EXPECT_EQ(ann.all<AutoPlay>().front().isAuto, 1);
   ann.send(CancelAutoPlay{ann.uid});
   EXPECT_EQ(ann.last<AutoPlay>().isAuto, 0);
+}
+
+TEST_F(DummyTableTest, APersonWhoNeverReadiesSitsOutAndIsStoodUp) {
+  waitUntil([&] { return !table().player(ann.uid)->isSeated(); });
+  const auto starts = ann.all<GameStart>();
+  ASSERT_EQ(starts.size(), 2u);
+  for (const GameStart& start : starts) EXPECT_TRUE(start.mCards.empty());
+  EXPECT_EQ(ann.last<SelfStood>().reason, stand_reason::kIdle);
+}
+
+TEST_F(DummyTableTest, APlayerAwayIsPlayedForAndFindsHerSeatAndAutoPlayOnReturn) {
+  ann.send(Ready{ann.uid});
+  waitUntil([&] { return table().isOnTurn(ann.uid); });
+  ann.disconnect();
+  waitUntil([&] { return table().phase() == Phase::turn && !table().isOnTurn(ann.uid); });
+  ann.reconnect();
+  ann.forget();
+  ASSERT_EQ(ann.join(500), tid);
+  const auto reply = ann.last<LoginReply>();
+  ASSERT_EQ(reply.tState, kPlaying);
+  EXPECT_EQ(reply.isAuto, 1);
+  EXPECT_EQ(reply.mCards, annsHand().cards);
+  ann.send(CancelAutoPlay{ann.uid});
+  EXPECT_EQ(ann.last<AutoPlay>().isAuto, 0);
+}
+
+class DummyGoldTableTest : public DummyTableTest {
+ protected:
+  DummyGoldTableTest() : DummyTableTest(10500) {}
+};
+
+TEST_F(DummyGoldTableTest, PlaysForGoldAndLeavesTheChipsAlone) {
+  const std::int64_t chips = ann.account.money;
+  const auto& users = ann.last<LoginReply>().users;
+  const auto own = std::ranges::find(users, ann.uid, &protocol::dummy::Player::uid);
+  ASSERT_NE(own, users.end());
+  EXPECT_EQ(own->money, ann.account.gold);
+  for (int game = 0; game < 3; ++game) playAGame();
+  EXPECT_EQ(ann.account.money, chips);
+  const auto over = ann.last<GameOver>();
+  const auto outcome = std::ranges::find(over.users, ann.uid, &Outcome::uid);
+  ASSERT_NE(outcome, over.users.end());
+  EXPECT_EQ(outcome->money, ann.account.gold);
 }
 
 }  // namespace
