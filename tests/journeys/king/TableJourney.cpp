@@ -3,6 +3,8 @@
 #include "app/MoneyUtil.h"
 #include "app/MyApp.h"
 #include "app/player/PlayerManager.h"
+#include "room/seats/SeatView.h"
+#include "room/views/PokerCard.h"
 
 namespace support {
 namespace {
@@ -83,6 +85,30 @@ TEST_F(KingAtTheTable, ChangingTableBringsOtherPlayersAndARoundThere) {
   king.expectBalancesAsOnServer();
   king.waitForTurn();
   king.expectCardsAsOnServer();
+}
+
+TEST_F(KingAtTheTable, ADiscardLiesOnItsSeatsPileAndTheDealersSweepsThePiles) {
+  king.waitForTurn();
+  const auto* upperRight = dynamic_cast<room::SeatView*>(player.all("seat.1").at(0));
+  ASSERT_TRUE(upperRight && upperRight->uid() != 0);
+  constexpr int kNineOfSpades = 0x39, kTwoOfClubs = 0x12;
+  hear(protocol::king::Discarded{.uid = upperRight->uid(), .cardsnum = 4, .cards = {kNineOfSpades}});
+  player.wait(0.4s);
+  const auto onTable = [&](int byte) -> room::PokerCard* {
+    for (auto* card : player.all<room::PokerCard>()) {
+      if (card->name() == "poker" && card->getCard() == byte) return card;
+    }
+    return nullptr;
+  };
+  ASSERT_TRUE(onTable(kNineOfSpades));
+  EXPECT_EQ(onTable(kNineOfSpades)->position(), (upperRight->position() + engine::Vec2{-412, -19}));
+  EXPECT_FLOAT_EQ(onTable(kNineOfSpades)->rotation(), -110);
+
+  const int dealer = king.table().round()->dealer();
+  hear(protocol::king::Discarded{.uid = dealer, .cardsnum = 4, .cards = {kTwoOfClubs}});
+  player.wait(0.8s);
+  EXPECT_FALSE(onTable(kNineOfSpades));
+  EXPECT_TRUE(onTable(kTwoOfClubs) || dealer == king.uid());
 }
 
 TEST_F(KingAtTheTable, LeavingInARoundAsksFirst) {
