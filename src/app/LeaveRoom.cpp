@@ -10,6 +10,7 @@
 #include "app/player/PlayerManager.h"
 #include "protocol/messages/Room.h"
 #include "ui/CommonPopup.h"
+#include "ui/PopupManager.h"
 
 namespace app {
 namespace {
@@ -34,7 +35,10 @@ void leaveRoom(BaseScene& room, LeaveBy way) {
   const bool mayAsk = way == LeaveBy::menu || (way == LeaveBy::backKey && leaving.backKeyConfirms);
   if (!mayAsk || leaving.confirmKey.empty() || !room.isInHand()) return leaveNow(room, *game);
 
-  ui::confirm(room, poker::text(leaving.confirmSection, leaving.confirmKey), [&room, game] { leaveNow(room, *game); });
+  if (qv().popups.find(kLeaveQuestion)) return;
+  ui::confirm(room, poker::text(leaving.confirmSection, leaving.confirmKey), [&room, game] {
+    leaveNow(room, *game);
+  }).setName(kLeaveQuestion);
 }
 
 }  // namespace app

@@ -48,6 +48,8 @@ DiceRoomController::DiceRoomController(room::TurnRoomScene& scene, const TableNo
   addFlow(dealer_);
   using Self = DiceRoomController;
   routes.to(*this, &Self::enterGame, &Self::start, &Self::onResult);
+  // Once the hands are shown, play has ended: the result stands, whoever leaves, so leaving asks nothing more.
+  routes.on([this](const wire::ShowCards&) { endGame(); });
 }
 
 void DiceRoomController::clearResultAnim() {

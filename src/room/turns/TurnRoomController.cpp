@@ -1,5 +1,6 @@
 #include "room/turns/TurnRoomController.h"
 
+#include "app/LeaveRoom.h"
 #include "app/Services.h"
 #include "room/TableBalance.h"
 #include "room/popups/RoomUserInfoPopup.h"
@@ -111,8 +112,10 @@ void TurnRoomController::onAutoPlay(const protocol::AutoPlay& autoPlay) {
   if (cardUid > 0) ui::show<RoomUserInfoPopup>(cardUid);
 }
 
-// An open player card slides away, to come back when auto play is cancelled.
+// An open player card slides away, to come back when auto play is cancelled. A question whether to leave, which the
+// player may be answering at that moment, is asked again over the cover.
 void TurnRoomController::beginAutoPlay() {
+  const bool askedToLeave = qv().popups.find(app::kLeaveQuestion) != nullptr;
   RoomUserInfoPopup* card = qv().popups.find<RoomUserInfoPopup>();
   for (ui::Panel* popup : qv().popups.getPopups()) {
     if (popup != card) qv().popups.removePopup(*popup);
@@ -124,6 +127,7 @@ void TurnRoomController::beginAutoPlay() {
   isTrustShip_ = true;
   ui::show<TrustShip>(autoPlayButton_);
   onAutoPlayChanged();
+  if (askedToLeave) app::leaveRoom(scene_, app::LeaveBy::menu);
 }
 
 void TurnRoomController::endAutoPlay() {
