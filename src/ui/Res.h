@@ -352,15 +352,11 @@ inline constexpr std::string_view transfer_icon = "image/mall/transfer_icon.png"
 inline constexpr std::string_view transfer_title = "platform/image/mall/transfer_title.png";
 
 // Lobbies
-inline constexpr std::string_view King_lobby_title = "platform/image/lobby/King_lobby_title.png";
 inline constexpr std::string_view lobby_back = "image/lobby/lobby_back.png";
 inline constexpr std::string_view lobby_dice_item = "image/lobby/lobby_dice_item_%s.png";
 inline constexpr std::string_view lobby_dice_light = "image/lobby/lobby_dice_light.png";
-inline constexpr std::string_view lobby_dummy_title = "platform/image/lobby/lobby_dummy_title.png";
-inline constexpr std::string_view lobby_fish_title = "platform/image/lobby/lobby_fish_title.png";
 inline constexpr std::string_view lobby_gaple_item = "image/lobby/lobby_gaple_item_%s.png";
 inline constexpr std::string_view lobby_gaple_light = "image/lobby/lobby_gaple_light.png";
-inline constexpr std::string_view lobby_gaple_title = "platform/image/lobby/lobby_gaple_title.png";
 inline constexpr std::string_view lobby_gold_add = "image/lobby/lobby_gold_add.png";
 inline constexpr std::string_view lobby_gold_bg = "image/lobby/lobby_gold_bg.png";
 inline constexpr std::string_view lobby_gold_exchange_text = "image/lobby/lobby_gold_exchange_text.png";
@@ -377,18 +373,13 @@ inline constexpr std::string_view lobby_gold_tab2 = "image/lobby/lobby_gold_tab2
 inline constexpr std::string_view lobby_gold_tab3 = "image/lobby/lobby_gold_tab3.png";
 inline constexpr std::string_view lobby_gold_transfer = "image/lobby/lobby_gold_transfer.png";
 inline constexpr std::string_view lobby_gold_transfer_golds = "image/lobby/lobby_gold_transfer_golds.png";
-inline constexpr std::string_view lobby_hilo_title = "platform/image/lobby/lobby_hilo_title.png";
 inline constexpr std::string_view lobby_least_take_bg = "image/lobby/lobby_least_take_bg.png";
 inline constexpr std::string_view lobby_people_num = "image/lobby/lobby_people_num.png";
-inline constexpr std::string_view lobby_pokdeng_title = "platform/image/lobby/lobby_pokdeng_title.png";
 inline constexpr std::string_view lobby_poker_item = "image/lobby/lobby_poker_item_%s.png";
 inline constexpr std::string_view lobby_poker_light = "image/lobby/lobby_poker_light.png";
-inline constexpr std::string_view lobby_qiuqiu_title = "platform/image/lobby/lobby_qiuqiu_title.png";
 inline constexpr std::string_view lobby_quick_play = "image/lobby/lobby_quick_play.png";
 inline constexpr std::string_view lobby_rank = "image/lobby/lobby_rank_%s.png";
 inline constexpr std::string_view lobby_rank_item_bg = "image/lobby/lobby_rank_item_bg.png";
-inline constexpr std::string_view lobby_sangong_title = "platform/image/lobby/lobby_sangong_title.png";
-inline constexpr std::string_view lobby_texas_title = "platform/image/lobby/lobby_texas_title.png";
 inline constexpr std::string_view lobby_title_bg = "image/lobby/lobby_title_bg.png";
 
 // Login and updates

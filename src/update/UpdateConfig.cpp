@@ -12,6 +12,7 @@ struct GameRow {
   std::string_view markets;
   HallTile tile;
   std::string_view newIn = "";  // the markets where its tile carries the badge "new"
+  bool hasStatistics = true;
 };
 
 constexpr GameRow kGames[] = {
@@ -28,8 +29,8 @@ constexpr GameRow kGames[] = {
     {800, "qiuqiu", "qiuqiuroom", "th id en cn", {.key = "qiuqiu"}},
     {1000, "sangong", "sangongroom", "th", {.key = "sangong"}},
     {900, "king", "king", "th", {.key = "king"}},
-    {1300, "hundred", "hundred", "th id", {.key = "hundred", .smallTileOpensLobby = false}},
-    {10000, "gold", nullptr, "th id cn", {.key = "gold", .badge = "hot", .smallTileOpensLobby = false}},
+    {1300, "hundred", "hundred", "th id", {.key = "hundred", .smallTileOpensLobby = false}, "", false},
+    {10000, "gold", nullptr, "th id cn", {.key = "gold", .badge = "hot", .smallTileOpensLobby = false}, "", false},
 };
 
 struct GoldTabRow {
@@ -48,13 +49,21 @@ constexpr GoldTabRow kGoldTabs[] = {
 GameConfig configOf(const GameRow& row, const std::string& writablePath, std::string_view market) {
   HallTile tile = row.tile;
   if (row.newIn.find(market) != std::string_view::npos) tile.badge = "new";
-  if (!row.module) return {.gameId = row.gameId, .name = row.name, .version = 1, .game = writablePath, .tile = tile};
+  if (!row.module) {
+    return {.gameId = row.gameId,
+            .name = row.name,
+            .version = 1,
+            .game = writablePath,
+            .tile = tile,
+            .hasStatistics = row.hasStatistics};
+  }
   const std::string module = row.module;
   return {.gameId = row.gameId,
           .name = row.name,
           .version = "app.module." + module + ".version",
           .game = writablePath + "src/app/module/" + module + "/",
-          .tile = tile};
+          .tile = tile,
+          .hasStatistics = row.hasStatistics};
 }
 
 }  // namespace

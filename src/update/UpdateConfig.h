@@ -29,6 +29,7 @@ struct GameConfig {
   std::variant<std::string, int> version;  // the name of its version module, or the number itself
   std::string game;                        // its folder
   HallTile tile;
+  bool hasStatistics = true;  // the own profile lists the player's record of it
 };
 
 struct GoldLobbyTab {

@@ -36,16 +36,12 @@ constexpr LabelStyle kNameStyle{.size = 28, .color = ui::palette::kGold, .bold =
 constexpr LabelStyle kRoundsStyle{.size = 22, .color = ui::palette::kBody, .maxWidth = 170};
 constexpr LabelStyle kMostWonStyle{.size = 22, .color = ui::palette::kBody, .maxWidth = 236};
 
-// Hundred, gold Hundred, and the gold lobby, which is no game.
-constexpr int kWithoutRow[] = {1300, 11300, 10000};
-
 std::vector<int> initGameList() {
   std::vector<int> games;
   for (const Json& entry : qv().player.getGameList().items()) {
     const int gameId = entry["gameid"].asInt();
-    if (qv().update.conf().m_configs.contains(gameId) && std::ranges::count(kWithoutRow, gameId) == 0) {
-      games.push_back(gameId);
-    }
+    const auto& rows = qv().update.conf().m_configs;
+    if (const auto row = rows.find(gameId); row != rows.end() && row->second.hasStatistics) games.push_back(gameId);
   }
   return games;
 }

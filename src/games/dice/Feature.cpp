@@ -5,10 +5,12 @@
 #include "games/dice/DiceRoomScene.h"
 #include "lobby/LevelLobby.h"
 #include "protocol/Tables.h"
-#include "ui/Res.h"
 
 namespace dice {
 namespace {
+
+constexpr std::string_view kHiLoTitle = "platform/image/lobby/lobby_hilo_title.png";
+constexpr std::string_view kFishPrawnCrabTitle = "platform/image/lobby/lobby_fish_title.png";
 
 void add(const Variant& variant, bool hasGold, std::string_view title, lobby::Columns columns,
          poker::Event<app::events::LobbyUpdate> update) {
@@ -29,8 +31,8 @@ void add(const Variant& variant, bool hasGold, std::string_view title, lobby::Co
 }  // namespace
 
 void install() {
-  add(hiLo(), true, Res::lobby_hilo_title, lobby::Columns::three, app::events::DICE_LOBBY_UPDATE);
-  add(fishPrawnCrab(), false, Res::lobby_fish_title, lobby::Columns::four, app::events::YXX_LOBBY_UPDATE);
+  add(hiLo(), true, kHiLoTitle, lobby::Columns::three, app::events::DICE_LOBBY_UPDATE);
+  add(fishPrawnCrab(), false, kFishPrawnCrabTitle, lobby::Columns::four, app::events::YXX_LOBBY_UPDATE);
 }
 
 }  // namespace dice

@@ -5,12 +5,12 @@
 #include "games/gaple/GapleRoomScene.h"
 #include "lobby/LevelLobby.h"
 #include "protocol/Tables.h"
-#include "ui/Res.h"
 
 namespace gaple {
 
 void install() {
   constexpr int kGameId = 700;
+  constexpr std::string_view kLobbyTitle = "platform/image/lobby/lobby_gaple_title.png";
   qv().games.add({
       .id = kGameId,
       .roomName = std::string(GapleRoomScene::kName),
@@ -21,7 +21,7 @@ void install() {
       .disconnectsInBackground = true,
       .leaving = {.confirmSection = "DUMMY", .confirmKey = "EXIT_ROOM_TIP", .backKeyClosesOldestPopup = true},
       .makeRoom = [] { return std::make_unique<GapleRoomScene>(); },
-      .makeLobby = lobby::maker({.gameId = kGameId, .title = Res::lobby_gaple_title, .art = lobby::TileArt::dominoes}),
+      .makeLobby = lobby::maker({.gameId = kGameId, .title = kLobbyTitle, .art = lobby::TileArt::dominoes}),
   });
 }
 

@@ -5,12 +5,12 @@
 #include "games/king/KingRoomScene.h"
 #include "lobby/LevelLobby.h"
 #include "protocol/Tables.h"
-#include "ui/Res.h"
 
 namespace king {
 
 void install() {
   constexpr int kGameId = 900;
+  constexpr std::string_view kLobbyTitle = "platform/image/lobby/King_lobby_title.png";
   qv().games.add({
       .id = kGameId,
       .roomName = std::string(KingRoomScene::kName),
@@ -21,7 +21,7 @@ void install() {
       .disconnectsInBackground = true,
       .leaving = {.confirmSection = "DUMMY", .confirmKey = "EXIT_ROOM_TIP"},
       .makeRoom = [] { return std::make_unique<KingRoomScene>(); },
-      .makeLobby = lobby::maker({.gameId = kGameId, .title = Res::King_lobby_title}),
+      .makeLobby = lobby::maker({.gameId = kGameId, .title = kLobbyTitle}),
   });
 }
 

@@ -5,9 +5,13 @@
 #include "games/pokdeng/PokDengRoomScene.h"
 #include "lobby/LevelLobby.h"
 #include "protocol/Tables.h"
-#include "ui/Res.h"
 
 namespace pokdeng {
+namespace {
+
+constexpr std::string_view kLobbyTitle = "platform/image/lobby/lobby_pokdeng_title.png";
+
+}  // namespace
 
 void install() {
   qv().games.add({.id = kChipGame,
@@ -19,9 +23,8 @@ void install() {
                   .marksReentry = true,
                   .leaving = {.confirmSection = "POKDENG", .confirmKey = "EXIT_TIPS"},
                   .makeRoom = [] { return std::make_unique<PokDengRoomScene>(); },
-                  .makeLobby = lobby::maker({.gameId = kChipGame,
-                                             .title = Res::lobby_pokdeng_title,
-                                             .updateEvent = app::events::POKDENG_LOBBY_UPDATE})});
+                  .makeLobby = lobby::maker(
+                      {.gameId = kChipGame, .title = kLobbyTitle, .updateEvent = app::events::POKDENG_LOBBY_UPDATE})});
 }
 
 }  // namespace pokdeng

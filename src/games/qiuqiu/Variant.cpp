@@ -4,7 +4,6 @@
 
 #include "engine/Services.h"
 #include "protocol/Tables.h"
-#include "ui/Res.h"
 
 namespace qiuqiu {
 namespace {
@@ -39,7 +38,7 @@ Variant makeQiuQiu() {
           .goldEmblem = "platform/image/qiuqiuroom/desk_gold_icon.png",
           .chart = "platform/image/qiuqiuroom/cardtype.png",
           .typeImage = "platform/image/qiuqiuroom/type_%s.png",
-          .lobbyTitle = Res::lobby_qiuqiu_title,
+          .lobbyTitle = "platform/image/lobby/lobby_qiuqiu_title.png",
           .chartSize = {449, 585},
           .chatPhrases = "QIUQIUCHAT",
           .rulesSection = "QIUQIU",
@@ -78,7 +77,7 @@ Variant makeSangong() {
           .goldEmblem = "platform/image/sangongroom/desk_gold_icon.png",
           .chart = "platform/image/sangongroom/cardtype.png",
           .typeImage = "platform/image/sangongroom/type_%s.png",
-          .lobbyTitle = Res::lobby_sangong_title,
+          .lobbyTitle = "platform/image/lobby/lobby_sangong_title.png",
           .chartSize = {449, 585},
           .chatPhrases = "QIUQIUCHAT",
           .rulesSection = "DICE",

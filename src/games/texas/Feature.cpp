@@ -5,12 +5,12 @@
 #include "games/texas/TexasRoomScene.h"
 #include "lobby/LevelLobby.h"
 #include "protocol/Tables.h"
-#include "ui/Res.h"
 
 namespace texas {
 namespace {
 
 constexpr int kGameId = 400;
+constexpr std::string_view kLobbyTitle = "platform/image/lobby/lobby_texas_title.png";
 
 }  // namespace
 
@@ -24,7 +24,7 @@ void install() {
                   .lobbyUsesCommands = true,
                   .leaving = {.confirmSection = "QIUQIU", .confirmKey = "EXITTIPS", .backKeyConfirms = false},
                   .makeRoom = [] { return std::make_unique<TexasRoomScene>(); },
-                  .makeLobby = lobby::maker({.gameId = kGameId, .title = Res::lobby_texas_title})});
+                  .makeLobby = lobby::maker({.gameId = kGameId, .title = kLobbyTitle})});
 }
 
 }  // namespace texas

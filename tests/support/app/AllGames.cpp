@@ -6,7 +6,6 @@
 #include "app/Services.h"
 #include "lobby/LevelLobby.h"
 #include "support/app/World.h"
-#include "ui/Res.h"
 
 namespace support {
 namespace {
@@ -22,13 +21,15 @@ struct StandIn {
   lobby::LobbyOptions options;
 };
 const StandIn kLobbies[] = {
-    {"YxxLobbyScene", "chips", {200, Res::lobby_fish_title, TileArt::dice, lobby::Columns::four, YXX_LOBBY_UPDATE}},
-    {"PokDengLobbyScene", "chips", {300, Res::lobby_pokdeng_title}},
-    {"DummyLobbyScene", "base", {500, Res::lobby_dummy_title}},
-    {"DiceLobbyScene", "chips", {600, Res::lobby_hilo_title, TileArt::dice}},
-    {"QiuqiuLobbyScene", "baseChip", {800, Res::lobby_qiuqiu_title, TileArt::dominoes}},
-    {"KingLobbyScene", "base", {900, Res::King_lobby_title}},
-    {"SangongLobbyScene", "baseChip", {1000, Res::lobby_sangong_title}},
+    {"YxxLobbyScene",
+     "chips",
+     {200, "platform/image/lobby/lobby_fish_title.png", TileArt::dice, lobby::Columns::four, YXX_LOBBY_UPDATE}},
+    {"PokDengLobbyScene", "chips", {300, "platform/image/lobby/lobby_pokdeng_title.png"}},
+    {"DummyLobbyScene", "base", {500, "platform/image/lobby/lobby_dummy_title.png"}},
+    {"DiceLobbyScene", "chips", {600, "platform/image/lobby/lobby_hilo_title.png", TileArt::dice}},
+    {"QiuqiuLobbyScene", "baseChip", {800, "platform/image/lobby/lobby_qiuqiu_title.png", TileArt::dominoes}},
+    {"KingLobbyScene", "base", {900, "platform/image/lobby/King_lobby_title.png"}},
+    {"SangongLobbyScene", "baseChip", {1000, "platform/image/lobby/lobby_sangong_title.png"}},
 };
 
 }  // namespace
