@@ -25,12 +25,13 @@ put src/features/hall/Start.cpp 'if (gameId == 700) return;'
 put src/features/hall/Ids.cpp '#include "features/hall/games/GameIds.h"'
 put src/lobby/Art.cpp 'const bool dominoes = options.gameId != kGaple;'
 put src/lobby/Cases.cpp '  case 1300:'
+put src/features/profile/Rows.cpp 'constexpr int kWithoutRow[] = {1300, 10000};'
 if "$check" "$tree" > "$tree/broken.out"; then
   echo "a broken tree passes"; exit 1
 fi
 for file in src/games/dice/Table.cpp src/features/hall/Start.cpp src/features/hall/Ids.cpp src/lobby/Art.cpp \
-  src/lobby/Cases.cpp; do
+  src/lobby/Cases.cpp src/features/profile/Rows.cpp; do
   grep -q "^$file:" "$tree/broken.out" || { echo "nothing said of $file:"; cat "$tree/broken.out"; exit 1; }
 done
-[[ $(wc -l < "$tree/broken.out") -eq 5 ]] || { echo "more than the broken files:"; cat "$tree/broken.out"; exit 1; }
-echo "the floor check passes a clean tree and names each of five faults"
+[[ $(wc -l < "$tree/broken.out") -eq 6 ]] || { echo "more than the broken files:"; cat "$tree/broken.out"; exit 1; }
+echo "the floor check passes a clean tree and names each of six faults"
