@@ -4,6 +4,8 @@
 #include "app/MyApp.h"
 #include "app/net/GameSocket.h"
 #include "app/player/PlayerManager.h"
+#include "games/gaple/RoomViewPosition.h"
+#include "room/seats/SeatView.h"
 
 namespace support {
 namespace {
@@ -148,13 +150,26 @@ TEST_F(GapleJourney, APlayerCardPutAwayAtOneTableDoesNotReturnAtTheNext) {
   EXPECT_FALSE(player.sees("RoomUserInfoPopup"));
 }
 
-TEST_F(GapleJourney, TheLastDealersMarkDoesNotPassToWhoeverTheTurnedTablePutsThere) {
+// In a hand the mark follows its dealer to the place the turned table gives them; after it, it goes.
+TEST_F(GapleJourney, TheDealersMarkFollowsTheDealerOnlyWhileTheHandLasts) {
   const int seat = table().player(gaple.uid())->seat;
+  const auto markBesideTheDealer = [&] {
+    player.wait(0.5s);
+    const auto views = player.all<room::SeatView>();
+    const auto dealer = std::ranges::find(views, neighbour(), &room::SeatView::uid);
+    return player.sees("room.dealerMark") &&
+           player.waitFor("room.dealerMark").position() == gaple::BankerPosition((*dealer)->place());
+  };
   hear(wire::Start{.dealerUid = neighbour()});
+  EXPECT_TRUE(markBesideTheDealer());
+  hear(protocol::SelfStood{});
+  hear(protocol::SitReply{0, (seat + 2) % 4, 5000});
+  EXPECT_TRUE(markBesideTheDealer());
+
   hear(wire::Result{});
   hear(protocol::SelfStood{});
   ASSERT_TRUE(player.sees("room.dealerMark"));
-  hear(protocol::SitReply{0, (seat + 2) % 4, 5000});
+  hear(protocol::SitReply{0, seat, 5000});
   EXPECT_FALSE(player.sees("room.dealerMark"));
 }
 
