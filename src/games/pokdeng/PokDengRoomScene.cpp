@@ -11,6 +11,7 @@
 #include "games/pokdeng/views/Felt.h"
 #include "games/pokdeng/views/YouWin.h"
 #include "room/TableBalance.h"
+#include "room/anim/AnimManager.h"
 #include "room/table/CardTypePopup.h"
 #include "room/table/ChipPile.h"
 #include "ui/Res.h"
@@ -50,7 +51,7 @@ PokDengRoomScene::PokDengRoomScene()
     : RoomScene(roomOptions()),
       dealer_(add<DealerManager>(
           {}, effects(), [this] { return controller_.dealLimit(); }, [this] { return controller_.tipAmount(); })),
-      seats_(add(), seating()),
+      seats_(add(), seating(), effects()),
       controller_(*this, addViews()) {
   // The Indonesian market also has its rules in a picture.
   if (qv().settings.LANG != app::LANG_ID) return;

@@ -10,6 +10,7 @@
 #include "room/table/BetPlate.h"
 #include "room/table/ChipPile.h"
 #include "room/table/WinEffect.h"
+#include "room/turns/SeatEffects.h"
 #include "room/views/PokerCard.h"
 #include "rules/ChipSplit.h"
 #include "ui/Audio.h"
@@ -247,5 +248,7 @@ void SeatView::showWinner() {
   if (!showsOwnHand()) label_.setVisible(false);
   add<room::WinEffect>({.z = kWin, .name = "winner"}, room::kCardWin);
 }
+
+void SeatManager::onOwnSeatArrived(room::SeatView& view) { room::playSeatMove(effects_, view.pointAt()); }
 
 }  // namespace pokdeng

@@ -76,6 +76,16 @@ class SeatView : public room::SeatView {
   bool walking_ = false;
 };
 
-using SeatManager = room::SeatsOf<SeatView>;
+// The seats; arrows point at the own seat when it has come to its place.
+class SeatManager : public room::SeatsOf<SeatView> {
+ public:
+  SeatManager(Node& layer, const room::SeatsOptions& options, Node& effects)
+      : SeatsOf(layer, options), effects_(effects) {}
+
+ private:
+  void onOwnSeatArrived(room::SeatView& view) override;
+
+  Node& effects_;
+};
 
 }  // namespace pokdeng
