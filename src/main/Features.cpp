@@ -9,6 +9,7 @@
 #include "features/social/Feature.h"
 #include "features/transfer/Feature.h"
 #include "games/dice/Feature.h"
+#include "games/hundred/Feature.h"
 #include "games/gaple/Feature.h"
 #include "games/king/Feature.h"
 #include "games/pokdeng/Feature.h"
@@ -22,6 +23,7 @@ namespace parlor {
 void installFeatures() {
   activities::install();
   dice::install();
+  hundred::install();
   gaple::install();
   hall::install();
   king::install();

@@ -201,6 +201,7 @@ HundredTable::Heaps HundredTable::deal() {
 void HundredTable::gameOver() {
   flushCrowdBets();
   state_ = State::waiting;
+  lastTotals_ = regionTotals();
   const Heaps heaps = deal();
   std::array<HundredHand, kRegions + 1> hands;
   for (std::size_t heap = 0; heap < heaps.size(); ++heap) hands[heap] = rules::judgeHundred(heaps[heap]);

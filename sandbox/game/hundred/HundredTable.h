@@ -34,6 +34,8 @@ class HundredTable : public Table {
   // What the player has staked on regions 1 to 4 this round.
   std::array<std::int64_t, kRegions> stakesOf(int uid) const;
   std::array<std::int64_t, kRegions> regionTotals() const;
+  // Every region's bets in the last round that ended.
+  const std::array<std::int64_t, kRegions>& lastTotals() const { return lastTotals_; }
   // The caps of the running round: the player's own, -1 for the banker, and the table's, -1 under the house.
   std::int64_t selfLimitOf(const Player& player) const;
   std::int64_t totalLimit() const;
@@ -99,6 +101,7 @@ class HundredTable : public Table {
   int lastBestWinUid_ = 0;
   std::int64_t lastBestWinPrize_ = 0;
   std::vector<int> stacked_;
+  std::array<std::int64_t, kRegions> lastTotals_{};
 };
 
 }  // namespace sandbox

@@ -59,6 +59,7 @@ void SeatRotation::pin(Seat seat) {
 }
 
 void SeatRotation::turnTo(Seat own) {
+  if (!options_.turns) return;
   setOffset(isPinned(own) ? number(options_.homePlace) : number(options_.ownPlace) - onRing(own));
 }
 

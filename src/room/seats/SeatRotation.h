@@ -28,6 +28,7 @@ class SeatRotation {
     Place homePlace{};  // by default a seat's number is its place's
     std::optional<Place> pinnedPlace;
     int* rememberedOffset = nullptr;  // where the turn is kept from room to room, if it is
+    bool turns = true;                // false: every seat stays at its home place, the own one too
   };
 
   explicit SeatRotation(const Options& options);

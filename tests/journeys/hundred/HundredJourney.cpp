@@ -1,0 +1,197 @@
+#include <gmock/gmock.h>
+
+#include "app/net/GameSocket.h"
+#include "app/player/PlayerManager.h"
+#include "base/Text.h"
+#include "engine/Director.h"
+#include "games/hundred/HundredRoomScene.h"
+#include "room/TableBalance.h"
+#include "sandbox/game/hundred/HundredTable.h"
+#include "support/app/Journey.h"
+
+namespace hundred {
+namespace {
+
+using State = sandbox::HundredTable::State;
+
+constexpr base::Seconds kRound = 60s;
+constexpr std::int64_t kRich = 5'000'000;
+
+class HundredJourney : public support::Journey {
+ protected:
+  HundredJourney() { player.signInAsGuest(); }
+
+  void join(int gameId) {
+    qv().socket.requestTable(gameId, 1);
+    player.waitFor("hundred.chip.1");
+    player.waitUntil([&] { return server.tables.of(account().uid) != nullptr; });
+  }
+  sandbox::HundredTable& table() { return dynamic_cast<sandbox::HundredTable&>(*server.tables.of(account().uid)); }
+  HundredRoomScene& room() { return dynamic_cast<HundredRoomScene&>(*qv().director.runningScene()); }
+  const TableModel& model() { return room().controller().model(); }
+  void waitForBetting() {
+    player.waitUntil([&] { return table().state() == State::betting && model().canBet(); }, kRound);
+  }
+  void waitForGameOver() {
+    player.waitUntil([&] { return table().state() == State::waiting && !model().canBet(); }, kRound);
+  }
+  void waitForTheSettlement() {
+    waitForGameOver();
+    player.waitUntil([&] { return room().chips().chipCount() == 0 && !room().heaps().isTurned(0); }, kRound);
+    player.wait(0.5s);
+  }
+  // Taps a region and waits for the server's answer to reach the screen.
+  void bet(int regionId) {
+    const std::int64_t before = sum(table().stakesOf(account().uid));
+    const std::int64_t shown = model().ownBets();
+    player.tap(base::fill("hundred.region.%s", regionId));
+    player.waitUntil([&] { return sum(table().stakesOf(account().uid)) > before && model().ownBets() > shown; });
+  }
+  static std::int64_t sum(const std::array<std::int64_t, 4>& amounts) {
+    return amounts[0] + amounts[1] + amounts[2] + amounts[3];
+  }
+  std::string shown(std::string_view part, int regionId) {
+    const std::string name = base::fill("hundred.%s.%s", part, regionId);
+    return player.sees(name) ? player.reads(name) : "";
+  }
+  static std::string asShown(std::int64_t amount) { return amount > 0 ? room::amountText(amount) : ""; }
+  // The own stakes on the regions and the balance are the server's.
+  void expectTheServersStakes() {
+    const auto stakes = table().stakesOf(account().uid);
+    for (int region = 1; region <= 4; ++region) EXPECT_EQ(shown("own", region), asShown(stakes[region - 1])) << region;
+    EXPECT_EQ(room::tableBalance(), table().balance(account()));
+  }
+};
+
+TEST_F(HundredJourney, StakesCrowdSumsHeapsAndBalancesOnScreenAreTheServersRoundAfterRound) {
+  account().money = kRich;
+  join(1300);
+  for (int round = 0; round < 3; ++round) {
+    waitForBetting();
+    player.tap("hundred.chip.2");
+    bet(1);
+    bet(1);
+    player.tap("hundred.chip.1");
+    bet(round + 2);
+    expectTheServersStakes();
+    waitForGameOver();
+    // Every bet the server took before the game over has reached the screen, the crowd's sums too.
+    const auto totals = table().lastTotals();
+    for (int region = 1; region <= 4; ++region) {
+      EXPECT_EQ(model().totalOn(region), totals[region - 1]) << region;
+      EXPECT_EQ(shown("total", region), asShown(totals[region - 1])) << region;
+    }
+    player.waitUntil([&] { return room().heaps().isTurned(4); }, kRound);
+    for (int region = 1; region <= 4; ++region) EXPECT_TRUE(player.sees(base::fill("hundred.label.%s", region)));
+    EXPECT_TRUE(player.sees("hundred.label.0"));
+    waitForTheSettlement();
+    EXPECT_EQ(room::tableBalance(), account().money);
+    EXPECT_EQ(model().ownBalance(), account().money);
+    EXPECT_EQ(shown("own", 1), "");
+  }
+}
+
+TEST_F(HundredJourney, TheChipsAboveWhatThePlayerMayStillBetAreMaskedAndNothingIsSentPastThem) {
+  account().money = 5'000;  // a fifth of it may be bet: 1,000
+  join(1300);
+  waitForBetting();
+  EXPECT_EQ(model().chipChoice(), (rules::ChipChoice{3, 3, true}));
+  EXPECT_TRUE(player.sees("hundred.chip.4"));
+  player.tap("hundred.chip.2");
+  bet(2);
+  EXPECT_EQ(model().chipChoice().selected, 2);  // chosen by hand, and still fits
+  player.tap("hundred.chip.3");
+  EXPECT_EQ(model().chipChoice().selected, 2);  // 900 left: the 1,000 chip is masked
+  for (int tap = 0; tap < 9; ++tap) bet(3);
+  EXPECT_EQ(model().chipChoice().allowed, 0);
+  const auto sent = server.game.received<protocol::hundred::Bet>().size();
+  player.tap("hundred.region.4");
+  player.wait(0.5s);
+  EXPECT_EQ(server.game.received<protocol::hundred::Bet>().size(), sent);
+  expectTheServersStakes();
+}
+
+TEST_F(HundredJourney, AGoldTableLeavesTheChipsAlone) {
+  account().gold = kRich;
+  join(11300);
+  const std::int64_t chips = qv().player.getMoney();
+  waitForBetting();
+  player.tap("hundred.chip.1");
+  bet(2);
+  EXPECT_EQ(table().stakesOf(account().uid)[1], 100);  // one gold, in hundredths
+  expectTheServersStakes();
+  waitForTheSettlement();
+  EXPECT_EQ(qv().player.getMoney(), chips);
+  EXPECT_EQ(account().money, chips);
+  EXPECT_EQ(room::tableBalance(), account().gold);
+}
+
+TEST_F(HundredJourney, BackFromTheBackgroundTheTableIsTheRoundThatRuns) {
+  account().money = kRich;
+  join(1300);
+  waitForBetting();
+  bet(1);
+  phone.goToBackground();
+  phone.returnAfter(40s);
+  player.waitUntil([&] { return model().ownBets() == 0; });
+  waitForBetting();
+  player.wait(0.5s);
+  expectTheServersStakes();
+  EXPECT_EQ(model().ownBets(), 0);
+  EXPECT_EQ(room().chips().chipCount() > 0, sum(table().regionTotals()) > 0);
+  EXPECT_FALSE(player.sees("hundred.overlay"));
+}
+
+TEST_F(HundredJourney, ALostConnectionInEitherStateComesBackToTheServersTable) {
+  account().money = kRich;
+  join(1300);
+  for (const State state : {State::betting, State::waiting}) {
+    if (state == State::betting) {
+      waitForBetting();
+      bet(2);
+      bet(2);
+    } else {
+      waitForGameOver();
+    }
+    server.game.dropAll();
+    player.waitUntil([&] { return server.tables.of(account().uid) != nullptr; });
+    player.wait(3s);
+    expectTheServersStakes();
+    EXPECT_EQ(model().canBet(), table().state() == State::betting);
+    if (table().state() == State::betting) {
+      // The restored stakes count: one more bet shows the whole stake on the region.
+      bet(2);
+      expectTheServersStakes();
+    }
+  }
+}
+
+TEST_F(HundredJourney, ThePlayerQueuesForTheBankBanksAndQuits) {
+  account().money = kRich;
+  join(1300);
+  player.tap("hundred.bank");
+  player.waitFor("queue.action");
+  player.wait(0.6s);
+  player.tap("queue.action");
+  player.waitUntil([&] { return std::ranges::count(table().queue(), account().uid) == 1; });
+  player.pressBack();
+  player.waitUntil([&] { return table().bankerUid() == account().uid && model().isOwnBanker(account().uid); }, kRound);
+  player.waitUntil([&] { return player.sees("seat.8"); });  // the banker's seat at the top
+  EXPECT_FALSE(player.sees("hundred.chip.1"));
+  waitForBetting();
+  const auto sent = server.game.received<protocol::hundred::Bet>().size();
+  player.tap("hundred.region.1");
+  player.wait(0.3s);
+  EXPECT_EQ(server.game.received<protocol::hundred::Bet>().size(), sent);
+  waitForTheSettlement();
+  EXPECT_EQ(room::tableBalance(), account().money);
+  waitForBetting();
+  player.tap("hundred.bank");
+  player.waitUntil([&] { return table().bankerUid() == sandbox::HundredTable::kHouse; }, kRound);
+  player.waitUntil([&] { return !model().isOwnBanker(account().uid); });
+  player.waitFor("hundred.chip.1");
+  EXPECT_FALSE(player.sees("seat.8"));
+}
+
+}  // namespace
+}  // namespace hundred

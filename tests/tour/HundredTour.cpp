@@ -1,0 +1,71 @@
+#include "app/net/GameSocket.h"
+#include "base/Text.h"
+#include "engine/Director.h"
+#include "games/hundred/HundredRoomScene.h"
+#include "sandbox/game/hundred/HundredTable.h"
+#include "support/app/Tour.h"
+#include "support/cards/Cards.h"
+
+namespace hundred {
+namespace {
+
+using State = sandbox::HundredTable::State;
+
+class HundredTour : public support::Tour {
+ protected:
+  HundredTour() { player.signInAsGuest(); }
+
+  sandbox::HundredTable& table() {
+    return dynamic_cast<sandbox::HundredTable&>(*server.tables.of(server.accounts.newest().uid));
+  }
+  void join(int gameId) {
+    qv().socket.requestTable(gameId, 1);
+    player.waitFor("hundred.chip.1");
+    player.waitUntil([&] { return server.tables.of(server.accounts.newest().uid) != nullptr; });
+  }
+  void waitForState(State state) {
+    player.waitUntil([&] { return table().state() == state; }, 60s);
+  }
+  void bet(int regionId) {
+    player.tap(base::fill("hundred.region.%s", regionId));
+    player.wait(0.15s);
+  }
+};
+
+TEST_P(HundredTour, ARoundFromTheBetsToTheOwnResult) {
+  server.accounts.newest().money = 5'000'000;
+  join(1300);
+  waitForState(State::waiting);
+  waitForState(State::betting);
+  player.wait(0.5s);
+  shoot("hundred_start");
+  // Region 2 wins with three threes and pays the jackpot.
+  table().stackNextDeal(support::cardBytes("2d 4c 9h 3d 3c 3h 5d 6c 8h 7s 9c Jd Ks 2h 4s"));
+  player.tap("hundred.chip.3");
+  bet(1);
+  bet(2);
+  player.tap("hundred.chip.2");
+  bet(3);
+  bet(2);
+  player.wait(4s);
+  shoot("hundred_betting");
+  waitForState(State::waiting);
+  player.wait(3.0s);
+  shoot("hundred_deal");
+  player.wait(4.4s);
+  shoot("hundred_reveal");
+  player.wait(1.2s);
+  shoot("hundred_payout");
+  player.waitFor("hundred.overlay");
+  player.wait(0.8s);
+  shoot("hundred_overlay");
+  player.tap("hundred.overlay");
+  player.waitFor("hundred.jackpot");
+  player.wait(0.6s);
+  shoot("hundred_jackpot");
+}
+
+TOUR_EVERY_MARKET(HundredTour);
+
+}  // namespace
+}  // namespace hundred
