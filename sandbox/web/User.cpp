@@ -29,6 +29,25 @@ Reply userInfoByField(const Call& call) {
   return chosen;
 }
 
+// The chosen fields of each known uid among `oids`, in their order; at most a page of them.
+Reply usersInfoByFields(const Call& call) {
+  constexpr std::size_t kMostUids = 15;
+  Json records = Json::array();
+  const auto& oids = call.param["oids"].items();
+  for (std::size_t n = 0; n < oids.size() && n < kMostUids; ++n) {
+    const Account* other = call.sandbox.accounts.find(oids[n].asInt());
+    if (!other) continue;
+    const Json profile = call.sandbox.profileOf(*other);
+    Json chosen = Json{{"uid", other->uid}};
+    for (const Json& field : call.param["field"].items()) {
+      const std::string name = field.asString();
+      if (profile.has(name)) chosen.set(name, profile[name]);
+    }
+    records.push(chosen);
+  }
+  return records;
+}
+
 bool changeField(const Call& call, const std::string& name, const Json& value) {
   const std::string text = value.asString();
   if (name == "name" && !base::trim(text).empty() && text.size() <= kLongestName) {
@@ -73,6 +92,7 @@ void addUser(Sandbox& sandbox) {
   WebHost& web = sandbox.web;
   web.on("User-info", userInfo);
   web.on("User-infoByField", userInfoByField);
+  web.on("User-infoByFields", usersInfoByFields);
   web.on("User-update", updateUser);
   web.on("Grade-winGradeConfig", [](const Call&) { return Json{{"money", kRatingReward}}; });
   web.on("Grade-reward", rewardRating);

@@ -65,6 +65,42 @@ TEST_P(HundredTour, ARoundFromTheBetsToTheOwnResult) {
   shoot("hundred_jackpot");
 }
 
+TEST_P(HundredTour, TheHistoryTheStandingPlayersTheBankQueueAndThePayOffer) {
+  server.accounts.newest().money = 5'000'000;
+  join(1300);
+  waitForState(State::betting);
+  waitForState(State::waiting);
+  waitForState(State::betting);
+  player.tap("hundred.history");
+  player.wait(0.8s);
+  shoot("hundred_history");
+  player.closePopups();
+  player.tap("hundred.crowd");
+  player.waitFor("standing.card.1");
+  player.wait(0.8s);
+  shoot("hundred_standing");
+  player.closePopups();
+  player.tap("hundred.bank");
+  player.waitFor("queue.action");
+  player.wait(1s);
+  shoot("hundred_queue");
+  player.closePopups();
+  // Seated with less than the table's entry, the player is stood up before the next round and offered a purchase.
+  for (int seat = 1; seat <= 7; ++seat) {
+    if (table().playerAt(seat)) continue;
+    player.tap(base::fill("seat.%s", seat));
+    break;
+  }
+  player.waitUntil([&] { return table().player(server.accounts.newest().uid)->isSeated(); });
+  player.wait(0.5s);
+  shoot("hundred_seated");
+  server.accounts.newest().money = 300;
+  waitForState(State::waiting);
+  waitForState(State::betting);
+  player.wait(1.5s);
+  shoot("hundred_pay_offer");
+}
+
 TOUR_EVERY_MARKET(HundredTour);
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "games/hundred/views/Jackpot.h"
 #include "games/hundred/views/PotButton.h"
 #include "games/hundred/views/RegionLayer.h"
+#include "games/hundred/views/StandingPlayers.h"
 #include "games/hundred/views/TableChips.h"
 #include "room/RoomScene.h"
 #include "room/TableBalance.h"
@@ -74,7 +75,7 @@ HundredRoomController::HundredRoomController(room::RoomScene& scene, const Views
   });
   routes.to(*this, &Self::enterGame, &Self::onStart, &Self::onBetReply, &Self::onSeatedBet, &Self::onCrowdBet,
             &Self::onGameOver, &Self::onBankerChanged, &Self::onGrabReply, &Self::onQuitReply, &Self::onQueue,
-            &Self::onTipped, &Self::onPotInfo);
+            &Self::onTipped, &Self::onPotInfo, &Self::onPlayerList);
   model_.setChips(chips_);
 }
 
@@ -416,6 +417,10 @@ void HundredRoomController::onTipped(const protocol::Tipped& tipped) {
   }
   if (tipped.uid == ownUid()) return showOwnBalance(tipped.money);
   views_.seats.updateMoney(tipped.uid, tipped.money);
+}
+
+void HundredRoomController::onPlayerList(const messages::PlayerList& list) {
+  ui::show<StandingPlayersPopup>(list.playerList);
 }
 
 void HundredRoomController::onPotInfo(const messages::PotInfo& info) { ui::show<PotPopup>(info, prize_); }

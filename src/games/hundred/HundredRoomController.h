@@ -74,6 +74,7 @@ class HundredRoomController : public room::RoomController {
   void onQueue(const protocol::banker::Queue& queue);
   void onTipped(const protocol::Tipped& tipped);
   void onPotInfo(const protocol::hundred::PotInfo& info);
+  void onPlayerList(const protocol::hundred::PlayerList& list);
   void watchBankerSeat(const protocol::SatDown& sat);
 
   void deal();

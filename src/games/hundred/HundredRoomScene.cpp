@@ -11,6 +11,7 @@
 #include "room/table/CardTypePopup.h"
 #include "ui/Audio.h"
 #include "ui/Panel.h"
+#include "ui/UIButton.h"
 
 namespace hundred {
 namespace {
@@ -97,7 +98,9 @@ HundredRoomScene::HundredRoomScene()
       seats_(seatLayer_, {.rotation = {.seats = kSideSeats + 1, .turns = false}, .invitesInGold = false}, seatLayout_),
       controller_(*this, {regions_, chips_, heaps_, bar_, ownFigure_, pot_, banker_, clock_, waiting_, bankButton_,
                           overlays_, seats_}) {
-  seatLayer_.add<room::Sprite>({.at = crowdPoint(), .name = "hundred.crowd"}, kCrowd);
+  seatLayer_.add<ui::UIButton>(
+      {.at = crowdPoint(), .name = "hundred.crowd"},
+      ui::UIButton::Options{.normal = kCrowd, .popModel = true, .callback = [this] { controller_.askForCrowd(); }});
   add<History>({.at = fromTopCentre(kHistoryButtonAt)}, controller_.model().history());
   ownFigure_.fill({.uid = room::ownUid(),
                    .seatId = number(kOwnFigure),

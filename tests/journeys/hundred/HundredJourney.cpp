@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "app/Const.h"
+#include "app/MyApp.h"
 #include "app/net/GameSocket.h"
 #include "app/player/PlayerManager.h"
 #include "base/Text.h"
@@ -13,13 +15,14 @@ namespace hundred {
 namespace {
 
 using State = sandbox::HundredTable::State;
+using room::Vec2;
 
 constexpr base::Seconds kRound = 60s;
 constexpr std::int64_t kRich = 5'000'000;
 
 class HundredJourney : public support::Journey {
  protected:
-  HundredJourney() { player.signInAsGuest(); }
+  explicit HundredJourney(const support::WorldOptions& options = {}) : Journey(options) { player.signInAsGuest(); }
 
   void join(int gameId) {
     qv().socket.requestTable(gameId, 1);
@@ -191,6 +194,61 @@ TEST_F(HundredJourney, ThePlayerQueuesForTheBankBanksAndQuits) {
   player.waitUntil([&] { return !model().isOwnBanker(account().uid); });
   player.waitFor("hundred.chip.1");
   EXPECT_FALSE(player.sees("seat.8"));
+}
+
+TEST_F(HundredJourney, TheCrowdIconListsThePlayersWithoutASeatAPageOfUidsAtATime) {
+  join(1300);
+  player.tap("hundred.crowd");
+  player.waitFor("standing.count");
+  std::size_t standing = 0;
+  for (const sandbox::Player* other : table().everyone()) standing += other->isSeated() ? 0 : 1;
+  EXPECT_EQ(player.reads("standing.count"), base::toText(standing));
+  player.waitUntil([&] { return player.sees("standing.card.1"); });
+  EXPECT_EQ(player.all("standing.card." + base::toText(standing)).size(), 1u);
+  player.closePopups();
+
+  // Of twenty uids the first page asks for fifteen, one of them unknown; the next starts at the sixteenth.
+  std::vector<int> listed{99'000'001};
+  for (const sandbox::Player* other : table().everyone()) listed.push_back(other->uid());
+  while (listed.size() < 20) listed.push_back(99'000'000 + static_cast<int>(listed.size()));
+  const std::size_t asked = server.web.calls("User-infoByFields").size();
+  server.game.send(account().uid, protocol::hundred::PlayerList{listed});
+  player.waitUntil([&] { return server.web.calls("User-infoByFields").size() == asked + 1; });
+  player.waitUntil([&] { return player.sees("standing.card.1"); });
+  EXPECT_EQ(player.reads("standing.count"), "20");
+  const auto oidsOf = [&](std::size_t call) {
+    const auto calls = server.web.calls("User-infoByFields");
+    std::vector<int> oids;
+    for (const base::Json& uid : calls.at(call)["oids"].items()) oids.push_back(uid.asInt());
+    return oids;
+  };
+  EXPECT_EQ(oidsOf(asked), std::vector<int>(listed.begin(), listed.begin() + 15));
+  player.drag("standing.list", player.waitFor("standing.list").position() + Vec2{0, 400});
+  player.waitUntil([&] { return server.web.calls("User-infoByFields").size() == asked + 2; });
+  EXPECT_EQ(oidsOf(asked + 1), std::vector<int>(listed.begin() + 15, listed.end()));
+}
+
+class ThaiHundredJourney : public HundredJourney {
+ protected:
+  ThaiHundredJourney() : HundredJourney({.market = "th"}) {}
+};
+
+TEST_F(ThaiHundredJourney, TheHallsTileSeatsThePlayerAtATableAndLeavingKeepsTheBalance) {
+  if (!player.sees("tile.hundred")) player.tap("tile.more");
+  player.tap("tile.hundred");
+  player.waitFor("hundred.chip.1");
+  player.waitUntil([&] { return server.tables.of(account().uid) != nullptr; });
+  waitForBetting();
+  player.tap("hundred.chip.1");
+  bet(2);
+  expectTheServersStakes();
+  waitForTheSettlement();
+  EXPECT_EQ(room::tableBalance(), account().money);
+  player.tap("room.menu");
+  player.tap("menu.back");
+  player.waitForPlace(app::kHallScene);
+  EXPECT_EQ(qv().player.getMoney(), account().money);
+  EXPECT_EQ(qv().consts.lastGameId, 0);
 }
 
 }  // namespace
