@@ -5,6 +5,7 @@
 #include "app/net/GameSocket.h"
 #include "app/player/PlayerManager.h"
 #include "base/Text.h"
+#include "core/Services.h"
 #include "engine/Director.h"
 #include "games/hundred/HundredRoomScene.h"
 #include "room/TableBalance.h"
@@ -226,6 +227,34 @@ TEST_F(HundredJourney, TheCrowdIconListsThePlayersWithoutASeatAPageOfUidsAtATime
   player.drag("standing.list", player.waitFor("standing.list").position() + Vec2{0, 400});
   player.waitUntil([&] { return server.web.calls("User-infoByFields").size() == asked + 2; });
   EXPECT_EQ(oidsOf(asked + 1), std::vector<int>(listed.begin() + 15, listed.end()));
+}
+
+TEST_F(HundredJourney, TheBankQueueSaysWhyItRefusesAndTheHouseTakesATip) {
+  account().money = 40'000;  // below the 50,000 the bank needs
+  join(1300);
+  player.tap("hundred.bank");
+  player.wait(0.5s);
+  EXPECT_FALSE(player.sees("queue.action"));
+  account().money = 60'000;
+  qv().player.setMoney(60'000);
+  player.tap("hundred.bank");
+  player.waitFor("queue.action");
+  player.wait(0.6s);
+  account().money = 1'000;  // the server finds too little by the time it is asked
+  player.tap("queue.action");
+  player.waitForTip(poker::text("POKDENG", "LEAK_MONEY_FOR_REQUEST"));
+  EXPECT_TRUE(table().queue().empty());
+  server.game.send(account().uid, protocol::banker::GrabReply{4});
+  player.waitForTip(poker::text("HUNDRED", "DQUEUE_NUM_LIMIT"));
+  player.pressBack();
+
+  account().money = kRich;
+  waitForBetting();
+  const std::int64_t before = account().money;
+  player.tap("hundred.banker.tip");
+  player.waitUntil([&] { return account().money < before; });
+  EXPECT_EQ(before - account().money, table().level().chips.at(2));
+  player.waitUntil([&] { return room::tableBalance() == account().money; });
 }
 
 class ThaiHundredJourney : public HundredJourney {
