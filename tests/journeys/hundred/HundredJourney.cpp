@@ -280,5 +280,21 @@ TEST_F(ThaiHundredJourney, TheHallsTileSeatsThePlayerAtATableAndLeavingKeepsTheB
   EXPECT_EQ(qv().consts.lastGameId, 0);
 }
 
+class IndonesianHundredJourney : public HundredJourney {
+ protected:
+  IndonesianHundredJourney() : HundredJourney({.market = "id"}) {}
+};
+
+TEST_F(IndonesianHundredJourney, ABetIsTheChipAsTheRoomListHasIt) {
+  account().money = kRich;
+  join(1300);
+  waitForBetting();
+  player.tap("hundred.chip.2");
+  bet(3);
+  EXPECT_EQ(server.game.received<protocol::hundred::Bet>().back().betAmount, table().level().chips.at(1));
+  EXPECT_EQ(table().stakesOf(account().uid)[2], 100);
+  expectTheServersStakes();
+}
+
 }  // namespace
 }  // namespace hundred
