@@ -31,6 +31,7 @@ class HundredTable : public Table {
   int bankerUid() const { return bankerUid_; }
   const std::vector<int>& queue() const { return queue_; }
   std::int64_t pot() const { return pot_; }
+  const std::deque<protocol::hundred::Record>& history() const { return history_; }
   // What the player has staked on regions 1 to 4 this round.
   std::array<std::int64_t, kRegions> stakesOf(int uid) const;
   std::array<std::int64_t, kRegions> regionTotals() const;

@@ -92,6 +92,14 @@ TEST_F(HundredJourney, StakesCrowdSumsHeapsAndBalancesOnScreenAreTheServersRound
     EXPECT_EQ(room::tableBalance(), account().money);
     EXPECT_EQ(model().ownBalance(), account().money);
     EXPECT_EQ(shown("own", 1), "");
+    // The past games, suit by suit, as the server recorded them.
+    ASSERT_EQ(model().history().size(), table().history().size());
+    for (std::size_t game = 0; game < model().history().size(); ++game) {
+      const auto& mine = model().history()[game];
+      const auto& theirs = table().history()[game];
+      EXPECT_EQ(std::tie(mine.spade, mine.heart, mine.club, mine.diamond),
+                std::tie(theirs.spade, theirs.heart, theirs.club, theirs.diamond));
+    }
   }
 }
 
