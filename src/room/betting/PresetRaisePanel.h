@@ -28,8 +28,9 @@ class PresetRaisePanel : public RaisePanel {
  public:
   PresetRaisePanel(const Options& options, const RaiseFigures& figures);
 
-  // It sends its choice itself.
+  // It sends its choice itself, and the bar's raise button goes while it is open.
   std::int64_t getValue() const override { return 0; }
+  bool hidesRaise() const override { return true; }
 
  private:
   RaiseSlider& slider_;

@@ -1,4 +1,4 @@
-#include "room/betting/QuickRaisePanel.h"
+#include "room/betting/PresetRaisePanel.h"
 
 #include "room/BareTable.h"
 #include "room/betting/ActionBar.h"
@@ -10,9 +10,9 @@ using namespace protocol::betting;
 using testing::ElementsAre;
 
 // The action bar of a table of no game, whose raise opens the panel of quick amounts.
-class QuickRaise : public BareTable {
+class PresetRaise : public BareTable {
  protected:
-  QuickRaise() : BareTable(protocol::TEXAS_SOCKET_PROTOCOL()) {
+  PresetRaise() : BareTable(protocol::TEXAS_SOCKET_PROTOCOL()) {
     enterTable();
     sitDown();
     player.wait(1s);
@@ -32,7 +32,7 @@ class QuickRaise : public BareTable {
                          chosen.push_back(amount);
                          send(amount);
                        };
-                       return bar.add<QuickRaisePanel>({}, heard, quick);
+                       return bar.add<PresetRaisePanel>({}, heard, figures);
                      }});
   }
 
@@ -44,36 +44,37 @@ class QuickRaise : public BareTable {
   }
 
   ActionBar* bar_ = nullptr;
-  std::vector<std::int64_t> quick{200, 300, 400, 500, 200};
+  RaiseFigures figures{.pot = 600};
   std::vector<std::int64_t> chosen;
 };
 
-TEST_F(QuickRaise, AChoiceIsSentAndATapBesideItGivesTheBarBack) {
+TEST_F(PresetRaise, AChoiceIsSentAndATapBesideItGivesTheBarBack) {
   offer(200, 4000);
   EXPECT_FALSE(player.sees("kit.fold"));
   EXPECT_FALSE(player.sees("kit.raise"));
-  EXPECT_EQ(player.reads("raise.3"), "400");
+  EXPECT_EQ(player.reads("raise.3"), "600");
   player.tap("raise.3");
   EXPECT_FALSE(player.sees("raise.5"));
-  EXPECT_THAT(chosen, ElementsAre(400));
+  EXPECT_THAT(chosen, ElementsAre(600));
   EXPECT_EQ(std::ranges::count(server.game.log(), protocol::texas::CLI_TEXAS_ACTION, &protocol::Packet::cmd), 1);
   EXPECT_FALSE(player.sees("kit.fold"));
 
   offer(200, 4000);
   player.tapAt({300, 500});
+  player.wait(0.1s);
   EXPECT_TRUE(player.sees("kit.fold"));
   EXPECT_TRUE(player.sees("kit.raise"));
-  EXPECT_THAT(chosen, ElementsAre(400));
+  EXPECT_THAT(chosen, ElementsAre(600));
 }
 
-// The own stack of 5000 is below the smallest raise: the slider is all-in, and so is every quick amount beyond it.
-TEST_F(QuickRaise, AStackBelowTheRangeIsAllIn) {
-  quick = {2000, 6000, 7000, 0, 8000};
-  offer(6000, 9000);
+// The own stack of 5000 is below the least raise: the slider is all-in, the first quick amount too, and the others are
+// off.
+TEST_F(PresetRaise, AStackBelowTheRangeIsAllIn) {
+  figures = {};
+  offer(6000, 30000);
   EXPECT_FALSE(player.canTap("raise.thumb"));
-  EXPECT_EQ(player.reads("raise.2"), "ALL IN");
-  EXPECT_FALSE(player.canTap("raise.3"));
-  EXPECT_FALSE(player.sees("raise.4"));
+  EXPECT_EQ(player.reads("raise.1"), "ALL IN");
+  EXPECT_FALSE(player.canTap("raise.2"));
   player.tap("raise.5");
   EXPECT_THAT(chosen, ElementsAre(5000));
 }
