@@ -9,7 +9,6 @@
 #include "engine/Sprite.h"
 #include "room/TableBalance.h"
 #include "room/seats/AmountPlate.h"
-#include "room/table/AllInMark.h"
 #include "room/table/TurnLights.h"
 #include "room/table/WinEffect.h"
 #include "room/views/DominoView.h"
@@ -51,7 +50,8 @@ std::string pointsText(int points) { return points < 0 ? "?" : base::toText(poin
 SeatView::SeatView(const Variant& variant, Place place)
     : room::SeatView(place, othersLookAt(variant, place), ownLookAt(variant, place)),
       variant_(variant),
-      lights_(add<room::TurnLights>({.z = kLights})) {
+      lights_(add<room::TurnLights>({.z = kLights})),
+      moves_(*this, kAllIn) {
   setPosition(positionAt(place));
   ring().setShakeCallback([this] { shakeCard(); });
   ring().setFinishCallback([this] { stopShakeCard(); });
@@ -220,21 +220,9 @@ void SeatView::showLabel(Node& to, Vec2 at, const Shown& shown) {
   box.add<Label>({.at = box.center() + Vec2{kPointsOffset, 0}}, pointsText(last), style);
 }
 
-void SeatView::showStatus(Status status) {
-  if (status == Status::checked) qv().sound.playSound(Audio::CHECK);
-  if (status == Status::folded) qv().sound.playSound(Audio::QIUQIU_FOLD);
-  if (status != Status::allIn) return;
-  qv().sound.playSound(Audio::QIUQIU_ALLIN);
-  allInMark_.remove();
-  allInMark_ = add<room::AllInMark>({.z = kAllIn, .name = "allIn"},
-                                    isOwn() ? room::AllInMark::kOwnLook : room::AllInMark::kOthersLook);
-  plate().setAllIn(true);
-}
+void SeatView::showStatus(Status status) { moves_.show(status); }
 
-void SeatView::hideAllIn() {
-  allInMark_.remove();
-  plate().setAllIn(false);
-}
+void SeatView::hideAllIn() { moves_.hideAllIn(); }
 
 void SeatView::showSwitchTag(int status) {
   switchTag_.remove();

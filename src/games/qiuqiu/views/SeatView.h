@@ -6,6 +6,7 @@
 #include "games/qiuqiu/Variant.h"
 #include "games/qiuqiu/views/TileHand.h"
 #include "room/betting/Hand.h"
+#include "room/betting/MoveMarks.h"
 #include "room/seats/SeatView.h"
 #include "room/seats/Seats.h"
 #include "room/turns/SeatEffects.h"
@@ -76,7 +77,8 @@ class SeatView : public room::SeatView {
 
   const Variant& variant_;
   room::TurnLights& lights_;
-  Ref<Node> backs_, ownCards_, shown_, allInMark_, switchTag_, label_;
+  room::betting::MoveMarks moves_;
+  Ref<Node> backs_, ownCards_, shown_, switchTag_, label_;
   Ref<TileHand> tiles_;
   std::vector<int> ownCardBytes_;
   int pieces_ = 0;

@@ -9,7 +9,6 @@
 #include "games/texas/RoomViewPosition.h"
 #include "games/texas/views/HandTypeText.h"
 #include "room/seats/AmountPlate.h"
-#include "room/table/AllInMark.h"
 #include "room/table/TurnLights.h"
 #include "room/table/WinEffect.h"
 #include "room/views/SeatCircleProgress.h"
@@ -53,7 +52,9 @@ room::SeatLook ownLookAt(Place place) {
 }  // namespace
 
 SeatView::SeatView(Place place)
-    : room::SeatView(place, othersLookAt(place), ownLookAt(place)), lights_(add<room::TurnLights>({.z = kLights})) {
+    : room::SeatView(place, othersLookAt(place), ownLookAt(place)),
+      lights_(add<room::TurnLights>({.z = kLights})),
+      moves_(*this, kAllIn) {
   setPosition(RoomViewPosition::SeatPosition(place));
   ring().setShakeCallback([this] { shakeCard(); });
   ring().setFinishCallback([this] { stopShakeCard(); });
@@ -64,21 +65,9 @@ SeatView::SeatView(Place place)
 
 void SeatView::showHandcard(std::size_t index, Hand::Cards faces, Motion motion) { cards().deal(index, faces, motion); }
 
-void SeatView::showStatus(Status status) {
-  if (status == Status::checked) qv().sound.playSound(Audio::CHECK);
-  if (status == Status::folded) qv().sound.playSound(Audio::QIUQIU_FOLD);
-  if (status != Status::allIn) return;
-  qv().sound.playSound(Audio::QIUQIU_ALLIN);
-  allInMark_.remove();
-  allInMark_ = add<room::AllInMark>({.z = kAllIn, .name = "allIn"},
-                                    isOwn() ? room::AllInMark::kOwnLook : room::AllInMark::kOthersLook);
-  plate().setAllIn(true);
-}
+void SeatView::showStatus(Status status) { moves_.show(status); }
 
-void SeatView::hideAllinAnim() {
-  allInMark_.remove();
-  plate().setAllIn(false);
-}
+void SeatView::hideAllinAnim() { moves_.hideAllIn(); }
 
 void SeatView::fold() {
   if (isOwn()) return cards().dim();

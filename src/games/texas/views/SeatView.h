@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "games/texas/views/HoleCards.h"
+#include "room/betting/MoveMarks.h"
 #include "room/seats/SeatView.h"
 #include "room/seats/Seats.h"
 #include "ui/SoundManager.h"
@@ -45,7 +46,8 @@ class SeatView : public room::SeatView {
 
   room::TurnLights& lights_;
   Ref<HoleCards> cards_;
-  Ref<Node> allInMark_, handType_;
+  room::betting::MoveMarks moves_;
+  Ref<Node> handType_;
   std::function<void()> onHalfTime_;
   bool needShake_ = false;
   ui::SoundManager::Handle countdown_ = 0;
