@@ -81,6 +81,27 @@ TEST_P(QiuQiuTour, GoldSangong) {
   shoot("sangong_gold");
 }
 
+TEST_P(QiuQiuTour, TipChartWatchingAndAChangeOfTable) {
+  me.join(QiuQiuSeat::kQiuQiu);
+  player.tap("qiuqiu.tip");
+  player.wait(0.9s);
+  shoot("qiuqiu_tip");
+  player.tap("room.standUp");
+  if (player.sees("popup.ok")) player.tap("popup.ok");
+  player.waitFor("room.changeTable");
+  player.waitFor("qiuqiu.back.3", me.kLongHand);
+  player.wait(2s);
+  shoot("qiuqiu_watching");
+  player.tap("room.menu");
+  player.tap("menu.rules");
+  player.wait(1s);
+  shoot("qiuqiu_chart");
+  player.closePopups();
+  player.tap("room.changeTable");
+  player.wait(0.3s);
+  shoot("qiuqiu_changing_table");
+}
+
 TOUR_EVERY_MARKET(QiuQiuTour);
 
 }  // namespace

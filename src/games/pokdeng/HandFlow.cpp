@@ -8,9 +8,9 @@
 #include "games/pokdeng/RoomViewPosition.h"
 #include "games/pokdeng/views/BetBar.h"
 #include "games/pokdeng/views/Felt.h"
-#include "games/pokdeng/views/YouWin.h"
 #include "room/TableBalance.h"
 #include "room/anim/AnimManager.h"
+#include "room/table/YouWin.h"
 #include "rules/CardPoints.h"
 #include "ui/Audio.h"
 

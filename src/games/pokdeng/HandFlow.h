@@ -13,13 +13,13 @@
 
 namespace room {
 class AnimManager;
-}
+class YouWin;
+}  // namespace room
 
 namespace pokdeng {
 
 class BetBar;
 class Felt;
-class YouWin;
 
 // The dealer's seat and who deals from it: the house (uid 0) or a player.
 struct Dealer {
@@ -36,7 +36,7 @@ class HandFlow : public room::Flow {
     Felt& felt;
     BetBar& bar;
     room::AnimManager& effects;
-    YouWin& youWin;
+    room::YouWin& youWin;
   };
 
   HandFlow(const Views& views, const Dealer& dealer);

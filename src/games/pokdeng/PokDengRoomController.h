@@ -18,7 +18,7 @@ struct Context {
   DealerManager& dealerManager;
   Felt& felt;
   BetBar& bar;
-  YouWin& youWin;
+  room::YouWin& youWin;
   room::AnimManager& effects;
 };
 

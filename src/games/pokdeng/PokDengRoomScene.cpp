@@ -9,11 +9,11 @@
 #include "games/pokdeng/views/BetBar.h"
 #include "games/pokdeng/views/DealerManager.h"
 #include "games/pokdeng/views/Felt.h"
-#include "games/pokdeng/views/YouWin.h"
 #include "room/TableBalance.h"
 #include "room/anim/AnimManager.h"
 #include "room/table/CardTypePopup.h"
 #include "room/table/ChipPile.h"
+#include "room/table/YouWin.h"
 #include "ui/Res.h"
 #include "ui/RulePopup.h"
 #include "ui/UIButton.h"
@@ -79,7 +79,7 @@ Context PokDengRoomScene::addViews() {
           .felt = felt,
           .bar = add<BetBar>({}, BetBar::Hooks{.dealerBalance = [this] { return controller_.dealerBalance(); },
                                                .betSent = [this] { controller_.betSent(); }}),
-          .youWin = add<YouWin>(),
+          .youWin = add<room::YouWin>({}, "pokdeng.youWin"),
           .effects = effects()};
 }
 

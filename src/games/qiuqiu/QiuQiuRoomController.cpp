@@ -17,6 +17,7 @@
 #include "room/betting/PreAction.h"
 #include "room/table/DealerFigure.h"
 #include "room/table/DealerTips.h"
+#include "room/table/YouWin.h"
 #include "room/views/DominoView.h"
 #include "room/views/PokerCard.h"
 #include "ui/Audio.h"
@@ -278,7 +279,9 @@ void QiuQiuRoomController::onEnd(const messages::End& end) {
   lastRaise_ = 0;
   betting_.endBetting();
   for (const messages::Outcome& outcome : end.users) {
-    if (ctx_.seats.find(outcome.uid)) ctx_.seats.updateMoney(outcome.uid, outcome.carry);
+    if (!ctx_.seats.find(outcome.uid)) continue;
+    ctx_.seats.updateMoney(outcome.uid, outcome.carry);
+    if (outcome.uid == ownUid() && outcome.win > 0) ctx_.youWin.play();
   }
   hand_.players.clear();
   ctx_.seats.clearWaiting();
@@ -349,6 +352,7 @@ void QiuQiuRoomController::clearHand() {
   for (SeatView* view : ctx_.views) view->endGame();
   ctx_.felt.hideChips();
   ctx_.flights.removeAllChildren();
+  ctx_.youWin.hide();
   ctx_.table.hideCountFrame();
   ctx_.table.hideHandGuide();
 }

@@ -11,6 +11,7 @@
 
 namespace room {
 class DealerTips;
+class YouWin;
 class RoomScene;
 }  // namespace room
 namespace room::betting {
@@ -31,6 +32,7 @@ struct Context {
   TableTop& table;
   room::DealerTips& tips;
   room::betting::ActionBar& bar;
+  room::YouWin& youWin;
 };
 
 // Turns the packets of a QiuQiu or Sangong table into its hand and shows each change. The server decides everything.

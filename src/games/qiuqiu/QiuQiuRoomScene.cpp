@@ -12,6 +12,7 @@
 #include "room/table/CardTypePopup.h"
 #include "room/table/ChipPile.h"
 #include "room/table/DealerTips.h"
+#include "room/table/YouWin.h"
 #include "room/views/DominoView.h"
 
 namespace qiuqiu {
@@ -113,8 +114,15 @@ Context QiuQiuRoomScene::addViews() {
       room::DealerTips::Route{fromCentre(variant_.dealerAt), fromCentre(variant_.dealerAt + kHeartAt), 1.2s});
   auto& bar = add<room::betting::ActionBar>({}, *seats_,
                                             actionBarArt(variant_, [this] { return controller_->raiseFigures(); }));
-  return {
-      .seats = *seats_, .views = views_, .felt = felt, .flights = flights, .table = table, .tips = tips, .bar = bar};
+  auto& youWin = add<room::YouWin>({}, std::string(variant_.name) + ".youWin");
+  return {.seats = *seats_,
+          .views = views_,
+          .felt = felt,
+          .flights = flights,
+          .table = table,
+          .tips = tips,
+          .bar = bar,
+          .youWin = youWin};
 }
 
 }  // namespace qiuqiu

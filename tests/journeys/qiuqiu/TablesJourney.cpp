@@ -135,3 +135,35 @@ TEST_F(SangongJourney, AllInsMakeSidePotsAndATieSplitsOne) {
 
 }  // namespace
 }  // namespace qiuqiu
+
+namespace qiuqiu {
+namespace {
+
+TEST_F(QiuQiuJourney, StandingUpAndSittingDownWalkTheSeatsRoundAndATipReachesTheDealer) {
+  me.join(QiuQiuSeat::kQiuQiu);
+  player.wait(1s);
+  EXPECT_EQ(ownView().place(), Place{3});
+  player.tap("qiuqiu.tip");
+  player.wait(0.2s);
+  EXPECT_EQ(server.game.received<protocol::Tip>().size(), 1u);
+  player.wait(2s);
+
+  player.tap("room.standUp");
+  if (player.sees("popup.ok")) player.tap("popup.ok");
+  player.waitFor("room.changeTable");
+  player.wait(3s);
+  for (sandbox::Player* seated : table().seated()) EXPECT_EQ(me.viewOf(seated->uid()).place(), Place{seated->seat});
+
+  int free = 0;
+  while (table().playerAt(free)) ++free;
+  player.tap(base::fill("seat.%s.tap", free));
+  player.waitFor("room.standUp");
+  player.wait(3s);
+  EXPECT_EQ(me.seat(), free);
+  EXPECT_EQ(ownView().place(), Place{3});
+  for (sandbox::Player* seated : table().seated())
+    EXPECT_EQ(me.viewOf(seated->uid()).place(), Place{(seated->seat - free + 3 + 7) % 7});
+}
+
+}  // namespace
+}  // namespace qiuqiu

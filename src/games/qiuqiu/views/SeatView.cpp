@@ -30,8 +30,8 @@ constexpr float kShownTileScale = 0.6f, kShownCardScale = 0.55f, kOwnCardScale =
 constexpr Vec2 kFirstShownTile{-60, -8}, kFirstShownCard{-29, -10}, kFirstOwnCard{82, -2};
 constexpr float kShownTileStep = 41, kShownCardStep = 30, kOwnCardStep = 41;
 constexpr std::array<float, 3> kCardTilt{-10, 6, 12};
-constexpr Vec2 kOthersLabelAt{0, 60}, kOwnCardLabelAt{125, -70}, kOthersCardLabelAt{0, -63};
-constexpr Vec2 kSwitchTagAt{15, 22};
+constexpr Vec2 kOthersLabelAt{0, 60}, kOwnCardLabelAt{160, -70}, kOthersCardLabelAt{0, -63};
+constexpr Vec2 kSwitchTagAt{0, 62};
 constexpr std::string_view kPointsBox = "image/qiuqiuroom/points_bg.png",
                            kRedMark = "image/qiuqiuroom/points_bg_red.png";
 constexpr std::string_view kThinking = "image/qiuqiuroom/qq_thinking.png", kDone = "image/qiuqiuroom/qq_ok.png";
@@ -193,6 +193,8 @@ void SeatView::show(const Shown& shown) {
     if (!tiles && index < kCardTilt.size()) piece.setRotation(kCardTilt[index]);
   }
   showLabel(*shown_, tiles ? kOthersLabelAt : kOthersCardLabelAt, shown);
+  // The points lie where the stack is told.
+  if (!tiles) plate().setVisible(false);
 }
 
 // A hand type shows as its picture; otherwise QiuQiu shows the two pairs' values and Sangong the points.
@@ -227,7 +229,7 @@ void SeatView::hideAllIn() { moves_.hideAllIn(); }
 void SeatView::showSwitchTag(int status) {
   switchTag_.remove();
   if (status != 1 && status != 2) return;
-  const Vec2 at = isOwn() ? Vec2{0, 80} : backAt(0) + kSwitchTagAt;
+  const Vec2 at = isOwn() ? Vec2{0, 80} : kSwitchTagAt;
   auto& tag = add<Sprite>({.at = at, .z = kTag, .name = "switchTag"}, status == 1 ? kThinking : kDone);
   switchTag_ = tag;
   if (status != 1) return;
@@ -262,6 +264,7 @@ void SeatView::endGame() {
   switchTag_.remove();
   tiles_.remove();
   ownCardBytes_.clear();
+  plate().setVisible(true);
   pieces_ = 0;
   folded_ = false;
 }

@@ -1,16 +1,15 @@
-#include "games/pokdeng/views/YouWin.h"
+#include "room/table/YouWin.h"
 
 #include "app/Services.h"
 #include "base/Text.h"
 #include "engine/Actions.h"
 #include "engine/Animate.h"
 #include "engine/Particles.h"
+#include "engine/Services.h"
 #include "engine/Sprite.h"
-#include "games/pokdeng/PokDengRes.h"
-#include "games/pokdeng/RoomViewPosition.h"
 #include "ui/Audio.h"
 
-namespace pokdeng {
+namespace room {
 namespace {
 
 using namespace engine::actions;
@@ -21,23 +20,22 @@ constexpr std::array<Vec2, 3> kBurstsAt{{{-170, 20}, {170, 20}, {0, 70}}};
 constexpr std::array<base::Seconds, 3> kBurstsStart{0.1s, 0.5s, 0.9s};
 constexpr base::Seconds kZoom = 0.3s, kSparklesAfter = 0.5s, kHideAfter = 4.5s, kSparkleFrame = 0.1s;
 constexpr int kSparkleFrames = 8;
+constexpr std::string_view kFramesSheet = "image/pokdengroom/pok_win_img.sheet";
+constexpr std::string_view kBanner = "image/pokdengroom/you_win.png", kLight = "image/pokdengroom/win_light.png";
+
+Vec2 fromCentre(Vec2 offset) { return engine::screen().center() + offset; }
 
 }  // namespace
 
-YouWin::YouWin()
-    : frames_(PokDengRes::kWinFramesSheet),
-      light_(add<Sprite>({.at = RoomViewPosition::fromCentre(kBannerAt + kLightAt), .visible = false},
-                         PokDengRes::PokDeng_win_light)),
-      banner_(add<Sprite>({.at = RoomViewPosition::fromCentre(kBannerAt),
-                           .scale = kHiddenScale,
-                           .name = "pokdeng.youWin",
-                           .visible = false},
-                          PokDengRes::PokDeng_youwin)),
-      sparkles_(add<Sprite>({.at = RoomViewPosition::fromCentre(kBannerAt), .visible = false}, "#pok_win_01.png")),
-      centre_(add<engine::Particles>({.at = RoomViewPosition::fromCentre(kBannerAt)},
-                                     "image/pokdengroom/particles.particles")) {
+YouWin::YouWin(std::string_view name)
+    : frames_(kFramesSheet),
+      light_(add<Sprite>({.at = fromCentre(kBannerAt + kLightAt), .visible = false}, kLight)),
+      banner_(add<Sprite>(
+          {.at = fromCentre(kBannerAt), .scale = kHiddenScale, .name = std::string(name), .visible = false}, kBanner)),
+      sparkles_(add<Sprite>({.at = fromCentre(kBannerAt), .visible = false}, "#pok_win_01.png")),
+      centre_(add<engine::Particles>({.at = fromCentre(kBannerAt)}, "image/pokdengroom/particles.particles")) {
   for (const Vec2 at : kBurstsAt) {
-    bursts_.push_back(&add<engine::Particles>({.at = RoomViewPosition::fromCentre(kBannerAt + at)},
+    bursts_.push_back(&add<engine::Particles>({.at = fromCentre(kBannerAt + at)},
                                               "image/popup/smallslot/you_win_particle.particles"));
     bursts_.back()->stop();
   }
@@ -78,4 +76,4 @@ void YouWin::hide() {
   centre_.stop();
 }
 
-}  // namespace pokdeng
+}  // namespace room

@@ -4,20 +4,20 @@
 
 #include "core/SchedulerPool.h"
 #include "engine/Sheet.h"
-#include "games/pokdeng/Types.h"
+#include "room/Types.h"
 
 namespace engine {
 class Particles;
 }
 
-namespace pokdeng {
+namespace room {
 
 // The banner over the table when the own player wins a hand: it zooms in under a pulsing light, with three bursts,
-// a fourth at its centre and a run of sparkles, and goes after 4.8 s or when the table is cleared. Named
-// pokdeng.youWin.
+// a fourth at its centre and a run of sparkles, and goes after 4.8 s or when the table is cleared. The banner takes
+// the name it is given (Pok Deng, QiuQiu, Sangong).
 class YouWin : public Node {
  public:
-  YouWin();
+  explicit YouWin(std::string_view name);
 
   void play();
   void hide();
@@ -32,4 +32,4 @@ class YouWin : public Node {
   poker::SchedulerPool timers_{*this};
 };
 
-}  // namespace pokdeng
+}  // namespace room
