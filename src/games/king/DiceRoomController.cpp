@@ -275,6 +275,7 @@ void DiceRoomController::onResult(const Result& result) {
   for (const wire::Outcome& outcome : result.users) showResultOf(result, outcome);
   resultSteps_.delayCall(kShowCardsSound, [] { qv().sound.playSound(Audio::KING_SHOWCARDS); });
   resultSteps_.delayCall(kTableClearedAfter, [this] {
+    model_.clearHand();
     bottomManager_.reset();
     touchManager_.reset();
   });

@@ -28,9 +28,17 @@ class TableModel {
   void deal(int dealerUid, const std::vector<int>& players, const std::vector<int>& cards, int ownUid);
   void restore(const protocol::king::LoginReply& reply, int ownUid);
 
-  // From the deal to the result.
+  // From the deal to the result. At the result nobody holds cards any more, as far as the seats go.
   bool isRunning() const { return running_; }
-  void endRound() { running_ = false; }
+  void endRound() {
+    running_ = false;
+    cardNums_.clear();
+  }
+  // The table is cleared after the result: the own hand goes with it.
+  void clearHand() {
+    hand_.clear();
+    selection_.clear();
+  }
   int dealerUid() const { return dealerUid_; }
   bool isDealtIn() const { return dealtIn_; }
   const std::vector<int>& hand() const { return hand_; }  // as it came; handOrder() for the screen

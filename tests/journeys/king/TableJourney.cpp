@@ -111,6 +111,23 @@ TEST_F(KingAtTheTable, ADiscardLiesOnItsSeatsPileAndTheDealersSweepsThePiles) {
   EXPECT_TRUE(onTable(kTwoOfClubs) || dealer == king.uid());
 }
 
+// Sitting down lays the cards of the round again; once its result has come and the table is cleared, there are none.
+// The player stands and sits as a player stood up for idling would.
+TEST_F(KingAtTheTable, SittingDownAfterAResultLaysNoCardsOfThatRound) {
+  king.waitFor(Phase::dealing);
+  king.playUntil([&] { return table().phase() == Phase::result; });
+  player.wait(5.5s);
+  ASSERT_EQ(table().phase(), Phase::result);
+  const sandbox::Player& own = *table().player(king.uid());
+  hear(protocol::SelfStood{.seatId = own.seat, .reason = protocol::stand_reason::kIdle});
+  hear(protocol::SitReply{.seatId = own.seat, .money = own.account.money});
+  player.wait(0.5s);
+  EXPECT_TRUE(king.hand().empty());
+  for (const sandbox::Player* other : table().seated()) {
+    EXPECT_TRUE(player.all(base::toText(other->uid())).empty()) << other->uid();
+  }
+}
+
 TEST_F(KingAtTheTable, LeavingInARoundAsksFirst) {
   king.waitForTurn();
   player.tap("room.menu");
