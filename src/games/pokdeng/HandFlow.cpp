@@ -23,8 +23,9 @@ using room::ownUid;
 constexpr std::int64_t kMostChange = std::numeric_limits<std::int64_t>::max() / 4;
 constexpr base::Seconds kCardGap = 0.3s;
 constexpr base::Seconds kClearAfter = 4s;
-// Over the seat; the top row's rise stays on the screen.
-constexpr Vec2 kRisingAt{0, 60}, kTopRowRisingAt{0, 20};
+// Over the seat; at the dealer's place it rises less, so that it stays on the screen.
+constexpr Vec2 kRisingAt{0, 60};
+constexpr float kRise = 30, kDealerRise = 10;
 constexpr std::string_view kWinDigits = "#c_addnum_%s.png", kLossDigits = "#c_minusnum_%s.png";
 
 // A window of n seconds is shown one second shorter, so that the last tap still arrives in time.
@@ -334,11 +335,15 @@ void HandFlow::onGameOver(const messages::GameOver& over) {
       if (result.uid <= 0) continue;
       SeatView* view = viewOf(result.uid);
       if (!view) continue;
-      const bool gains = result.delta >= 0;
-      views_.effects.playDiceMoneyResult(
-          gains ? kWinDigits : kLossDigits,
-          (gains ? "+" : "-") + room::amountText(gains ? result.delta : base::saturatingSub(0, result.delta)),
-          view->pointAt(kRisingAt));
+      // Nothing was staked and nothing changed: no amount rises.
+      if (result.delta != 0) {
+        const bool gains = result.delta > 0;
+        views_.effects.playDiceMoneyResult(
+            gains ? kWinDigits : kLossDigits,
+            (gains ? "+" : "-") + room::amountText(gains ? result.delta : base::saturatingSub(0, result.delta)),
+            view->pointAt(kRisingAt), 1, room::AmountAnchor::centred,
+            view->place() == kDealerPlace ? kDealerRise : kRise);
+      }
       // A new balance ends the points on the others' seats.
       if (!view->isOwn()) view->clearCardTypeLabel();
       views_.seats.updateMoney(result.uid, result.money);

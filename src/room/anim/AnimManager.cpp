@@ -16,7 +16,6 @@ using namespace engine::actions;
 
 constexpr std::string_view kEnvelope = "image/room/mailer.png";
 constexpr base::Seconds kGiftFlight = 0.5s, kMailFlight = 1s, kMailFade = 0.2s, kHeartFade = 1s, kAmountRise = 1.8s;
-constexpr Vec2 kRise{0, 30};
 constexpr float kDigitGap = -3;
 
 Vec2 anchorOf(AmountAnchor anchor) {
@@ -74,10 +73,10 @@ void AnimManager::playBankerHeartAnim(Sprite& heart, std::vector<Picture> frames
 }
 
 void AnimManager::playDiceMoneyResult(std::string_view digits, std::string_view text, Vec2 at, float scale,
-                                      AmountAnchor anchor) {
+                                      AmountAnchor anchor, float rise) {
   add<ui::NumberImage>({.at = at, .anchor = anchorOf(anchor), .scale = scale, .name = "effect.amount"}, digits)
       .setNumber(text, kDigitGap)
-      .run(sequence(moveBy(kAmountRise, kRise).eased(sineOut), removeSelf()));
+      .run(sequence(moveBy(kAmountRise, {0, rise}).eased(sineOut), removeSelf()));
 }
 
 void AnimManager::playGapleAddMoneyResult(std::string_view digits, std::int64_t amount, Vec2 at, float scale,

@@ -39,8 +39,9 @@ class AnimManager : public Node {
   // Signed and with all its digits.
   void playGapleAddMoneyResult(std::string_view digits, std::int64_t amount, Vec2 at, float scale = 1,
                                AmountAnchor anchor = AmountAnchor::centred);
+  // The amount rises `rise` above `at` and goes.
   void playDiceMoneyResult(std::string_view digits, std::string_view text, Vec2 at, float scale = 1,
-                           AmountAnchor anchor = AmountAnchor::centred);
+                           AmountAnchor anchor = AmountAnchor::centred, float rise = 30);
   // Shortened, in the two glyph sets above.
   void playAddMoney(std::int64_t amount, Vec2 at, float scale = 1);
   void playGapleAddMoney(std::int64_t amount, Vec2 at, float scale = 1);

@@ -1,4 +1,5 @@
 #include "PokDengJourney.h"
+#include "engine/Services.h"
 #include "protocol/messages/Banker.h"
 #include "room/banker/DealerButton.h"
 #include "room/banker/DealerQueuePopup.h"
@@ -52,12 +53,23 @@ TEST_F(DealerJourney, APlayerQueuesTakesTheBankDealsAndStepsDown) {
   EXPECT_FALSE(player.sees("pokdeng.house"));
   EXPECT_TRUE(player.sees("seat.0.dealer"));
 
+  float highest = 0;
   for (int hand = 0; hand < 2; ++hand) {
     waitForPhase(Phase::result);
-    player.wait(4s);
+    // The dealer's own result rises over the top seat and stays readable.
+    for (int step = 0; step < 40; ++step) {
+      player.wait(0.1s);
+      // Three quarters of its digits stay readable below the top edge.
+      for (engine::Node* amount : player.all("effect.amount")) {
+        const engine::Rect box = amount->worldBoxWithChildren();
+        highest = std::max(highest, box.center().y + box.size.height / 4);
+      }
+    }
     expectTheServersBalances();
     waitForNextHand();
   }
+  EXPECT_GT(highest, 0);
+  EXPECT_LE(highest, engine::screen().top());
   // A dealer may not leave the table.
   player.tap("room.menu");
   player.tap("menu.back");

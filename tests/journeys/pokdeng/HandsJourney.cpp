@@ -74,6 +74,27 @@ TEST_F(PokDengJourney, ANewHandEndsTheFlightsOfTheLast) {
   EXPECT_EQ(room::tableBalance(), table().balance(account()));
 }
 
+// A seat that staked nothing and lost nothing has no amount rising over it, though its balance is settled.
+TEST_F(PokDengJourney, NoAmountRisesWhereNothingChanged) {
+  join();
+  waitForNextHand();
+  waitForPhase(Phase::result);
+  // The hand's own amounts have risen and gone, the felt is clear and the next hand has not begun.
+  player.waitFor("effect.amount", 5s);
+  player.waitUntil([&] { return !player.sees("effect.amount"); });
+  player.wait(0.5s);
+  ASSERT_EQ(table().phase(), Phase::result);
+  const sandbox::Player* idle = nullptr;
+  for (const sandbox::Player* seated : table().seated()) {
+    if (seated->uid() > 0 && seated->uid() != table().dealerUid() && viewOf(seated->uid()).stake() == 0) idle = seated;
+  }
+  ASSERT_NE(idle, nullptr);
+  server.game.send(account().uid, protocol::pokdeng::GameOver{.users = {{.uid = idle->uid(), .usermoney = 1'234}}});
+  player.wait(0.2s);
+  EXPECT_EQ(viewOf(idle->uid()).plate().shownText(), room::amountText(1'234));
+  EXPECT_FALSE(player.sees("effect.amount"));
+}
+
 }  // namespace
 }  // namespace pokdeng
 
