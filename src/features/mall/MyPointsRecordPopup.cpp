@@ -6,6 +6,9 @@
 namespace mall {
 namespace {
 
+// A page whose reply lacks its rows counts as failed.
+constexpr app::PageRules kRules{.rows = "list"};
+
 using base::Json;
 
 constexpr ui::Vec2 kFromButton{-300, -230};
@@ -31,10 +34,10 @@ MyPointsRecordPopup::MyPointsRecordPopup(std::string_view method, ui::Vec2 butto
 
 void MyPointsRecordPopup::requestPage(int page, const base::Owner& owner) {
   auto call = qv().web.call("Pointshop-myExchangeLog", {{"page", page}, {"method", method_}});
-  fillPage(
-      call.withSpinner(app::Spinner::plain, position() - engine::screen().center()), owner, list(), "list",
-      [this](const Json& info) {
-        for (const Json& record : info["list"].items()) {
+  app::fillPage(
+      call.withSpinner(app::Spinner::plain, position() - engine::screen().center()), owner, list(), page, kRules,
+      [this](const Json& rows, const Json&) {
+        for (const Json& record : rows.items()) {
           addRecord({record["name"].asString(), statusText(record["status"].asInt(-1)), record["time"].asString()});
         }
       });

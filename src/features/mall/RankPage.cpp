@@ -13,6 +13,9 @@
 namespace mall {
 namespace {
 
+// A page whose reply lacks its rows counts as failed.
+constexpr app::PageRules kRules{.rows = "rankList"};
+
 using base::Json;
 using engine::LabelStyle;
 using ui::Label;
@@ -35,11 +38,11 @@ void addBadge(ui::Node& row, int rank, std::size_t position) {
 }  // namespace
 
 void RankPage::requestPage(int page, const base::Owner& owner) {
-  fillPage(qv().web.call("User-pointRank", {{"page", page}}).withSpinner(), owner, list(), "rankList",
-           [this, page](const Json& info) {
-             for (const Json& record : info["rankList"].items()) addRank(record);
-             if (page == 1 && info.has("myself")) updateMyselfTitle(info["myself"]);
-           });
+  app::fillPage(qv().web.call("User-pointRank", {{"page", page}}).withSpinner(), owner, list(), page, kRules,
+                [this, page](const Json& rows, const Json& info) {
+                  for (const Json& record : rows.items()) addRank(record);
+                  if (page == 1 && info.has("myself")) updateMyselfTitle(info["myself"]);
+                });
 }
 
 void RankPage::addRank(const Json& record) {

@@ -11,6 +11,9 @@
 namespace mall {
 namespace {
 
+// A page whose reply lacks its rows counts as failed.
+constexpr app::PageRules kRules{.rows = "list"};
+
 using base::Json;
 using engine::LabelStyle;
 using ui::Label;
@@ -38,10 +41,10 @@ void RecordsPage::addRecordTitle() {
 }
 
 void RecordsPage::requestPage(int page, const base::Owner& owner) {
-  fillPage(qv().web.call("Pointshop-exchangeLog", {{"page", page}, {"method", method_}}).withSpinner(), owner, list(),
-           "list", [this](const Json& info) {
-             for (const Json& record : info["list"].items()) addRecord(record);
-           });
+  app::fillPage(qv().web.call("Pointshop-exchangeLog", {{"page", page}, {"method", method_}}).withSpinner(), owner,
+                list(), page, kRules, [this](const Json& rows, const Json&) {
+                  for (const Json& record : rows.items()) addRecord(record);
+                });
 }
 
 void RecordsPage::addRecord(const Json& record) {
