@@ -25,9 +25,16 @@ std::string_view reasonOf(int ret) {
   return "ADD_FRIEND_FAIL";
 }
 
+// The friend services keep one time-out flag for all their requests.
+const TimeoutFlag timeouts;
+
 WebCall updateStatus(int uid, Status status, Json param = Json::object()) {
   param.set("fid", uid).set("status", int{status});
-  return qv().web.call("Friend-updateFriendStatus", param).withSpinner().withTimeoutTip(TimeoutTip::once);
+  return qv()
+      .web.call("Friend-updateFriendStatus", param)
+      .withSpinner()
+      .withTimeoutTip(timeouts)
+      .keepingSpinnerOnFailure();
 }
 
 WebCall::InfoCallback ignoringReply(std::function<void()> callback) {

@@ -25,6 +25,7 @@ void PagedList::reload() {
 }
 
 void PagedList::refresh() {
+  emptyNote_.setVisible(false);
   request_.renewLifetime();
   nextPage_ = 1;
   pending_ = loaded_ = false;
@@ -32,7 +33,9 @@ void PagedList::refresh() {
 }
 
 void PagedList::loadOnce() {
-  if (!loaded_) requestNext();
+  if (loaded_ || pending_) return;
+  nextPage_ = 1;
+  requestNext();
 }
 
 void PagedList::loadIfEmpty() {
@@ -50,6 +53,8 @@ void PagedList::pageArrived(std::optional<int> nextPage) {
 
 void PagedList::pageFailed(bool showEmpty) {
   pending_ = false;
+  // A first page that failed is asked for again only when the list is shown anew, not by scrolling.
+  if (!loaded_) nextPage_ = 0;
   if (showEmpty && getItems().empty()) showEmptyText(true);
 }
 

@@ -28,7 +28,8 @@ class PagedList : public UIListView {
 
   // Empties the list, drops the request under way and asks for page 1.
   void reload();
-  // Drops the request under way and asks for page 1, whose rows replace the list's when they come.
+  // Hides the empty text, drops the request under way and asks for page 1, whose rows replace the list's when they
+  // come.
   void refresh();
   // Asks for page 1 unless it has come or is on its way: for a tab that has just been selected.
   void loadOnce();
@@ -36,7 +37,8 @@ class PagedList : public UIListView {
   void loadIfEmpty();
   // With the reply's next page, 0 after the last; without one, the same page is asked for at the next occasion.
   void pageArrived(std::optional<int> nextPage);
-  // The same page is asked for again at the next occasion; page 1 counts as not come.
+  // A later page is asked for again at the next scroll to the bottom; a first page only by loadOnce, loadIfEmpty or
+  // refresh.
   void pageFailed(bool showEmptyText = false);
   void showEmptyText(bool shown);
   bool isPending() const { return pending_; }

@@ -26,13 +26,17 @@ TabBar::TabBar(const Options& options)
 
 void TabBar::select(std::size_t index) {
   if (selected_ == index) return;
+  light(index);
+  selected_ = index;
+  if (callback_) callback_(index);
+}
+
+void TabBar::light(std::size_t index) {
   selection_.setPosition(button(index).position());
   selection_.setVisible(true);
-  selected_ = index;
   for (UIButton* tab : buttons_) {
     if (Label* label = tab->getLabel()) label->setTextColor(tab == buttons_[index] ? engine::kWhite : palette::kMuted);
   }
-  if (callback_) callback_(index);
 }
 
 }  // namespace ui

@@ -35,6 +35,8 @@ class TabBar : public Node {
 
   // Runs the callback, unless that tab is the selected one already.
   void select(std::size_t index);
+  // Draws that tab as selected without selecting it: for the tab a popup will open on, while it is opening.
+  void light(std::size_t index);
   std::optional<std::size_t> selected() const { return selected_; }
   // To hang a red point on.
   UIButton& button(std::size_t index) { return *buttons_.at(index); }

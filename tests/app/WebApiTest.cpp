@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/Catalogues.h"
 #include "app/SignedIn.h"
 
@@ -47,6 +49,33 @@ TEST_F(Web, EveryOutcomeEndsTheSpinnerAndReachesOneCallback) {
     EXPECT_EQ(outcome(), expected);
   }
   player.waitForTip(poker::text("HTTP", "TIMEOUT"));
+}
+
+TEST_F(Web, AScreensOwnFlagGivesOneTipForTimeOutsTogetherAndOtherFailuresLeaveTheSpinner) {
+  const TimeoutFlag popup, otherPopup;
+  const auto send = [](const TimeoutFlag& flag) {
+    qv().web.call("User-info").withSpinner().withTimeoutTip(flag).keepingSpinnerOnFailure();
+  };
+  const auto timeOuts = [this] { return std::ranges::count(player.tips(), poker::text("HTTP", "TIMEOUT")); };
+  server.web.faults["User-info"] = {.error = 28};
+  // Of two that time out together the first tips and sets the flag, the second only clears it.
+  send(popup);
+  send(popup);
+  player.wait(8s);
+  EXPECT_EQ(timeOuts(), 1);
+  EXPECT_FALSE(popup.isSet());
+  // Another screen's flag is its own.
+  send(otherPopup);
+  player.wait(8s);
+  EXPECT_EQ(timeOuts(), 2);
+  EXPECT_TRUE(otherPopup.isSet());
+
+  server.web.faults["User-info"] = {.status = 500};
+  send(popup);
+  player.wait(1s);
+  EXPECT_TRUE(qv().loading.isVisible());
+  player.wait(10s);
+  EXPECT_FALSE(qv().loading.isVisible());
 }
 
 TEST_F(Web, AClosedScreenStillUpdatesTheRecordUnlessItCancelsOrThePlayerSignsOut) {

@@ -9,8 +9,8 @@ using base::Json;
 void fillPage(WebCall call, const base::Owner& owner, ui::PagedList& list, int page, const PageRules& rules,
               std::function<void(const Json& rows, const Json& info)> addRows) {
   const auto fail = [&list](bool showNote) { list.pageFailed(showNote); };
-  call.withTimeoutTip(rules.timeoutTip)
-      .failed(owner, [fail, rules](int code) { fail(rules.timeoutShowsEmptyText && WebApi::isTimeout(code)); })
+  if (rules.timeoutTip) call.withTimeoutTip(*rules.timeoutTip);
+  call.failed(owner, [fail, rules](int code) { fail(rules.timeoutShowsEmptyText && WebApi::isTimeout(code)); })
       .refused(owner, [fail](int, const Json&) { fail(false); })
       .then(owner, [&list, page, rules, fail, addRows = std::move(addRows)](const Json& info) {
         if (!info.has(rules.rows) && !rules.absentRowsAreEmpty) return fail(false);

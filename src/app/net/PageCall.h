@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "app/net/WebApi.h"
@@ -14,7 +15,8 @@ namespace app {
 // What a paged list does with the reply to one of its pages.
 struct PageRules {
   std::string_view rows;  // the member of `info` that holds them
-  TimeoutTip timeoutTip = TimeoutTip::always;
+  // Absent: the call's own, such as a screen's time-out flag.
+  std::optional<TimeoutTip> timeoutTip = TimeoutTip::always;
   // A reply without that member is a page without rows; otherwise it is ignored like a refusal.
   bool absentRowsAreEmpty = false;
   // After a later page without rows the next page keeps its number, and after an empty first page there is none;

@@ -25,8 +25,9 @@ struct Owned {
 }  // namespace
 
 struct WebCall::Pending {
-  bool spinner = false;
+  bool spinner = false, spinnerStaysOnFailure = false;
   std::optional<TimeoutTip> timeoutTip;
+  std::shared_ptr<bool> timeoutShown;  // the screen's own flag, for `once`
   std::optional<base::Owner> canceller;
   std::function<std::string(int, const Json&)> refusalTip;
   InfoCallback apply;
@@ -45,6 +46,18 @@ WebCall& WebCall::withSpinner(Spinner spinner, engine::Vec2 offset) {
 WebCall& WebCall::withTimeoutTip(TimeoutTip tip) {
   pending_->timeoutTip = tip;
   if (tip == TimeoutTip::once) qv().web.timeoutShown_ = false;
+  return *this;
+}
+
+WebCall& WebCall::withTimeoutTip(const TimeoutFlag& flag) {
+  pending_->timeoutTip = TimeoutTip::once;
+  pending_->timeoutShown = flag.shown_;
+  *flag.shown_ = false;
+  return *this;
+}
+
+WebCall& WebCall::keepingSpinnerOnFailure() {
+  pending_->spinnerStaysOnFailure = true;
   return *this;
 }
 
@@ -120,13 +133,23 @@ WebCall WebApi::post(const std::string& address, const Json& fields) {
 bool WebApi::isTimeout(int code) { return code == kCouldNotConnect || code == kTimedOut; }
 
 void WebApi::finish(WebCall::Pending& call, const Json& reply, int failureCode) {
-  if (call.spinner) qv().loading.hide();
+  const bool transportFailed = reply.isNull() && failureCode != WebCall::kUnreadable;
+  bool tip = false;
+  if (transportFailed && call.timeoutTip && isTimeout(failureCode)) {
+    if (call.timeoutTip == TimeoutTip::always) {
+      tip = true;
+    } else if (call.timeoutShown) {
+      tip = !*call.timeoutShown;
+      *call.timeoutShown = tip;
+    } else {
+      tip = !std::exchange(timeoutShown_, true);
+    }
+  }
+  if (call.spinner && (!transportFailed || tip || !call.spinnerStaysOnFailure)) qv().loading.hide();
   if (call.canceller && !call.canceller->alive()) return;
   call.settled();
 
   if (reply.isNull()) {
-    const bool tip = call.timeoutTip && isTimeout(failureCode) &&
-                     (call.timeoutTip == TimeoutTip::always || !std::exchange(timeoutShown_, true));
     if (tip) qv().tips.showTopTip(poker::text("HTTP", "TIMEOUT"));
     return call.failed(failureCode);
   }

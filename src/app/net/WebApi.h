@@ -15,6 +15,19 @@ enum class Spinner { plain, blocking };
 // `once` shows one tip for calls that time out together.
 enum class TimeoutTip { always, once };
 
+// One screen's memory of its time-out tip. Each request that names it clears it; a time-out that finds it clear shows
+// the tip and sets it, one that finds it set only clears it, so requests that time out together give one tip.
+class TimeoutFlag {
+ public:
+  // Whether the last time-out of these requests showed the tip.
+  bool isSet() const { return *shown_; }
+
+ private:
+  friend class WebCall;
+  friend class WebApi;
+  std::shared_ptr<bool> shown_ = std::make_shared<bool>(false);
+};
+
 // A call that is on its way. Its end runs, in this order: the spinner hides, `settled`, then `apply` and `then` on
 // success, `refused` on any other `ret`, or `failed`. Whatever names an owner runs only while that owner lives.
 class WebCall {
@@ -26,6 +39,9 @@ class WebCall {
   // The offset counts from the screen's centre.
   WebCall& withSpinner(Spinner spinner = Spinner::plain, engine::Vec2 offset = {});
   WebCall& withTimeoutTip(TimeoutTip tip = TimeoutTip::always);
+  WebCall& withTimeoutTip(const TimeoutFlag& flag);
+  // A transport failure leaves the spinner to its own time limit, unless it shows the time-out tip.
+  WebCall& keepingSpinnerOnFailure();
   // Shows the tip for a `ret` other than 0, unless it is empty, even when the screen has closed.
   WebCall& withRefusalTip(std::function<std::string(int ret, const base::Json& info)> tipFor);
   // Drops the whole reply, `apply` included, once the owner has gone.

@@ -46,13 +46,15 @@ void PlayerManager::setBalanceFor(int gameId, std::int64_t balance) {
 }
 
 void PlayerManager::addReward(const Reward& reward) {
+  if (storeReward(reward)) qv().bus.pushEvent(events::EVT_USERINFO_UPDATE);
+}
+
+bool PlayerManager::storeReward(const Reward& reward) {
   const auto counts = [](const Reward::Change& change) { return change.added != 0 && change.total; };
   if (counts(reward.money)) setMoney(*reward.money.total);
   if (counts(reward.points)) setPoints(*reward.points.total);
   if (counts(reward.gold)) setGold(*reward.gold.total);
-  if (counts(reward.money) || counts(reward.points) || counts(reward.gold)) {
-    qv().bus.pushEvent(events::EVT_USERINFO_UPDATE);
-  }
+  return counts(reward.money) || counts(reward.points) || counts(reward.gold);
 }
 
 void PlayerManager::requestUserInfo() {

@@ -22,6 +22,8 @@ class PlayerManager : public UserRecord {
   void setBalanceFor(int gameId, std::int64_t balance);
   // Stores the total of each balance that the reward changed, and says so on the bus.
   void addReward(const Reward& reward);
+  // The same without a word on the bus, for a caller that announces it itself; says whether a balance changed.
+  bool storeReward(const Reward& reward);
 
   // Reloads name, avatar, balances, VIP level and gift, and has every screen redraw them.
   void requestUserInfo();

@@ -20,11 +20,12 @@ void onUserModifiedSuccess(const Json& info) {
 
 }  // namespace
 
-app::WebCall postModfied(const Json& field) {
+app::WebCall postModfied(const Json& field, const app::TimeoutFlag& timeouts) {
   return qv()
       .web.call("User-update", {{"field", field}})
       .withSpinner()
-      .withTimeoutTip(app::TimeoutTip::once)
+      .withTimeoutTip(timeouts)
+      .keepingSpinnerOnFailure()
       .withRefusalTip([](int, const Json&) { return poker::text("HTTP", "TIMEOUT"); })
       .apply(onUserModifiedSuccess);
 }

@@ -175,7 +175,8 @@ void UserInfoPopup::addTransfer() {
 void UserInfoPopup::requestMyGameDetail() {
   qv().web.call("User-info", {{"other_uid", qv().player.getUid()}})
       .withSpinner(app::Spinner::plain, kStatisticsAt)
-      .withTimeoutTip(app::TimeoutTip::once)
+      .withTimeoutTip(timeouts_)
+      .keepingSpinnerOnFailure()
       .withRefusalTip([](int, const Json&) { return poker::text("COMMON", "REQUEST_DATA_FAIL"); })
       .then(*this, [this](const Json& info) { statistics_->updateGameInfo(info); });
 }
@@ -204,7 +205,7 @@ void UserInfoPopup::showStoredName() {
 }
 
 void UserInfoPopup::change(const Json& field) {
-  postModfied(field)
+  postModfied(field, timeouts_)
       .then(*this, [this](const Json&) { updateMessageInfo(); })
       .replied(*this, [this](const Json&) { showStoredName(); })
       .failed(*this, [this](int) { showStoredName(); });
@@ -240,8 +241,8 @@ void UserInfoPopup::updateIcon(const std::string& path) {
   const base::Owner popup(*this);
   app::uploadPicture(
       app::PictureUse::avatar, path,
-      [popup, this](const std::string& url) {
-        postModfied({{"icon", url}}).then(popup, [this](const Json&) { updateMessageInfo(); });
+      [popup, this, timeouts = timeouts_](const std::string& url) {
+        postModfied({{"icon", url}}, timeouts).then(popup, [this](const Json&) { updateMessageInfo(); });
       },
       // The stored avatar comes back, so that the profile shows what the others see.
       [popup, this] {

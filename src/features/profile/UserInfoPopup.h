@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/net/WebApi.h"
+
 #include "base/Json.h"
 #include "core/ImageLoader.h"
 #include "ui/Dialog.h"
@@ -19,6 +21,7 @@ class UserInfoPopup : public ui::Dialog {
   UserInfoPopup();
 
  private:
+  app::TimeoutFlag timeouts_;
   using Fetch = poker::ImageLoader::Fetch;
 
   void addPortrait();

@@ -59,7 +59,8 @@ void AddFriendPage::show() {
 void AddFriendPage::onChangeFriendBtnClicked() {
   qv().web.call("Friend-recommendList")
       .withSpinner()
-      .withTimeoutTip(app::TimeoutTip::once)
+      .withTimeoutTip(timeouts_)
+      .keepingSpinnerOnFailure()
       .replied(*this, [this](const Json& reply) { onReply(reply, false); });
 }
 
@@ -93,7 +94,8 @@ void AddFriendPage::onSearchBtnClicked() {
   field_.setText("");
   qv().web.call("Friend-search", {{"fid", id}})
       .withSpinner()
-      .withTimeoutTip(app::TimeoutTip::once)
+      .withTimeoutTip(timeouts_)
+      .keepingSpinnerOnFailure()
       .replied(*this, [this](const Json& reply) { onReply(reply, true); });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/net/WebApi.h"
+
 #include "base/Json.h"
 #include "ui/Types.h"
 
@@ -23,6 +25,7 @@ class AddFriendPage : public ui::Node {
   static std::optional<std::string> idIn(std::string_view typed);
 
  private:
+  app::TimeoutFlag timeouts_;
   void onChangeFriendBtnClicked();
   void onEdited(const std::string& typed);
   void onSearchBtnClicked();

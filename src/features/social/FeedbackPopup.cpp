@@ -53,14 +53,15 @@ std::string osName() {
 std::string deviceIdentifier() { return qv().consts.imei.value_or(qv().native.deviceId()); }
 
 // The message goes out, and says that it was taken even when the popup has gone meanwhile.
-app::WebCall tell(const std::string& question, const std::string& img) {
+app::WebCall tell(const std::string& question, const std::string& img, const app::TimeoutFlag& timeouts) {
   const Json fields{{"question", question}, {"img", img}, {"device", qv().consts.model}, {"os", osName()}};
   Json form = fields;
   form.merge(
       {{"version", qv().consts.version}, {"gid", qv().consts.GID}, {"idfa", deviceIdentifier()}, {"act", "tell"}});
   auto call = beforeLogin() ? qv().web.post(qv().consts.feedbackUrl, form) : qv().web.call("Feedback-tell", fields);
   call.withSpinner()
-      .withTimeoutTip(app::TimeoutTip::once)
+      .withTimeoutTip(timeouts)
+      .keepingSpinnerOnFailure()
       .withRefusalTip([](int, const Json&) { return poker::text("HTTP", "TIMEOUT"); })
       .apply([](const Json&) { qv().tips.showTopTip(text("SUBMITSUCCESS")); });
   return call;
@@ -150,10 +151,10 @@ void FeedbackPopup::onSubmitBtnClicked() {
   // Text and picture stay until the message has been taken.
   app::uploadPicture(
       app::PictureUse::screenshot, *attached_,
-      [popup = ui::Ref<FeedbackPopup>(*this), question = question_](const std::string& url) {
+      [popup = ui::Ref<FeedbackPopup>(*this), question = question_, timeouts = timeouts_](const std::string& url) {
         if (popup) return popup->requestTell(question, url);
         // Sent even when the popup has gone.
-        tell(question, url);
+        tell(question, url, timeouts);
       },
       [popup = ui::Ref<FeedbackPopup>(*this)] {
         if (popup) popup->sending_ = false;
@@ -161,7 +162,7 @@ void FeedbackPopup::onSubmitBtnClicked() {
 }
 
 void FeedbackPopup::requestTell(const std::string& question, const std::string& img) {
-  tell(question, img).settled(*this, [this] { sending_ = false; }).then(*this, [this](const Json&) {
+  tell(question, img, timeouts_).settled(*this, [this] { sending_ = false; }).then(*this, [this](const Json&) {
     onSubmitFeedBack();
   });
 }
@@ -176,8 +177,15 @@ void FeedbackPopup::requestFeedHistory() {
   auto call = beforeLogin() ? qv().web.post(qv().consts.feedbackUrl, {{"idfa", deviceIdentifier()}, {"act", "list"}})
                             : qv().web.call("Feedback-feedList", Json::array());
   call.withSpinner()
-      .withTimeoutTip(app::TimeoutTip::once)
-      .failed(*this, [this](int) { noFeedback_.setVisible(true); })
+      .withTimeoutTip(timeouts_)
+      .keepingSpinnerOnFailure()
+      .failed(*this,
+              [this](int code) {
+                // A reply that is no JSON, or the time-out that showed its tip; other failures change nothing.
+                if (code == app::WebCall::kUnreadable || (app::WebApi::isTimeout(code) && timeouts_.isSet())) {
+                  noFeedback_.setVisible(true);
+                }
+              })
       .refused(*this, [this](int, const Json&) { noFeedback_.setVisible(true); })
       .then(*this, [this](const Json& info) { updateFeedList(info); });
 }

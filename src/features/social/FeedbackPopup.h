@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/net/WebApi.h"
+
 #include <optional>
 
 #include "base/Json.h"
@@ -24,6 +26,7 @@ class FeedbackPopup : public ui::Dialog {
   static std::string keptText(std::string_view typed);
 
  private:
+  app::TimeoutFlag timeouts_;
   void onShowed() override { requestFeedHistory(); }
   void onEdited(const std::string& typed);
   void showQuestion(const std::string& text);

@@ -45,7 +45,8 @@ void FriendInboxPage::reload() {
   empty_.setVisible(false);
   qv().web.call("Friend-applyList")
       .withSpinner()
-      .withTimeoutTip(app::TimeoutTip::once)
+      .withTimeoutTip(timeouts_)
+      .keepingSpinnerOnFailure()
       .replied(*this, [this](const Json& reply) {
         if (!reply.isObject()) return;
         updateFriendMessageList(reply["ret"].asInt(-1) == 0 ? reply["info"] : Json());
@@ -103,7 +104,8 @@ void FriendInboxPage::onRewardBtnClicked(const Json& id) {
   if (id.isNull()) return;
   qv().web.call("Friend-acceptMoney", {{"id", id}})
       .withSpinner()
-      .withTimeoutTip(app::TimeoutTip::once)
+      .withTimeoutTip(timeouts_)
+      .keepingSpinnerOnFailure()
       .apply([page = ui::Ref<FriendInboxPage>(*this), popup = ui::Ref<FriendPopup>(popup_)](const Json& info) {
         if (const auto money = info["money"].toInt64()) qv().player.setMoney(*money);
         qv().bus.pushEvent(app::events::EVT_USERINFO_UPDATE);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/net/WebApi.h"
+
 #include "base/Json.h"
 #include "ui/Types.h"
 
@@ -19,6 +21,7 @@ class FriendInboxPage : public ui::Node {
   void reload();
 
  private:
+  app::TimeoutFlag timeouts_;
   void updateFriendMessageList(const base::Json& rows);
   void addRequest(ui::Node& line, int uid);
   void addGift(ui::Node& line, const base::Json& row);

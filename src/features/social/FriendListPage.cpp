@@ -15,7 +15,7 @@ namespace {
 
 using base::Json;
 
-constexpr app::PageRules kPageRules{.rows = "list", .timeoutTip = app::TimeoutTip::once, .absentRowsAreEmpty = true};
+constexpr app::PageRules kPageRules{.rows = "list", .timeoutTip = std::nullopt, .absentRowsAreEmpty = true};
 constexpr FriendRowLook kLook{.nameLength = 12, .nameSize = 28, .chipsAndFollow = true};
 
 constexpr ui::Size kListSize{900, 450};
@@ -39,7 +39,10 @@ FriendListPage::FriendListPage(ui::Panel& popup)
 void FriendListPage::reload() { list_.refresh(); }
 
 void FriendListPage::requestFriendList(int page, const base::Owner& owner) {
-  auto call = qv().web.call("Friend-getAllFriendsByPage", {{"page", page}}).withSpinner();
+  auto call = qv().web.call("Friend-getAllFriendsByPage", {{"page", page}})
+                  .withSpinner()
+                  .withTimeoutTip(timeouts_)
+                  .keepingSpinnerOnFailure();
   app::fillPage(call, owner, list_, page, kPageRules, [this, page](const Json& rows, const Json&) {
     if (page == 1) rows_.clear();
     for (const Json& row : rows.items()) rows_.push_back(row);
@@ -68,7 +71,8 @@ void FriendListPage::updateFriendList() {
 void FriendListPage::onDonateBtnClicked(int uid) {
   qv().web.call("Friend-giveMoney", {{"fid", uid}})
       .withSpinner()
-      .withTimeoutTip(app::TimeoutTip::once)
+      .withTimeoutTip(timeouts_)
+      .keepingSpinnerOnFailure()
       .withRefusalTip([](int ret, const Json&) {
         return ret == kDailyLimit ? poker::text("FRIEND", "GIVE_MONEY_LIMIT") : std::string();
       })

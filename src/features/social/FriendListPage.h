@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/net/WebApi.h"
+
 #include "base/Json.h"
 #include "ui/Types.h"
 
@@ -19,6 +21,7 @@ class FriendListPage : public ui::Node {
   void reload();
 
  private:
+  app::TimeoutFlag timeouts_;
   void requestFriendList(int page, const base::Owner& owner);
   void updateFriendList();
   void onDonateBtnClicked(int uid);

@@ -29,7 +29,7 @@ using ui::Vec2;
 constexpr int kRewardWaits = 1;
 constexpr std::int64_t kClaimedSink = 11'111'111;
 constexpr app::PageRules kPageRules{.rows = "list",
-                                    .timeoutTip = app::TimeoutTip::once,
+                                    .timeoutTip = std::nullopt,
                                     .absentRowsAreEmpty = true,
                                     .emptyPageKeepsNumber = true,
                                     .timeoutShowsEmptyText = true};
@@ -66,9 +66,12 @@ MessagePopup::MessagePopup()
                    .emptyText = text("NO_MESSAGE"),
                    .requestPage = [this](int number, const base::Owner& owner) { requestMessage(number, owner); }})),
       noticeList_(page(TAG_NOTICE).add<ui::UIListView>({.at = kListAt, .name = "notices.list"}, kListSize)),
-      noNotice_(page(TAG_NOTICE)
-                    .add<Label>({.at = kListAt, .name = "notices.empty", .visible = false}, text("NO_NOTICE"),
-                                kEmptyStyle)) {}
+      noNotice_(
+          page(TAG_NOTICE)
+              .add<Label>({.at = kListAt, .name = "notices.empty", .visible = false}, text("NO_NOTICE"), kEmptyStyle)) {
+  // The tab it will open on is lit while the popup opens.
+  tabs().light(qv().consts.noticePoint == 1 ? TAG_NOTICE : TAG_MESSAGE);
+}
 
 void MessagePopup::onShowed() {
   if (qv().consts.noticePoint != 1) return tabs().select(TAG_MESSAGE);
@@ -88,7 +91,10 @@ void MessagePopup::onExit() {
 }
 
 void MessagePopup::requestMessage(int page, const base::Owner& owner) {
-  auto call = qv().web.call("Msg-messageByPage", {{"page", page}}).withSpinner(app::Spinner::blocking);
+  auto call = qv().web.call("Msg-messageByPage", {{"page", page}})
+                  .withSpinner(app::Spinner::blocking)
+                  .withTimeoutTip(timeouts_)
+                  .keepingSpinnerOnFailure();
   app::fillPage(call, owner, messageList_, page, kPageRules, [this, page](const Json& rows, const Json&) {
     if (page == 1) messages_.clear();
     if (rows.empty()) return;
@@ -125,10 +131,11 @@ void MessagePopup::addMessageRow(const Json& message) {
 void MessagePopup::requestMsgReward(const std::string& id) {
   qv().web.call("Msg-receiveMessage", {{"id", id}})
       .withSpinner()
-      .withTimeoutTip(app::TimeoutTip::once)
+      .withTimeoutTip(timeouts_)
+      .keepingSpinnerOnFailure()
       .apply([](const Json& info) {
         const app::Reward reward = app::Reward::from(info);
-        qv().player.addReward(reward);
+        qv().player.storeReward(reward);
         qv().bus.pushEvent(app::events::EVT_USERINFO_UPDATE);
         app::celebrate({.money = reward.money.added, .points = reward.points.added, .gold = reward.gold.added});
       })
@@ -160,7 +167,8 @@ void MessagePopup::requestNotice() {
   noticePending_ = true;
   qv().web.call("Msg-notice", {{"gid", qv().player.getGid()}})
       .withSpinner()
-      .withTimeoutTip(app::TimeoutTip::once)
+      .withTimeoutTip(timeouts_)
+      .keepingSpinnerOnFailure()
       .withRefusalTip([](int, const Json&) { return poker::text("HTTP", "TIMEOUT"); })
       .settled(*this, [this] { noticePending_ = false; })
       .then(*this, [this](const Json& info) {

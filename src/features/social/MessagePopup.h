@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/net/WebApi.h"
+
 #include "base/Json.h"
 #include "ui/TabbedDialog.h"
 
@@ -19,6 +21,7 @@ class MessagePopup : public ui::TabbedDialog {
   MessagePopup();
 
  private:
+  app::TimeoutFlag timeouts_;
   void onShowed() override;
   void onTabSelected(std::size_t index) override;
   void onExit() override;

@@ -58,14 +58,19 @@ Json fieldList() {
   return fields;
 }
 
-bool showsGold() { return app::isGoldGame(qv().app.gameId) && qv().consts.isGoldShow == 1; }
+// The card's request is made before there is a card, so all of them share one time-out flag.
+const app::TimeoutFlag cardTimeouts;
+
+// The gold lobby itself, 10000, is no gold game here.
+bool showsGold() { return qv().app.gameId > app::kGoldGameOffset && qv().consts.isGoldShow == 1; }
 
 }  // namespace
 
 void PlayerCard::request(int uid, app::CardAvatar avatar) {
   qv().web.call("User-info", {{"other_uid", uid}, {"field", fieldList()}})
       .withSpinner(app::Spinner::blocking)
-      .withTimeoutTip(app::TimeoutTip::once)
+      .withTimeoutTip(cardTimeouts)
+      .keepingSpinnerOnFailure()
       .withRefusalTip([](int, const Json&) { return text("COMMON", "REQUEST_DATA_FAIL"); })
       .apply([avatar](const Json& info) {
         if (info.isObject()) ui::show<PlayerCard>(info, avatar);
@@ -158,6 +163,8 @@ void PlayerCard::addFriendButton() {
 }
 
 void PlayerCard::askForFriendship(ui::UIButton& button) {
+  // A record without an id names nobody to ask.
+  if (!info_.has("uid")) return;
   app::FriendUtil::onAddFriendBtnClicked(uid_, 0, *this, [&button] { button.setVisible(false); });
 }
 

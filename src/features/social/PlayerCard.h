@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/net/WebApi.h"
+
 #include "app/Routes.h"
 #include "base/Json.h"
 #include "ui/Panel.h"

@@ -80,6 +80,7 @@ RankListPopup::RankListPopup()
           {.name = "RankListPopup"}) {
   addBoard(TAG_WIN, "User-winMoneyRank", "ranks.win");
   addBoard(TAG_COIN, "User-moneyRank", "ranks.coin");
+  tabs().light(TAG_COIN);  // lit while the popup opens
 }
 
 void RankListPopup::addBoard(Tab tab, std::string_view command, std::string_view name) {

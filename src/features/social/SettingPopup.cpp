@@ -29,7 +29,7 @@ constexpr ui::Size kRowSize{900, 66}, kAccountButton{220, 58}, kFanRow{900, 66};
 constexpr float kLeft = -430, kRight = 430, kSectionLeft = -450;
 constexpr float kAccountSection = 200, kAccountRow = 136, kFunctionSection = 72, kMusicRow = 18, kSoundRow = -54;
 constexpr float kOthersSection = -118, kVersionRow = -172, kFanPageRow = -244;
-constexpr float kAvatarSize = 56, kNameAfterAvatar = 46, kNameAfterSign = 22, kSwitchX = 370;
+constexpr float kAvatarSize = 70, kNameAfterAvatar = 46, kNameAfterSign = 22, kSwitchX = 370;
 constexpr int kNameWidth = 16, kNameFontSize = 28;
 
 constexpr LabelStyle kSectionStyle{.size = 24, .color = ui::palette::kGold, .bold = true};

@@ -101,6 +101,17 @@ TEST_F(FeedbackJourney, BeforeLoginTheFormGoesToTheFeedbackAddress) {
   EXPECT_EQ(player.all("feedback.question").size(), 1u);
 }
 
+TEST_F(FeedbackJourney, AThreadThatFailsSaysThereIsNoneOnlyWhenItTimedOut) {
+  server.web.faults["Feedback-feedList"] = {.status = 500, .times = 1};
+  open();
+  EXPECT_FALSE(player.sees("feedback.none"));
+  player.closePopups();
+  server.web.faults["Feedback-feedList"] = {.error = 28, .times = 1};
+  tapAndSettle("hall.feedback");
+  expectTip("HTTP", "TIMEOUT");
+  EXPECT_TRUE(player.sees("feedback.none"));
+}
+
 TEST_F(FeedbackJourney, AThreadThatIsNoJsonSaysThereIsNone) {
   server.web.faults["Feedback-feedList"].body = "<html>busy</html>";
   open();

@@ -120,6 +120,57 @@ TEST_F(FriendsJourney, FriendsPageOnAndAFriendWhoIsGoneIsReloadedFromPageOne) {
   EXPECT_EQ(rows("friends.row."), 15u);
 }
 
+TEST_F(FriendsJourney, ARequestIsRefusedFromTheInboxAndAFriendsCardOpensFromHisRow) {
+  OtherPhone budi(server, "budi phone");
+  player.signInAsGuest();
+  ASSERT_EQ(budi.call("Friend-updateFriendStatus", {{"fid", account().uid}, {"status", 0}})["ret"].asInt(), 0);
+  tapAndSettle("hall.friends");
+  tapAndSettle("friends.inboxTab");
+  player.tap("inbox.refuse");
+  player.wait(1s);
+  EXPECT_EQ(server.web.calls("Friend-updateFriendStatus").back(), (Json{{"fid", budi.uid}, {"status", 2}}));
+  EXPECT_EQ(player.reads("inbox.empty"), poker::text("FRIEND", "NO_FRIEND_MESSAGE"));
+  EXPECT_EQ(budi.call("Friend-getAllFriendsByPage", {{"page", 1}})["info"]["list"].size(), 0u);
+
+  befriendABot();
+  const int bot = server.web.calls("Friend-updateFriendStatus").back()["fid"].asInt();
+  player.tap("friends.avatar");
+  EXPECT_EQ(player.reads("card.id"), "ID:" + std::to_string(bot));
+  EXPECT_TRUE(player.sees("card.removeFriend"));
+}
+
+TEST_F(FriendsJourney, TheEmptyTextHidesWhilePageOneComesAndAFailedPageOneWaitsForTheTab) {
+  open();
+  EXPECT_TRUE(player.sees("list.empty"));
+  server.web.faults["Friend-getAllFriendsByPage"] = {.delay = 3s, .times = 1};
+  tapAndSettle("friends.addTab");
+  tapAndSettle("friends.listTab");
+  EXPECT_FALSE(player.sees("list.empty"));
+  player.wait(3s);
+  EXPECT_TRUE(player.sees("list.empty"));
+
+  server.web.tamper = [](const std::string& name, std::string& body) {
+    if (name != "Friend-getAllFriendsByPage" || !Json::decode(body).isObject()) return;
+    Json rows = Json::array();
+    for (int index = 0; index < 5; ++index) rows.push({{"uid", 100 + index}, {"name", "F"}, {"send", 0}});
+    body = Json{{"ret", 0}, {"info", {{"list", rows}, {"nextpage", 2}}}}.encode();
+  };
+  tapAndSettle("friends.addTab");
+  tapAndSettle("friends.listTab");
+  server.web.faults["Friend-getAllFriendsByPage"] = {.status = 500, .times = 1};
+  tapAndSettle("friends.addTab");
+  tapAndSettle("friends.listTab");
+  EXPECT_EQ(callsOf("Friend-getAllFriendsByPage"), 4u);
+  scrollToEnd("friends.list");
+  EXPECT_EQ(callsOf("Friend-getAllFriendsByPage"), 4u);
+  tapAndSettle("friends.addTab");
+  tapAndSettle("friends.listTab");
+  scrollToEnd("friends.list");
+  std::vector<int> asked;
+  for (const Json& call : server.web.calls("Friend-getAllFriendsByPage")) asked.push_back(call["page"].asInt());
+  EXPECT_EQ(asked, (std::vector<int>{1, 1, 1, 1, 1, 2}));
+}
+
 TEST_F(FriendsJourney, AGiftRefusedForTheDayOrAPageFailedWithCodeZeroLeavesThePopupWorking) {
   open();
   befriendABot();

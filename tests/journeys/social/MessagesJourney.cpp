@@ -1,4 +1,5 @@
 #include "app/Const.h"
+#include "app/Events.h"
 #include "journeys/social/SocialJourney.h"
 
 namespace social_test {
@@ -66,6 +67,15 @@ TEST_F(MessagesJourney, ATimedOutFirstPageSaysThereIsNoMessageAndIsAskedForAgain
   tapAndSettle("messages.mailTab");
   EXPECT_EQ(callsOf("Msg-messageByPage"), 2u);
   EXPECT_FALSE(player.sees("list.empty"));
+}
+
+TEST_F(MessagesJourney, AClaimTellsTheHallOnce) {
+  open();
+  int updates = 0;
+  qv().bus.addListener(app::events::EVT_USERINFO_UPDATE, qv().lifetime, [&] { ++updates; });
+  player.tap("messages.claim");
+  player.waitFor("reward.ok");
+  EXPECT_EQ(updates, 1);
 }
 
 TEST_F(MessagesJourney, AClaimThatComesAfterClosingStillPaysAndCelebrates) {

@@ -1,4 +1,6 @@
+#include "app/Const.h"
 #include "app/Events.h"
+#include "app/MyApp.h"
 #include "app/Routes.h"
 #include "journeys/social/SocialJourney.h"
 
@@ -70,6 +72,27 @@ TEST_F(PlayerCardJourney, AskingAndRemovingAFriendSayHowItWentEvenAfterTheCardHa
   player.closePopups();
   expectTip("FRIEND", "REMOVE_FRIEND_SUCCESS");
   EXPECT_EQ(deleted, 1);
+}
+
+TEST_F(PlayerCardJourney, GoldShowsOnlyInAGoldGameBeyondTheGoldLobby) {
+  player.signInAsGuest();
+  const sandbox::Account& other = someoneElse();
+  qv().consts.isGoldShow = 1;
+  for (const auto& [gameId, shown] : {std::pair{0, false}, {700, false}, {10000, false}, {10400, true}}) {
+    qv().app.gameId = gameId;
+    openCard(other.uid);
+    EXPECT_EQ(player.sees("card.gold"), shown) << gameId;
+    player.closePopups();
+  }
+}
+
+TEST_F(PlayerCardJourney, ACardWithoutAnIdAsksNobodyForFriendship) {
+  player.signInAsGuest();
+  server.web.faults["User-info"].reply = Reply(Json{{"name", "Nobody"}, {"friend", 0}});
+  openCard(12345);
+  player.tap("card.addFriend");
+  player.wait(1s);
+  EXPECT_THAT(server.web.calls("Friend-updateFriendStatus"), IsEmpty());
 }
 
 TEST_F(PlayerCardJourney, ARefusedOrEmptyReplyOpensNoCard) {
