@@ -68,6 +68,16 @@ TEST_F(RoomFrameJourney, ANeighboursGiftIsWornAndToldToTheServer) {
   EXPECT_EQ(qv().player.getGiftId(), 7);
 }
 
+TEST_F(RoomFrameJourney, AGiftBoughtAtANeighboursSeatComesBackFromTheServerToHisSeat) {
+  me.join();
+  const int receiver = neighbour().uid();
+  player.tap(neighbour().name() + ".gift");
+  player.tap("gifts.buy");
+  player.waitForTip(poker::text("GIFTMALL", "BUYSUCCESS"), 8s);
+  EXPECT_EQ(server.web.calls("Gift-buy").back()["fids"], Json::array({receiver}));
+  player.waitFor("effect.gift");
+}
+
 // The table left behind is never shown again: a cover stands over it until what came meanwhile has been played.
 TEST_F(RoomFrameJourney, AfterALongAbsenceTheSeatsAreThoseOfTheServerOnceTheCoverLifts) {
   me.join();
