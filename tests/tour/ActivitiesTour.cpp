@@ -1,5 +1,6 @@
 #include "app/Routes.h"
 #include "app/Services.h"
+#include "base/Text.h"
 #include "support/app/Tour.h"
 
 namespace {
@@ -48,6 +49,48 @@ TEST_P(ActivitiesTour, Wheel) {
   player.waitFor("reward.ok");
   player.wait(1s);
   shoot("activities_wheel_prize");
+}
+
+TEST_P(ActivitiesTour, Tasks) {
+  Json tasks = Json::array();
+  for (const auto& [process, status, point, to] : {std::tuple{"1/1", 1, 0, "room"},
+                                                   {"3/5", 0, 0, "room"},
+                                                   {"2/9", 0, 20, "shop"},
+                                                   {"0/3", 0, 0, "nowhere"},
+                                                   {"5/5", 1, 0, "room"}}) {
+    tasks.push({{"id", tasks.size() + 1},
+                {"name", base::fill(poker::text("TASK", "GOTO") + " %s", tasks.size() + 1)},
+                {"process", process},
+                {"status", status},
+                {"money", 2'000},
+                {"point", point},
+                {"jump", {{"to", to}}}});
+  }
+  server.web.faults["Task-getAllTask"].reply = sandbox::Reply(tasks);
+  player.tap("hall.tasks");
+  player.waitFor("tasks.row");
+  player.wait(1s);
+  shoot("activities_tasks");
+  server.web.faults["Task-getAllTask"].reply = sandbox::Reply(Json::array());
+  player.closePopups();
+  player.tap("hall.tasks");
+  player.waitFor("tasks.none");
+  player.wait(1s);
+  shoot("activities_tasks_none");
+}
+
+TEST_P(ActivitiesTour, VideoOffer) {
+  player.tap("hall.video");
+  player.waitFor("video.watch");
+  player.wait(0.5s);
+  shoot("activities_video");
+  server.web.faults["Activity-watchAdsVideo"].reply =
+      sandbox::Reply(Json{{"seconds", 45}, {"todayCanReward", 4}, {"money", 1'000}});
+  player.closePopups();
+  player.tap("hall.video");
+  player.waitFor("video.wait");
+  player.wait(0.5s);
+  shoot("activities_video_wait");
 }
 
 TOUR_EVERY_MARKET(ActivitiesTour);
