@@ -46,7 +46,7 @@ TEST_P(ActivitiesTour, Wheel) {
   player.waitFor("wheel.highlight");
   player.wait(0.5s);
   shoot("activities_wheel_stopped");
-  player.waitFor("reward.ok");
+  player.waitFor("prize.picture");
   player.wait(1s);
   shoot("activities_wheel_prize");
 }

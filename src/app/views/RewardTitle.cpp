@@ -27,7 +27,7 @@ constexpr ui::Twinkling kStars[] = {{.at = {-172, 32}, .wait = 0.7s, .scale = 1,
 
 }  // namespace
 
-RewardTitle::RewardTitle() {
+RewardTitle::RewardTitle(std::optional<int> sweepFrames) : sweepFrames_(sweepFrames) {
   auto& banner = add<Sprite>({}, Res::pop_banner);
   banner.setScale(0, 1);
   banner.run(sequence(scaleTo(kBannerStep, 1.1f, 1), scaleTo(kBannerStep, 0.9f, 1), scaleTo(kBannerStep, 1, 1)));
@@ -41,7 +41,8 @@ void RewardTitle::flash() {
 }
 
 void RewardTitle::sweep() {
-  const int frames = std::max(1, poker::services().style.getAttr("GetRewardPop", "FRAMECOUNT").asInt());
+  const int frames =
+      std::max(1, sweepFrames_.value_or(poker::services().style.getAttr("GetRewardPop", "FRAMECOUNT").asInt()));
   add<Sprite>({.at = kWordsAt})
       .run(sequence(animate(engine::numberedFrames(kSweepFrames, 1, frames), kSweep / frames),
                     call([this] { twinkle(); }), removeSelf()));

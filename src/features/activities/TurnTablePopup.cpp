@@ -8,11 +8,12 @@
 #include "app/Umeng.h"
 #include "app/net/WebApi.h"
 #include "app/player/PlayerManager.h"
-#include "app/views/GetRewardPopup.h"
 #include "base/Url.h"
 #include "core/TimeUtil.h"
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
+#include "features/activities/Glory.h"
+#include "features/activities/TurnTableRewardPopup.h"
 
 namespace activities {
 namespace {
@@ -235,10 +236,16 @@ void TurnTablePopup::showPrize() {
   const Json& info = prize_->info;
   storeTotals(*prize_);
   pointer_->setButtonEnabled(true);
-  app::celebrate(
-      {.money = info["addMoney"].asInt64(), .points = info["addPoint"].asInt64(), .callback = [go = goButton_] {
-         if (go) go->setVisible(true);
-       }});
+  Json sector = Json::object();
+  for (const Json& record : infoIds_.items()) {
+    if (record["id"].toInt() == rewardId_) sector = record;
+  }
+  ui::show<TurnTableRewardPopup>(WheelPrize{.imgUrl = sector.has("img") ? imageAddress(sector["img"]) : "",
+                                            .name = sector["name"].asString(),
+                                            .isPoints = info["addPoint"].asInt64() > 0,
+                                            .callback = [go = goButton_] {
+                                              if (go) go->setVisible(true);
+                                            }});
   if (nextAim_ > 0) {
     showBanner(2, nextAim_);
   } else {

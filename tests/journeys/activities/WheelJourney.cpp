@@ -48,12 +48,15 @@ TEST_F(WheelJourney, ASpinLandsOnTheServersSectorInItsTimeAndCelebrates) {
     EXPECT_LE(phone.ports.clock.now() - tapped, 8.5s);
     player.wait(0.3s);
     EXPECT_NEAR(faceAngle(), activities::wheelRestAngle(id), 0.01);
-    player.waitFor("reward.ok");
+    player.waitFor("prize.picture");
+    EXPECT_FALSE(player.reads("prize.name").empty());
+    EXPECT_FALSE(player.sees("prize.tip"));
     EXPECT_EQ(qv().player.getMoney(), 77'000);
     player.wait(0.5s);
     EXPECT_FALSE(player.sees("wheel.spin"));
-    player.tap("reward.ok");
+    player.tap("prize.ok");
     player.wait(0.5s);
+    EXPECT_FALSE(player.sees("TurnTableRewardPopup"));
   }
 }
 
@@ -64,7 +67,7 @@ TEST_F(WheelJourney, ThePointerTakesNoTapBetweenTheStopAndThePrize) {
   player.tap("wheel.spin");
   player.waitFor("wheel.highlight");
   EXPECT_FALSE(player.canTap("wheel.spin"));
-  player.waitFor("reward.ok");
+  player.waitFor("prize.ok");
   EXPECT_EQ(spins(), 1u);
   EXPECT_EQ(player.reads("wheel.aim"), "5");
   EXPECT_TRUE(player.sees("wheel.banner"));
@@ -98,7 +101,22 @@ TEST_F(WheelJourney, AWheelClosedBeforeItsPrizeStillKeepsTheTotals) {
   player.wait(8s);
   EXPECT_EQ(qv().player.getMoney(), 77'000);
   EXPECT_EQ(qv().player.getPoints(), 90);
-  EXPECT_FALSE(player.sees("reward.ok"));
+  EXPECT_FALSE(player.sees("prize.ok"));
+}
+
+TEST_F(WheelJourney, APointsPrizeSaysWhereToSpendThemAndItsButtonOpensThePointsMall) {
+  prizeOf(2, 0, 5);
+  int closed = 0;
+  open([&closed] { ++closed; });
+  player.tap("wheel.spin");
+  player.waitFor("prize.tip");
+  EXPECT_EQ(player.reads("prize.tip"), poker::text("TURNTABLE", "PHONECARD_TIPS"));
+  EXPECT_EQ(qv().player.getPoints(), 90);
+  // With no next goal the wheel has gone under its celebration.
+  EXPECT_EQ(closed, 1);
+  player.tap("prize.ok");
+  player.waitFor("PointsMallPopup");
+  EXPECT_FALSE(player.sees("TurnTableRewardPopup"));
 }
 
 }  // namespace
