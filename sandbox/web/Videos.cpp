@@ -33,7 +33,6 @@ Reply reward(const Call& call) {
 void addVideos(Sandbox& sandbox) {
   sandbox.web.on("Activity-watchAdsVideo", offer);
   sandbox.web.on("Activity-watchAdsVideoReward", reward);
-  sandbox.web.extend("Config-switchs", [](const Call&, Json& info) { info.set("videoAds", 1); });
 }
 
 }  // namespace sandbox

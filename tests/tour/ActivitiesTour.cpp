@@ -80,14 +80,14 @@ TEST_P(ActivitiesTour, Tasks) {
 }
 
 TEST_P(ActivitiesTour, VideoOffer) {
-  player.tap("hall.video");
+  qv().routes.openVideoOffer();
   player.waitFor("video.watch");
   player.wait(0.5s);
   shoot("activities_video");
   server.web.faults["Activity-watchAdsVideo"].reply =
       sandbox::Reply(Json{{"seconds", 45}, {"todayCanReward", 4}, {"money", 1'000}});
   player.closePopups();
-  player.tap("hall.video");
+  qv().routes.openVideoOffer();
   player.waitFor("video.wait");
   player.wait(0.5s);
   shoot("activities_video_wait");

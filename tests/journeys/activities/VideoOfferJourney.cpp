@@ -10,7 +10,7 @@ using sandbox::Reply;
 
 class VideoOfferJourney : public support::Journey {
  protected:
-  VideoOfferJourney() : Journey({.market = "en"}) {}
+  VideoOfferJourney() : Journey({.market = "en"}) { server.web.faults["Config-switchs"].info = {{"videoAds", 1}}; }
 
   void open() {
     player.tap("hall.video");
