@@ -76,7 +76,8 @@ TEST_F(RoomFlows, TheTurnRingIsDrawnAgainWhenTheTableTurns) {
   };
   for (const auto& [redrawn, before, ended, progress] :
        {Case{TurnClock::Redrawn::remaining, 4s, false, 50}, Case{TurnClock::Redrawn::whole, 4s, false, 30},
-        Case{TurnClock::Redrawn::whole, 11s, false, -1}, Case{TurnClock::Redrawn::remaining, 4s, true, -1}}) {
+        Case{TurnClock::Redrawn::whole, 11s, false, -1}, Case{TurnClock::Redrawn::remaining, 4s, true, -1},
+        Case{TurnClock::Redrawn::partly, 4s, false, 70}, Case{TurnClock::Redrawn::partly, 11s, false, -1}}) {
     enterTable();
     table().controller.addFlow(clock.emplace(seats(), redrawn));
     clock->start(kBudi, 10s);

@@ -47,7 +47,7 @@ bool isPk(int type) { return type == Result::kPkWon || type == Result::kPkLost; 
 }  // namespace
 
 DiceRoomController::DiceRoomController(room::TurnRoomScene& scene, const TableNodes& nodes, SeatManager& seats)
-    : TurnRoomController(scene, seats, controllerOptions(), kAutoPlayButton),
+    : TurnRoomController(scene, seats, controllerOptions(), kAutoPlayButton, room::TurnClock::Redrawn::partly),
       scene_(scene),
       nodes_(nodes),
       seatManager_(seats),

@@ -28,6 +28,7 @@ void TurnClock::onSatDown(int uid, SeatView&) {
   if (uid != ownUid() || uid_ == 0) return;
   const base::Seconds left = started_ + time_ - qv().clock.now();
   if (redrawn_ == Redrawn::remaining) return seats_.startCount(uid_, left);
+  if (redrawn_ == Redrawn::partly) return seats_.startCount(uid_, time_, left);
   if (left > 0s) seats_.startCount(uid_, time_);
 }
 

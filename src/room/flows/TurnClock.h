@@ -14,6 +14,7 @@ class TurnClock : public Flow {
   enum class Redrawn {
     remaining,  // with the time that is left
     whole,      // from empty, with the whole time, unless that has run out
+    partly,     // the whole turn, already filled by the part that has gone
   };
 
   TurnClock(Seats& seats, Redrawn redrawn) : seats_(seats), redrawn_(redrawn) {}

@@ -196,9 +196,11 @@ void Seats::updateMyVip() {
   viewOf(own->uid)->setVip(own->info.vip);
 }
 
-void Seats::startCount(int uid, base::Seconds time) {
+void Seats::startCount(int uid, base::Seconds time) { startCount(uid, time, time); }
+
+void Seats::startCount(int uid, base::Seconds time, base::Seconds left) {
   stopAllCount();
-  if (SeatView* view = viewOf(uid)) view->ring().startCountDown(time);
+  if (SeatView* view = viewOf(uid)) view->ring().startCountDown(time, left);
 }
 
 void Seats::stopCount(int uid) {

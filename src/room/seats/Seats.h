@@ -59,6 +59,8 @@ class Seats : public base::Lifetime {
 
   // Stops every other ring.
   void startCount(int uid, base::Seconds time);
+  // A turn of `time` of which `left` remains.
+  void startCount(int uid, base::Seconds time, base::Seconds left);
   void stopCount(int uid);
   void stopAllCount();
 

@@ -19,13 +19,13 @@ constexpr std::size_t kFewestPlayers = 2;
 }  // namespace
 
 TurnRoomController::TurnRoomController(TurnRoomScene& scene, Seats& seats, ControllerOptions options,
-                                       Vec2 autoPlayButton)
+                                       Vec2 autoPlayButton, TurnClock::Redrawn redrawn)
     : RoomController(scene, seats, std::move(options)),
       balances(seats),
       scene_(scene),
       seats_(seats),
       autoPlayButton_(autoPlayButton),
-      clock_(seats, TurnClock::Redrawn::remaining) {
+      clock_(seats, redrawn) {
   addFlow(clock_);
   qv().bus.addListener(EVT_PLAYER_CARD_CLOSED, *this, [this] { cardToReopen_ = 0; });
   routes.watch([this](const protocol::Packet& packet) { balances.dropThoseOvertakenBy(packet); });

@@ -13,8 +13,10 @@ class TurnRoomScene;
 // who must wait, and when the table may be changed.
 class TurnRoomController : public RoomController {
  protected:
-  // The button that ends auto play stands at `autoPlayButton` from the screen's centre.
-  TurnRoomController(TurnRoomScene& scene, Seats& seats, ControllerOptions options, Vec2 autoPlayButton);
+  // The button that ends auto play stands at `autoPlayButton` from the screen's centre. `redrawn` is how the ring of
+  // the turn is drawn again when the own player sits down during it.
+  TurnRoomController(TurnRoomScene& scene, Seats& seats, ControllerOptions options, Vec2 autoPlayButton,
+                     TurnClock::Redrawn redrawn = TurnClock::Redrawn::remaining);
 
   // Removes what announces the last game's result.
   virtual void clearResultAnim() = 0;

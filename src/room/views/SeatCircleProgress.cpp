@@ -1,5 +1,6 @@
 #include "room/views/SeatCircleProgress.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/Actions.h"
@@ -41,12 +42,17 @@ void SeatCircleProgress::addTrack() {
   ring_.add<Sprite>({.at = ring_.center(), .z = -1}, ring_.picture()).setOpacity(kTrackOpacity);
 }
 
-void SeatCircleProgress::startCountDown(base::Seconds time) {
+void SeatCircleProgress::startCountDown(base::Seconds time) { startCountDown(time, time); }
+
+void SeatCircleProgress::startCountDown(base::Seconds time, base::Seconds left) {
+  const bool counts = time > 0s && left > 0s;
+  const base::Seconds gone = counts ? time - std::min(left, time) : 0s;
   setProgress(0);
+  if (counts) setProgress(gone / time * kFull);
   countTime_ = time;
-  startTime_ = engine::services().clock.wallTime();
-  ring_.setVisible(time > 0s);
-  setUpdating(time > 0s);
+  startTime_ = engine::services().clock.wallTime() - gone;
+  ring_.setVisible(counts);
+  setUpdating(counts);
 }
 
 void SeatCircleProgress::stopCountDown() {

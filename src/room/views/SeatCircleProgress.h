@@ -24,6 +24,8 @@ class SeatCircleProgress : public Node {
 
   // A time that is not positive starts nothing.
   void startCountDown(base::Seconds time);
+  // A count of `time` of which only `left` remains: the ring starts filled by the part already gone.
+  void startCountDown(base::Seconds time, base::Seconds left);
   // Calls the finish callback, even when no count runs.
   void stopCountDown();
   bool isCounting() const;
