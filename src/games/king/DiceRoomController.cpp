@@ -100,7 +100,7 @@ void DiceRoomController::onSatDown(int uid, room::SeatView& view) {
   bottomManager_.reset();
   bottomManager_.restore();
   touchManager_.hideBanker();
-  touchManager_.showBanker(model_.dealerUid());
+  touchManager_.showBanker(touchManager_.getBankerUid());
 }
 
 void DiceRoomController::onStoodUp(int uid) {

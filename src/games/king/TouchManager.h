@@ -46,6 +46,8 @@ class TouchManager {
   void hidePokersNode();
 
   void showBanker(int uid);
+  // The dealer of the latest round, which the mark stays beside until the next.
+  int getBankerUid() const { return bankUid_; }
   void hideBanker();
 
   // Beside the last of `cards` own cards; at 0 points it hides.

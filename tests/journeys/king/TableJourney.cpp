@@ -4,6 +4,7 @@
 #include "app/MyApp.h"
 #include "app/player/PlayerManager.h"
 #include "room/seats/SeatView.h"
+#include "room/turns/DealerMark.h"
 #include "room/views/PokerCard.h"
 
 namespace support {
@@ -126,6 +127,20 @@ TEST_F(KingAtTheTable, SittingDownAfterAResultLaysNoCardsOfThatRound) {
   for (const sandbox::Player* other : table().seated()) {
     EXPECT_TRUE(player.all(base::toText(other->uid())).empty()) << other->uid();
   }
+}
+
+// Between rounds the dealer mark stays beside the last dealer, also when the table turns for a player who sits down.
+TEST_F(KingAtTheTable, TheDealerMarkStaysBesideTheLastDealerWhenThePlayerSitsDownBetweenRounds) {
+  king.waitFor(Phase::dealing);
+  king.playUntil([&] { return table().phase() == Phase::result; });
+  king.waitFor(Phase::countdown);
+  const sandbox::Player& own = *table().player(king.uid());
+  hear(protocol::SelfStood{.seatId = own.seat, .reason = protocol::stand_reason::kIdle});
+  hear(protocol::SitReply{.seatId = own.seat, .money = own.account.money});
+  player.wait(0.5s);
+  const auto marks = player.all<room::DealerMark>();
+  ASSERT_EQ(marks.size(), 1U);
+  EXPECT_TRUE(marks.front()->isVisible());
 }
 
 TEST_F(KingAtTheTable, LeavingInARoundAsksFirst) {
