@@ -13,21 +13,29 @@ struct GameRow {
   HallTile tile;
   std::string_view newIn = "";  // the markets where its tile carries the badge "new"
   bool hasStatistics = true;
+  std::string_view invitations = "";  // where a speaker invitation takes the player: "chips", "gold", both or none
 };
 
 constexpr GameRow kGames[] = {
-    {600, "ไฮโล", "diceroom", "th id en cn", {.key = "dice", .startsLow = true, .showsGoldLevelsWhenShort = false}},
+    {600,
+     "ไฮโล",
+     "diceroom",
+     "th id en cn",
+     {.key = "dice", .startsLow = true, .showsGoldLevelsWhenShort = false},
+     "",
+     true,
+     "gold"},
     {200,
      "น้ำเต้า ปู ปลา",
      "yxxroom",
      "th id en cn",
      {.key = "yxx", .startsLow = true, .showsGoldLevelsWhenShort = false}},
-    {300, "ป๊อกเด้ง", "pokdengroom", "th id cn", {.key = "pokdeng"}, "id"},
-    {400, "ไพ่เท็กซัส", "texasroom", "th id en cn", {.key = "texas"}},
-    {500, "ดัมมี่", "dummyroom", "th cn", {.key = "dummy", .animatedLogo = true}},
+    {300, "ป๊อกเด้ง", "pokdengroom", "th id cn", {.key = "pokdeng"}, "id", true, "gold"},
+    {400, "ไพ่เท็กซัส", "texasroom", "th id en cn", {.key = "texas"}, "", true, "gold"},
+    {500, "ดัมมี่", "dummyroom", "th cn", {.key = "dummy", .animatedLogo = true}, "", true, "chips gold"},
     {700, "domino", "gaple", "th id en cn", {.key = "gaple", .artByEdition = true}},
-    {800, "qiuqiu", "qiuqiuroom", "th id en cn", {.key = "qiuqiu"}},
-    {1000, "sangong", "sangongroom", "th", {.key = "sangong"}},
+    {800, "qiuqiu", "qiuqiuroom", "th id en cn", {.key = "qiuqiu"}, "", true, "gold"},
+    {1000, "sangong", "sangongroom", "th", {.key = "sangong"}, "", true, "gold"},
     {900, "king", "king", "th", {.key = "king"}},
     {1300, "hundred", "hundred", "th id", {.key = "hundred", .smallTileOpensLobby = false}, "", false},
     {10000, "gold", nullptr, "th id cn", {.key = "gold", .badge = "hot", .smallTileOpensLobby = false}, "", false},
@@ -82,6 +90,15 @@ const GameConfig* UpdateConfig::rowOf(int gameId) const {
   auto found = m_configs.find(gameId);
   if (found == m_configs.end() && gameId > kGoldGameOffset) found = m_configs.find(gameId - kGoldGameOffset);
   return found == m_configs.end() ? nullptr : &found->second;
+}
+
+bool takesInvitations(int gameId) {
+  const bool gold = gameId > kGoldGameOffset;
+  const int id = gold ? gameId - kGoldGameOffset : gameId;
+  for (const auto& row : kGames) {
+    if (row.gameId == id) return row.invitations.find(gold ? "gold" : "chips") != std::string_view::npos;
+  }
+  return false;
 }
 
 }  // namespace update

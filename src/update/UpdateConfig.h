@@ -68,4 +68,8 @@ struct UpdateConfig {
   const GameConfig* rowOf(int gameId) const;
 };
 
+// Whether a speaker invitation to a table of this game, or of its gold variant, takes the player there, in any
+// market: the room list decides whether the table is there.
+bool takesInvitations(int gameId);
+
 }  // namespace update

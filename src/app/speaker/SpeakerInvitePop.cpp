@@ -1,7 +1,5 @@
 #include "app/speaker/SpeakerInvitePop.h"
 
-#include <algorithm>
-
 #include "app/Catalogues.h"
 #include "app/Events.h"
 #include "app/GameCatalogue.h"
@@ -21,14 +19,13 @@
 #include "engine/Sprite.h"
 #include "ui/Palette.h"
 #include "ui/PressTint.h"
+#include "update/UpdateConfig.h"
 
 namespace app {
 namespace {
 
 using namespace engine::actions;
 using ui::Vec2;
-
-constexpr int kInvitingGames[] = {500, 10300, 10400, 10500, 10600, 10800, 11000};
 
 constexpr ui::Size kSize{365, 100};
 constexpr Vec2 kHallPlace{-344, 205};  // from the screen's centre
@@ -99,7 +96,7 @@ void SpeakerInvitePop::accept() {
 
   const auto rooms = catalogues::roomList();
   const auto level = rooms ? rooms->find(gameId_, level_) : std::nullopt;
-  if (!level || std::ranges::count(kInvitingGames, gameId_) == 0) return;
+  if (!level || !update::takesInvitations(gameId_)) return;
   if (qv().player.balanceFor(gameId_) >= level->leastTake()) {
     qv().app.enterRoom(gameId_, tid_);
   } else if (isGoldGame(gameId_)) {

@@ -21,12 +21,7 @@ constexpr room::FrameButtons kHiLoButtons{
 constexpr room::FrameButtons kCrabButtons{.face = {52, 232}, .chat = {52, 146}};
 constexpr room::Place kOwnPlace{5};
 
-constexpr std::string_view kBreathSheet = "image/diceyxxroom/banker_breath_anim.sheet";
-constexpr std::string_view kNodSheet = "image/diceyxxroom/banker_head_anim.sheet";
 constexpr std::string_view kClockSheet = "image/diceroom/hilo_clock.sheet";
-constexpr room::DealerFigure::Options kFigure{.idle = {kBreathSheet, "#banker_breath_anim_%s.png", 6, 0.15s},
-                                              .nod = {kNodSheet, "#banker_head_anim_%s.png", 19, 0.9s / 19},
-                                              .knock = {kBreathSheet, "#banker_breath_anim_%s.png", 6, 0.15s}};
 constexpr std::string_view kCrabBanker = "image/yxxroom/dealer.png";
 constexpr Vec2 kHiLoBankerAt{0, -75}, kCrabBankerAt{0, -66};  // from the top centre
 constexpr Vec2 kHiLoTipAt{-80, -56}, kCrabTipAt{-92, -58};    // from the top centre
@@ -37,7 +32,7 @@ bool isHiLo(const Variant& variant) { return variant.rules == rules::dice::Varia
 
 room::HouseBanker::Options bankerOf(const Variant& variant, room::AnimManager& effects, std::function<void()> onTip) {
   const bool hiLo = isHiLo(variant);
-  return {.figure = kFigure,
+  return {.figure = room::kHouseDealer,
           .still = hiLo ? std::string_view{} : kCrabBanker,
           .at = fromTopCentre(hiLo ? kHiLoBankerAt : kCrabBankerAt),
           .tipButtonAt =
@@ -85,7 +80,7 @@ room::SeatLayout seatLayoutOf(const Variant& variant) {
 
 room::RoomOptions optionsOf(const Variant& variant) {
   return {.name = variant.roomName,
-          .sheets = {ChipLayer::kSheet, kBreathSheet, kNodSheet, kClockSheet},
+          .sheets = {ChipLayer::kSheet, room::kHouseDealerBreath, room::kHouseDealerNod, kClockSheet},
           .background = variant.background,
           .goldBackground = variant.goldBackground.empty() ? variant.background : variant.goldBackground,
           .chatPhrases = variant.chatPhrases,

@@ -23,17 +23,11 @@ constexpr room::FrameButtons kButtons{
     .menu = {54, -58}, .shop = {-54, -58}, .face = {144, 66}, .chat = {54, 66}, .onlineBox = {-146, 62}};
 constexpr room::Place kOwnFigure{10};
 
-// The banker's figure is the shared dealer's, as at Hi-Lo.
-constexpr std::string_view kBreathSheet = "image/diceyxxroom/banker_breath_anim.sheet";
-constexpr std::string_view kNodSheet = "image/diceyxxroom/banker_head_anim.sheet";
 constexpr std::string_view kClockSheet = "image/diceroom/hilo_clock.sheet";
-constexpr room::DealerFigure::Options kFigure{.idle = {kBreathSheet, "#banker_breath_anim_%s.png", 6, 0.15s},
-                                              .nod = {kNodSheet, "#banker_head_anim_%s.png", 19, 0.9s / 19},
-                                              .knock = {kBreathSheet, "#banker_breath_anim_%s.png", 6, 0.15s}};
 constexpr base::Seconds kTipFlight = 1s;
 
 room::HouseBanker::Options bankerOf(room::AnimManager& effects, std::function<void()> onTip) {
-  return {.figure = kFigure,
+  return {.figure = room::kHouseDealer,
           .at = fromTopCentre(kBankerAt),
           .tipButtonAt = room::isGoldRoom() ? std::nullopt : std::optional(fromTopCentre(kTipAt)),
           .route = {fromTopCentre(kTipLands), fromTopCentre(kHeartAt), kTipFlight, true},
@@ -64,7 +58,7 @@ room::SeatLook lookAt(room::Place place, bool) {
 
 room::RoomOptions optionsOf() {
   return {.name = "HundredRoomScene",
-          .sheets = {kChipSheet, kBreathSheet, kNodSheet, kClockSheet},
+          .sheets = {kChipSheet, room::kHouseDealerBreath, room::kHouseDealerNod, kClockSheet},
           .background = kBackground,
           .goldBackground = kGoldBackground,
           .chatPhrases = "DICECHAT",

@@ -43,4 +43,12 @@ class DealerFigure : public Sprite {
   Motion idle_, nod_, knock_;
 };
 
+// The house dealer that the banker tables share: her sheets, which a room loads first, and her clips.
+inline constexpr std::string_view kHouseDealerBreath = "image/diceyxxroom/banker_breath_anim.sheet";
+inline constexpr std::string_view kHouseDealerNod = "image/diceyxxroom/banker_head_anim.sheet";
+inline constexpr DealerFigure::Options kHouseDealer{
+    .idle = {kHouseDealerBreath, "#banker_breath_anim_%s.png", 6, 0.15s},
+    .nod = {kHouseDealerNod, "#banker_head_anim_%s.png", 19, 0.9s / 19},
+    .knock = {kHouseDealerBreath, "#banker_breath_anim_%s.png", 6, 0.15s}};
+
 }  // namespace room
