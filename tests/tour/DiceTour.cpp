@@ -34,7 +34,9 @@ class DiceTour : public support::Tour {
 TEST_P(DiceTour, AHiLoRoundFromTheShakeToTheSettlement) {
   join(600);
   waitForState(State::shaking);
-  player.wait(0.6s);
+  player.wait(0.7s);
+  shoot("dice_start");
+  player.wait(2.1s);
   shoot("dice_shake");
   waitForState(State::betting);
   table().loadDice({5, 5, 1});
@@ -46,11 +48,13 @@ TEST_P(DiceTour, AHiLoRoundFromTheShakeToTheSettlement) {
   player.wait(4s);
   shoot("dice_betting");
   waitForState(State::waiting);
-  player.wait(1.2s);
+  player.wait(0.9s);
+  shoot("dice_end");
+  player.wait(1.9s);
   shoot("dice_reveal");
-  player.wait(1.4s);
+  player.wait(2.8s);
   shoot("dice_lit");
-  player.wait(2.6s);
+  player.wait(3.0s);
   shoot("dice_settlement");
   player.waitFor("room.result.title");
   player.wait(0.5s);
@@ -88,8 +92,10 @@ TEST_P(DiceTour, AFishPrawnCrabTable) {
   player.wait(4s);
   shoot("crabs_betting");
   waitForState(State::waiting);
-  player.wait(3.2s);
+  player.wait(5.6s);
   shoot("crabs_lit");
+  player.wait(3.0s);
+  shoot("crabs_settlement");
 }
 
 TOUR_EVERY_MARKET(DiceTour);

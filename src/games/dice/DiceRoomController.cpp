@@ -28,15 +28,26 @@ namespace {
 namespace messages = protocol::dice;
 using room::ownUid;
 
-constexpr base::Seconds kLightAfterOpening = 1.8s, kSettleAfterLight = 2.5s;
-constexpr Vec2 kBankerAt{0, -100};  // from the top centre
-constexpr Vec2 kAmountRise{0, 40};  // a seat's rising amount starts above its centre
-constexpr int kMostDoublings = 8;   // a sane amount doubled this often still fits
+constexpr base::Seconds kSettleAfterLight = 2.5s, kStakesClearedAfter = 1.3s;
+constexpr Vec2 kBankerAt{0, -100};    // from the top centre
+constexpr Vec2 kPayoutsFrom{0, -66};  // from the top centre
+constexpr Vec2 kAmountRise{0, 40};    // a seat's rising amount starts above its centre
+constexpr int kMostDoublings = 8;     // a sane amount doubled this often still fits
 constexpr base::Seconds kOwnResultShown = 5s;
 constexpr int kOverlayZ = 90;  // over the table, under the room's effects
 constexpr int kElevenType = 12, kElevenSum = 11;
 constexpr std::int64_t kRateAbove = 3;
 constexpr int kStreakAbove = 2;
+constexpr int kCelebratedFrom = 3, kKiss = 1;
+// The fire's place beside the avatar, by place and level.
+Vec2 fireAt(room::Place place, int level) {
+  const int seat = number(place);
+  if (seat <= 2) return {-59, 25};
+  if (seat <= 4) return {-30, level == 4 ? 65.f : 60.f};
+  if (seat == 5) return {75, 40};
+  if (seat <= 7) return {30, level == 4 ? 65.f : 60.f};
+  return {level == 4 ? 62.f : 59.f, 25};
+}
 
 std::int64_t netOf(const messages::Outcome& outcome) {
   std::int64_t net = 0;
@@ -45,6 +56,14 @@ std::int64_t netOf(const messages::Outcome& outcome) {
 }
 
 }  // namespace
+
+Vec2 DiceRoomController::fireBeside(room::Place place, int level) { return fireAt(place, level); }
+
+// One table of streaks for the whole run of the app; each new room sets them to 0.
+rules::WinStreaks& DiceRoomController::streakTable() {
+  static rules::WinStreaks streaks;
+  return streaks;
+}
 
 DiceRoomController::DiceRoomController(room::RoomScene& scene, const Variant& variant, const Views& views)
     : RoomController(scene, views.seats,
@@ -55,6 +74,7 @@ DiceRoomController::DiceRoomController(room::RoomScene& scene, const Variant& va
       variant_(variant),
       views_(views) {
   using Self = DiceRoomController;
+  streaks_.clear();
   // The shared handlers show a refreshed balance at the seat; at Hi-Lo the own one stands in the chip bar too.
   routes.watch([this](const protocol::Packet& packet) {
     if (const auto* money = packet.as<protocol::RefreshMoney>())
@@ -104,7 +124,7 @@ void DiceRoomController::enterGame(const messages::LoginReply& reply) {
   views_.chips.clear();
   views_.areas.clearOwnStakes();
   views_.clock.stop();
-  views_.cup.putAway();
+  views_.cup.reset();
   views_.waiting.hide();
   clearOwnResult();
   model_ = {};
@@ -119,6 +139,7 @@ void DiceRoomController::enterGame(const messages::LoginReply& reply) {
   for (const PlacedBet& placed : model_.bets()) showBet(placed, false);
   showOwnStakes();
   if (model_.isBettingOpen()) views_.clock.start(reply.time);
+  if (reply.state == static_cast<int>(TableModel::State::shaking) || model_.isBettingOpen()) views_.cup.standSmall();
   if (reply.state == static_cast<int>(TableModel::State::waiting)) views_.waiting.show();
   std::vector<rules::dice::Roll> rolls;
   for (const messages::Roll& roll : reply.points) rolls.push_back({roll.p1, roll.p2, roll.p3});
@@ -153,7 +174,7 @@ void DiceRoomController::onStart(const messages::Start&) {
   model_.startRound();
   views_.chips.clear();
   views_.areas.clearOwnStakes();
-  views_.cup.shake();
+  views_.cup.start();
   stepDoubling();
 }
 
@@ -171,7 +192,7 @@ void DiceRoomController::onStartBet(const messages::StartBet& start) {
   model_.openBetting();
   views_.clock.start(start.time);
   views_.bar.setRepeatEnabled(model_.isRepeatable() && !room::isGoldRoom());
-  qv().sound.playSound(Audio::Effects::CHIP_ON_TABLE);
+  views_.cup.openBetting();
 }
 
 void DiceRoomController::onBetReply(const messages::BetReply& reply) {
@@ -212,22 +233,26 @@ void DiceRoomController::onGameEnd(const messages::GameEnd& end) {
   pending_ = saneEnd(end);
   rollRecorded_ = false;
   views_.cup.open({end.p1, end.p2, end.p3});
-  roundTimers_.delayCall(kLightAfterOpening, [this] { light(); });
-  roundTimers_.delayCall(kLightAfterOpening + kSettleAfterLight, [this] { settle(); });
+  roundTimers_.delayCall(Cup::kLightAfterEnd, [this] { light(); });
+  roundTimers_.delayCall(Cup::kLightAfterEnd + kSettleAfterLight, [this] { settle(); });
 }
 
 void DiceRoomController::light() {
   if (!pending_) return;
   views_.areas.light(rules::dice::winningBets(variant_.rules, {pending_->p1, pending_->p2, pending_->p3}));
+  for (const messages::Outcome& outcome : pending_->user)
+    if (outcome.uid == ownUid()) views_.areas.showRates(outcome.betInfo);
 }
 
 void DiceRoomController::settle() {
   if (!pending_) return;
   const auto won = rules::dice::winningBets(variant_.rules, {pending_->p1, pending_->p2, pending_->p3});
   recordRoll();
-  const Vec2 banker = fromTopCentre(kBankerAt) - tableCentre();
+  views_.areas.hideRates();
   const base::Seconds flights =
-      views_.chips.settle(won, *pending_, chips_, rateNum_, banker, [this](int uid) { return onTable(uid); });
+      views_.chips.settle(won, *pending_, chips_, rateNum_, fromTopCentre(kBankerAt) - tableCentre(),
+                          fromTopCentre(kPayoutsFrom) - tableCentre(), [this](int uid) { return onTable(uid); });
+  roundTimers_.delayCall(kStakesClearedAfter, [this] { views_.areas.clearOwnStakes(); });
   roundTimers_.delayCall(flights, [this] { finish(true); });
 }
 
@@ -236,19 +261,50 @@ void DiceRoomController::finish(bool animated) {
   recordRoll();
   const messages::GameEnd end = *std::exchange(pending_, std::nullopt);
   views_.areas.clearOwnStakes();
-  if (animated) views_.waiting.show();
+  views_.areas.hideRates();
+  if (animated && variant_.hasOverlay) views_.waiting.show();
+  if (variant_.hasStreaks) {
+    // A seated player who bet nothing this round takes the even step.
+    for (const room::SeatedPlayer& player : views_.seats.players()) {
+      const bool bet = std::ranges::any_of(end.user, [&](const messages::Outcome& outcome) {
+        return outcome.uid == player.uid && !outcome.betInfo.empty();
+      });
+      if (!bet) streaks_.record(player.uid, 0);
+    }
+  }
+  const rules::dice::Roll roll{end.p1, end.p2, end.p3};
   for (const messages::Outcome& outcome : end.user) {
     const std::int64_t net = netOf(outcome);
-    if (variant_.hasStreaks && !outcome.betInfo.empty()) streaks_.record(outcome.uid, net);
-    if (outcome.uid == ownUid()) {
-      if (!outcome.betInfo.empty()) ownWon_ = net > 0;
+    if (variant_.hasStreaks) streaks_.record(outcome.uid, net);
+    const bool own = outcome.uid == ownUid();
+    if (own) {
+      ownWon_ = net > 0;
+      net > 0 ? (++ownWins_, ownLosses_ = 0) : (ownWins_ = 0, ++ownLosses_);
       showOwnBalance(outcome.allmoney);
-      if (animated && variant_.hasOverlay && !outcome.betInfo.empty()) showOwnResult(outcome, {end.p1, end.p2, end.p3});
+      if (animated && variant_.hasOverlay && !outcome.betInfo.empty()) showOwnResult(outcome, roll);
     } else {
       views_.seats.updateMoney(outcome.uid, outcome.allmoney);
     }
-    const room::SeatView* seat = views_.seats.viewOf(outcome.uid);
-    if (animated && seat && !outcome.betInfo.empty()) scene_.effects().playAddMoney(net, seat->pointAt() + kAmountRise);
+    room::PlacedSeat* seat = views_.seats.viewOf(outcome.uid);
+    if (!animated || !seat || outcome.betInfo.empty()) continue;
+    // Hi-Lo shows the own result in its overlay; fish-prawn-crab rises it at the seat with a sound.
+    if (own && variant_.hasOverlay) continue;
+    if (own && net != 0) qv().sound.playSound(net > 0 ? Audio::WIN : Audio::LOSE);
+    scene_.effects().playAddMoney(net, seat->pointAt() + kAmountRise);
+    if (!own && net > 0 && variant_.hasStreaks) seat->playWinnerGlow();
+  }
+  if (variant_.hasStreaks) showFires(animated);
+}
+
+// Each seat shows its player's streak; one that has climbed to three or more gets a kiss from the banker first.
+void DiceRoomController::showFires(bool animated) {
+  for (const room::SeatedPlayer& player : views_.seats.players()) {
+    room::PlacedSeat* seat = views_.seats.viewOf(player.uid);
+    if (!seat || !streaks_.has(player.uid)) continue;
+    const int level = streaks_.of(player.uid);
+    if (animated && level >= kCelebratedFrom && seat->fireLevel() < level)
+      scene_.effects().playHddj(fromTopCentre(kBankerAt), seat->pointAt(), kKiss);
+    seat->showFire(level);
   }
 }
 
@@ -261,7 +317,6 @@ void DiceRoomController::recordRoll() {
 void DiceRoomController::showOwnResult(const messages::Outcome& outcome, rules::dice::Roll roll) {
   using Kind = room::ResultOverlay::Kind;
   const std::int64_t net = netOf(outcome);
-  net > 0 ? (++ownWins_, ownLosses_ = 0) : (ownWins_ = 0, ++ownLosses_);
   room::ResultOverlay::Options options{.kind = ownLosses_ > 1 ? Kind::lossAgain : Kind::loss,
                                        .amount = "-" + room::amountText(-std::min<std::int64_t>(net, 0))};
   if (net > 0) {

@@ -46,6 +46,8 @@ class DiceRoomController : public room::RoomController {
 
   const TableModel& model() const { return model_; }
   const rules::WinStreaks& streaks() const { return streaks_; }
+  static rules::WinStreaks& streakTable();
+  static Vec2 fireBeside(room::Place place, int level);
   // A tap on an area: true when it was taken.
   bool tapArea(rules::dice::Bet bet);
   void repeat();
@@ -77,6 +79,7 @@ class DiceRoomController : public room::RoomController {
   void finish(bool animated);
   // A round's start or a login ends the last round's reveal and settlement at once.
   void finishPendingRound();
+  void showFires(bool animated);
   void showOwnBalance(std::int64_t balance);
   void showOwnResult(const protocol::dice::Outcome& outcome, rules::dice::Roll roll);
   void clearOwnResult();
@@ -88,7 +91,7 @@ class DiceRoomController : public room::RoomController {
   const Variant& variant_;
   Views views_;
   TableModel model_;
-  rules::WinStreaks streaks_;
+  rules::WinStreaks& streaks_ = streakTable();
   std::vector<std::int64_t> chips_{std::begin(rules::dice::kDefaultChips), std::end(rules::dice::kDefaultChips)};
   int rateNum_ = 0, doubling_ = 0;
   bool ownWon_ = false;

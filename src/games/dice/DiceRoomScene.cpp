@@ -14,7 +14,7 @@ constexpr std::string_view kRules = "platform/image/diceyxxroom/rule_content.png
 constexpr std::string_view kCrabRules = "platform/image/yxxroom/yxx_rule.png";
 constexpr Vec2 kHiLoClockAt{193, 175}, kCrabsClockAt{177, 231};  // from the centre
 // Over the chips, which lie over the seats.
-constexpr int kStakesZ = 1;
+constexpr int kStakesZ = 1, kCupZ = 2;
 // The faces and chat sit higher than at the other tables, above the own seat; Hi-Lo's shop sits low on the right.
 constexpr room::FrameButtons kHiLoButtons{
     .shop = {-66, 190}, .face = {52, 232}, .chat = {52, 146}, .onlineBox = {-66, 62}};
@@ -75,7 +75,10 @@ room::SeatLayout seatLayoutOf(const Variant& variant) {
                     .chatAt = {onTheRight ? -40.f : 40.f, 20},
                     .chatDirection = onTheRight ? app::Const::DIRECTION_LEFT : app::Const::DIRECTION_RIGHT};
               },
-          .hidesOwnPlate = isHiLo(variant)};
+          .hidesOwnPlate = isHiLo(variant),
+          .fireAt = isHiLo(variant) ? std::function(&DiceRoomController::fireBeside) : nullptr,
+          .glow = isHiLo(variant) ? "image/diceyxxroom/room_circle2.png" : "",
+          .ownGlowScale = 1.2f};
 }
 
 room::RoomOptions optionsOf(const Variant& variant) {
@@ -101,14 +104,17 @@ DiceRoomScene::DiceRoomScene(const Variant& variant)
       seatLayer_(add()),
       chips_(add<ChipLayer>({.at = fromCentre({})}, variant_)),
       banker_(add<room::HouseBanker>({}, bankerOf(variant_, effects(), [this] { controller_.tip(); }))),
-      cup_(add<Cup>({}, variant_)),
+      cup_(add<Cup>({.z = kCupZ}, variant_)),
       waiting_(add<room::WaitNotice>({.at = fromCentre({})}, poker::text("DICE", "WAIT_AMINUTE"))),
       clock_(add<room::BettingClock>({.at = fromCentre(isHiLo(variant_) ? kHiLoClockAt : kCrabsClockAt)},
                                      clockOf(variant_))),
       history_(add<History>({}, variant_)),
       bar_(add<ChipBar>({.visible = false}, {.variant = &variant_, .onRepeat = [this] { controller_.repeat(); }})),
       seatLayout_(seatLayoutOf(variant_)),
-      seats_(seatLayer_, {.rotation = {.seats = UserNum, .ownPlace = kOwnPlace}, .sitRequest = variant_.sitRequest},
+      seats_(seatLayer_,
+             {.rotation = {.seats = UserNum, .ownPlace = kOwnPlace},
+              .sitRequest = variant_.sitRequest,
+              .hidesFreeSeats = variant_.hidesFreeSeats},
              seatLayout_),
       controller_(*this, variant_, {areas_, chips_, banker_, cup_, waiting_, clock_, history_, bar_, seats_}) {
   tableArt().add<room::Sprite>({.at = fromCentre({})}, variant_.areas);

@@ -159,7 +159,7 @@ void Seats::showFreeSeats() {
     const bool inviting = free && !house && std::exchange(invitationLeft, false);
     view->setInviting(inviting);
     view->setHouse(house);
-    view->setVisible(house || !free || !seated || inviting);
+    view->setVisible(house || !free || !seated || inviting || !options_.hidesFreeSeats);
   }
 }
 

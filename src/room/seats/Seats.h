@@ -19,9 +19,11 @@ struct SeatsOptions {
   SitRequest sitRequest = SitRequest::thatSeat;
   bool amountIsOwnBalance = true;  // the own seat's amount is also stored in the user record
   bool invitesInGold = true;       // a gold room's first free seat offers a seated player an invitation
+  bool hidesFreeSeats = true;      // from a seated player
 };
 
-// Who sits where, kept in step with the seat views. A watcher sees the free seats; a seated player does not.
+// Who sits where, kept in step with the seat views. A watcher sees the free seats; a seated player does not, unless
+// the table always shows them.
 // An operation on a uid without a seat does nothing. Games use SeatsOf.
 class Seats : public base::Lifetime {
  public:

@@ -9,6 +9,7 @@
 #include "room/seats/AmountPlate.h"
 #include "sandbox/game/dice/DiceTable.h"
 #include "support/app/Journey.h"
+#include "ui/Audio.h"
 #include "ui/UIButton.h"
 
 namespace dice {
@@ -184,9 +185,58 @@ TEST_F(DiceJourney, AWinShowsTheOwnResultAndALossAfterALossSaysSo) {
   EXPECT_EQ(player.reads("room.result.amount").front(), '-');
 }
 
+TEST_F(DiceJourney, TheCupShakesOpensAfterTheEndBannerAndIsGoneBetweenRounds) {
+  join(600);
+  waitForState(State::waiting);
+  waitForState(State::shaking);
+  phone.ports.audio.forgetPlayed();
+  EXPECT_FALSE(room().cup().isCupShown());
+  waitForBetting();
+  EXPECT_TRUE(room().cup().isCupShown());
+  table().loadDice({5, 5, 1});
+  bet(kEleven);
+  waitForState(State::waiting);
+  // The end banner and the cup's light come first: the areas light and pay only once the lid has lifted.
+  player.wait(4.5s);
+  EXPECT_FALSE(player.sees(base::fill("dice.rate.%s", kEleven.tag())));
+  player.wait(1s);
+  EXPECT_TRUE(player.sees(base::fill("dice.rate.%s", kEleven.tag())));
+  waitForTheSettlement();
+  EXPECT_FALSE(room().cup().isCupShown());
+  for (const std::string_view sound : {Audio::BOX_SHAKE, Audio::HILO_DING, Audio::OPEN_BOX})
+    EXPECT_EQ(std::ranges::count(phone.ports.audio.played(), sound), 1) << sound;
+  // A player who comes in while the round waits sees no cup.
+  server.game.dropAll();
+  player.waitFor("dice.chip.1");
+  player.wait(1s);
+  EXPECT_EQ(room().cup().isCupShown(), table().state() != State::waiting);
+}
+
+TEST_F(DiceJourney, TwoWinsInARowLightTheOwnFire) {
+  join(600);
+  for (int round = 0; round < 2; ++round) {
+    waitForBetting();
+    table().loadDice({5, 5, 1});
+    bet(kEleven);
+    waitForTheSettlement();
+  }
+  EXPECT_EQ(room().controller().streaks().of(account().uid), 2);
+  const room::PlacedSeat& own = *room().seats().viewOf(account().uid);
+  player.waitUntil([&] { return own.isFireShown(); });
+  EXPECT_EQ(own.fireLevel(), 2);
+  // A round without a bet takes one off, and one more for a player the settlement lists without bets.
+  waitForState(State::shaking);
+  waitForTheSettlement();
+  EXPECT_LT(room().controller().streaks().of(account().uid), 2);
+  EXPECT_FALSE(own.isFireShown());
+}
+
 TEST_F(DiceJourney, FishPrawnCrabBetsOnAClickAndPaysTheAnimalsRolled) {
   join(200);
   waitForBetting();
+  // Its free seats stay in sight of a seated player.
+  EXPECT_TRUE(room().seats().isSelfSeated());
+  EXPECT_EQ(std::ranges::count_if(room().seats().views(), [](const auto* seat) { return seat->isVisible(); }), 9);
   table().loadDice({2, 4, 6});
   player.tap("dice.chip.1");
   bet({4, 0});

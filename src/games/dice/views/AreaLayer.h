@@ -4,6 +4,7 @@
 #include <map>
 
 #include "games/dice/Variant.h"
+#include "protocol/messages/Dice.h"
 
 namespace dice {
 
@@ -15,7 +16,7 @@ class AreaLayer : public room::Node {
     const Variant* variant = nullptr;
     // A tap on an area: true when it was taken for a bet, false to let it through to what lies below.
     std::function<bool(rules::dice::Bet)> onTap;
-    // Where the own stakes go: above the chips, at the screen's centre like this layer.
+    // Where the own stakes and the rate badges go: above the chips, at the screen's centre like this layer.
     room::Node* stakes = nullptr;
   };
 
@@ -26,12 +27,16 @@ class AreaLayer : public room::Node {
   // Lit for a moment, then a blink; an area listed twice blinks once.
   void light(const std::vector<rules::dice::Bet>& won);
   void stopLights();
+  // The own winning bets that paid 2, 3, 5 or 7 times the stake (fish-prawn-crab also 11) show their rate.
+  void showRates(const std::vector<protocol::dice::SettledBet>& own);
+  void hideRates();
 
  private:
   struct Spot {
     const rules::dice::Area* area = nullptr;
     room::Node* box = nullptr;
     room::Node* light = nullptr;
+    room::Sprite* badge = nullptr;
     room::Node* stake = nullptr;
     room::Label* stakeText = nullptr;
   };

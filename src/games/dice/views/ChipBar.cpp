@@ -1,5 +1,6 @@
 #include "games/dice/views/ChipBar.h"
 
+#include "app/MoneyUtil.h"
 #include "app/Services.h"
 #include "app/player/PlayerManager.h"
 #include "base/Text.h"
@@ -13,6 +14,11 @@
 
 namespace dice {
 namespace {
+
+constexpr std::string_view kCrabBar = "image/yxxroom/bottom_bg.png";
+constexpr Vec2 kCrabBarAt{-640, 64};  // from the bottom right
+constexpr Vec2 kCrabRingLift{0, 6};
+constexpr std::int64_t kPlainChip = 3000;
 
 using namespace engine::actions;
 using room::Label;
@@ -42,6 +48,9 @@ ChipBar::ChipBar(const Options& options)
              onRepeat();
            }})) {
   ring_.setZ(-1);
+  setUpdating(true);
+  if (variant_.rules == rules::dice::Variant::FishPrawnCrab)
+    add<Sprite>({.at = fromBottomRight(kCrabBarAt), .z = -2, .name = "dice.bar"}, kCrabBar);
   for (std::size_t index = 0; index < buttons_.size(); ++index) {
     ChipButton& button = buttons_[index];
     button.node = &add<Sprite>(
@@ -76,7 +85,10 @@ ChipBar::ChipBar(const Options& options)
 void ChipBar::setChips(std::span<const std::int64_t> values) {
   for (std::size_t index = 0; index < buttons_.size() && index < values.size(); ++index) {
     buttons_[index].value = values[index];
-    buttons_[index].label->setText(room::amountText(values[index]));
+    // The 3000 chip's face carries its value.
+    const bool plain = values[index] == kPlainChip && !room::isGoldRoom();
+    buttons_[index].label->setText(plain ? ""
+                                         : app::MoneyUtil::splitMoneyFormat(app::MoneyUtil::formatGold(values[index])));
     buttons_[index].node->setTag(static_cast<int>(index));
   }
 }
@@ -87,13 +99,19 @@ Vec2 ChipBar::selectedPoint() const { return buttons_[selected_].node->position(
 
 void ChipBar::select(std::size_t index) {
   selected_ = std::min(index, buttons_.size() - 1);
-  ring_.setPosition(buttons_[selected_].node->position());
+  ring_.setPosition(buttons_[selected_].node->position() +
+                    (variant_.rules == rules::dice::Variant::FishPrawnCrab ? kCrabRingLift : Vec2{}));
 }
 
 void ChipBar::setRepeatEnabled(bool enabled) { repeat_.setButtonEnabled(enabled); }
 
 void ChipBar::setBalance(std::int64_t balance) {
+  shownBalance_ = balance;
   if (balance_) balance_->setText(room::amountText(balance));
+}
+
+void ChipBar::update(base::Seconds) {
+  if (balance_ && room::tableBalance() != shownBalance_) setBalance(room::tableBalance());
 }
 
 }  // namespace dice

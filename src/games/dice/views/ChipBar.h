@@ -29,9 +29,12 @@ class ChipBar : public room::Node {
   Vec2 selectedPoint() const;
   void select(std::size_t index);
   void setRepeatEnabled(bool enabled);
+  // It follows the table balance, whoever writes it: a bet, a settlement, a refresh, a purchase or a prop.
   void setBalance(std::int64_t balance);
 
  private:
+  void update(base::Seconds elapsed) override;
+
   struct ChipButton {
     room::Node* node = nullptr;
     room::Label* label = nullptr;
@@ -44,6 +47,7 @@ class ChipBar : public room::Node {
   ui::UIButton& repeat_;
   room::Label* balance_ = nullptr;
   std::size_t selected_ = 0;
+  std::int64_t shownBalance_ = -1;
 };
 
 }  // namespace dice

@@ -24,11 +24,14 @@ using room::Sprite;
 using rules::dice::ChipKind;
 
 // Chip faces by value; another value shows the first face.
-constexpr std::pair<std::int64_t, int> kFaces[] = {{1, 1},    {2, 2},    {4, 3},     {5, 4},       {10, 5},
-                                                   {20, 6},   {40, 7},   {50, 8},    {100, 9},     {200, 10},
-                                                   {400, 11}, {500, 12}, {1000, 13}, {5000, 5000}, {10000, 10000}};
+constexpr std::pair<std::int64_t, int> kFaces[] = {
+    {1, 1},   {2, 2},    {4, 3},    {5, 4},    {10, 5},    {20, 6},    {40, 7},      {50, 8},
+    {100, 9}, {200, 10}, {400, 11}, {500, 12}, {1000, 13}, {3000, 14}, {5000, 5000}, {10000, 10000}};
+// Faces that carry their value in the picture.
+constexpr std::int64_t kPlainFaces[] = {3000, 5000, 10000};
 constexpr std::int64_t kBigPayoutPieces[] = {10'000, 5'000};
-constexpr int kMostOfAPiece = 10;  // as the split draws at most ten chips of a value
+// As many big pieces as fit, within reason: a wild amount must not flood the table.
+constexpr std::int64_t kMostOfAPiece = 50;
 constexpr float kChipScale = 50.f / 54.f;
 constexpr int kMostToTheBanker = 20, kMostHomeHiLo = 10, kMostHomeCrabs = 20;
 constexpr base::Seconds kBetFlight = 0.3s, kEachLater = 0.003s;
@@ -38,7 +41,7 @@ constexpr int kBankerScatter = 20;
 constexpr std::string_view kCrabTipChip = "image/yxxroom/dealer_chip.png";
 
 std::string faceOf(std::int64_t value) {
-  if (room::isGoldRoom()) return "#chip_13.png";
+  if (room::isGoldRoom()) return "#chip_gold.png";
   for (const auto& [chip, face] : kFaces)
     if (chip == value) return base::fill("#chip_%s.png", face);
   return "#chip_1.png";
@@ -54,6 +57,7 @@ std::string digitFrame(char c) {
 }
 
 void writeDigits(Sprite& chip, std::int64_t value) {
+  if (!room::isGoldRoom() && std::ranges::count(kPlainFaces, value) > 0) return;
   const std::string text = app::MoneyUtil::splitMoneyFormat(app::MoneyUtil::formatGold(value));
   const auto offsets = rules::dice::chipLabelOffsets(text.size());
   for (std::size_t n = 0; n < offsets.size(); ++n) {
@@ -118,7 +122,8 @@ void ChipLayer::clear() {
 }
 
 base::Seconds ChipLayer::settle(const std::vector<rules::dice::Bet>& won, const protocol::dice::GameEnd& end,
-                                std::span<const std::int64_t> chips, int rateNum, Vec2 banker, const PlaceOf& placeOf) {
+                                std::span<const std::int64_t> chips, int rateNum, Vec2 banker, Vec2 payoutsFrom,
+                                const PlaceOf& placeOf) {
   std::vector<int> winning;
   for (const rules::dice::Bet bet : won) winning.push_back(bet.tag());
   std::map<std::string, int> toTheBanker;
@@ -140,8 +145,8 @@ base::Seconds ChipLayer::settle(const std::vector<rules::dice::Bet>& won, const 
   }
   if (flying > 1) qv().sound.playSound(Audio::MOVE_CHIPS);
   run(sequence(delay(kPayoutsAfter),
-               call([this, end, chipValues = std::vector(chips.begin(), chips.end()), rateNum, banker] {
-                 payout(end, chipValues, rateNum, banker);
+               call([this, end, chipValues = std::vector(chips.begin(), chips.end()), rateNum, payoutsFrom] {
+                 payout(end, chipValues, rateNum, payoutsFrom);
                }),
                delay(kHomeAfter), call([this, placeOf] { collect(placeOf); }), delay(kCleared),
                call([this] { removeAllChildren(); })));
@@ -161,7 +166,7 @@ void ChipLayer::payout(const protocol::dice::GameEnd& end, std::span<const std::
       std::vector<std::int64_t> pieces;
       for (const std::int64_t big : kBigPayoutPieces) {
         if (!hiLo) break;
-        pieces.insert(pieces.end(), std::min<std::int64_t>(net / big, kMostOfAPiece), big);
+        pieces.insert(pieces.end(), static_cast<std::size_t>(std::min(net / big, kMostOfAPiece)), big);
         net %= big;
       }
       std::vector<std::int64_t> parts;

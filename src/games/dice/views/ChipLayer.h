@@ -32,7 +32,8 @@ class ChipLayer : public room::Node {
   // The losing areas' chips go to the banker, the banker pays the winners' areas, and every chip goes home.
   // Gives how long it takes.
   base::Seconds settle(const std::vector<rules::dice::Bet>& won, const protocol::dice::GameEnd& end,
-                       std::span<const std::int64_t> chips, int rateNum, Vec2 banker, const PlaceOf& placeOf);
+                       std::span<const std::int64_t> chips, int rateNum, Vec2 banker, Vec2 payoutsFrom,
+                       const PlaceOf& placeOf);
   void clear();
 
  private:
