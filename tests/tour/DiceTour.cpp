@@ -96,6 +96,12 @@ TEST_P(DiceTour, AFishPrawnCrabTable) {
   shoot("crabs_lit");
   player.wait(3.0s);
   shoot("crabs_settlement");
+  player.tap("dice.banker.tip");
+  player.wait(0.6s);
+  shoot("crabs_tip");
+  player.tap("dice.history");
+  player.wait(0.6s);
+  shoot("crabs_history");
 }
 
 TOUR_EVERY_MARKET(DiceTour);

@@ -23,6 +23,8 @@ constexpr room::Place kOwnPlace{5};
 
 constexpr std::string_view kClockSheet = "image/diceroom/hilo_clock.sheet";
 constexpr std::string_view kCrabBanker = "image/yxxroom/dealer.png";
+constexpr std::string_view kCrabBar = "image/yxxroom/bottom_bg.png";
+constexpr Vec2 kCrabBarAt{-640, 64};                          // from the bottom right
 constexpr Vec2 kHiLoBankerAt{0, -75}, kCrabBankerAt{0, -66};  // from the top centre
 constexpr Vec2 kHiLoTipAt{-80, -56}, kCrabTipAt{-92, -58};    // from the top centre
 constexpr Vec2 kTipLands{0, -100}, kHeartAt{50, -32};         // from the top centre
@@ -118,6 +120,8 @@ DiceRoomScene::DiceRoomScene(const Variant& variant)
              seatLayout_),
       controller_(*this, variant_, {areas_, chips_, banker_, cup_, waiting_, clock_, history_, bar_, seats_}) {
   tableArt().add<room::Sprite>({.at = fromCentre({})}, variant_.areas);
+  // Fish-prawn-crab's chips stand on a bar along the bottom, under the seats.
+  if (!isHiLo(variant_)) tableArt().add<room::Sprite>({.at = fromBottomRight(kCrabBarAt)}, kCrabBar);
 }
 
 void DiceRoomScene::openRulePop() {

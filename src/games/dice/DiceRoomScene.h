@@ -24,6 +24,7 @@ class DiceRoomScene : public room::RoomScene {
   const ChipLayer& chips() const { return chips_; }
   ChipLayer& chips() { return chips_; }
   const Cup& cup() const { return cup_; }
+  const History& history() const { return history_; }
   const Seats& seats() const { return seats_; }
 
  private:

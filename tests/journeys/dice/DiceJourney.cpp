@@ -164,7 +164,12 @@ TEST_F(DiceJourney, ATipPaysTheBankerTheThirdChipAndTheHistoryListsEveryRoll) {
   waitForBetting();
   player.tap("dice.history");
   player.waitFor("dice.history.1");
-  EXPECT_EQ(player.all("dice.history.2").size(), table().history().size() > 1 ? 1u : 0u);
+  // Every roll has its row, the newest first and marked.
+  const std::size_t rolls = room().history().rolls().size();
+  EXPECT_GE(rolls, table().history().size());
+  EXPECT_TRUE(player.sees(base::fill("dice.history.%s", rolls)));
+  EXPECT_FALSE(player.sees(base::fill("dice.history.%s", rolls + 1)));
+  EXPECT_EQ(player.all("dice.history.new").size(), 1u);
 }
 
 TEST_F(DiceJourney, AWinShowsTheOwnResultAndALossAfterALossSaysSo) {

@@ -15,8 +15,6 @@
 namespace dice {
 namespace {
 
-constexpr std::string_view kCrabBar = "image/yxxroom/bottom_bg.png";
-constexpr Vec2 kCrabBarAt{-640, 64};  // from the bottom right
 constexpr Vec2 kCrabRingLift{0, 6};
 constexpr std::int64_t kPlainChip = 3000;
 
@@ -49,8 +47,6 @@ ChipBar::ChipBar(const Options& options)
            }})) {
   ring_.setZ(-1);
   setUpdating(true);
-  if (variant_.rules == rules::dice::Variant::FishPrawnCrab)
-    add<Sprite>({.at = fromBottomRight(kCrabBarAt), .z = -2, .name = "dice.bar"}, kCrabBar);
   for (std::size_t index = 0; index < buttons_.size(); ++index) {
     ChipButton& button = buttons_[index];
     button.node = &add<Sprite>(

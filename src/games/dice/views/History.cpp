@@ -8,6 +8,7 @@
 #include "engine/Sprite.h"
 #include "room/popups/SidePanel.h"
 #include "ui/UIButton.h"
+#include "ui/UIListView.h"
 
 namespace dice {
 namespace {
@@ -21,10 +22,11 @@ constexpr std::string_view kPanel = "platform/image/diceyxxroom/history_popup_bg
 constexpr std::string_view kNewest = "image/diceyxxroom/dice_item_first_bg.png";
 constexpr Vec2 kHiLoAt{-108, -48};  // from the top right corner
 constexpr Vec2 kCrabsAt{-88, 52};   // from the bottom right corner
-constexpr float kFaceGap = 49, kFaceLift = 0;
+constexpr std::string_view kCrabTitle = "image/yxxroom/history_title.png";
+constexpr std::string_view kNewMark = "image/diceyxxroom/history_new.png";
+constexpr std::string_view kElevenMark = "image/diceyxxroom/dice_11.png";
 constexpr base::Seconds kSlide = 0.3s;
-constexpr float kRowHeight = 60, kListTop = 130;
-constexpr std::size_t kRows = 10;  // that fit the panel; the table keeps more
+constexpr float kRowHeight = 60, kHiLoWidth = 220, kCrabWidth = 258, kHiLoMargin = 12;
 constexpr room::Color kSmall{102, 201, 246}, kBig{255, 255, 149}, kTitles{169, 179, 203};
 
 Vec2 homeOf(const Variant& variant) {
@@ -33,19 +35,19 @@ Vec2 homeOf(const Variant& variant) {
   return Vec2{screen.right(), 0} + kCrabsAt;
 }
 
-std::string sumWord(rules::dice::Roll roll) {
-  if (roll.sum() == 11) return "11";
-  return poker::text("DICE", roll.sum() < 11 ? "SMALL" : "BIG");
-}
+std::string sumWord(rules::dice::Roll roll) { return poker::text("DICE", roll.sum() < 11 ? "SMALL" : "BIG"); }
 
 }  // namespace
 
 History::History(const Variant& variant)
     : variant_(variant), button_(add<Sprite>({.at = homeOf(variant), .name = "dice.history"}, kButton)) {
+  // Hi-Lo's faces stand evenly above the centre; fish-prawn-crab's lean right.
+  const bool hiLo = variant.rules == rules::dice::Variant::HiLo;
+  const std::array<Vec2, 3> places =
+      hiLo ? std::array<Vec2, 3>{{{-49, 20}, {0, 20}, {49, 20}}} : std::array<Vec2, 3>{{{-48, 11}, {2, 11}, {52, 11}}};
   for (std::size_t n = 0; n < faces_.size(); ++n) {
-    faces_[n] = &button_.add<Sprite>(
-        {.at = button_.center() + Vec2{(static_cast<float>(n) - 1) * kFaceGap, kFaceLift}, .scale = 0.6f},
-        facePicture(static_cast<int>(n) + 1));
+    faces_[n] =
+        &button_.add<Sprite>({.at = button_.center() + places[n], .scale = 0.6f}, facePicture(static_cast<int>(n) + 1));
   }
   button_.setTouchHandler([this](const engine::Touch& touch) {
     if (touch.phase == engine::Touch::Phase::Ended && button_.contains(touch.point)) open();
@@ -76,33 +78,47 @@ void History::showLast() {
 }
 
 void History::open() {
-  const float away = variant_.rules == rules::dice::Variant::HiLo ? engine::screen().top() + 60 : -60;
+  const bool hiLo = variant_.rules == rules::dice::Variant::HiLo;
+  const float away = hiLo ? engine::screen().top() + 60 : -homeOf(variant_).y;
   button_.stopAllActions();
   button_.run(sequence(moveTo(kSlide, {homeOf(variant_).x, away}).eased(sineOut), vanish()));
-  auto& panel = ui::show<room::SidePanel>(room::SidePanel::Options{
-      .name = "dice.historyPanel", .background = kPanel, .onClosing = [self = presence(), this] {
-        if (self.alive()) comeBack();
-      }});
-  panel.add<Label>({.at = {-75 * 1.f, 360 - 80}}, poker::text("DICE", "SUM"),
-                   engine::LabelStyle{.size = 20, .color = kTitles});
-  panel.add<Label>({.at = {25, 360 - 80}}, poker::text("DICE", "POINTS"),
-                   engine::LabelStyle{.size = 20, .color = kTitles});
+  auto& panel = ui::show<room::SidePanel>(room::SidePanel::Options{.name = "dice.historyPanel",
+                                                                   .width = hiLo ? kHiLoWidth : kCrabWidth,
+                                                                   .background = kPanel,
+                                                                   .margin = hiLo ? kHiLoMargin : 0,
+                                                                   .onClosing = [self = presence(), this] {
+                                                                     if (self.alive()) comeBack();
+                                                                   }});
+  const float top = engine::kDesignHeight / 2;
+  if (hiLo) {
+    panel.add<Label>({.at = {-75, top - 80}}, poker::text("DICE", "SUM"),
+                     engine::LabelStyle{.size = 20, .color = kTitles});
+    panel.add<Label>({.at = {25, top - 80}}, poker::text("DICE", "POINTS"),
+                     engine::LabelStyle{.size = 20, .color = kTitles});
+  } else {
+    panel.add<Sprite>({.at = {0, top - 55}}, kCrabTitle);
+  }
+  const room::Size list = hiLo ? room::Size{kHiLoWidth, 600} : room::Size{kCrabWidth, 640};
+  auto& rows = panel.add<ui::UIListView>(
+      {.at = {0, hiLo ? -35.f : top - 87 - list.height / 2}, .name = "dice.history.list"}, list);
   std::vector<rules::dice::Roll> newestFirst(rolls_.rbegin(), rolls_.rend());
   if (newestFirst.empty()) newestFirst.push_back({1, 2, 3});
-  for (std::size_t row = 0; row < newestFirst.size() && row < kRows; ++row) {
-    const rules::dice::Roll roll = newestFirst[row];
-    const float y = 360 - kListTop - kRowHeight * static_cast<float>(row);
-    if (row == 0) panel.add<Sprite>({.at = {0, y}}, kNewest);
-    const bool eleven = roll.sum() == 11;
-    panel.add<Label>({.at = {-75, y}, .name = base::fill("dice.history.%s", row + 1)}, sumWord(roll),
-                     engine::LabelStyle{.size = 22,
-                                        .color = eleven            ? room::Color{255, 210, 82}
-                                                 : roll.sum() < 11 ? kSmall
-                                                                   : kBig,
-                                        .bold = true,
-                                        .maxWidth = 64});
+  const std::array<float, 3> faceX = hiLo ? std::array{86.f, 136.f, 186.f} : std::array{80.f, 140.f, 200.f};
+  for (std::size_t n = 0; n < newestFirst.size(); ++n) {
+    const rules::dice::Roll roll = newestFirst[n];
+    room::Node& row = rows.addRow({list.width, kRowHeight}, base::fill("dice.history.%s", n + 1));
+    if (n == 0 && hiLo) row.add<Sprite>({.at = {list.width / 2, kRowHeight / 2}}, kNewest);
+    if (n == 0) row.add<Sprite>({.at = {24, kRowHeight - 10}, .z = 2, .name = "dice.history.new"}, kNewMark);
+    if (hiLo && roll.sum() == 11) {
+      row.add<Sprite>({.at = {35, kRowHeight / 2}}, kElevenMark);
+    } else if (hiLo) {
+      row.add<Label>(
+          {.at = {35, kRowHeight / 2}}, sumWord(roll),
+          engine::LabelStyle{.size = 22, .color = roll.sum() < 11 ? kSmall : kBig, .bold = true, .maxWidth = 64});
+    }
     const int faces[] = {roll.p1, roll.p2, roll.p3};
-    for (int n = 0; n < 3; ++n) panel.add<Sprite>({.at = {-24.f + 50.f * n, y}, .scale = 0.62f}, facePicture(faces[n]));
+    for (std::size_t face = 0; face < faceX.size(); ++face)
+      row.add<Sprite>({.at = {faceX[face], kRowHeight / 2}, .scale = 0.62f}, facePicture(faces[face]));
   }
 }
 
