@@ -1,8 +1,10 @@
 #include "app/SignedIn.h"
 #include "engine/Label.h"
 #include "engine/Sheet.h"
+#include "engine/drawing/PictureData.h"
 #include "room/anim/Banner.h"
 #include "room/table/BettingClock.h"
+#include "room/table/StampedPicture.h"
 #include "ui/Audio.h"
 
 namespace room {
@@ -62,6 +64,26 @@ TEST_F(BankerTable, BannersGoByThemselves) {
     player.wait(Banner::kShown);
     EXPECT_EQ(stage().find("banner"), nullptr);
   }
+}
+
+TEST_F(BankerTable, AStampLandsWhereItIsPutWithTheBottomUp) {
+  const engine::Sheet chips("image/diceyxxroom/chips.sheet");
+  const Picture face("#chip_1.png"), digit("#chip_07.png");
+  // Low on the face, left of the centre.
+  const Vec2 at{face.size().width / 2 - 8, face.size().height / 2 - 12};
+  const Picture chip = stamped(face, {{digit, at}});
+  EXPECT_EQ(chip.size(), face.size());
+  EXPECT_EQ(stamped(face, {{digit, at}}), chip);  // painted once
+  const platform::Bitmap plain = face.data()->paint(), marked = chip.data()->paint();
+  ASSERT_EQ(plain.size(), marked.size());
+  const float density = static_cast<float>(plain.width) / face.size().width;
+  std::size_t changedBelow = 0, changedAbove = 0;
+  for (int y = 0; y < plain.height; ++y)
+    for (int x = 0; x < plain.width; ++x)
+      if (plain.at(x, y) != marked.at(x, y)) ++(y > plain.height / 2 ? changedBelow : changedAbove);
+  EXPECT_GT(changedBelow, changedAbove);
+  EXPECT_NE(marked.at(static_cast<int>(at.x * density), static_cast<int>((face.size().height - at.y) * density)),
+            plain.at(static_cast<int>(at.x * density), static_cast<int>((face.size().height - at.y) * density)));
 }
 
 }  // namespace

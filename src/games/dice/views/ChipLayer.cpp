@@ -11,6 +11,7 @@
 #include "engine/Services.h"
 #include "engine/Sprite.h"
 #include "room/TableBalance.h"
+#include "room/table/StampedPicture.h"
 #include "rules/DiceChips.h"
 #include "rules/DiceLanding.h"
 #include "ui/Audio.h"
@@ -56,14 +57,19 @@ std::string digitFrame(char c) {
   return {};
 }
 
-void writeDigits(Sprite& chip, std::int64_t value) {
-  if (!room::isGoldRoom() && std::ranges::count(kPlainFaces, value) > 0) return;
+// The face with its digits laid on it, as one picture, so that a chip is one node however many lie on the table.
+room::Picture chipPicture(std::int64_t value) {
+  const room::Picture face(faceOf(value));
+  if (!room::isGoldRoom() && std::ranges::count(kPlainFaces, value) > 0) return face;
   const std::string text = app::MoneyUtil::splitMoneyFormat(app::MoneyUtil::formatGold(value));
   const auto offsets = rules::dice::chipLabelOffsets(text.size());
+  std::vector<room::Stamp> digits;
   for (std::size_t n = 0; n < offsets.size(); ++n) {
     const std::string frame = digitFrame(text[n]);
-    if (!frame.empty()) chip.add<Sprite>({.at = chip.center() + Vec2{offsets[n] * 1.f, 0}}, frame);
+    if (!frame.empty())
+      digits.push_back({room::Picture(frame), {face.size().width / 2 + offsets[n], face.size().height / 2}});
   }
+  return room::stamped(face, digits);
 }
 
 }  // namespace
@@ -72,7 +78,7 @@ ChipLayer::ChipLayer(const Variant& variant) : variant_(variant) {}
 
 void ChipLayer::dressTip(Node& tip, std::int64_t amount, const Variant& variant) {
   if (variant.rules == rules::dice::Variant::HiLo) {
-    writeDigits(tip.add<Sprite>({.scale = kChipScale}, faceOf(amount)), amount);
+    tip.add<Sprite>({.scale = kChipScale}, chipPicture(amount));
     return;
   }
   Sprite& chip = tip.add<Sprite>({}, kCrabTipChip);
@@ -80,9 +86,10 @@ void ChipLayer::dressTip(Node& tip, std::int64_t amount, const Variant& variant)
 }
 
 Node& ChipLayer::addChip(std::int64_t value, rules::dice::Bet bet, int uid) {
-  Sprite& chip = add<Sprite>({.scale = kChipScale, .name = base::fill("%s", bet.tag())}, faceOf(value));
+  auto [known, isNew] = pictures_.try_emplace(value);
+  if (isNew) known->second = chipPicture(value);
+  Sprite& chip = add<Sprite>({.scale = kChipScale, .name = base::fill("%s", bet.tag())}, known->second);
   chip.setTag(uid);
-  writeDigits(chip, value);
   return chip;
 }
 

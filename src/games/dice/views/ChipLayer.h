@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <vector>
@@ -44,6 +45,7 @@ class ChipLayer : public room::Node {
 
   const Variant& variant_;
   int flights_ = 0;
+  std::map<std::int64_t, room::Picture> pictures_;  // by value, as this room's chips look
 };
 
 }  // namespace dice
