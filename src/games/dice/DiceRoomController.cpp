@@ -6,6 +6,7 @@
 #include "app/MyApp.h"
 #include "app/Services.h"
 #include "app/net/GameSocket.h"
+#include "engine/Services.h"
 #include "games/dice/views/AreaLayer.h"
 #include "games/dice/views/ChipBar.h"
 #include "games/dice/views/ChipLayer.h"
@@ -32,7 +33,9 @@ constexpr base::Seconds kSettleAfterLight = 2.5s, kStakesClearedAfter = 1.3s;
 constexpr Vec2 kBankerAt{0, -100};    // from the top centre
 constexpr Vec2 kPayoutsFrom{0, -66};  // from the top centre
 constexpr Vec2 kAmountRise{0, 40};    // a seat's rising amount starts above its centre
-constexpr int kMostDoublings = 8;     // a sane amount doubled this often still fits
+constexpr Vec2 kAmountBelow{0, -110};  // or, at the top of the screen, below its plate
+constexpr float kAmountRoom = 60;
+constexpr int kMostDoublings = 8;  // a sane amount doubled this often still fits
 constexpr base::Seconds kOwnResultShown = 5s;
 constexpr int kOverlayZ = 90;  // over the table, under the room's effects
 constexpr int kElevenType = 12, kElevenSum = 11;
@@ -290,7 +293,9 @@ void DiceRoomController::finish(bool animated) {
     // Hi-Lo shows the own result in its overlay; fish-prawn-crab rises it at the seat with a sound.
     if (own && variant_.hasOverlay) continue;
     if (own && net != 0) qv().sound.playSound(net > 0 ? Audio::WIN : Audio::LOSE);
-    scene_.effects().playAddMoney(net, seat->pointAt() + kAmountRise);
+    // The top row's amounts would rise off the screen: they rise from below the seat there.
+    const bool nearTheTop = seat->pointAt().y + kAmountRise.y + kAmountRoom > engine::screen().top();
+    scene_.effects().playAddMoney(net, seat->pointAt() + (nearTheTop ? kAmountBelow : kAmountRise));
     if (!own && net > 0 && variant_.hasStreaks) seat->playWinnerGlow();
   }
   if (variant_.hasStreaks) showFires(animated);

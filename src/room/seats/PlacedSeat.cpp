@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "engine/Actions.h"
+#include "engine/Particles.h"
 #include "engine/Sprite.h"
 #include "room/seats/AmountPlate.h"
 
@@ -15,6 +16,9 @@ constexpr std::string_view kFires[] = {"image/diceyxxroom/fire_small.png", "imag
 constexpr float kFlameScales[] = {0.4f, 0.6f, 0.8f};
 constexpr int kFirstFire = 2, kLastFire = 4, kFireTimer = 11;
 constexpr base::Seconds kFlicker = 0.25s, kGlowHalf = 1s;
+constexpr std::string_view kGlowStars = "image/pokdengroom/star.particles";
+constexpr std::string_view kGlowSparks = "image/pokdengroom/winner_partical.particles";
+constexpr std::string_view kGlowLight = "image/pokdengroom/result_light.particles";
 
 }  // namespace
 
@@ -54,6 +58,9 @@ void PlacedSeat::playWinnerGlow() {
   const float scale = isOwn() ? layout_.ownGlowScale : 1;
   add<Sprite>({.scale = scale, .z = -1}, layout_.glow)
       .run(sequence(rotateTo(kGlowHalf, 180), rotateTo(kGlowHalf, 359.9f), removeSelf()));
+  // Stars and sparks at the centre, a light below it.
+  for (const auto& [effect, at] : {std::pair{kGlowStars, Vec2{}}, {kGlowSparks, Vec2{}}, {kGlowLight, Vec2{0, -40}}})
+    add<engine::Particles>({.at = at, .z = 7}, effect).removeWhenDone();
 }
 
 }  // namespace room
