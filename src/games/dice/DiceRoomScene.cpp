@@ -9,7 +9,7 @@
 namespace dice {
 namespace {
 
-constexpr float kRulesWidth = 880;
+constexpr float kRulesWidth = 880, kCrabRulesWidth = 884;
 constexpr std::string_view kRules = "platform/image/diceyxxroom/rule_content.png";
 constexpr std::string_view kCrabRules = "platform/image/yxxroom/yxx_rule.png";
 constexpr Vec2 kHiLoClockAt{193, 175}, kCrabsClockAt{177, 231};  // from the centre
@@ -131,7 +131,7 @@ DiceRoomScene::DiceRoomScene(const Variant& variant)
 }
 
 void DiceRoomScene::openRulePop() {
-  ui::show<ui::RulePopup>(variant_.rules == rules::dice::Variant::HiLo ? kRules : kCrabRules, kRulesWidth);
+  ui::show<ui::RulePopup>(isHiLo(variant_) ? kRules : kCrabRules, isHiLo(variant_) ? kRulesWidth : kCrabRulesWidth);
 }
 
 }  // namespace dice

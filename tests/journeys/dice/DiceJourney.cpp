@@ -104,10 +104,13 @@ TEST_F(DiceJourney, TheRepeatPlacesTheLastRoundsBetsOnceAndOnlyThen) {
   EXPECT_EQ(server.game.received<protocol::dice::Rebet>().size(), 1u);
 }
 
-TEST_F(DiceJourney, ARefreshedBalanceShowsInTheChipBar) {
+TEST_F(DiceJourney, ARefreshedBalanceShowsInTheChipBarWhichOpensTheShop) {
   join(600);
   server.game.send(account().uid, protocol::RefreshMoney{.money = 77'000, .gold = account().gold});
   player.waitUntil([&] { return player.reads("dice.balance") == room::amountText(77'000); });
+  // The balance is also the way to the shop.
+  player.tap("dice.moneyBox");
+  player.waitFor("shop.goods");
 }
 
 TEST_F(DiceJourney, AGoldTableLeavesTheChipsAlone) {

@@ -1,6 +1,7 @@
 #include "games/dice/views/ChipBar.h"
 
 #include "app/MoneyUtil.h"
+#include "app/Routes.h"
 #include "app/Services.h"
 #include "app/player/PlayerManager.h"
 #include "base/Text.h"
@@ -9,6 +10,7 @@
 #include "engine/NineSlice.h"
 #include "engine/Sprite.h"
 #include "room/TableBalance.h"
+#include "ui/PressTint.h"
 #include "ui/Res.h"
 #include "ui/UIButton.h"
 
@@ -56,10 +58,12 @@ ChipBar::ChipBar(const Options& options)
         {.at = button.node->center() + Vec2{0, 2}}, "",
         engine::LabelStyle{.size = 24, .bold = true, .maxWidth = 70, .outline = engine::TextOutline{}});
     button.node->setTouchHandler([this, index, &node = *button.node](const engine::Touch& touch) {
+      // Fish-prawn-crab takes the chip only on a click that ends on it; the pressed chip shrinks a little.
+      const bool crab = variant_.rules == rules::dice::Variant::FishPrawnCrab;
       if (touch.phase == engine::Touch::Phase::Began) node.run(scaleTo(kPress, kPressed));
       if (touch.phase == engine::Touch::Phase::Ended || touch.phase == engine::Touch::Phase::Cancelled) {
         node.run(scaleTo(kPress, 1));
-        select(index);
+        if (!crab || (touch.phase == engine::Touch::Phase::Ended && node.contains(touch.point))) select(index);
       }
       return true;
     });
@@ -73,7 +77,11 @@ ChipBar::ChipBar(const Options& options)
     box.add<Sprite>({.at = {18, box.height() / 2 - 2}},
                     room::isGoldRoom() ? Res::Common_gold_icon : Res::Hall_top_coin_new);
     balance_ = &box.add<Label>({.at = {40, box.height() / 2}, .anchor = {0, 0.5f}, .name = "dice.balance"}, "",
-                               engine::LabelStyle{.size = 26, .maxWidth = 134});
+                               engine::LabelStyle{.size = 28, .maxWidth = 112});
+    // The balance opens the shop, and says so with a plus.
+    box.add<Sprite>({.at = {box.width() - 18, box.height() / 2}}, Res::Hall_top_coin_add);
+    box.setName("dice.moneyBox");
+    ui::onTapWithTint(box, [] { qv().routes.openShop(); });
   }
   select(0);
 }
