@@ -239,6 +239,28 @@ TEST_F(DiceJourney, TwoWinsInARowLightTheOwnFire) {
   EXPECT_FALSE(own.isFireShown());
 }
 
+TEST_F(DiceJourney, EachTableIsReachedFromItsLobbyInTheHallAndItsHistoryClosesAgain) {
+  player.tap("rooms.dice");
+  player.tap("lobby.quick");
+  player.waitFor("dice.chip.1");
+  EXPECT_EQ(room().variant().gameId, 600);
+  player.tap("room.menu");
+  player.tap("menu.back");
+  player.tap("lobby.back");
+  player.tap("rooms.yxx");
+  player.tap("lobby.level.1");
+  player.waitFor("dice.chip.1");
+  EXPECT_EQ(room().variant().gameId, 200);
+  const engine::Vec2 home = player.waitFor("dice.history").position();
+  player.tap("dice.history");
+  player.waitFor("dice.history.1");
+  player.wait(0.5s);
+  player.tapAt({100, 360});
+  player.waitUntil([&] { return !player.sees("dice.history.1"); });
+  player.wait(0.5s);
+  EXPECT_EQ(player.waitFor("dice.history").position(), home);
+}
+
 TEST_F(DiceJourney, FishPrawnCrabBetsOnAClickAndPaysTheAnimalsRolled) {
   join(200);
   waitForBetting();
