@@ -30,9 +30,9 @@ namespace messages = protocol::dice;
 using room::ownUid;
 
 constexpr base::Seconds kSettleAfterLight = 2.5s, kStakesClearedAfter = 1.3s;
-constexpr Vec2 kBankerAt{0, -100};    // from the top centre
-constexpr Vec2 kPayoutsFrom{0, -66};  // from the top centre
-constexpr Vec2 kAmountRise{0, 40};    // a seat's rising amount starts above its centre
+constexpr Vec2 kBankerAt{0, -100};     // from the top centre
+constexpr Vec2 kPayoutsFrom{0, -66};   // from the top centre
+constexpr Vec2 kAmountRise{0, 40};     // a seat's rising amount starts above its centre
 constexpr Vec2 kAmountBelow{0, -110};  // or, at the top of the screen, below its plate
 constexpr float kAmountRoom = 60;
 constexpr int kMostDoublings = 8;  // a sane amount doubled this often still fits
@@ -114,6 +114,12 @@ void DiceRoomController::tip() {
 void DiceRoomController::onSatDown(int uid, room::SeatView&) {
   if (variant_.hasStreaks) streaks_.forget(uid);
   if (uid == ownUid()) views_.bar.setVisible(true);
+}
+
+// A refreshed record (a purchase, a gift) shows at the own seat too; the chip bar follows the table balance itself.
+void DiceRoomController::userinfoUpdate() {
+  RoomController::userinfoUpdate();
+  if (views_.seats.isSelfSeated()) views_.seats.updateMoney(ownUid(), room::tableBalance());
 }
 
 void DiceRoomController::onStoodUp(int uid) {

@@ -56,6 +56,7 @@ class DiceRoomController : public room::RoomController {
 
  private:
   void onSatDown(int uid, room::SeatView& view) override;
+  void userinfoUpdate() override;
   void onStoodUp(int uid) override;
 
   void enterGame(const protocol::dice::LoginReply& reply);

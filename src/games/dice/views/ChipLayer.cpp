@@ -58,8 +58,14 @@ std::string digitFrame(char c) {
 }
 
 // The face with its digits laid on it, as one picture, so that a chip is one node however many lie on the table.
-room::Picture chipPicture(std::int64_t value) {
-  const room::Picture face(faceOf(value));
+// Fish-prawn-crab tells its chips apart by the room chip they equal, in the room's order.
+room::Picture chipPicture(std::int64_t value, std::span<const std::int64_t> crabChips = {}) {
+  std::string faceName = faceOf(value);
+  if (!crabChips.empty()) {
+    const auto found = std::ranges::find(crabChips, value);
+    faceName = base::fill("#chip_%s.png", found == crabChips.end() ? 1 : found - crabChips.begin() + 1);
+  }
+  const room::Picture face(faceName);
   if (!room::isGoldRoom() && std::ranges::count(kPlainFaces, value) > 0) return face;
   const std::string text = app::MoneyUtil::splitMoneyFormat(app::MoneyUtil::formatGold(value));
   const auto offsets = rules::dice::chipLabelOffsets(text.size());
@@ -76,6 +82,12 @@ room::Picture chipPicture(std::int64_t value) {
 
 ChipLayer::ChipLayer(const Variant& variant) : variant_(variant) {}
 
+void ChipLayer::knowRoomChips(std::span<const std::int64_t> chips) {
+  if (std::ranges::equal(chips, roomChips_)) return;
+  roomChips_.assign(chips.begin(), chips.end());
+  pictures_.clear();
+}
+
 void ChipLayer::dressTip(Node& tip, std::int64_t amount, const Variant& variant) {
   if (variant.rules == rules::dice::Variant::HiLo) {
     tip.add<Sprite>({.scale = kChipScale}, chipPicture(amount));
@@ -87,7 +99,11 @@ void ChipLayer::dressTip(Node& tip, std::int64_t amount, const Variant& variant)
 
 Node& ChipLayer::addChip(std::int64_t value, rules::dice::Bet bet, int uid) {
   auto [known, isNew] = pictures_.try_emplace(value);
-  if (isNew) known->second = chipPicture(value);
+  if (isNew) {
+    const bool crab = variant_.rules == rules::dice::Variant::FishPrawnCrab;
+    known->second =
+        chipPicture(value, crab ? std::span<const std::int64_t>(roomChips_) : std::span<const std::int64_t>{});
+  }
   Sprite& chip = add<Sprite>({.scale = kChipScale, .name = base::fill("%s", bet.tag())}, known->second);
   chip.setTag(uid);
   return chip;
@@ -104,6 +120,7 @@ void ChipLayer::place(const PlacedBet& placed, Vec2 from, std::span<const std::i
                       Motion motion) {
   const rules::dice::Area* area = rules::dice::findArea(variant_.rules, placed.bet);
   if (!area) return;
+  knowRoomChips(chips);
   if (motion == Motion::animated) qv().sound.playSound(Audio::Effects::CHIP_ON_TABLE);
   for (const rules::dice::DiceChip& part : rules::dice::splitDiceChips(placed.money, chips, rateNum)) {
     for (int n = 0; n < part.num; ++n) {
@@ -162,6 +179,7 @@ base::Seconds ChipLayer::settle(const std::vector<rules::dice::Bet>& won, const 
 
 void ChipLayer::payout(const protocol::dice::GameEnd& end, std::span<const std::int64_t> chips, int rateNum,
                        Vec2 banker) {
+  knowRoomChips(chips);
   int flying = 0;
   const bool hiLo = variant_.rules == rules::dice::Variant::HiLo;
   for (const protocol::dice::Outcome& outcome : end.user) {

@@ -45,7 +45,10 @@ class ChipLayer : public room::Node {
 
   const Variant& variant_;
   int flights_ = 0;
+  void knowRoomChips(std::span<const std::int64_t> chips);
+
   std::map<std::int64_t, room::Picture> pictures_;  // by value, as this room's chips look
+  std::vector<std::int64_t> roomChips_;
 };
 
 }  // namespace dice
