@@ -25,8 +25,18 @@ using room::Label;
 using room::Node;
 using room::Sprite;
 
-constexpr std::string_view kChipFace = "image/diceyxxroom/chip_button.png",
-                           kGoldChipFace = "image/diceyxxroom/chip_gold.png";
+constexpr std::string_view kGoldChipFace = "image/diceyxxroom/chip_gold.png";
+// Button faces by value, as the table's chips; another value shows the first face.
+constexpr std::pair<std::int64_t, int> kFaces[] = {{1, 1},    {2, 2},    {4, 3},     {5, 4},    {10, 5},
+                                                   {20, 6},   {40, 7},   {50, 8},    {100, 9},  {200, 10},
+                                                   {400, 11}, {500, 12}, {1000, 13}, {3000, 14}};
+
+std::string buttonFace(std::int64_t value) {
+  if (room::isGoldRoom()) return std::string(kGoldChipFace);
+  for (const auto& [chip, face] : kFaces)
+    if (chip == value) return base::fill("image/diceyxxroom/chip_button_%s.png", face);
+  return "image/diceyxxroom/chip_button_1.png";
+}
 constexpr std::string_view kRing = "image/diceyxxroom/chip_selected.png";
 constexpr std::string_view kRepeat = "platform/image/diceyxxroom/dice_rebet_n.png",
                            kRepeatOff = "platform/image/diceyxxroom/dice_rebet_d.png";
@@ -53,7 +63,7 @@ ChipBar::ChipBar(const Options& options)
     ChipButton& button = buttons_[index];
     button.node = &add<Sprite>(
         {.at = fromBottomRight(variant_.chipButtons[index]), .name = base::fill("dice.chip.%s", index + 1)},
-        room::isGoldRoom() ? kGoldChipFace : kChipFace);
+        buttonFace(0));
     button.label = &button.node->add<Label>(
         {.at = button.node->center() + Vec2{0, 2}}, "",
         engine::LabelStyle{.size = 24, .bold = true, .maxWidth = 70, .outline = engine::TextOutline{}});
@@ -89,6 +99,7 @@ ChipBar::ChipBar(const Options& options)
 void ChipBar::setChips(std::span<const std::int64_t> values) {
   for (std::size_t index = 0; index < buttons_.size() && index < values.size(); ++index) {
     buttons_[index].value = values[index];
+    static_cast<Sprite*>(buttons_[index].node)->setPicture(buttonFace(values[index]));
     // The 3000 chip's face carries its value.
     const bool plain = values[index] == kPlainChip && !room::isGoldRoom();
     buttons_[index].label->setText(plain ? ""
