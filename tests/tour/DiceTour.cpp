@@ -78,7 +78,8 @@ TEST_P(DiceTour, TipsAndAGoldTableBetweenRounds) {
   server.accounts.newest().gold = 50'000;
   join(10600);
   waitForState(State::waiting);
-  player.wait(8s);
+  player.waitFor("dice.waiting", 20s);
+  player.wait(0.8s);
   shoot("dice_gold_waiting");
 }
 

@@ -12,6 +12,7 @@
 #include "games/dice/views/ChipLayer.h"
 #include "games/dice/views/Cup.h"
 #include "games/dice/views/History.h"
+#include "games/dice/views/WaitingDisplay.h"
 #include "protocol/messages/Connection.h"
 #include "room/RoomScene.h"
 #include "room/TableBalance.h"
@@ -19,7 +20,6 @@
 #include "room/anim/ResultOverlay.h"
 #include "room/table/BettingClock.h"
 #include "room/table/HouseBanker.h"
-#include "room/table/WaitNotice.h"
 #include "rules/DiceChips.h"
 #include "ui/Audio.h"
 

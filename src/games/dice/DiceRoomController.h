@@ -13,13 +13,13 @@
 namespace room {
 class BettingClock;
 class HouseBanker;
-class WaitNotice;
 }  // namespace room
 
 namespace dice {
 
 class AreaLayer;
 class ChipBar;
+class WaitingDisplay;
 class ChipLayer;
 class Cup;
 class History;
@@ -31,7 +31,7 @@ struct Views {
   ChipLayer& chips;
   room::HouseBanker& banker;
   Cup& cup;
-  room::WaitNotice& waiting;
+  WaitingDisplay& waiting;
   room::BettingClock& clock;
   History& history;
   ChipBar& bar;

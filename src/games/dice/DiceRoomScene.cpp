@@ -113,7 +113,7 @@ DiceRoomScene::DiceRoomScene(const Variant& variant)
       chips_(add<ChipLayer>({.at = fromCentre({})}, variant_)),
       banker_(add<room::HouseBanker>({}, bankerOf(variant_, effects(), [this] { controller_.tip(); }))),
       cup_(add<Cup>({.z = kCupZ}, variant_)),
-      waiting_(add<room::WaitNotice>({.at = fromCentre({})}, poker::text("DICE", "WAIT_AMINUTE"))),
+      waiting_(add<WaitingDisplay>({.at = fromCentre({})}, variant_)),
       clock_(add<room::BettingClock>({.at = fromCentre(isHiLo(variant_) ? kHiLoClockAt : kCrabsClockAt)},
                                      clockOf(variant_))),
       history_(add<History>({}, variant_)),

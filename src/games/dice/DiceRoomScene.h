@@ -6,11 +6,11 @@
 #include "games/dice/views/ChipLayer.h"
 #include "games/dice/views/Cup.h"
 #include "games/dice/views/History.h"
+#include "games/dice/views/WaitingDisplay.h"
 #include "room/RoomScene.h"
 #include "room/seats/PlacedSeat.h"
 #include "room/table/BettingClock.h"
 #include "room/table/HouseBanker.h"
-#include "room/table/WaitNotice.h"
 
 namespace dice {
 
@@ -37,7 +37,7 @@ class DiceRoomScene : public room::RoomScene {
   ChipLayer& chips_;
   room::HouseBanker& banker_;
   Cup& cup_;
-  room::WaitNotice& waiting_;
+  WaitingDisplay& waiting_;
   room::BettingClock& clock_;
   History& history_;
   ChipBar& bar_;
