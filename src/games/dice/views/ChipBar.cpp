@@ -19,6 +19,7 @@ namespace {
 
 constexpr Vec2 kCrabRingLift{0, 6};
 constexpr std::int64_t kPlainChip = 3000;
+constexpr float kOffOpacity = 128;
 
 using namespace engine::actions;
 using room::Label;
@@ -51,12 +52,14 @@ constexpr float kPressed = 0.95f;
 ChipBar::ChipBar(const Options& options)
     : variant_(*options.variant),
       ring_(add<Sprite>({.name = "dice.chip.ring"}, kRing)),
-      repeat_(add<ui::UIButton>(
-          {.at = fromBottomRight(variant_.repeatButton), .name = "dice.repeat"},
-          {.normal = kRepeat, .disable = kRepeatOff, .popModel = true, .callback = [this, onRepeat = options.onRepeat] {
-             setRepeatEnabled(false);
-             onRepeat();
-           }})) {
+      repeat_(add<ui::UIButton>({.at = fromBottomRight(variant_.repeatButton), .name = "dice.repeat"},
+                                {.normal = kRepeat,
+                                 .disable = options.variant->rules == rules::dice::Variant::HiLo ? kRepeatOff : kRepeat,
+                                 .popModel = true,
+                                 .callback = [this, onRepeat = options.onRepeat] {
+                                   setRepeatEnabled(false);
+                                   onRepeat();
+                                 }})) {
   ring_.setZ(-1);
   setUpdating(true);
   for (std::size_t index = 0; index < buttons_.size(); ++index) {
@@ -118,7 +121,11 @@ void ChipBar::select(std::size_t index) {
                     (variant_.rules == rules::dice::Variant::FishPrawnCrab ? kCrabRingLift : Vec2{}));
 }
 
-void ChipBar::setRepeatEnabled(bool enabled) { repeat_.setButtonEnabled(enabled); }
+// Fish-prawn-crab's button fades to half while it cannot be used.
+void ChipBar::setRepeatEnabled(bool enabled) {
+  repeat_.setButtonEnabled(enabled);
+  if (variant_.rules == rules::dice::Variant::FishPrawnCrab) repeat_.setOpacity(enabled ? 255 : kOffOpacity);
+}
 
 void ChipBar::setBalance(std::int64_t balance) {
   shownBalance_ = balance;
