@@ -7,6 +7,7 @@
 #include "app/Services.h"
 #include "app/net/GameSocket.h"
 #include "app/player/PlayerManager.h"
+#include "engine/Services.h"
 #include "protocol/messages/SmallSlot.h"
 #include "room/RoomScene.h"
 #include "room/TableBalance.h"
@@ -20,6 +21,7 @@ namespace {
 using namespace protocol;
 
 constexpr base::Seconds kEveryFrame = 0s, kTexturePurge = 60s;
+constexpr int kMostPumpRuns = 8;
 
 }  // namespace
 
@@ -46,8 +48,22 @@ void RoomController::onEnterFrame_() {
     if (options_.family.dropsPacketsWhileAway) pump_.clear();
     return;
   }
-  if (const auto packet = pump_.tick(); packet && !routes.route(*packet)) processShared(*packet);
+  int runs = 1;
+  if (options_.pumpStep > 0s) {
+    const base::Seconds now = engine::services().clock.now();
+    if (!lastPump_) lastPump_ = now - options_.pumpStep;
+    const base::Seconds since = now - *lastPump_;
+    // A hair over, so that a step's own rounding does not lose it.
+    runs = std::min(static_cast<int>(since / options_.pumpStep + 1e-6), kMostPumpRuns);
+    *lastPump_ += runs * options_.pumpStep;
+    if (runs == kMostPumpRuns) lastPump_ = now;  // a stalled frame is not made up for
+  }
+  for (int run = 0; run < runs && scene_.isCurrentPlace(); ++run) pumpOnce();
   scene_.catchUpCover().pace(pump_.hasBacklog());
+}
+
+void RoomController::pumpOnce() {
+  if (const auto packet = pump_.tick(); packet && !routes.route(*packet)) processShared(*packet);
 }
 
 void RoomController::addFlow(Flow& flow) {

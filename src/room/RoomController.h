@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/Event.h"
 #include "core/SchedulerPool.h"
 #include "protocol/messages/Room.h"
@@ -26,6 +28,9 @@ struct ControllerOptions {
   SeatAmount amount = SeatAmount::balance;
   bool asksSlotConfig = false;  // after every login reply
   bool tellsIdleStand = true;   // says why when the server stands an idle player up
+  // How often the pump runs; none: once a frame. A table whose players bet many times a second needs it often, or it
+  // falls behind.
+  base::Seconds pumpStep{};
 };
 
 // The base of every game's controller. It paces the table's packets, offers each to the game's routes, and itself
@@ -66,6 +71,7 @@ class RoomController : public base::Lifetime {
 
  private:
   void onEnterFrame_();
+  void pumpOnce();
   void onSitReply(const protocol::SitReply& reply);
   void onOtherSat(const protocol::SatDown& sat);
   void onSelfStood(const protocol::SelfStood& stood);
@@ -86,6 +92,7 @@ class RoomController : public base::Lifetime {
   Seats& seats_;
   ControllerOptions options_;
   PacketPump pump_;
+  std::optional<base::Seconds> lastPump_;
   TableTalk talk_;
   std::vector<Flow*> flows_;
 };

@@ -15,7 +15,8 @@ enum class Variant { HiLo, FishPrawnCrab };
 struct Bet {
   int type = 0, param = 0;
 
-  constexpr int tag() const { return type * 100 + param; }
+  // Wide enough for any pair from outside; a pair that names no area may share a tag with one.
+  constexpr int tag() const { return static_cast<int>(static_cast<long long>(type) * 100 + param); }
   bool operator==(const Bet&) const = default;
 };
 

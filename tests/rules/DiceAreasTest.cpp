@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <set>
 
 namespace rules::dice {
@@ -112,6 +113,10 @@ TEST(DiceAreas, TablesHoldEveryAreaOnceWithATagOfItsOwn) {
   EXPECT_EQ(findArea(Variant::HiLo, {1, 0}), nullptr);
   EXPECT_EQ(findArea(Variant::FishPrawnCrab, {15, 1}), nullptr);
   EXPECT_EQ(findArea(Variant::HiLo, {16, 10})->name, "btn_two8");
+  // A pair from outside names nothing, however wild.
+  for (const Bet wild : {Bet{9, INT_MAX}, Bet{INT_MIN, -1}, Bet{INT_MAX, INT_MAX}}) {
+    EXPECT_EQ(findArea(Variant::HiLo, wild), nullptr);
+  }
 }
 
 TEST(DiceAreas, PayoutsReturnTheStakeWithTheAreasOddsOrNothing) {

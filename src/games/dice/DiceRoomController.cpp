@@ -29,6 +29,7 @@ namespace {
 namespace messages = protocol::dice;
 using room::ownUid;
 
+constexpr base::Seconds kPumpStep = 0.01s;  // bots bet many times a second
 constexpr base::Seconds kSettleAfterLight = 2.5s, kStakesClearedAfter = 1.3s;
 constexpr Vec2 kBankerAt{0, -100};     // from the top centre
 constexpr Vec2 kPayoutsFrom{0, -66};   // from the top centre
@@ -72,7 +73,8 @@ DiceRoomController::DiceRoomController(room::RoomScene& scene, const Variant& va
     : RoomController(scene, views.seats,
                      {.roundEnd = protocol::SVR_DICE_GAME_END,
                       .roomUpdate = variant.roomUpdate,
-                      .family = room::families::dice()}),
+                      .family = room::families::dice(),
+                      .pumpStep = kPumpStep}),
       scene_(scene),
       variant_(variant),
       views_(views) {
@@ -236,6 +238,13 @@ void DiceRoomController::onTipped(const protocol::Tipped& tipped) {
 
 void DiceRoomController::onGameEnd(const messages::GameEnd& end) {
   finishPendingRound();
+  // The balance is the server's from now on, so that a purchase during the reveal counts from it; the screen shows it
+  // when the chips are settled.
+  for (const messages::Outcome& outcome : end.user) {
+    if (outcome.uid != ownUid()) continue;
+    views_.bar.holdBalance(true);
+    room::setTableBalance(saneAmount(outcome.allmoney));
+  }
   model_.closeBetting();
   views_.clock.stop();
   views_.bar.setRepeatEnabled(false);
@@ -289,7 +298,8 @@ void DiceRoomController::finish(bool animated) {
     if (own) {
       ownWon_ = net > 0;
       net > 0 ? (++ownWins_, ownLosses_ = 0) : (ownWins_ = 0, ++ownLosses_);
-      showOwnBalance(outcome.allmoney);
+      views_.bar.holdBalance(false);
+      showOwnBalance(room::tableBalance());
       if (animated && variant_.hasOverlay && !outcome.betInfo.empty()) showOwnResult(outcome, roll);
     } else {
       views_.seats.updateMoney(outcome.uid, outcome.allmoney);

@@ -133,7 +133,7 @@ void ChipBar::setBalance(std::int64_t balance) {
 }
 
 void ChipBar::update(base::Seconds) {
-  if (balance_ && room::tableBalance() != shownBalance_) setBalance(room::tableBalance());
+  if (balance_ && !held_ && room::tableBalance() != shownBalance_) setBalance(room::tableBalance());
 }
 
 }  // namespace dice

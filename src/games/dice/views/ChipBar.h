@@ -31,6 +31,8 @@ class ChipBar : public room::Node {
   void setRepeatEnabled(bool enabled);
   // It follows the table balance, whoever writes it: a bet, a settlement, a refresh, a purchase or a prop.
   void setBalance(std::int64_t balance);
+  // While held it keeps the balance it shows, as while a round's result is being revealed.
+  void holdBalance(bool held) { held_ = held; }
 
  private:
   void update(base::Seconds elapsed) override;
@@ -48,6 +50,7 @@ class ChipBar : public room::Node {
   room::Label* balance_ = nullptr;
   std::size_t selected_ = 0;
   std::int64_t shownBalance_ = -1;
+  bool held_ = false;
 };
 
 }  // namespace dice
