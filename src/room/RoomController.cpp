@@ -21,7 +21,7 @@ namespace {
 using namespace protocol;
 
 constexpr base::Seconds kEveryFrame = 0s, kTexturePurge = 60s;
-constexpr int kMostPumpRuns = 8;
+constexpr int kMostPumpRuns = 4;
 
 }  // namespace
 

@@ -140,7 +140,8 @@ void SeatView::deal(int slot, const Deal& deal) {
   Node& piece = addPiece(*ownCards_, card, kOwnCardScale, true);
   piece.setName(base::fill("%s.piece.%s", variant_.name, slot));
   piece.setPosition(kFirstOwnCard + Vec2{kOwnCardStep * static_cast<float>(slot - 1), 0});
-  piece.setRotation(kCardTilt.at(slot - 1));
+  // Sangong holds three cards; a fourth from a lying server lies straight.
+  if (static_cast<std::size_t>(slot - 1) < kCardTilt.size()) piece.setRotation(kCardTilt[slot - 1]);
   if (slot == static_cast<int>(variant_.firstDeal) + 1)
     showLabel(*this, kOwnCardLabelAt, {ownCardBytes_, deal.firstPoints, deal.lastPoints, deal.cardType});
 }
