@@ -267,6 +267,12 @@ void DiceRoomController::settle() {
   const auto won = rules::dice::winningBets(variant_.rules, {pending_->p1, pending_->p2, pending_->p3});
   recordRoll();
   views_.areas.hideRates();
+  // A Hi-Lo table that nobody bet on ends at once: streaks, fires and the wait, no amounts or overlay.
+  if (variant_.hasOverlay && views_.chips.chipCount() == 0) {
+    finish(false);
+    views_.waiting.show();
+    return;
+  }
   const base::Seconds flights =
       views_.chips.settle(won, *pending_, chips_, rateNum_, fromTopCentre(kBankerAt) - tableCentre(),
                           fromTopCentre(kPayoutsFrom) - tableCentre(), [this](int uid) { return onTable(uid); });
