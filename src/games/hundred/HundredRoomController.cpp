@@ -1,6 +1,7 @@
 #include "games/hundred/HundredRoomController.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "app/Catalogues.h"
 #include "app/Events.h"
@@ -161,7 +162,7 @@ void HundredRoomController::enterGame(const messages::LoginReply& reply) {
                              : reply.isQueue == 1         ? room::DealerState::queued
                                                           : room::DealerState::free);
   showBankerPlace();
-  if (model_.canBet()) views_.clock.start(std::max(0, reply.leftTime - 1));
+  if (model_.canBet()) views_.clock.start(std::max(1, reply.leftTime) - 1);
   if (reply.tableStatus == kBettingWithBets) {
     for (int region = 1; region <= kRegions; ++region) {
       showBet(region, ownUid(), model_.ownOn(region), false);
@@ -198,7 +199,7 @@ void HundredRoomController::onStart(const messages::Start& start) {
   views_.regions.reset();
   model_.start(start);
   views_.pot.setAmount(start.totalPot);
-  views_.clock.start(std::max(0, start.leftTime - 1));
+  views_.clock.start(std::max(1, start.leftTime) - 1);
   qv().sound.playSound(Audio::HILO_DING);
   qv().sound.playSound(Audio::HUNDRED_START_BET);
   scene_.add<room::Banner>({.at = fromCentre({}), .z = kOverlayZ}, kStartBanner, room::Banner::Entrance::pop);
@@ -299,6 +300,8 @@ void HundredRoomController::finish(bool animated) {
 
 void HundredRoomController::showOwnResult(std::int64_t net) {
   using Kind = room::ResultOverlay::Kind;
+  // Every amount that can be shown can also be negated.
+  net = std::max(net, -std::numeric_limits<std::int64_t>::max());
   overlayChain_.renewLifetime();
   // The overlay's closing goes on with the game, unless the room cleared it or went.
   const base::Owner chain = overlayChain_;

@@ -82,7 +82,9 @@ HundredRoomScene::HundredRoomScene()
       heaps_(add<Heaps>({}, Heaps::Hooks{.turned = [this](int regionId, bool won) { regions_.setGrey(regionId, !won); },
                                          .ownResult = [this](int regionId) -> std::int64_t {
                                            const auto& own = controller_.model().ownResult();
-                                           return own ? own->deltaRegion[regionId - 1] : 0;
+                                           // A region from a lying server that is none of the four has no result.
+                                           if (!own || regionId < 1 || regionId > 4) return 0;
+                                           return own->deltaRegion[regionId - 1];
                                          }})),
       pot_(add<PotButton>({.at = fromCentre(kPotAt)}, [this] { controller_.askForPot(); })),
       clock_(add<room::BettingClock>({.at = fromCentre(kClockAt)}, clockOptions())),
