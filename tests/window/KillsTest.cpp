@@ -97,12 +97,15 @@ class Kills : public testing::TestWithParam<Case> {
     const std::string tokenBefore = hasAccount() ? account().tokenDigest : "";
     const auto signedIn = [&] { return hasAccount() && account().tokenDigest != tokenBefore; };
     RealClient client(display_, {sandbox_->url(), phone_, device_, RealClient::Build::shipped});
-    knowsItsLogin_ ? client.await("the sign-in", signedIn) : client.follow(toHall_, signedIn);
-
-    platform::SqliteStore store(storePath());
     // A client killed just after an install may fetch the patch again when it starts, so that is waited for too: a
     // patch that never comes back still fails, at the end of the wait.
     const auto patched = [&] { return phase_ != Phase::patching || installedPatches() == std::set{patch_}; };
+    // The sign-in buttons show as soon as the bootstrap answers, while the patch list is still on its way; a tap then
+    // signs in at once and the hall cuts the patch short. A player waits for the update's spinner to go.
+    if (!knowsItsLogin_) client.await("the patch", patched);
+    knowsItsLogin_ ? client.await("the sign-in", signedIn) : client.follow(toHall_, signedIn);
+
+    platform::SqliteStore store(storePath());
     client.await("the settling",
                  [&] { return store.get(Const::KEY_FIRST_TO_HALL) && openPurchases(store) == 0 && patched(); });
     EXPECT_EQ(client.stop(SIGTERM), 0) << client.errors();
