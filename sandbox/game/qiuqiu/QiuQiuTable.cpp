@@ -18,7 +18,7 @@ using namespace protocol::betting;
 using namespace protocol::qiuqiu;
 
 constexpr int kBots = 4;
-constexpr int kTurnSeconds = 15, kMissedTurnsAllowed = 2, kArrangeSeconds = 12;
+constexpr int kTurnSeconds = 15, kMissedTurnsAllowed = 2;
 constexpr int kNoTile = -1;  // in the deal of a player who has no part in the hand
 constexpr int kUnknownPoints = -1;
 constexpr int kLayoutRefused = 1;

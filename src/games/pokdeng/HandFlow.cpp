@@ -10,6 +10,7 @@
 #include "games/pokdeng/views/Felt.h"
 #include "room/TableBalance.h"
 #include "room/anim/AnimManager.h"
+#include "room/table/TableLight.h"
 #include "room/table/YouWin.h"
 #include "rules/CardPoints.h"
 #include "ui/Audio.h"
@@ -80,6 +81,7 @@ bool HandFlow::ownDealsOrWatches() const { return !views_.seats.isSelfSeated() |
 
 void HandFlow::clearTable() {
   dealing_.clearAll();
+  views_.light.hide();
   views_.felt.clear();
   views_.youWin.hide();
   for (SeatView* view : views_.seats.views()) view->clearHand();
@@ -114,6 +116,7 @@ void HandFlow::restore(const messages::LoginReply& reply) {
       clock_.start(ownUid(), time);
     }
   } else if (reply.tState == messages::kOperating && reply.operSeatId >= 0) {
+    if (time > 0s) lightTo(reply.operSeatId);
     if (const room::SeatedPlayer* player = views_.seats.findAt(reply.operSeatId)) {
       clock_.start(player->uid, time);
       if (player->uid == ownUid()) views_.bar.showOper(time);
@@ -234,7 +237,18 @@ void HandFlow::onDeal(const messages::HandCard& deal) {
   }
 }
 
+// The light swings to the seat whose turn it is, the dealer's too; to a seat with no place it points where it did.
+void HandFlow::lightTo(int seatId) {
+  const room::SeatRotation& rotation = views_.seats.rotation();
+  const std::optional<room::Seat> seat = rotation.seat(seatId);
+  if (!seat) return;
+  const Place place = rotation.placeOf(*seat);
+  if (number(place) < 0 || number(place) >= kSeats) return;
+  views_.light.pointAt(RoomViewPosition::LightAngle(place), RoomViewPosition::Lightscale(place));
+}
+
 void HandFlow::onTurn(const messages::Turn& turn) {
+  if (turn.operTime > 0) lightTo(turn.seatId);
   const room::SeatedPlayer* player = views_.seats.findAt(turn.seatId);
   if (!player) return clock_.stop();
   const base::Seconds time = windowOf(turn.operTime);
@@ -278,6 +292,7 @@ void HandFlow::onOper(const messages::OtherOper& oper) {
 
 void HandFlow::onShow(const messages::ShowCards& show) {
   dealing_.clearAll();
+  views_.light.hide();
   clock_.stop();
   for (const messages::ShownHand& shown : show.users) {
     Hand& hand = hands_[shown.uid];
@@ -296,6 +311,7 @@ void HandFlow::onShow(const messages::ShowCards& show) {
 
 void HandFlow::onGameOver(const messages::GameOver& over) {
   dealing_.clearAll();
+  views_.light.hide();
   clock_.stop();
   views_.bar.hideAll();
   isFinalGame_ = true;

@@ -13,6 +13,7 @@
 
 namespace room {
 class AnimManager;
+class TableLight;
 class YouWin;
 }  // namespace room
 
@@ -37,6 +38,7 @@ class HandFlow : public room::Flow {
     BetBar& bar;
     room::AnimManager& effects;
     room::YouWin& youWin;
+    room::TableLight& light;
   };
 
   HandFlow(const Views& views, const Dealer& dealer);
@@ -77,6 +79,7 @@ class HandFlow : public room::Flow {
   void drawThird(int uid, int card);
   void redrawHand(int uid);
   void showLabel(int uid);
+  void lightTo(int seatId);
   bool ownDealsOrWatches() const;
   bool isDealer(int uid) const { return uid == dealer_.uid; }
   // A player's view; none for the house.

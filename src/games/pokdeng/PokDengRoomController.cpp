@@ -37,7 +37,12 @@ PokDengRoomController::PokDengRoomController(room::RoomScene& scene, const Conte
                       .family = room::families::cardRoom()}),
       scene_(scene),
       ctx_(ctx),
-      hand_({.seats = ctx.seats, .felt = ctx.felt, .bar = ctx.bar, .effects = ctx.effects, .youWin = ctx.youWin},
+      hand_({.seats = ctx.seats,
+             .felt = ctx.felt,
+             .bar = ctx.bar,
+             .effects = ctx.effects,
+             .youWin = ctx.youWin,
+             .light = ctx.light},
             dealer_) {
   // The dealer of the hand is known before the hand starts.
   routes.on([this](const messages::Start& start) {

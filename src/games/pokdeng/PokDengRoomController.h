@@ -20,6 +20,7 @@ struct Context {
   BetBar& bar;
   room::YouWin& youWin;
   room::AnimManager& effects;
+  room::TableLight& light;
 };
 
 // Turns the packets of a Pok Deng table into its seats, its dealer and its hands. The server decides everything.

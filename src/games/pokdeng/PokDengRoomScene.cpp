@@ -13,6 +13,7 @@
 #include "room/anim/AnimManager.h"
 #include "room/table/CardTypePopup.h"
 #include "room/table/ChipPile.h"
+#include "room/table/TableLight.h"
 #include "room/table/YouWin.h"
 #include "ui/Res.h"
 #include "ui/RulePopup.h"
@@ -51,6 +52,8 @@ PokDengRoomScene::PokDengRoomScene()
     : RoomScene(roomOptions()),
       dealer_(add<DealerManager>(
           {}, effects(), [this] { return controller_.dealLimit(); }, [this] { return controller_.tipAmount(); })),
+      // The light shines under the seats.
+      light_(add<room::TableLight>({.at = RoomViewPosition::fromCentre({}), .name = "pokdeng.light"})),
       seats_(add(), seating(), effects()),
       controller_(*this, addViews()) {
   // The Indonesian market also has its rules in a picture.
@@ -80,7 +83,8 @@ Context PokDengRoomScene::addViews() {
           .bar = add<BetBar>({}, BetBar::Hooks{.dealerBalance = [this] { return controller_.dealerBalance(); },
                                                .betSent = [this] { controller_.betSent(); }}),
           .youWin = add<room::YouWin>({}, "pokdeng.youWin"),
-          .effects = effects()};
+          .effects = effects(),
+          .light = light_};
 }
 
 }  // namespace pokdeng

@@ -3,6 +3,10 @@
 #include "games/pokdeng/PokDengRoomController.h"
 #include "room/RoomScene.h"
 
+namespace room {
+class TableLight;
+}
+
 namespace pokdeng {
 
 // The Pok Deng table, for chips or gold.
@@ -21,6 +25,7 @@ class PokDengRoomScene : public room::RoomScene {
   Context addViews();
 
   DealerManager& dealer_;
+  room::TableLight& light_;
   SeatManager seats_;
   PokDengRoomController controller_;
 };

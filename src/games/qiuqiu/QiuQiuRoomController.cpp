@@ -17,6 +17,7 @@
 #include "room/betting/PreAction.h"
 #include "room/table/DealerFigure.h"
 #include "room/table/DealerTips.h"
+#include "room/table/TableLight.h"
 #include "room/table/YouWin.h"
 #include "room/views/DominoView.h"
 #include "room/views/PokerCard.h"
@@ -207,6 +208,7 @@ void QiuQiuRoomController::onSwitchStart(const messages::SwitchStart& start) {
   hand_.turn.reset();
   clock_.stop();
   hideActionBar();
+  ctx_.light.hide();
   for (const messages::Arranger& arranger : start.users) {
     SeatView* view = viewOf(arranger.uid);
     if (!view) continue;
@@ -340,9 +342,20 @@ Node& QiuQiuRoomController::addBack(Vec2 at, float scale) {
   return card;
 }
 
+// The light swings to the seat to act, to the own seat where it stands apart.
 void QiuQiuRoomController::onTurnStarted(int uid) {
+  if (const room::SeatedPlayer* player = ctx_.seats.find(uid)) {
+    const Place place = placeOf(room::Seat{player->seatId});
+    const bool ownSpot = uid == ownUid() && variant_.ownSpot && place == variant_.ownPlace;
+    if (ownSpot)
+      ctx_.light.pointAt(variant_.ownSpot->lightAngle, variant_.ownSpot->lightScale);
+    else if (number(place) >= 0 && number(place) < static_cast<int>(variant_.spots.size()))
+      ctx_.light.pointAt(variant_.spots[number(place)].lightAngle, variant_.spots[number(place)].lightScale);
+  }
   if (SeatView* view = viewOf(uid)) view->userTurnsAnim([&dealer = ctx_.table.figure()] { dealer.knock(); });
 }
+
+void QiuQiuRoomController::onTurnsOver() { ctx_.light.hide(); }
 
 void QiuQiuRoomController::clearHand() {
   handTimers_.clearAll();

@@ -11,6 +11,7 @@
 
 namespace room {
 class DealerTips;
+class TableLight;
 class YouWin;
 class RoomScene;
 }  // namespace room
@@ -33,6 +34,7 @@ struct Context {
   room::DealerTips& tips;
   room::betting::ActionBar& bar;
   room::YouWin& youWin;
+  room::TableLight& light;
 };
 
 // Turns the packets of a QiuQiu or Sangong table into its hand and shows each change. The server decides everything.
@@ -72,6 +74,7 @@ class QiuQiuRoomController : public room::RoomController, room::betting::Betting
   const PreAction& readyAnswer() const override;
   void showStatus(int uid, Status status) override;
   void onTurnStarted(int uid) override;
+  void onTurnsOver() override;
 
   std::vector<SeatView*> dealOrder(bool lastPiece) const;
   void deal(const std::vector<SeatView*>& order, int firstSlot, int passes, const Deal& deal);

@@ -12,13 +12,14 @@
 #include "room/table/CardTypePopup.h"
 #include "room/table/ChipPile.h"
 #include "room/table/DealerTips.h"
+#include "room/table/TableLight.h"
 #include "room/table/YouWin.h"
 #include "room/views/DominoView.h"
 
 namespace qiuqiu {
 namespace {
 
-constexpr Vec2 kGoldEmblemAt{0, -100}, kHeartAt{63, -25};
+constexpr Vec2 kGoldEmblemAt{0, -100}, kHeartAt{63, -25}, kLightAt{0, 50};
 
 room::RoomOptions roomOptions(const Variant& variant) {
   return {.name = variant.roomName,
@@ -93,10 +94,12 @@ room::betting::ActionBarArt actionBarArt(const Variant& variant,
 }  // namespace
 
 QiuQiuRoomScene::QiuQiuRoomScene(const Variant& variant) : RoomScene(roomOptions(variant)), variant_(variant) {
+  // The light shines under the seats.
+  auto& light = add<room::TableLight>({.at = fromCentre(kLightAt), .name = std::string(variant.name) + ".light"});
   Node& seatLayer = add();
   seats_ = variant.pieces == Pieces::tiles ? makeSeats<qiuQiu>(seatLayer, effects(), views_)
                                            : makeSeats<sangong>(seatLayer, effects(), views_);
-  controller_ = std::make_unique<QiuQiuRoomController>(*this, variant, addViews());
+  controller_ = std::make_unique<QiuQiuRoomController>(*this, variant, addViews(light));
   if (room::isGoldRoom()) tableArt().add<Sprite>({.at = fromCentre(kGoldEmblemAt)}, variant.goldEmblem);
 }
 
@@ -105,7 +108,7 @@ void QiuQiuRoomScene::openRulePop() {
 }
 
 // Each lies over the one before.
-Context QiuQiuRoomScene::addViews() {
+Context QiuQiuRoomScene::addViews(room::TableLight& light) {
   auto& table = add<TableTop>({}, variant_);
   auto& felt = add<room::betting::FeltChips>({}, feltLayout(variant_, *seats_));
   auto& flights = add({.name = std::string(variant_.name) + ".flights"});
@@ -122,7 +125,8 @@ Context QiuQiuRoomScene::addViews() {
           .table = table,
           .tips = tips,
           .bar = bar,
-          .youWin = youWin};
+          .youWin = youWin,
+          .light = light};
 }
 
 }  // namespace qiuqiu

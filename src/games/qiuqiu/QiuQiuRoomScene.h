@@ -5,6 +5,10 @@
 #include "games/qiuqiu/QiuQiuRoomController.h"
 #include "room/RoomScene.h"
 
+namespace room {
+class TableLight;
+}
+
 namespace qiuqiu {
 
 // The QiuQiu or Sangong table, for chips or gold.
@@ -16,7 +20,7 @@ class QiuQiuRoomScene : public room::RoomScene {
 
  private:
   void openRulePop() override;
-  Context addViews();
+  Context addViews(room::TableLight& light);
 
   const Variant& variant_;
   std::unique_ptr<Seats> seats_;

@@ -60,6 +60,7 @@ void BettingFlow::onRoundEnd(const messages::RoundEnd& end) {
   hand_.turn.reset();
   clock_.stop();
   table_.hideActionBar();
+  table_.onTurnsOver();
   felt_.round(end.pots);
 }
 
@@ -88,6 +89,7 @@ void BettingFlow::endBetting() {
   clock_.stop();
   table_.hideActionBar();
   table_.hidePreActions();
+  table_.onTurnsOver();
 }
 
 }  // namespace room::betting

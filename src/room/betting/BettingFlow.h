@@ -29,6 +29,8 @@ class BettingTable {
   // A player's move has been made, or their turn has come.
   virtual void showStatus(int uid, Status status) = 0;
   virtual void onTurnStarted(int uid) = 0;
+  // The betting round is over, or the betting altogether: nobody is to act.
+  virtual void onTurnsOver() {}
 };
 
 // Turns the betting messages of a hand (turns, moves, the end of a street) into its Hand and into calls on the seats,

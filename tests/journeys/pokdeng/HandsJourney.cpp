@@ -29,11 +29,18 @@ TEST_F(PokDengJourney, ASeatedPlayerBetsDrawsAndIsSettledAsTheServerSays) {
     if (table().isOnTurn(account().uid)) {
       player.waitFor("pokdeng.stand");
       player.wait(0.5s);
+      // The light from the middle of the table points down at the own seat.
+      ASSERT_TRUE(player.sees("pokdeng.light"));
+      EXPECT_NEAR(std::remainder(
+                      player.all<room::TableLight>().front()->angle() - RoomViewPosition::LightAngle(kOwnPlace), 360.f),
+                  0, 0.5);
+      EXPECT_NEAR(player.all<room::TableLight>().front()->length(), RoomViewPosition::Lightscale(kOwnPlace), 0.01);
       player.tap(hand == 1 ? "pokdeng.draw" : "pokdeng.stand");
     }
     waitForPhase(Phase::result);
     // The balance is the server's at once, while the chips still fly.
     player.wait(0.2s);
+    EXPECT_FALSE(player.sees("pokdeng.light"));
     EXPECT_EQ(room::tableBalance(), table().balance(account()));
     player.wait(3.5s);
     expectTheServersBalances();

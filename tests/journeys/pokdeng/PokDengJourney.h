@@ -2,16 +2,20 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "app/MyApp.h"
 #include "app/Services.h"
 #include "app/net/GameSocket.h"
 #include "app/player/PlayerManager.h"
 #include "engine/Director.h"
 #include "games/pokdeng/PokDengRoomScene.h"
+#include "games/pokdeng/RoomViewPosition.h"
 #include "games/pokdeng/views/BetBar.h"
 #include "games/pokdeng/views/SeatView.h"
 #include "room/TableBalance.h"
 #include "room/seats/AmountPlate.h"
+#include "room/table/TableLight.h"
 #include "room/views/PokerCard.h"
 #include "sandbox/game/pokdeng/PokDengTable.h"
 #include "support/app/Journey.h"

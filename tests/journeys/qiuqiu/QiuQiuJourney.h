@@ -2,11 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "app/GameCatalogue.h"
 #include "app/player/PlayerManager.h"
 #include "games/qiuqiu/views/SeatView.h"
 #include "room/TableBalance.h"
 #include "room/seats/AmountPlate.h"
+#include "room/table/TableLight.h"
 #include "room/views/SeatCircleProgress.h"
 #include "support/app/Journey.h"
 #include "support/games/QiuQiuSeat.h"
@@ -52,6 +55,7 @@ class QiuQiuJourney : public support::Journey {
         EXPECT_THAT(ownView().cards(), testing::UnorderedElementsAreArray(hand.hands.at(contender.seat)));
       }
     }
+    expectTheLightOn(hand.actor);
     const auto pots = hand.betting.potAmounts();
     for (std::size_t pot = 0; pot < std::min<std::size_t>(pots.size(), 6); ++pot)
       EXPECT_EQ(readsOrNothing(base::fill("%s.pot.%s", me.part(""), pot + 1)), textOf(pots[pot]));
@@ -77,6 +81,29 @@ class QiuQiuJourney : public support::Journey {
     for (sandbox::Player* seated : table().seated())
       EXPECT_EQ(me.viewOf(seated->uid()).plate().shownText(), room::amountText(table().balance(seated->account)));
     EXPECT_EQ(room::tableBalance(), table().balance(account()));
+  }
+
+  // The light from the middle of the table points at the seat to act; between the rounds it is out.
+  void expectTheLightOn(int actor) {
+    const auto lights = player.all<room::TableLight>();
+    ASSERT_EQ(lights.size(), 1u);
+    const room::TableLight* found = lights.front();
+    const auto* seated = table().playerAt(actor);
+    if (actor == protocol::kNoSeat || !seated) {
+      if (table().hand()->round > sandbox::QiuQiuTable::kLastRound) {
+        EXPECT_FALSE(player.sees(me.part(".light")));
+      }
+      return;
+    }
+    ASSERT_TRUE(player.sees(me.part(".light")));
+    player.waitUntil([&] { return !found->isSwinging(); });
+    const room::SeatView& view = me.viewOf(seated->uid());
+    const Variant& variant = table().gameId() % app::kGoldGameOffset == QiuQiuSeat::kSangong ? sangong() : qiuQiu();
+    const Spot& spot = view.isOwn() && variant.ownSpot && view.place() == variant.ownPlace
+                           ? *variant.ownSpot
+                           : variant.spots.at(number(view.place()));
+    EXPECT_NEAR(std::remainder(found->angle() - spot.lightAngle, 360.f), 0, 0.5) << "place " << number(view.place());
+    EXPECT_NEAR(found->length(), spot.lightScale, 0.01);
   }
 
   QiuQiuSeat me{phone, player};

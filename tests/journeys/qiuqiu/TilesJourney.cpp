@@ -38,6 +38,9 @@ TEST_F(TilesJourney, TheTilesAreLaidOutByTappingAndSentExactlyAsShown) {
   EXPECT_EQ(tiles().pointsShown(), (std::array<std::string, 2>{"4", "?"}));
 
   callUntilTheLayout();
+  EXPECT_GE(std::stoi(player.reads("qiuqiu.seconds")), sandbox::QiuQiuTable::kArrangeSeconds - 1)
+      << "the whole time is counted down";
+  EXPECT_FALSE(player.sees("qiuqiu.light"));
   ASSERT_EQ(tiles().layout().size(), 4u);
   EXPECT_EQ(tiles().pointsShown(), pointsOf(tiles().layout()));
   const std::vector<int> proposed = tiles().layout();

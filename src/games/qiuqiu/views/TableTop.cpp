@@ -28,7 +28,6 @@ constexpr Vec2 kTipAt{63, -25};  // from the dealer
 constexpr Vec2 kTitleAt{0, 50}, kHintAt{0, -40}, kCountAt{0, -20}, kConfirmAt{0, -75}, kGuideAt{150, -185};
 constexpr float kCaptionLeft = -150, kCountRight = 130;
 constexpr float kBlindsOpacity = 40, kHintOpacity = 30;
-constexpr int kLongestCount = 7;
 
 }  // namespace
 
@@ -39,8 +38,8 @@ TableTop::TableTop(const Variant& variant)
       blinds_(add<Label>({.anchor = anchors::kLeft, .name = std::string(variant.name) + ".blinds"}, "",
                          engine::LabelStyle{.size = 24, .color = engine::kBlack, .bold = true})),
       countFrame_(add({.at = fromCentre(kCountAt), .name = std::string(variant.name) + ".count", .visible = false})),
-      count_(
-          countFrame_.add<Label>({.at = {kCountRight, 2}, .z = 1}, "", engine::LabelStyle{.size = 36, .bold = true})) {
+      count_(countFrame_.add<Label>({.at = {kCountRight, 2}, .z = 1, .name = std::string(variant.name) + ".seconds"},
+                                    "", engine::LabelStyle{.size = 36, .bold = true})) {
   auto& title = add<Sprite>({.at = fromCentre(kTitleAt)}, variant.title);
   const int blindsY = qv().style.getAttr("QiuiuRoom", "BLINDTEXTY").asInt();
   blinds_.setPosition(fromCentre({title.width() / 2 + variant.blindsAt.x, static_cast<float>(blindsY)}));
@@ -80,7 +79,7 @@ void TableTop::showCountFrame(int seconds, std::function<void()> onConfirm) {
   onConfirm_ = std::move(onConfirm);
   countFrame_.setVisible(true);
   if (hint_) hint_->setVisible(false);
-  const bool counts = seconds >= 1 && seconds <= kLongestCount;
+  const bool counts = seconds >= 1;
   count_.setVisible(counts);
   if (!counts) return;
   left_ = seconds;
