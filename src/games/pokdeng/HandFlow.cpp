@@ -27,6 +27,7 @@ constexpr base::Seconds kClearAfter = 4s;
 // Over the seat; at the dealer's place it rises less, so that it stays on the screen.
 constexpr Vec2 kRisingAt{0, 60};
 constexpr float kRise = 30, kDealerRise = 10;
+constexpr base::Seconds kRiseTime = 1.9s;
 constexpr std::string_view kWinDigits = "#c_addnum_%s.png", kLossDigits = "#c_minusnum_%s.png";
 
 // A window of n seconds is shown one second shorter, so that the last tap still arrives in time.
@@ -188,7 +189,9 @@ void HandFlow::onBet(const messages::OtherBet& bet) {
   placeBet(bet.uid, bet.bet, bet.usermoney, Motion::animated);
 }
 
-// Clockwise from the seat the server names, the dealer's place taking its cards where the deal passes the top.
+// Clockwise from the seat the server names, the dealer's place taking its cards where the deal passes the top. Where
+// it names the dealer's seat, or a seat not dealt in, the deal begins at the first seat dealt in, by the server's
+// count.
 void HandFlow::onDeal(const messages::HandCard& deal) {
   views_.bar.stopWaiting();
   views_.bar.hideChips(Motion::animated);
@@ -204,8 +207,17 @@ void HandFlow::onDeal(const messages::HandCard& deal) {
     order.push_back({uid, placeOf(uid)});
   }
   std::ranges::sort(order, {}, [](const Receiver& receiver) { return number(receiver.place); });
-  const room::SeatedPlayer* first = views_.seats.findAt(deal.fromSeatId);
-  const Place from = first && !isDealer(first->uid) ? placeOf(first->uid) : Place{1};
+  const room::SeatedPlayer* named = views_.seats.findAt(deal.fromSeatId);
+  const auto dealtIn = [this](const room::SeatedPlayer* player) {
+    return player && !isDealer(player->uid) && hands_.contains(player->uid) && hands_.at(player->uid).playing;
+  };
+  const room::SeatedPlayer* first = dealtIn(named) ? named : nullptr;
+  const room::SeatRotation& rotation = views_.seats.rotation();
+  for (int slot = 0; !first && slot < rotation.seatCount(); ++slot) {
+    const room::SeatedPlayer* player = views_.seats.findAt(number(rotation.seatOfSlot(slot)));
+    if (dealtIn(player)) first = player;
+  }
+  const Place from = first ? placeOf(first->uid) : Place{1};
   const auto start = std::ranges::find_if(order, [&](const Receiver& r) { return r.place >= from; });
   std::ranges::rotate(order, start == order.end() ? order.begin() : start);
 
@@ -225,8 +237,8 @@ void HandFlow::onDeal(const messages::HandCard& deal) {
       SeatView* view = viewOf(uid);
       const base::Seconds wait = kCardGap * (index * count + k);
       const Vec2 to = view->cardSpot(index);
-      const float scale = view->cardScale();
-      views_.felt.deal(to, scale, wait, [this, uid, index] {
+      const float scale = view->cardScale(), turn = view->cardTurn(index);
+      views_.felt.deal(to, scale, turn, wait, [this, uid, index] {
         SeatView* landed = viewOf(uid);
         const auto hand = hands_.find(uid);
         if (!landed || hand == hands_.end() || hand->second.cards.size() <= index) return;
@@ -264,7 +276,7 @@ void HandFlow::drawThird(int uid, int card) {
   hand.cards.push_back(card);
   SeatView* view = viewOf(uid);
   if (!view) return;
-  views_.felt.deal(view->cardSpot(2), view->cardScale(), 0s, [this, uid, card] {
+  views_.felt.deal(view->cardSpot(2), view->cardScale(), view->cardTurn(2), 0s, [this, uid, card] {
     if (SeatView* landed = viewOf(uid)) landed->dealCard(2, card, Motion::animated);
     if (uid == ownUid()) showLabel(uid);
   });
@@ -358,7 +370,7 @@ void HandFlow::onGameOver(const messages::GameOver& over) {
             gains ? kWinDigits : kLossDigits,
             (gains ? "+" : "-") + room::amountText(gains ? result.delta : base::saturatingSub(0, result.delta)),
             view->pointAt(kRisingAt), 1, room::AmountAnchor::centred,
-            view->place() == kDealerPlace ? kDealerRise : kRise);
+            view->place() == kDealerPlace ? kDealerRise : kRise, kRiseTime);
       }
       // A new balance ends the points on the others' seats.
       if (!view->isOwn()) view->clearCardTypeLabel();

@@ -102,6 +102,27 @@ TEST_F(PokDengJourney, NoAmountRisesWhereNothingChanged) {
   EXPECT_FALSE(player.sees("effect.amount"));
 }
 
+// A deal from the dealer's own seat begins with the first seat dealt in, counting the seats as the server does.
+TEST_F(PokDengJourney, ADealFromTheDealersSeatBeginsAtTheFirstSeat) {
+  join();
+  sitDown();
+  waitForNextHand();
+  ASSERT_EQ(table().dealerUid(), 0);
+  int first = kSeats;
+  for (const sandbox::Player* seated : table().seated()) {
+    if (seated->uid() > 0 && seated->seat != table().dealerSeat()) first = std::min(first, seated->seat);
+  }
+  server.game.send(account().uid,
+                   protocol::pokdeng::HandCard{.fromSeatId = table().dealerSeat(), .card1 = 1, .card2 = 2});
+  // The first card has landed and the second is still on its way.
+  player.wait(0.65s);
+  std::vector<int> dealtTo;
+  for (const SeatView* view : player.all<SeatView>()) {
+    if (view->uid() > 0 && !cardsOf(*view).empty()) dealtTo.push_back(table().player(view->uid())->seat);
+  }
+  EXPECT_THAT(dealtTo, ElementsAre(first));
+}
+
 }  // namespace
 }  // namespace pokdeng
 
