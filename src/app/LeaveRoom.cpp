@@ -25,19 +25,25 @@ void leaveNow(const BaseScene& room, const Game& game) {
   if (!game.leaving.waitsForReply || !connected) qv().routes.enterHall();
 }
 
+// With the connection down nobody could answer a refusal, so the room lets go.
+bool refuses(BaseScene& room) { return qv().socket.isConnected() && room.refusesToLeave(); }
+
 }  // namespace
 
 void leaveRoom(BaseScene& room, LeaveBy way) {
   const Game* game = qv().games.withRoom(qv().app.name);
-  if (!game || (qv().socket.isConnected() && room.refusesToLeave())) return;
+  if (!game) return;
 
   const Game::Leaving& leaving = game->leaving;
   const bool mayAsk = way == LeaveBy::menu || (way == LeaveBy::backKey && leaving.backKeyConfirms);
-  if (!mayAsk || leaving.confirmKey.empty() || !room.isInHand()) return leaveNow(room, *game);
+  const bool asks = mayAsk && !leaving.confirmKey.empty() && room.isInHand();
+  // The menu asks first and refuses after the answer; every other way refuses before asking.
+  if ((way != LeaveBy::menu || !asks) && refuses(room)) return;
+  if (!asks) return leaveNow(room, *game);
 
   if (qv().popups.find(kLeaveQuestion)) return;
   ui::confirm(room, poker::text(leaving.confirmSection, leaving.confirmKey), [&room, game] {
-    leaveNow(room, *game);
+    if (!refuses(room)) leaveNow(room, *game);
   }).setName(kLeaveQuestion);
 }
 

@@ -1,4 +1,5 @@
 #include "PokDengJourney.h"
+#include "app/LeaveRoom.h"
 #include "engine/Services.h"
 #include "protocol/messages/Banker.h"
 #include "room/banker/DealerButton.h"
@@ -70,9 +71,13 @@ TEST_F(DealerJourney, APlayerQueuesTakesTheBankDealsAndStepsDown) {
   }
   EXPECT_GT(highest, 0);
   EXPECT_LE(highest, engine::screen().top());
-  // A dealer may not leave the table.
+  // A dealer may not leave the table: the menu asks first and refuses after the answer.
+  const std::size_t tips = player.tips().size();
   player.tap("room.menu");
   player.tap("menu.back");
+  player.waitFor(app::kLeaveQuestion);
+  EXPECT_EQ(player.tips().size(), tips);
+  player.tap("popup.ok");
   player.waitForTip("Step down as dealer before you leave");
   EXPECT_EQ(qv().app.name, PokDengRoomScene::kName);
 
