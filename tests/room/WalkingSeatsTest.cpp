@@ -124,5 +124,21 @@ TEST_F(PinnedSeat, TheDealerStaysAtTheTopWhileTheOthersWalk) {
   EXPECT_EQ(seats().viewAt(0)->uid(), kSari);
 }
 
+// Where the dealer's seat moves from hand to hand, its empty place asks for any seat; the others for their own. While
+// the house deals from it, it is no seat to take.
+TEST_F(PinnedSeat, TheEmptyDealersPlaceAsksForAnySeat) {
+  seating_.sitRequest = SitRequest::thatSeatOrAnyFromPinned;
+  enterTable();
+  seats().pin(Seat{3}, Motion::instant);
+  EXPECT_FALSE(player.sees("seat.0.tap"));
+  seats().setHouseAtPinned(false);
+  player.tap("seat.0.tap");
+  player.tap("seat.3.tap");
+  player.wait(0.1s);
+  std::vector<int> asked;
+  for (const SitDown& request : server.game.received<SitDown>()) asked.push_back(request.seatId);
+  EXPECT_THAT(asked, ElementsAre(kNoSeat, 2));
+}
+
 }  // namespace
 }  // namespace room

@@ -127,6 +127,7 @@ void PokDengRoomController::setDealer(int seat, int uid, Motion motion) {
   }
   for (SeatView* view : ctx_.seats.views()) view->setDealing(view->uid() > 0 && view->uid() == dealer_.uid);
   ctx_.dealerManager.setHouseDeals(dealer_.uid == 0);
+  ctx_.seats.setHouseAtPinned(dealer_.uid == 0);
   ctx_.dealerManager.placeButton(ownDeals());
   showSeatButtons();
   updateHeart();

@@ -43,7 +43,9 @@ room::SeatsOptions seating() {
                        .ownPlace = kOwnPlace,
                        .homePlace = Place{1},
                        .pinnedPlace = kDealerPlace},
-          .views = room::SeatViews::walking};
+          .views = room::SeatViews::walking,
+          // At the chip table the dealer's seat moves, and its empty place asks for any seat.
+          .sitRequest = room::isGoldRoom() ? room::SitRequest::thatSeat : room::SitRequest::thatSeatOrAnyFromPinned};
 }
 
 }  // namespace

@@ -149,13 +149,18 @@ void Seats::turn(Motion motion) {
   }
 }
 
+void Seats::setHouseAtPinned(bool house) {
+  houseAtPinned_ = house;
+  showFreeSeats();
+}
+
 void Seats::showFreeSeats() {
   const bool seated = isSelfSeated();
   bool invitationLeft = seated && options_.invitesInGold && isGoldRoom();
   for (SeatView* view : views_) {
     const bool free = view->uid() == 0;
     // A free pinned place is the house's, which deals from it.
-    const bool house = free && options_.rotation.pinnedPlace == view->place();
+    const bool house = free && houseAtPinned_ && options_.rotation.pinnedPlace == view->place();
     const bool inviting = free && !house && std::exchange(invitationLeft, false);
     view->setInviting(inviting);
     view->setHouse(house);
@@ -217,9 +222,12 @@ void Seats::tapSeat(const SeatView& view) {
     return;
   }
   int seatId = protocol::kNoSeat;
-  for (int seat = 0; options_.sitRequest == SitRequest::thatSeat && seat < rotation_.seatCount(); ++seat) {
+  for (int seat = 0; options_.sitRequest != SitRequest::anySeat && seat < rotation_.seatCount(); ++seat) {
     if (viewAt(seat) == &view) seatId = seat;
   }
+  const auto pinned = rotation_.pinned();
+  if (options_.sitRequest == SitRequest::thatSeatOrAnyFromPinned && pinned && number(*pinned) == seatId)
+    seatId = protocol::kNoSeat;
   qv().socket.send(protocol::SitDown{.uid = ownUid(), .seatId = seatId});
 }
 

@@ -6,8 +6,8 @@
 
 namespace room {
 
-// What a tap on a free seat asks the server for.
-enum class SitRequest { thatSeat, anySeat };
+// What a tap on a free seat asks the server for; at a table with a pinned place, that place may ask for any seat.
+enum class SitRequest { thatSeat, anySeat, thatSeatOrAnyFromPinned };
 
 // Fixed views stay at their places and are refilled when the table turns; views that walk keep their slot's seat and
 // walk round the table to their new places, and walk home when the own player stands up.
@@ -47,6 +47,8 @@ class Seats : public base::Lifetime {
   void restore(const std::vector<SeatedPlayer>& players, Motion motion = Motion::animated);
   // Sets the pinned seat apart (a new dealer) and draws the table again.
   void pin(Seat seat, Motion motion);
+  // Whether the house deals from the pinned place while no player holds it; if not, it is a free seat like any other.
+  void setHouseAtPinned(bool house);
   bool canSeat(const SeatedPlayer& player) const;
   // Takes the player from any other seat, and the seat from any other player. Null for an impossible uid or seat.
   SeatView* sit(const SeatedPlayer& player);
@@ -90,6 +92,7 @@ class Seats : public base::Lifetime {
   SeatsOptions options_;
   std::vector<SeatedPlayer> players_;
   std::vector<SeatView*> views_;
+  bool houseAtPinned_ = true;
 };
 
 // The seats of a game whose views are of its own class, which is made from its slot's Place and sets its own position
