@@ -13,6 +13,7 @@ inline constexpr std::string_view PokDeng_room_pokdeng9 = "platform/image/pokden
 inline constexpr std::string_view PokDeng_mul = "image/pokdengroom/mul_%s.png";
 inline constexpr std::string_view PokDeng_opertext2 = "platform/image/pokdengroom/text_get_card.png";
 inline constexpr std::string_view PokDeng_opertext3 = "platform/image/pokdengroom/text_not_get_card.png";
+inline constexpr std::string_view raiseWord = "platform/image/commonroom/add_text.png";
 inline constexpr std::string_view PokDeng_dealer_icon = "platform/image/pokdengroom/dealer_icon.png";
 inline constexpr std::string_view PokDeng_mybetBg = "image/pokdengroom/my_bet_bg.png";
 inline constexpr std::string_view PokDeng_youwin = "image/pokdengroom/you_win.png";

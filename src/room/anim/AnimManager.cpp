@@ -15,7 +15,7 @@ namespace {
 using namespace engine::actions;
 
 constexpr std::string_view kEnvelope = "image/room/mailer.png";
-constexpr base::Seconds kGiftFlight = 0.5s, kMailFlight = 1s, kMailFade = 0.2s, kHeartFade = 1s, kAmountRise = 1.8s;
+constexpr base::Seconds kGiftFlight = 0.5s, kMailFlight = 1s, kMailFade = 0.2s, kHeartFade = 1s;
 constexpr float kDigitGap = -3;
 
 Vec2 anchorOf(AmountAnchor anchor) {
@@ -73,10 +73,10 @@ void AnimManager::playBankerHeartAnim(Sprite& heart, std::vector<Picture> frames
 }
 
 void AnimManager::playDiceMoneyResult(std::string_view digits, std::string_view text, Vec2 at, float scale,
-                                      AmountAnchor anchor, float rise) {
+                                      AmountAnchor anchor, float rise, base::Seconds over) {
   add<ui::NumberImage>({.at = at, .anchor = anchorOf(anchor), .scale = scale, .name = "effect.amount"}, digits)
       .setNumber(text, kDigitGap)
-      .run(sequence(moveBy(kAmountRise, {0, rise}).eased(sineOut), removeSelf()));
+      .run(sequence(moveBy(over, {0, rise}).eased(sineOut), removeSelf()));
 }
 
 void AnimManager::playGapleAddMoneyResult(std::string_view digits, std::int64_t amount, Vec2 at, float scale,

@@ -36,12 +36,15 @@ class AnimManager : public Node {
   // The envelope of a friend request.
   void playAddFriendAnim(Vec2 from, Vec2 to);
 
+  static constexpr base::Seconds kAmountRise = 1.8s;
+
   // Signed and with all its digits.
   void playGapleAddMoneyResult(std::string_view digits, std::int64_t amount, Vec2 at, float scale = 1,
                                AmountAnchor anchor = AmountAnchor::centred);
-  // The amount rises `rise` above `at` and goes.
+  // The amount rises `rise` above `at` in `over` and goes.
   void playDiceMoneyResult(std::string_view digits, std::string_view text, Vec2 at, float scale = 1,
-                           AmountAnchor anchor = AmountAnchor::centred, float rise = 30);
+                           AmountAnchor anchor = AmountAnchor::centred, float rise = 30,
+                           base::Seconds over = kAmountRise);
   // Shortened, in the two glyph sets above.
   void playAddMoney(std::int64_t amount, Vec2 at, float scale = 1);
   void playGapleAddMoney(std::int64_t amount, Vec2 at, float scale = 1);

@@ -86,9 +86,7 @@ BetBar::BetBar(Hooks hooks)
                                     .visible = false},
                                    raises ? Res::room_yellow_btn : Res::room_blue_btn,
                                    [this, index] { index == kFixedStakes ? openRaise() : tapChip(index); });
-    if (raises)
-      button.add<Label>({.at = button.center()}, poker::text("TEXAS", "RAISE"),
-                        engine::LabelStyle{.size = 28, .bold = true, .maxWidth = 150});
+    if (raises) button.add<Sprite>({.at = button.center()}, PokDengRes::raiseWord);
     chipButtons_.push_back(&button);
   }
   raise_.onButtonClicked([this](room::RaiseSlider::Tag tag, std::int64_t amount) { onRaise(tag, amount); });

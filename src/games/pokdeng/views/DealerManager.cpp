@@ -20,9 +20,9 @@ namespace {
 using namespace RoomViewPosition;
 
 constexpr room::DealerFigure::Options kHouse{
-    .idle = {"image/texasroom/texas_head_breath.sheet", "#texas_head_breath_%s.png", 5, 0.16s},
-    .nod = {"image/texasroom/texas_head_anim.sheet", "#texas_head_anim_%s.png", 13, 0.8s / 13},
-    .knock = {"image/texasroom/click_table.sheet", "#click_table_%s.png", 10, 0.03s, 2},
+    .idle = {"image/pokdengroom/pok_dealer2.sheet", "#pok_dealer2_%s.png", 5, 0.16s},
+    .nod = {"image/pokdengroom/pok_dealer.sheet", "#pok_dealer_%s.png", 12, 1s / 15},
+    .knock = {"image/pokdengroom/pok_click_table.sheet", "#pok_click%s.png", 7, 0.3s / 7, 2},
     .shortestRest = 3s,
     .longestRest = 6s};
 constexpr Vec2 kHouseAt{2, 646};

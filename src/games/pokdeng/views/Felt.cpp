@@ -29,12 +29,13 @@ Felt::Felt()
       pot_(add<room::BetPlate>({.at = RoomViewPosition::pot() + kPotPlateAt, .name = "pokdeng.pot", .visible = false},
                                room::BetPlate::Options{.size = {150, 32}, .textLeft = -20})) {}
 
-void Felt::deal(Vec2 to, float scale, base::Seconds wait, std::function<void()> landed) {
+void Felt::deal(Vec2 to, float scale, float turn, base::Seconds wait, std::function<void()> landed) {
   auto& card = flights_.add<room::PokerCard>({.at = RoomViewPosition::deck(), .scale = 0.37f, .visible = false});
   card.showBack();
-  card.run(sequence(delay(wait), appear(), call([] { qv().sound.playSound(Audio::DELIVER_CARD); }),
-                    spawn(moveTo(kCardFlight, to), scaleTo(kCardFlight, scale)).eased(backOut), call(std::move(landed)),
-                    removeSelf()));
+  card.run(
+      sequence(delay(wait), appear(), call([] { qv().sound.playSound(Audio::DELIVER_CARD); }),
+               spawn(moveTo(kCardFlight, to), scaleTo(kCardFlight, scale), rotateTo(kCardFlight, turn)).eased(backOut),
+               call(std::move(landed)), removeSelf()));
 }
 
 std::vector<int> Felt::pileOf(std::int64_t amount, std::int64_t unit) const {

@@ -26,7 +26,8 @@ class Felt : public Node {
   Felt();
 
   // A card back flies from the deck after the wait and lands as `landed` draws it.
-  void deal(Vec2 to, float scale, base::Seconds wait, std::function<void()> landed);
+  // A card back flies from the deck, growing to `scale` and turning to `turn` degrees on its way.
+  void deal(Vec2 to, float scale, float turn, base::Seconds wait, std::function<void()> landed);
   // The stakes fly in and the total shows; a moment later the payouts fly out, and `paid` is called when the last has
   // landed. A phase without chips goes straight on.
   void settle(const std::vector<Stake>& stakes, const std::vector<Payout>& payouts, std::int64_t unit,

@@ -25,7 +25,9 @@ using namespace RoomViewPosition;
 constexpr float kOthersAvatar = 114, kOwnAvatar = 142;
 constexpr float kBackScale = 0.42f, kShownScale = 0.9f, kOwnScale = 1.1f;
 constexpr float kBackGap = 11, kShownGap = 22, kOwnGap = 26, kThreeCardShift = 8;
-constexpr Vec2 kOwnLabelAt{-150, -92}, kOthersLabelAt{0, -72};
+// The own balance stands clear of the chip row below it, with the label beside it.
+constexpr float kOwnPlateY = -86;
+constexpr Vec2 kOwnLabelAt{-150, kOwnPlateY}, kOthersLabelAt{0, -72};
 constexpr Vec2 kDealerIconAt{0, 66};
 constexpr Vec2 kPlayerDealerShift{-3, 20};
 constexpr float kOthersAtOwnPlaceShift = 110;
@@ -48,7 +50,7 @@ room::SeatLook othersLookAt(Place place) {
 room::SeatLook ownLookAt(Place place) {
   room::SeatLook look = othersLookAt(place);
   look.diameter = kOwnAvatar;
-  look.plate.at = {0, -92};
+  look.plate.at = {0, kOwnPlateY};
   look.vipAt = {0, 65};
   look.giftAt = {-63, -25};
   return look;
@@ -142,12 +144,15 @@ Vec2 SeatView::cardSpot(std::size_t index) const { return pointAt(cardAt(index))
 
 float SeatView::cardScale() const { return showsOwnHand() ? kOwnScale : shown_ || isOwn() ? kShownScale : kBackScale; }
 
+// The own cards, and a hand shown, fan out.
+float SeatView::cardTurn(std::size_t index) const { return shown_ || isOwn() ? ShowCardRotation(index) : 0; }
+
 void SeatView::layOutHand() {
   for (std::size_t index = 0; index < cards_.size(); ++index) {
     room::PokerCard& card = *cards_[index];
     card.setPosition(cardAt(index));
     card.setScale(cardScale());
-    card.setRotation(shown_ || isOwn() ? ShowCardRotation(index) : 0);
+    card.setRotation(cardTurn(index));
   }
   const Vec2 end = cards_.empty() ? Vec2{} : cardAt(cards_.size() - 1);
   multiple_.setPosition(showsOwnHand() ? end + Vec2{52, -40} : kOthersLabelAt + Vec2{70, 0});

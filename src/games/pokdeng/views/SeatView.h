@@ -31,6 +31,7 @@ class SeatView : public room::SeatView {
   // Where a dealt card lands, on the scene.
   Vec2 cardSpot(std::size_t index) const;
   float cardScale() const;
+  float cardTurn(std::size_t index) const;
   void showHand(const std::vector<int>& cards);
   bool isShown() const { return shown_; }
   std::size_t cardCount() const { return cards_.size(); }
