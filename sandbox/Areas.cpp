@@ -3,6 +3,7 @@
 namespace sandbox {
 
 // Each is defined by its own file in web/ or game/. Both lists are sorted; the order does not matter.
+void addActivities(Sandbox&);
 void addAgents(Sandbox&);
 void addDice(Sandbox&);
 void addDummy(Sandbox&);
@@ -39,6 +40,7 @@ void addVideos(Sandbox&);
 void addWheel(Sandbox&);
 
 void addAreas(Sandbox& sandbox) {
+  addActivities(sandbox);
   addAgents(sandbox);
   addDice(sandbox);
   addDummy(sandbox);

@@ -9,6 +9,10 @@
 #include "sandbox/web/mall/Goods.h"
 
 namespace sandbox {
+
+// A prize of the activity centre, which is ordered here without a price (web/Activities.cpp).
+Reply orderActivityPrize(const Call& call);
+
 namespace {
 
 using base::Json;
@@ -74,6 +78,7 @@ void handOver(const Call& call, const Goods& goods) {
 }
 
 Reply exchange(const Call& call) {
+  if (methodOf(call) == "activity") return orderActivityPrize(call);
   const auto shelf = mall::goodsOf(methodOf(call));
   const auto goods = std::ranges::find(shelf, call.param["id"].asInt(), &Goods::id);
   if (goods == shelf.end() || goods->cid == mall::kDisplayOnly) return Reply::refusal(kNoSuchGoods);

@@ -11,6 +11,18 @@
 namespace sandbox {
 namespace {
 
+// A picture of a market, as "th/activity/page_1.png", lies below that market's folder when it has words, and below the
+// common one when it has none.
+std::optional<std::string> readPicture(const std::string& resDir, const std::string& picture) {
+  for (const char* market : {"th/", "id/", "en/"}) {
+    if (!picture.starts_with(market)) continue;
+    const std::string rest = picture.substr(std::string_view(market).size());
+    if (auto bytes = readFile(resDir + "/" + market + "sandbox/" + rest)) return bytes;
+    return readFile(resDir + "/common/sandbox/" + rest);
+  }
+  return readFile(resDir + "/common/sandbox/" + picture);
+}
+
 using base::Json;
 
 constexpr const char* kJson = "application/json";
@@ -137,7 +149,7 @@ Response WebHost::serveFile(const std::string& path) const {
     bytes = files.at(path);
   } else if (path.starts_with(kPicturePath)) {
     const std::string picture = path.substr(kPicturePath.size());
-    if (base::staysInside(picture)) bytes = readFile(sandbox_.options.resDir + "/common/sandbox/" + picture);
+    if (base::staysInside(picture)) bytes = readPicture(sandbox_.options.resDir, picture);
   }
   if (!bytes) return {.status = kNotFound};
   return {.contentType = path.ends_with(".png") ? "image/png" : "application/octet-stream", .body = std::move(*bytes)};
