@@ -66,10 +66,13 @@ TEST_F(CelebrationTest, TheButtonLeadsToTheTarget) {
   follow({{"to", "room"}, {"gameid", 10600}});
   follow({{"to", "room"}, {"gameid", "none"}});
   follow({{"to", "elsewhere"}});
-  follow({{"to", "poinshopAddress"}, {"method", "gold"}});
+  follow({{"to", "poinshopAddress"}, {"method", "gold"}, {"pointshopId", 12}});
   follow({{"to", "poinshopMsisdn"}, {"pointshopId", 7}, {"goodName", "Card"}, {"telco", Json::array({2})}, {"way", 2}});
+  // Without goods there is nothing to order.
+  follow({{"to", "poinshopAddress"}, {"method", "gold"}});
+  player.waitForTip(poker::text("POINTSMALL", "CODEFAIL"));
 
-  EXPECT_EQ(opened, (std::vector<std::string>{"room 600", "room 10000", "gold 1", "Card 7 [2] 2"}));
+  EXPECT_EQ(opened, (std::vector<std::string>{"room 600", "room 10000", "gold 12", "Card 7 [2] 2"}));
   EXPECT_FALSE(qv().popups.isTopLevelPop());
 }
 

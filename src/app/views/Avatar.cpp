@@ -9,6 +9,7 @@
 #include "app/player/PlayerManager.h"
 #include "app/player/UserRecord.h"
 #include "base/Json.h"
+#include "base/Url.h"
 #include "engine/Sprite.h"
 #include "ui/Res.h"
 
@@ -37,7 +38,9 @@ std::string Avatar::addressOf(std::string_view icon, int lid, IconRule rule) {
   if (rule == IconRule::byShape) return addressOf(icon);
   if (icon.empty() || base::toLower(icon) == "null") return {};
   const int social = rule == IconRule::socialIfLid1 ? 1 : 2;
-  return lid == social ? std::string(icon) : qv().player.getImgUrl() + std::string(icon);
+  if (lid != social) return qv().player.getImgUrl() + std::string(icon);
+  // Another player's address reaches the downloader only as a web address.
+  return base::isWebUrl(icon) ? std::string(icon) : std::string();
 }
 
 std::string_view Avatar::defaultPicture(int gender) {

@@ -126,7 +126,10 @@ void GetRewardPopup::followTarget() const {
                                     .operators = target["telco"],
                                     .way = target["way"].asInt()});
   } else if (to == kToAddressForm) {
-    qv().routes.openAddressPrize({.goodsId = target["pointshopId"].asInt(1), .method = target["method"].asString()});
+    // Without goods to order, the form would order something that was never won.
+    const auto goods = target["pointshopId"].toInt();
+    if (!goods) return qv().tips.showTopTip(poker::text("POINTSMALL", "CODEFAIL"));
+    qv().routes.openAddressPrize({.goodsId = *goods, .method = target["method"].asString()});
   }
 }
 
