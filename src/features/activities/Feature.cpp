@@ -6,10 +6,14 @@
 #include "features/activities/SignPopup.h"
 #include "features/activities/TaskPopup.h"
 #include "features/activities/TurnTablePopup.h"
+#include "features/activities/centre/ActivityPopup.h"
 
 namespace activities {
 
 void install() {
+  qv().routes.openActivities.set([](std::optional<int> aid, app::Routes::OnClosed onClosed) {
+    ui::show<ActivityPopup>(aid, std::move(onClosed));
+  });
   qv().routes.openTasks.set([](app::Routes::OnClosed onLeft) { ui::show<TaskPopup>(std::move(onLeft)); });
   qv().routes.openVideoOffer.set([] { ui::show<SeeVideoPopup>(); });
   qv().routes.openWheel.set([](app::Routes::OnClosed onClosed) { ui::show<TurnTablePopup>(std::move(onClosed)); });

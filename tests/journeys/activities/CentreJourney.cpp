@@ -1,0 +1,372 @@
+#include "app/Events.h"
+#include "app/Routes.h"
+#include "app/Services.h"
+#include "app/player/PlayerManager.h"
+#include "app/views/Avatar.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "features/activities/centre/ActivityHelp.h"
+#include "features/activities/centre/ActivityList.h"
+#include "support/app/Journey.h"
+#include "ui/EditBox.h"
+#include "ui/UIButton.h"
+
+namespace {
+
+using base::Json;
+using sandbox::Reply;
+
+// The sandbox's tabs, in their order: a page of each type, with the gift code between the fifth and the sixth.
+constexpr int kNews = 0, kPrize = 1, kGoals = 2, kLuckyDraw = 3, kGrandDraw = 4, kWinners = 5, kGiftCode = 6;
+constexpr int kSummary = 7, kRecharge = 8, kGoldRank = 9, kDailyDraw = 10, kAgents = 11;
+
+class CentreJourney : public support::Journey {
+ protected:
+  CentreJourney() : Journey({.market = "en"}) {
+    server.web.faults["Config-load"].info = {{"pop", Json::array()}};
+    player.signInAsGuest();
+  }
+
+  void open() {
+    player.tap("hall.activityNews");
+    player.waitFor("activity.tabButton");
+    player.wait(1s);
+  }
+  void openTab(int tab) {
+    engine::Node& button = *player.all("activity.tabButton").at(tab);
+    // A tab below or above the list's window is scrolled to, as a finger would.
+    for (int drag = 0; drag < 6 && !player.reach(button); ++drag) {
+      const engine::Vec2 middle = player.waitFor("activity.tabs").worldBox().center();
+      const float towards = button.worldBox().center().y < middle.y ? 150 : -150;
+      player.drag(middle, middle + engine::Vec2{0, towards});
+      player.wait(1s);
+    }
+    player.tap(button);
+    player.wait(1s);
+  }
+  void leaveAndReturn(int tab) {
+    openTab(tab == kNews ? kPrize : kNews);
+    openTab(tab);
+  }
+  std::vector<int> detailsAsked() {
+    std::vector<int> ids;
+    for (const Json& param : server.web.calls("Activity-details")) ids.push_back(param["id"].asInt());
+    return ids;
+  }
+  std::vector<bool> redPoints() {
+    std::vector<bool> shown;
+    for (engine::Node* tab : player.all("activity.tabButton"))
+      shown.push_back(tab->find("activity.redPoint")->isVisible());
+    return shown;
+  }
+  // Reached by the finger, and answering it.
+  bool takes(std::string_view name) { return player.canTap(name) && player.waitFor(name).takesTouches(); }
+  bool buttonTakesTouches() { return takes("activity.button"); }
+  bool buttonIsGrey() { return static_cast<ui::Sprite&>(player.waitFor("activity.button")).gray(); }
+  std::string label() { return player.reads("activity.buttonLabel"); }
+  void scriptList(Json entries) { server.web.faults["Activity-conf"].reply = Reply(std::move(entries)); }
+  static std::string text(std::string_view section, std::string_view key) { return poker::text(section, key); }
+};
+
+TEST_F(CentreJourney, TheHallsIconOpensTheFirstTabAndTheRedPointsOfThoseNotYetLookedAt) {
+  open();
+  EXPECT_EQ(server.web.calls("Activity-conf").size(), 1u);
+  EXPECT_EQ(detailsAsked(), std::vector<int>{101});
+  const std::vector<bool> points = redPoints();
+  ASSERT_EQ(points.size(), 12u);
+  EXPECT_FALSE(points[kNews]);
+  EXPECT_EQ(std::count(points.begin(), points.end(), true), 11);
+  EXPECT_EQ(player.reads("activity.tabs").find("Gift code"), player.reads("activity.tabs").find("Winners") + 8);
+
+  openTab(kGoals);
+  openTab(kNews);
+  openTab(kNews);
+  EXPECT_EQ(detailsAsked(), (std::vector<int>{101, 103}));
+  EXPECT_FALSE(redPoints()[kGoals]);
+
+  player.closePopups();
+  open();
+  EXPECT_EQ(server.web.calls("Activity-conf").size(), 1u);
+  EXPECT_EQ(detailsAsked(), (std::vector<int>{101, 103, 101}));
+  const std::vector<bool> later = redPoints();
+  EXPECT_EQ(std::count(later.begin(), later.end(), true), 10);
+}
+
+TEST_F(CentreJourney, TheListIsSortedAroundTheGiftCodeAndAnActivityThatChangesShowsItsRedPointAgain) {
+  const auto entry = [](int id, int sort, const char* updated) {
+    return Json{{"id", id}, {"sort", sort}, {"updateTime", updated}, {"title", base::fill("Tab %s", id)}};
+  };
+  scriptList(Json::array({entry(1, 10, "a"), entry(2, 900, "a"), entry(3, 200, "a")}));
+  open();
+  EXPECT_EQ(player.reads("activity.tabs"), "Tab 2 Gift code Tab 3 Tab 1");
+  EXPECT_EQ(detailsAsked(), std::vector<int>{2});
+  EXPECT_EQ(redPoints(), (std::vector<bool>{false, true, true, true}));
+  EXPECT_EQ(qv().state.getString("a2"), "1");
+
+  // A new login loads the list again.
+  scriptList(Json::array({entry(1, 10, "a"), entry(2, 900, "b"), entry(3, 200, "a")}));
+  player.closePopups();
+  qv().player.setActivityInfo(Json::array());
+  qv().routes.openActivities(3, {});
+  player.wait(1s);
+  EXPECT_EQ(redPoints(), (std::vector<bool>{true, true, false, true}));
+}
+
+TEST_F(CentreJourney, AnActivityIdOpensItsTabTheGiftCodeNeedsNoDetailsAndAStrangerOpensTheFirst) {
+  for (const auto& [aid, tab] : {std::pair{-1, kGiftCode}, {104, kLuckyDraw}, {555, kNews}}) {
+    SCOPED_TRACE(aid);
+    const std::size_t asked = detailsAsked().size();
+    qv().routes.openActivities(aid, {});
+    player.wait(1s);
+    EXPECT_FALSE(static_cast<ui::UIButton*>(player.all("activity.tabButton").at(tab))->isEnabled());
+    EXPECT_EQ(player.sees("giftCode.field"), tab == kGiftCode);
+    EXPECT_EQ(detailsAsked().size(), asked + (tab == kGiftCode ? 0 : 1));
+    player.closePopups();
+  }
+}
+
+TEST_F(CentreJourney, EachTypeOfPageShowsWhatItHolds) {
+  const std::pair<int, const char*> pages[] = {
+      {kNews, "activity.help"},         {kPrize, "activity.buttonLabel"},     {kGoals, "goal.gift"},
+      {kLuckyDraw, "activity.payNum"},  {kGrandDraw, "activity.banner"},      {kWinners, "winners.claim"},
+      {kGiftCode, "giftCode.exchange"}, {kSummary, "activity.summary"},       {kRecharge, "recharge.claim"},
+      {kGoldRank, "rank.highlight"},    {kDailyDraw, "activity.prizeNumber"}, {kAgents, "agents.ownId"}};
+  open();
+  for (const auto& [tab, shown] : pages) {
+    SCOPED_TRACE(shown);
+    openTab(tab);
+    player.waitFor(shown);
+  }
+  openTab(kGoals);
+  EXPECT_EQ(player.all("goal.claimed").size(), 1u);
+  EXPECT_EQ(player.all("goal.light").size(), 1u);
+  EXPECT_EQ(label(), text("ACTIVITY", "BUTTONLABLEL2"));
+  EXPECT_EQ(player.reads("activity.progress"), "5/20");
+  openTab(kLuckyDraw);
+  EXPECT_EQ(player.reads("activity.myNumbers"), "4821, 7302, 1290, ");
+  openTab(kWinners);
+  std::vector<std::string> positions;
+  for (engine::Node* shown : player.all("winners.position")) positions.push_back(shown->shownText());
+  EXPECT_EQ(positions, (std::vector<std::string>{"1", "2", "3", "4"}));
+  openTab(kGoldRank);
+  EXPECT_EQ(player.reads("rank.mine"), text("RANK", "RANK_TEXT") + "50+");
+  EXPECT_EQ(player.all("rank.highlight").size(), 1u);
+  EXPECT_EQ(player.all("rank.row").size(), 6u);
+}
+
+TEST_F(CentreJourney, TheNewsPageLeadsToTheGiftShopThenPaysOnceAndStaysClaimed) {
+  std::vector<app::GiftShopRequest::From> shops;
+  qv().routes.openGiftShop.set([&](const app::GiftShopRequest& request) { shops.push_back(request.from); });
+  open();
+  EXPECT_EQ(label(), text("ACTIVITY", "BUTTONLABLEL1"));
+  player.tap("activity.button");
+  player.wait(0.5s);
+  EXPECT_EQ(shops, std::vector{app::GiftShopRequest::From::activity});
+  EXPECT_FALSE(player.sees("ActivityPopup"));
+  EXPECT_EQ(server.web.calls("Activity-click").size(), 1u);
+
+  const std::int64_t chips = qv().player.getMoney();
+  open();
+  EXPECT_EQ(label(), text("ACTIVITY", "BUTTONLABLEL2"));
+  player.tap("activity.button");
+  player.waitFor("reward.money");
+  EXPECT_EQ(qv().player.getMoney(), chips + 500);
+  player.tap("reward.ok");
+  EXPECT_EQ(label(), text("ACTIVITY", "BUTTONLABLEL3"));
+  EXPECT_FALSE(buttonTakesTouches());
+  leaveAndReturn(kNews);
+  EXPECT_EQ(label(), text("ACTIVITY", "BUTTONLABLEL3"));
+  EXPECT_TRUE(buttonIsGrey());
+}
+
+TEST_F(CentreJourney, AGoalClaimMarksTheFirstClaimableGoalAndTheLabelFollows) {
+  open();
+  openTab(kGoals);
+  player.tap("activity.button");
+  player.waitFor("reward.money");
+  player.tap("reward.ok");
+  EXPECT_EQ(player.all("goal.claimed").size(), 2u);
+  EXPECT_FALSE(player.sees("goal.light"));
+  EXPECT_EQ(label(), text("ACTIVITY", "BUTTONLABLEL1"));
+  EXPECT_EQ(server.web.calls("Activity-reward").back(), (Json{{"id", 103}, {"arg", ""}}));
+}
+
+// A claim button greys at the tap, comes back when the claim fails, and keeps its claimed look on return only after
+// the server has said yes.
+TEST_F(CentreJourney, ClaimButtonsAreGreyWhilePendingComeBackOnFailureAndStayClaimedAfterSuccess) {
+  struct Case {
+    int tab;
+    const char* button;
+    Json arg;
+  };
+  const Case cases[] = {{kLuckyDraw, "activity.button", 7},
+                        {kWinners, "winners.claim", {{"id", 902}, {"ranking", 2}}},
+                        {kRecharge, "recharge.claim", {{"aim", "100"}}}};
+  open();
+  for (const Case& claim : cases) {
+    SCOPED_TRACE(claim.button);
+    openTab(claim.tab);
+    player.waitFor(claim.button);
+    server.web.faults["Activity-reward"] = {.error = 28, .delay = 2s};
+    player.tap(claim.button);
+    player.wait(0.5s);
+    EXPECT_FALSE(takes(claim.button));
+    player.waitForTip(text("HTTP", "TIMEOUT"));
+    player.wait(0.5s);
+    EXPECT_TRUE(takes(claim.button));
+
+    server.web.faults["Activity-reward"] = {.reply = Reply::refusal(1)};
+    player.tap(claim.button);
+    player.wait(1s);
+    EXPECT_TRUE(takes(claim.button));
+
+    server.web.faults.erase("Activity-reward");
+    const std::int64_t chips = qv().player.getMoney();
+    player.tap(claim.button);
+    player.waitFor("reward.money");
+    EXPECT_GT(qv().player.getMoney(), chips);
+    EXPECT_EQ(server.web.calls("Activity-reward").back(),
+              (Json{{"id", 100 + claim.tab + (claim.tab > kGiftCode ? 0 : 1)}, {"arg", claim.arg}}));
+    player.tap("reward.ok");
+    leaveAndReturn(claim.tab);
+    player.waitFor(claim.button);
+    EXPECT_FALSE(takes(claim.button));
+    if (claim.tab != kLuckyDraw) {
+      EXPECT_EQ(player.reads(claim.button), text("LOTTERY", "STATUS4"));
+    }
+  }
+}
+
+TEST_F(CentreJourney, AClaimThatThePageNoLongerOffersPutsItBackAtTheStart) {
+  open();
+  openTab(kPrize);
+  server.web.faults["Activity-reward"] = {.reply = Reply::refusal(2)};
+  player.tap("activity.button");
+  player.wait(1s);
+  EXPECT_EQ(label(), text("ACTIVITY", "BUTTONLABLEL1"));
+  EXPECT_TRUE(buttonTakesTouches());
+}
+
+TEST_F(CentreJourney, TheLuckyPagesLeadToTheWinnersOrTheShop) {
+  int shops = 0;
+  qv().routes.openShop.set([&] { ++shops; });
+  open();
+  openTab(kGrandDraw);
+  player.tap("activity.button");
+  player.wait(1s);
+  player.waitFor("winners.row");
+  for (const int tab : {kSummary, kDailyDraw}) {
+    openTab(tab);
+    player.tap("activity.button");
+    player.wait(0.5s);
+    EXPECT_FALSE(player.sees("ActivityPopup"));
+    open();
+  }
+  EXPECT_EQ(shops, 2);
+  EXPECT_TRUE(server.web.calls("Activity-click").empty());
+}
+
+TEST_F(CentreJourney, AGiftCodeIsTrimmedRedeemedOnceAndEveryRefusalSaysWhy) {
+  qv().routes.openActivities(activities::kGiftCodeId, {});
+  player.waitFor("giftCode.field");
+  player.type("giftCode.field", "   ");
+  player.tap("giftCode.exchange");
+  player.waitForTip(text("ACTIVITY", "CODENULLTIPS"));
+  EXPECT_TRUE(server.web.calls("Activity-giftcodeReward").empty());
+
+  player.type("giftCode.field", "parlor7x");
+  EXPECT_EQ(static_cast<ui::EditBox&>(player.waitFor("giftCode.field")).getText(), "parlor");
+  const std::int64_t chips = qv().player.getMoney();
+  player.tap("giftCode.exchange");
+  player.waitFor("reward.money");
+  EXPECT_EQ(qv().player.getMoney(), chips + 5'000);
+  player.tap("reward.ok");
+  player.tap("giftCode.exchange");
+  player.waitForTip(text("ACTIVITY", "CODELIMITED1"));
+  player.type("giftCode.field", " zzz ");
+  player.tap("giftCode.exchange");
+  player.waitForTip(text("ACTIVITY", "CODEERRORTIPS"));
+  EXPECT_EQ(server.web.calls("Activity-giftcodeReward").back(), (Json{{"code", "zzz"}}));
+  EXPECT_EQ(static_cast<ui::EditBox&>(player.waitFor("giftCode.field")).getText(), " zzz ");
+
+  player.tap("giftCode.help");
+  player.waitFor("help.text");
+  EXPECT_FALSE(player.reads("help.text").empty());
+  player.closePopups();
+  qv().routes.openActivities(activities::kGiftCodeId, {});
+  player.waitFor("giftCode.help");
+  player.tap("giftCode.help");
+  player.waitFor("help.title");
+  player.pressBack();
+  player.tap("giftCode.help");
+  EXPECT_EQ(server.web.calls("Activity-giftcodeConfig").size(), 2u);
+}
+
+TEST_F(CentreJourney, HelpOpensOncePerTapAndTheRankingPanelShowsItsBands) {
+  const std::pair<Json, std::optional<std::string>> bands[] = {{{{"ranking", Json::array({4, 10})}}, "4-10"},
+                                                               {{{"ranking", Json::array({3, "3"})}}, "3"},
+                                                               {{{"ranking", Json::array({5})}}, std::nullopt},
+                                                               {Json::object(), std::nullopt}};
+  for (const auto& [band, rank] : bands) EXPECT_EQ(activities::RankingPanel::rankOf(band), rank) << band.encode();
+
+  open();
+  player.tap("activity.help");
+  player.waitFor("HelpBubble");
+  player.pressBack();
+  player.tap("activity.help");
+  player.wait(0.2s);
+  EXPECT_FALSE(player.sees("HelpBubble"));
+  player.wait(0.8s);
+  player.tap("activity.help");
+  player.waitFor("HelpBubble");
+  player.pressBack();
+
+  Json details = Json::array();
+  for (int band = 1; band <= 7; ++band) details.push({{"ranking", Json::array({band, band})}, {"desc", "prize"}});
+  server.web.faults["Activity-details"].info = {{"details", {{"rewardList", details}}}};
+  openTab(kGoldRank);
+  player.tap("activity.help");
+  player.waitFor("RankingPanel");
+  EXPECT_EQ(player.all("ranking.reward").size(), 5u);
+
+  openTab(kLuckyDraw);
+  player.tap("activity.rules");
+  player.waitFor("rule.background");
+  EXPECT_FALSE(player.reads("rule.text").empty());
+}
+
+TEST_F(CentreJourney, APagesOwnLabelsAreItsOwn) {
+  server.web.faults["Activity-details"] = {.info = {{"buttonFont", Json::array({"One", "Two", "Three"})}}, .times = 1};
+  open();
+  EXPECT_EQ(label(), "One");
+  openTab(kPrize);
+  EXPECT_EQ(label(), text("ACTIVITY", "BUTTONLABLEL2"));
+  player.closePopups();
+  open();
+  EXPECT_EQ(label(), text("ACTIVITY", "BUTTONLABLEL1"));
+}
+
+TEST_F(CentreJourney, APageThatComesAfterItsTabWasLeftIsKeptForLater) {
+  open();
+  server.web.faults["Activity-details"] = {.delay = 3s, .times = 1};
+  player.tap(*player.all("activity.tabButton").at(kGoals));
+  player.wait(0.5s);
+  player.tap(*player.all("activity.tabButton").at(kNews));
+  player.wait(4s);
+  EXPECT_FALSE(player.sees("goal.frame"));
+  openTab(kGoals);
+  EXPECT_EQ(player.all("goal.frame").size(), 3u);
+  EXPECT_EQ(detailsAsked(), (std::vector<int>{101, 103}));
+}
+
+TEST_F(CentreJourney, AnotherPlayersPictureIsFetchedOnlyFromAWebAddress) {
+  const std::pair<const char*, std::string> icons[] = {
+      {"https://pics.example.com/a.png", "https://pics.example.com/a.png"},
+      {"file:///etc/passwd", ""},
+      {"javascript:alert(1)", ""}};
+  for (const auto& [icon, address] : icons) {
+    EXPECT_EQ(app::Avatar::addressOf(icon, 1, app::Avatar::IconRule::socialIfLid1), address) << icon;
+  }
+}
+
+}  // namespace
