@@ -218,7 +218,7 @@ void Seats::stopAllCount() {
 
 void Seats::tapSeat(const SeatView& view) {
   if (view.uid() != 0) {
-    ui::show<RoomUserInfoPopup>(view.uid());
+    ui::show<RoomUserInfoPopup>(view.uid(), options_.card);
     return;
   }
   int seatId = protocol::kNoSeat;

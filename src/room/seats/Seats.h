@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "room/popups/CardOptions.h"
 #include "room/seats/SeatView.h"
 
 namespace room {
@@ -20,6 +21,7 @@ struct SeatsOptions {
   bool amountIsOwnBalance = true;  // the own seat's amount is also stored in the user record
   bool invitesInGold = true;       // a gold room's first free seat offers a seated player an invitation
   bool hidesFreeSeats = true;      // from a seated player
+  CardOptions card;                // of the player card that a tap on a player opens
 };
 
 // Who sits where, kept in step with the seat views. A watcher sees the free seats; a seated player does not, unless

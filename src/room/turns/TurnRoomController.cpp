@@ -109,7 +109,7 @@ void TurnRoomController::onAutoPlay(const protocol::AutoPlay& autoPlay) {
   if (autoPlay.isAuto != kAutoPlayOff) return;
   const int cardUid = cardToReopen_;
   endAutoPlay();
-  if (cardUid > 0) ui::show<RoomUserInfoPopup>(cardUid);
+  if (cardUid > 0) ui::show<RoomUserInfoPopup>(cardUid, cardOptions_);
 }
 
 // An open player card slides away, to come back when auto play is cancelled. A question whether to leave, which the
@@ -122,6 +122,7 @@ void TurnRoomController::beginAutoPlay() {
   }
   if (card) {
     cardToReopen_ = card->getUid();
+    cardOptions_ = card->options();
     card->moveTop();
   }
   isTrustShip_ = true;

@@ -3,6 +3,7 @@
 #include "room/RoomController.h"
 #include "room/Types.h"
 #include "room/flows/TurnClock.h"
+#include "room/popups/CardOptions.h"
 #include "room/turns/DelayedBalances.h"
 
 namespace room {
@@ -56,6 +57,7 @@ class TurnRoomController : public RoomController {
   TurnClock clock_;
   bool isTrustShip_ = false;
   int cardToReopen_ = 0;  // the player card that auto play has sent away
+  CardOptions cardOptions_;
 };
 
 }  // namespace room
