@@ -1,8 +1,13 @@
+#include "app/GameCatalogue.h"
 #include "app/MyApp.h"
+#include "app/Routes.h"
 #include "app/player/PlayerManager.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "games/dummy/lobby/Lobby.h"
 #include "games/dummy/popups/Popups.h"
+#include "lobby/LevelLobby.h"
+#include "protocol/Tables.h"
 #include "support/app/Tour.h"
 
 namespace dummy {
@@ -86,6 +91,33 @@ TEST_P(DummyPopupsTour, TheResultAndItsDetail) {
   showResult(two, {});
   player.wait(1.2s);
   shoot("dummy_result_gold");
+}
+
+TEST_P(DummyPopupsTour, APlayersCard) {
+  emptyTable();
+  server.web.faults["User-info"] = {
+      .reply = base::Json::decode(R"({"name": "สมชาย ใจดี", "money": 1285000, "gender": 1, "exp": 5400, "friend": 0,
+        "poker": {"500": {"win": 182, "lose": 121, "maxwin": 96500, "ly": 7, "k": 1, "ok": 1, "tk": 1}}})")};
+  openPlayerCard(31);
+  player.wait(1s);
+  shoot("dummy_card");
+}
+
+TEST_P(DummyPopupsTour, TheLobby) {
+  if (!qv().games.find(500)) {
+    qv().games.add({.id = 500,
+                    .lobbyName = "DummyLobbyScene",
+                    .stakeColumn = "base",
+                    .commands = &protocol::SOCKET_PROTOCOL(),
+                    .makeLobby = lobby::maker(lobbyOptions(500))});
+  }
+  qv().routes.enterHall();
+  player.wait(1s);
+  if (!player.sees("rooms.dummy")) player.tap("tile.more");
+  player.tap("rooms.dummy");
+  player.waitFor("lobby.level.1");
+  player.wait(1.5s);
+  shoot("dummy_lobby");
 }
 
 TOUR_ONE_MARKET(DummyPopupsTour, "th");
