@@ -38,6 +38,7 @@ void addUploads(Sandbox&);
 void addUser(Sandbox&);
 void addVideos(Sandbox&);
 void addWheel(Sandbox&);
+void addMoneyTree(Sandbox&);
 
 void addAreas(Sandbox& sandbox) {
   addActivities(sandbox);
@@ -75,6 +76,7 @@ void addAreas(Sandbox& sandbox) {
   addUser(sandbox);
   addVideos(sandbox);
   addWheel(sandbox);
+  addMoneyTree(sandbox);
 }
 
 }  // namespace sandbox

@@ -8,6 +8,7 @@
 #include "features/shop/Feature.h"
 #include "features/social/Feature.h"
 #include "features/transfer/Feature.h"
+#include "features/tree/Feature.h"
 #include "games/dice/Feature.h"
 #include "games/gaple/Feature.h"
 #include "games/hundred/Feature.h"
@@ -38,6 +39,7 @@ void installFeatures() {
   qiuqiu::install();
   texas::install();
   transfer::install();
+  tree::install();
 }
 
 }  // namespace parlor
