@@ -87,7 +87,9 @@ Json ownRecord() {
 
 }  // namespace
 
-int trunkStage(int level) { return std::clamp((level + 1) / 2, 0, kHighestStage); }
+int trunkStage(int level) {
+  return static_cast<int>(std::clamp<std::int64_t>((std::int64_t{level} + 1) / 2, 0, kHighestStage));
+}
 
 MoneyTreePopup::MoneyTreePopup(app::Currency currency)
     : Panel({.name = "MoneyTreePopup", .size = engine::screen().size}),
