@@ -242,7 +242,11 @@ void UserInfoPopup::updateIcon(const std::string& path) {
   app::uploadPicture(
       app::PictureUse::avatar, path,
       [popup, this, timeouts = timeouts_](const std::string& url) {
-        postModfied({{"icon", url}}, timeouts).then(popup, [this](const Json&) { updateMessageInfo(); });
+        // Refused or lost, the update leaves the record's avatar, and the profile shows that one again.
+        postModfied({{"icon", url}}, timeouts)
+            .then(popup, [this](const Json&) { updateMessageInfo(); })
+            .refused(popup, [this](int, const Json&) { updateMessageInfo(); })
+            .failed(popup, [this](int) { updateMessageInfo(); });
       },
       // The stored avatar comes back, so that the profile shows what the others see.
       [popup, this] {

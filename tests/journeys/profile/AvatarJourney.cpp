@@ -101,6 +101,21 @@ TEST_F(AvatarJourney, AFailedUploadSaysSoAndPutsTheStoredAvatarBack) {
   EXPECT_EQ(pictureOf("profile.avatar"), before);
 }
 
+TEST_F(AvatarJourney, ARefusedOrLostUpdatePutsTheStoredAvatarBack) {
+  offerPhoto(1000);
+  openAsGuest();
+  const std::string before = pictureOf("profile.avatar");
+  const WebFault faults[] = {{.reply = Reply::refusal(3)}, {.error = 28}};
+  for (const WebFault& fault : faults) {
+    server.web.faults["User-update"] = fault;
+    tapAndSettle("profile.camera");
+    expectTip("HTTP", "TIMEOUT");
+    EXPECT_EQ(pictureOf("profile.avatar"), before);
+  }
+  EXPECT_EQ(server.web.calls("User-update").size(), std::size(faults));
+  EXPECT_EQ(qv().player.getIcon(), "");
+}
+
 TEST_F(AvatarJourney, AnUploadOutlivesTheProfileButNotTheSignIn) {
   server.web.faults[kUpload].delay = 5s;
   openAsGuest();
