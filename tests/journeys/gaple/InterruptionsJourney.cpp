@@ -6,25 +6,17 @@
 #include "app/player/PlayerManager.h"
 #include "games/gaple/RoomViewPosition.h"
 #include "room/seats/SeatView.h"
+#include "support/app/Interruption.h"
 
 namespace support {
 namespace {
 
 namespace wire = protocol::gaple;
 
-enum class Interruption { background, droppedConnection };
-
 class GapleInterruptions : public GapleJourney, public testing::WithParamInterface<Interruption> {
  protected:
   void interrupt(base::Seconds absence = 0.3s) {
-    const auto logins = server.game.received<protocol::LoginRoom>().size();
-    if (GetParam() == Interruption::background) {
-      phone.goToBackground();
-      phone.returnAfter(absence);
-    } else {
-      server.game.dropAll();
-    }
-    player.waitUntil([&] { return server.game.received<protocol::LoginRoom>().size() > logins; });
+    support::interrupt(phone, player, GetParam(), {.absence = absence});
     player.wait(0.15s);
   }
 
@@ -75,11 +67,7 @@ TEST_P(GapleInterruptions, ComingBackEndsAutoPlay) {
   gaple.move();
 }
 
-INSTANTIATE_TEST_SUITE_P(, GapleInterruptions,
-                         testing::Values(Interruption::background, Interruption::droppedConnection),
-                         [](const auto& test) {
-                           return test.param == Interruption::background ? "background" : "dropped";
-                         });
+INSTANTIATE_TEST_SUITE_P(, GapleInterruptions, everyInterruption(), nameOf);
 
 TEST_F(GapleJourney, APassPopupDoesNotOutlastAGameThatEndedMeanwhile) {
   waitForOpeningMove();

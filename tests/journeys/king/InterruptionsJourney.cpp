@@ -1,23 +1,15 @@
 #include "KingJourney.h"
 #include "app/Const.h"
 #include "app/player/PlayerManager.h"
+#include "support/app/Interruption.h"
 
 namespace support {
 namespace {
 
-enum class Interruption { background, droppedConnection };
-
 class KingInterruptions : public KingJourney, public testing::WithParamInterface<Interruption> {
  protected:
   void interrupt(base::Seconds absence = 0.3s) {
-    const auto logins = server.game.received<protocol::LoginRoom>().size();
-    if (GetParam() == Interruption::background) {
-      phone.goToBackground();
-      phone.returnAfter(absence);
-    } else {
-      server.game.dropAll();
-    }
-    player.waitUntil([&] { return server.game.received<protocol::LoginRoom>().size() > logins; });
+    support::interrupt(phone, player, GetParam(), {.absence = absence});
     player.wait(0.15s);
   }
 
@@ -61,11 +53,7 @@ TEST_P(KingInterruptions, ComingBackEndsAutoPlay) {
   king.drawAndDiscard();
 }
 
-INSTANTIATE_TEST_SUITE_P(, KingInterruptions,
-                         testing::Values(Interruption::background, Interruption::droppedConnection),
-                         [](const auto& test) {
-                           return test.param == Interruption::background ? "background" : "dropped";
-                         });
+INSTANTIATE_TEST_SUITE_P(, KingInterruptions, everyInterruption(), nameOf);
 
 }  // namespace
 }  // namespace support

@@ -1,22 +1,16 @@
 #include "PokDengJourney.h"
 #include "app/player/PlayerManager.h"
+#include "support/app/Interruption.h"
 
 namespace pokdeng {
 namespace {
 
-enum class Interruption { background, droppedConnection };
+using support::Interruption;
 
 class PokDengInterruptions : public PokDengJourney, public testing::WithParamInterface<Interruption> {
  protected:
   void interrupt(base::Seconds absence = 0.3s) {
-    const auto logins = server.game.received<protocol::LoginRoom>().size();
-    if (GetParam() == Interruption::background) {
-      phone.goToBackground();
-      phone.returnAfter(absence);
-    } else {
-      server.game.dropAll();
-      player.waitUntil([&] { return server.game.received<protocol::LoginRoom>().size() > logins; });
-    }
+    support::interrupt(phone, player, GetParam(), {.absence = absence, .untilLogin = false});
     player.wait(0.6s);
   }
 
@@ -56,11 +50,7 @@ TEST_P(PokDengInterruptions, TheTableIsRightAgainInEveryPhase) {
   EXPECT_EQ(seen.size(), 5u);
 }
 
-INSTANTIATE_TEST_SUITE_P(, PokDengInterruptions,
-                         testing::Values(Interruption::background, Interruption::droppedConnection),
-                         [](const testing::TestParamInfo<Interruption>& test) {
-                           return test.param == Interruption::background ? "background" : "dropped";
-                         });
+INSTANTIATE_TEST_SUITE_P(, PokDengInterruptions, support::everyInterruption(), support::nameOf);
 
 class PokDengBacklog : public PokDengJourney {};
 
