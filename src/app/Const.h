@@ -37,6 +37,7 @@ struct Const {
   std::int64_t preToRoom = 0, exitRoom = 0;  // the chips before and after a room visit
   int level = 0;                             // of the current table
   bool iswatch = false;
+  int keptSeatTurn = 0;  // of the tables whose spectator keeps the turn of the last that seated him
 
   // The hall's configuration and switches
   bool isGetConfig = false;

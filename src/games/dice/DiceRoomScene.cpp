@@ -32,12 +32,6 @@ constexpr base::Seconds kTipFlight = 1s;
 
 bool isHiLo(const Variant& variant) { return variant.rules == rules::dice::Variant::HiLo; }
 
-// The turn of the seats outlives the room: a spectator keeps the turn of the last table that seated him.
-int& seatTurn() {
-  static int turn = 0;
-  return turn;
-}
-
 room::HouseBanker::Options bankerOf(const Variant& variant, room::AnimManager& effects, std::function<void()> onTip) {
   const bool hiLo = isHiLo(variant);
   return {.figure = room::kHouseDealer,
@@ -120,7 +114,7 @@ DiceRoomScene::DiceRoomScene(const Variant& variant)
       bar_(add<ChipBar>({.visible = false}, {.variant = &variant_, .onRepeat = [this] { controller_.repeat(); }})),
       seatLayout_(seatLayoutOf(variant_)),
       seats_(seatLayer_,
-             {.rotation = {.seats = UserNum, .ownPlace = kOwnPlace, .rememberedOffset = &seatTurn()},
+             {.rotation = {.seats = UserNum, .ownPlace = kOwnPlace, .rememberedOffset = &qv().consts.keptSeatTurn},
               .sitRequest = variant_.sitRequest,
               .hidesFreeSeats = variant_.hidesFreeSeats},
              seatLayout_),
