@@ -83,7 +83,7 @@ TEST_P(KingTour, AKnock) {
                      .cards = hand.cards});
   }
   server.game.send(king.uid(), Result{.type = Result::kKnock, .users = users});
-  shootAfter(1.5s, "king_knock");
+  shootAfter(1.65s, "king_knock");
 }
 
 TEST_P(KingTour, AutoPlay) {

@@ -49,7 +49,11 @@ inline constexpr std::string_view King_special_card_light_bg = "image/king/speci
 inline constexpr std::string_view King_special_card_light = "image/king/special_card_light.png";
 inline constexpr std::string_view King_special_card_top_light = "image/king/special_card_top_light.png";
 inline constexpr std::string_view King_star = "image/king/king_star.png";
-inline constexpr std::string_view King_flash = "image/king/king_flash.png";
+inline constexpr std::string_view King_flash = "image/king/king_flash.sheet";
+inline constexpr std::string_view King_pk_anim = "platform/image/king/pk_anim.sheet";
+inline constexpr std::string_view King_pk_win_anim = "platform/image/king/pk_win_anim.sheet";
+inline constexpr std::string_view King_knock = "platform/image/king/king_knock.sheet";
+inline constexpr std::string_view King_win_call = "platform/image/king/king_win_call.sheet";
 inline constexpr std::string_view King_firework = "image/king/firework%s.png";
 
 // Glyph sets

@@ -1,7 +1,9 @@
 #include "app/Services.h"
 #include "base/Text.h"
 #include "engine/Actions.h"
+#include "engine/Animate.h"
 #include "engine/Services.h"
+#include "engine/Sheet.h"
 #include "engine/Sprite.h"
 #include "games/king/DiceRes.h"
 #include "games/king/SeatManager.h"
@@ -11,12 +13,25 @@
 // How a round ended, and a call made during play, drawn at the players' seats.
 namespace king {
 
-// A plate with a word on it that pops in; the word flares and settles, fireworks may follow, and both go after a while.
+// The frames a word plays once it has settled, from a sheet of their own.
+struct Frames {
+  std::string_view sheet, pattern;  // %s counts from 1
+  int count;
+  base::Seconds perFrame;
+
+  base::Seconds length() const { return perFrame * count; }
+};
+
+// A plate with a word on it that pops in; the word flares, settles and plays its frames, fireworks may follow, and
+// both go a while after the frames.
 struct Badge {
+  enum class Fireworks { none, withFrames, afterFrames };
+
   std::string_view plate, word, name;
   float from, flare;  // the first scale of both, and the word's as it fades
-  bool fireworks;
-  base::Seconds stays;  // once the word has settled
+  Frames frames;
+  Fireworks fireworks;
+  base::Seconds stays;  // once the frames have ended
 };
 
 namespace {
@@ -31,7 +46,7 @@ constexpr Vec2 kBannerRight{-226, 50}, kBannerLeft{230, 50};
 constexpr Vec2 kBannerAtBottom{8, 30};
 constexpr float kOthersAtBottom = -100, kCaptionUp = 35, kRaysUp = 50, kFireworkUp = 10;
 constexpr base::Seconds kPop = 0.2s, kFade = 0.3s;
-constexpr base::Seconds kRaysTurn = 8s, kBurst = 1s, kFlash = 0.7s;
+constexpr base::Seconds kRaysTurn = 8s, kBurst = 1s;
 constexpr base::Seconds kSecondBurst = 0.4s, kThirdBurst = 0.8s;
 constexpr float kBurstScale = 0.3f, kBurstGrows = 1.3f;
 
@@ -54,12 +69,46 @@ constexpr Star kStars[] = {{{-102, 92}, 0, 255, 0.7s, 1, 0.7s},
                            {{86, 98}, 23, 204, 1.3s, 0.75f, 0.6s},
                            {{168, 8}, 25, 255, 0.5s, 1, 0.8s}};
 
-constexpr Badge kPkTip{DiceRes::King_tip_pk, DiceRes::King_pk_font, "king.pkTip", 1.2f, 1.2f, false, 1.24s};
-constexpr Badge kPkWin{DiceRes::King_pk_win, DiceRes::King_pk_win_font, "king.pkWin", 1.1f, 1.1f, true, 1.8s};
-constexpr Badge kKnock{
-    DiceRes::King_card_type_knock, DiceRes::King_card_type_knock_light, "king.knock", 1.1f, 1.2f, true, 1.8s};
-constexpr Badge kCallWin{
-    DiceRes::King_card_type_win_call, DiceRes::King_card_type_win_call_light, "king.callWin", 1.1f, 1.2f, true, 1.8s};
+using Fireworks = Badge::Fireworks;
+
+constexpr Badge kPkTip{.plate = DiceRes::King_tip_pk,
+                       .word = DiceRes::King_pk_font,
+                       .name = "king.pkTip",
+                       .from = 1.2f,
+                       .flare = 1.2f,
+                       .frames = {DiceRes::King_pk_anim, "#pk_anim_%s.png", 6, 0.04s},
+                       .fireworks = Fireworks::none,
+                       .stays = 1s};
+constexpr Badge kPkWin{.plate = DiceRes::King_pk_win,
+                       .word = DiceRes::King_pk_win_font,
+                       .name = "king.pkWin",
+                       .from = 1.1f,
+                       .flare = 1.1f,
+                       .frames = {DiceRes::King_pk_win_anim, "#pk_win_anim_%s.png", 7, 0.05s},
+                       .fireworks = Fireworks::withFrames,
+                       .stays = 1.5s};
+constexpr Badge kKnock{.plate = DiceRes::King_card_type_knock,
+                       .word = DiceRes::King_card_type_knock_light,
+                       .name = "king.knock",
+                       .from = 1.1f,
+                       .flare = 1.2f,
+                       .frames = {DiceRes::King_knock, "#king_knock_%s.png", 5, 0.05s},
+                       .fireworks = Fireworks::afterFrames,
+                       .stays = 1.5s};
+constexpr Badge kCallWin{.plate = DiceRes::King_card_type_win_call,
+                         .word = DiceRes::King_card_type_win_call_light,
+                         .name = "king.callWin",
+                         .from = 1.1f,
+                         .flare = 1.2f,
+                         .frames = {DiceRes::King_win_call, "#king_win_call_%s.png", 6, 0.05s},
+                         .fireworks = Fireworks::afterFrames,
+                         .stays = 1.5s};
+constexpr Frames kFlash{DiceRes::King_flash, "#king_flash_%s.png", 7, 0.05s};
+
+std::vector<engine::Picture> framesOf(const Frames& frames) {
+  const engine::Sheet sheet(frames.sheet);
+  return engine::numberedFrames(frames.pattern, 1, frames.count);
+}
 
 // Shrinks onto its place and fades in.
 Sprite& popIn(Node& layer, Vec2 at, std::string_view picture, float from, std::string_view name = {}) {
@@ -80,14 +129,20 @@ std::optional<Vec2> TouchManager::anchorOf(int uid, Vec2 right, Vec2 left) const
 
 void TouchManager::playBadge(Node& layer, Vec2 at, const Badge& badge, std::function<void()> then) {
   auto& plate = popIn(layer, at, badge.plate, badge.from, badge.name);
-  auto& word = popIn(layer, at, badge.word, badge.from);
-  word.run(sequence(delay(kPop), spawn(scaleTo(kFade, badge.flare), fadeOut(kFade)),
-                    call([this, &word, at, fireworks = badge.fireworks] {
+  auto& word = popIn(layer, at, badge.word, badge.from, base::fill("%s.word", badge.name));
+  const auto fireworks = [this, at](bool now) {
+    return call([this, at, now] {
+      if (now) amimForeWork(at);
+    });
+  };
+  word.run(sequence(delay(kPop), spawn(scaleTo(kFade, badge.flare), fadeOut(kFade)), call([&word] {
                       word.setOpacity(255);
                       word.setScale(1);
-                      if (fireworks) amimForeWork(at);
                     }),
-                    delay(badge.stays), call([&plate, &word, then = std::move(then)] {
+                    fireworks(badge.fireworks == Fireworks::withFrames),
+                    animate(framesOf(badge.frames), badge.frames.perFrame),
+                    fireworks(badge.fireworks == Fireworks::afterFrames), delay(badge.stays),
+                    call([&plate, &word, then = std::move(then)] {
                       plate.removeFromParent();
                       word.removeFromParent();
                       if (then) then();
@@ -174,8 +229,10 @@ void TouchManager::showTipCall(int uid) {
 
 void TouchManager::showKingFlash(Vec2 at) {
   qv().sound.playSound(Audio::KING_CALL);
-  auto& flash = nodes_.pkNode.add<Sprite>({.at = at, .scale = 0.6f, .name = "king.flash"}, DiceRes::King_flash);
-  flash.run(sequence(spawn(scaleTo(kFlash, 1.3f), sequence(fadeIn(kFlash / 2), fadeOut(kFlash / 2))), removeSelf()));
+  auto frames = framesOf(kFlash);
+  auto& flash = nodes_.pkNode.add<Sprite>({.at = at, .name = "king.flash"}, frames.back());
+  // Twice over.
+  flash.run(sequence(animate(frames, kFlash.perFrame), animate(frames, kFlash.perFrame), removeSelf()));
 }
 
 void TouchManager::amimForeWork(Vec2 at) {

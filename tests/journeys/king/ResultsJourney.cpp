@@ -1,6 +1,7 @@
 #include <set>
 
 #include "KingJourney.h"
+#include "engine/Sprite.h"
 #include "room/views/PokerCard.h"
 #include "rules/KingHand.h"
 
@@ -97,7 +98,13 @@ TEST_F(KingResults, AKnockShowsTheWinnersBadgeAndEveryHandWithItsPoints) {
   }
   EXPECT_THAT(shown, UnorderedElementsAreArray(othersHand));
   EXPECT_EQ(player.reads(king.seatPart(other, "points")), "30");
-  player.wait(1.2s);
+  // The word plays its frames once it has settled, and keeps the last.
+  const auto wordShows = [&](std::string_view frame) {
+    return dynamic_cast<engine::Sprite&>(player.waitFor("king.knock.word")).picture().name() == frame;
+  };
+  player.waitUntil([&] { return wordShows("#king_knock_3.png"); }, 0.6s);
+  player.waitUntil([&] { return wordShows("#king_knock_5.png"); }, 0.2s);
+  player.wait(0.55s);
   EXPECT_EQ(player.reads(king.seatPart(other, "amount")), "900");
   player.waitUntil([&] { return player.seesText("+2b"); }, 1.5s);
   player.wait(3s);
