@@ -111,7 +111,7 @@ Json winners(const Call& call) {
   }
   Json prizes = Json::object();
   for (int ranking = 1; ranking <= 4; ++ranking) {
-    prizes.set(std::to_string(ranking), {{"img", base::fill("activity/prize_%s.png", std::min(ranking, 3))}});
+    prizes.set(std::to_string(ranking), {{"img", base::fill("activity/prize_%s.png", ranking)}});
   }
   return {{"results", results}, {"reward", prizes}, {"barImg", "activity/stripe.png"}};
 }
@@ -200,6 +200,9 @@ Json details(const Call& call, int id) {
       page.set("result", goldRanking(call))
           .set("myself", {{"ranking", 0}, {"name", call.account.name}, {"winGold", 1'250}, {"changes", 3}})
           .set("lastRanking", 50)
+          .set("details", {{"rewardList", Json::array({{{"ranking", Json::array({1, 1})}, {"desc", "50"}},
+                                                       {{"ranking", Json::array({2, 3})}, {"desc", "20"}},
+                                                       {{"ranking", Json::array({4, 10})}, {"desc", "5"}}})}})
           .set("reward", state["reward"].asInt(1));
       break;
     case 10:

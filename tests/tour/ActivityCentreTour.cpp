@@ -12,6 +12,15 @@ class ActivityCentreTour : public support::Tour {
     server.web.faults["Config-load"].info = {{"pop", Json::array()}};
     player.signInAsGuest();
   }
+
+  // Tab by tab, so that the list keeps the next one in view.
+  void walkTo(std::size_t tab) {
+    for (std::size_t next = 1; next <= tab; ++next) {
+      player.tap(*player.all("activity.tabButton").at(next));
+      player.wait(0.5s);
+    }
+    player.wait(1s);
+  }
 };
 
 // Every tab of the sandbox's centre, in their order: each kind of page once, and the gift code.
@@ -26,6 +35,44 @@ TEST_P(ActivityCentreTour, EveryPage) {
     player.wait(1.5s);
     shoot("centre_tab_" + std::to_string(tab + 1));
   }
+}
+
+TEST_P(ActivityCentreTour, HelpRulesRankingAndAClaim) {
+  player.tap("hall.activityNews");
+  player.waitFor("activity.help");
+  player.tap("activity.help");
+  player.waitFor("help.text");
+  player.wait(1s);
+  shoot("centre_help");
+  player.pressBack();
+
+  walkTo(3);
+  player.tap("activity.rules");
+  player.waitFor("rule.text");
+  player.wait(1s);
+  shoot("centre_rules");
+  player.pressBack();
+
+  player.tap(*player.all("activity.tabButton").at(4));
+  player.tap(*player.all("activity.tabButton").at(5));
+  player.tap("winners.claim");
+  player.waitFor("reward.ok");
+  player.wait(1s);
+  shoot("centre_claim_reward");
+  player.tap("reward.ok");
+  player.wait(1s);
+  shoot("centre_claimed");
+
+  for (std::size_t tab = 6; tab <= 9; ++tab) {
+    player.tap(*player.all("activity.tabButton").at(tab));
+    player.wait(0.5s);
+  }
+  player.waitFor("activity.help");
+  player.wait(0.5s);
+  player.tap("activity.help");
+  player.waitFor("RankingPanel");
+  player.wait(1s);
+  shoot("centre_ranking");
 }
 
 TOUR_EVERY_MARKET(ActivityCentreTour);

@@ -23,6 +23,7 @@ using ui::Vec2;
 constexpr Vec2 kBackgroundAt{103, -36}, kFieldAt{20, -20}, kExchangeAt{290, -20}, kHelpAt{445, 170};
 constexpr Vec2 kFansAt{103, -160}, kCaptionAt{103, 120};
 constexpr ui::Size kField{300, 64};
+constexpr float kFieldInset = 16;  // between the frame and the text
 // Where the spinner of a request turns: over the page, right of the screen's centre.
 constexpr Vec2 kSpinnerAt{130, 0};
 
@@ -57,13 +58,13 @@ void grant(const Json& info) {
 
 GiftCodePage::GiftCodePage(app::TimeoutFlag timeouts)
     : timeouts_(std::move(timeouts)),
-      code_(add<ui::EditBox>({.at = kFieldAt - Vec2{kField.width / 2, 0}, .name = "giftCode.field"},
+      code_(add<ui::EditBox>({.at = kFieldAt - Vec2{kField.width / 2 - kFieldInset, 0}, .name = "giftCode.field"},
                              ui::EditBox::Options{.fontSize = 24,
-                                                  .size = kField,
+                                                  .size = {kField.width - 2 * kFieldInset, kField.height},
                                                   .placeHolder = text("CODETIPS"),
                                                   .maxLength = kCodeLength,
                                                   .image = Res::hall_activity_exchange_edit,
-                                                  .imageOffset = {kField.width / 2, 0}})) {
+                                                  .imageOffset = {kField.width / 2 - kFieldInset, 0}})) {
   add<ui::Sprite>({.at = kBackgroundAt, .z = -1}, Res::hall_activity_exchange_bg);
   add<ui::Label>(
       {.at = kCaptionAt, .name = "giftCode.caption"}, text("EXCHANGE"),

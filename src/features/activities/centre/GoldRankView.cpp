@@ -102,8 +102,9 @@ void addRow(ui::UIListView& list, const Json& row, int position) {
   auto& avatar = line.add<ui::Sprite>({.at = {kAvatarX, 0}, .name = "rank.avatar"},
                                       app::Avatar::defaultPicture(row["gender"].asInt()));
   avatar.setSize({kAvatar, kAvatar});
-  const std::string address =
-      app::Avatar::addressOf(row["icon"].asString(), row["lid"].asInt(), app::Avatar::IconRule::socialIfLid2);
+  // A guest's picture lies below the image host; anyone else's is a full address.
+  const int lid = row["lid"].asInt() == app::Const::GUEST_LOGIN ? app::Const::GUEST_LOGIN : app::Const::FACEBOOK_LOGIN;
+  const std::string address = app::Avatar::addressOf(row["icon"].asString(), lid, app::Avatar::IconRule::socialIfLid1);
   if (!address.empty()) {
     loadServerPicture(
         avatar, Json(address),
