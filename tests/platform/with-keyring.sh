@@ -7,7 +7,8 @@ shift
 
 printf password | gnome-keyring-daemon --foreground --unlock --components=secrets >/dev/null 2>&1 &
 keyring=$!
-trap 'kill $keyring' EXIT
+# The daemon may still be writing its files when it is told to stop; the caller reads them next.
+trap 'kill $keyring; wait $keyring || true' EXIT
 
 until dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
   string:org.freedesktop.secrets | grep -q true; do
