@@ -10,6 +10,7 @@
 #include "features/transfer/Feature.h"
 #include "features/tree/Feature.h"
 #include "games/dice/Feature.h"
+#include "games/dummy/Feature.h"
 #include "games/gaple/Feature.h"
 #include "games/hundred/Feature.h"
 #include "games/king/Feature.h"
@@ -24,6 +25,7 @@ namespace parlor {
 void installFeatures() {
   activities::install();
   dice::install();
+  dummy::install();
   hundred::install();
   gaple::install();
   hall::install();

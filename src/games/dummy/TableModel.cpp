@@ -187,7 +187,8 @@ void TableModel::discarded(const wire::Discarded& discarded) {
 
 void TableModel::flower(const wire::FlowerCard& flower) { addScore(flower.uid, flower.score); }
 
-void TableModel::knocked() {
+void TableModel::knocked(const wire::Knocked& knocked) {
+  addScore(knocked.uid, knocked.score);
   phase_ = NOT_MY_TURN;
   clearChoice();
 }
@@ -281,6 +282,18 @@ void TableModel::choose(Choosing what) {
     case Choosing::none:
       break;
   }
+}
+
+void TableModel::sortHand(bool bySuit) {
+  bySuit ? sortByType(hand_) : sortByValue(hand_);
+  clearChoice();
+}
+
+void TableModel::moveInHand(int card, std::size_t slot) {
+  const auto found = std::ranges::find(hand_, card);
+  if (found == hand_.end()) return;
+  hand_.erase(found);
+  hand_.insert(hand_.begin() + static_cast<std::ptrdiff_t>(std::min(slot, hand_.size())), card);
 }
 
 void TableModel::clearChoice() {

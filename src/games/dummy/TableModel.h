@@ -53,7 +53,7 @@ class TableModel {
   void laidOff(const protocol::dummy::LaidOff& laid);
   void discarded(const protocol::dummy::Discarded& discarded);
   void flower(const protocol::dummy::FlowerCard& flower);
-  void knocked();
+  void knocked(const protocol::dummy::Knocked& knocked);
   void gameOver();
 
   int ownUid() const { return ownUid_; }
@@ -99,6 +99,10 @@ class TableModel {
   void choose(Choosing what);
   void clearChoice();
   bool mayConfirm() const;
+  // The own hand's order: sorted by suit, else by value; or one card moved to a slot, from 0.
+  void sortHand(bool bySuit);
+  void moveInHand(int card, std::size_t slot);
+  bool hasOwnMeld() const { return isSeated() && !meldsAt(ownSeat_).empty(); }
   // The risk of discarding the one chosen card while the discard-phase buttons stand.
   Risk risk() const;
 

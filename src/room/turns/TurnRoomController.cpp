@@ -100,6 +100,8 @@ void TurnRoomController::coverAgain() {
   if (isTrustShip_ && !qv().popups.find<TrustShip>()) ui::show<TrustShip>(autoPlayButton_);
 }
 
+void TurnRoomController::restoreAutoPlay(bool on) { on ? beginAutoPlay() : endAutoPlay(); }
+
 void TurnRoomController::closePlayerCards() {
   while (auto* card = qv().popups.find<RoomUserInfoPopup>()) qv().popups.removePopup(*card);
 }

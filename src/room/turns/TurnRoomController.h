@@ -41,6 +41,8 @@ class TurnRoomController : public RoomController {
   bool isTrustShip() const { return isTrustShip_; }
   // A result has closed the cover of an auto play that still holds: it comes back.
   void coverAgain();
+  // A login reply says whether the server plays for the own player.
+  void restoreAutoPlay(bool on);
   static void closePlayerCards();
 
   DelayedBalances balances;

@@ -10,6 +10,7 @@
 #include "room/seats/SeatView.h"
 #include "room/views/PokerCard.h"
 #include "rules/KingHand.h"
+#include "support/app/ShownCards.h"
 
 namespace support {
 namespace {
@@ -17,21 +18,6 @@ namespace {
 using room::PokerCard;
 
 constexpr base::Seconds kNewsTakes = 0.15s, kLongestRound = 300s, kCardsLand = 1s;
-
-std::vector<PokerCard*> cardsNamed(const Player& player, std::string_view name) {
-  std::vector<PokerCard*> cards;
-  for (engine::Node* node : player.all(name)) {
-    if (auto* card = dynamic_cast<PokerCard*>(node)) cards.push_back(card);
-  }
-  std::ranges::sort(cards, {}, &PokerCard::x);
-  return cards;
-}
-
-std::vector<int> bytesOf(const std::vector<PokerCard*>& cards) {
-  std::vector<int> bytes;
-  for (const PokerCard* card : cards) bytes.push_back(card->getCard());
-  return bytes;
-}
 
 }  // namespace
 
