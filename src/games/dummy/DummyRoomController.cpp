@@ -8,6 +8,7 @@
 #include "app/net/GameSocket.h"
 #include "engine/Label.h"
 #include "engine/Services.h"
+#include "games/dummy/popups/Popups.h"
 #include "lobby/Levels.h"
 #include "room/TableBalance.h"
 #include "room/turns/SeatEffects.h"
@@ -49,6 +50,7 @@ std::vector<room::SeatedPlayer> playersOf(const wire::LoginReply& reply) {
 
 DummyRoomController::DummyRoomController(room::TurnRoomScene& scene, const TableNodes& nodes, SeatManager& seats)
     : TurnRoomController(scene, seats, controllerOptions(), kAutoPlayButton),
+      scene_(scene),
       nodes_(nodes),
       seats_(seats),
       play_(*this, model_, nodes, seats, clock()),
@@ -128,10 +130,12 @@ void DummyRoomController::onPlayerReady(const wire::PlayerReady& ready) {
   if (ready.uid <= 0) return;
   model_.ready(ready.uid);
   seats_.showFrom(model_);
+  if (ready.uid == ownUid()) hideResults();
   showReady();
 }
 
 void DummyRoomController::onStart(const wire::GameStart& start) {
+  hideResults();
   model_.start(start);
   play_.start(start);
   beginGame(!start.mCards.empty());
@@ -141,6 +145,8 @@ void DummyRoomController::onStart(const wire::GameStart& start) {
 }
 
 void DummyRoomController::onGameOver(const wire::GameOver& over) {
+  GameEnd end{.over = over, .ownSeat = model_.ownSeat(), .ownUid = ownUid(), .firstCard = model_.firstCard()};
+  for (const room::SeatedPlayer& seated : seats_.players()) end.players.emplace(seated.uid, seated.info);
   endGame();
   endTurn();
   model_.gameOver();
@@ -150,7 +156,10 @@ void DummyRoomController::onGameOver(const wire::GameOver& over) {
     seats_.updateMoney(outcome.uid, outcome.money);
   }
   seats_.showFrom(model_);
-  showReady();
+  if (!scene_.isCurrentPlace()) return;
+  // The ready button waits behind the result.
+  play_.showReady(false);
+  showResult(end, {.ready = [] { qv().socket.send(wire::Ready{ownUid()}); }, .notReady = [this] { showReady(); }});
 }
 
 void DummyRoomController::onWinTimes(const wire::WinTimes& times) { seats_.broadcastWinTimes(times); }

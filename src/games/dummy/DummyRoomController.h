@@ -34,6 +34,7 @@ class DummyRoomController : public room::TurnRoomController {
   // The level of the table, from the room list and the balance.
   int guessLevel() const;
 
+  room::TurnRoomScene& scene_;
   const TableNodes& nodes_;
   SeatManager& seats_;
   TableModel model_;

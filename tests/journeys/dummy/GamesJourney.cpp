@@ -19,5 +19,21 @@ TEST_F(DummyGames, AReadyPlayerIsDealtInAndDrawsAndDiscards) {
   }
 }
 
+// A whole game to its result, whose CONTINUE makes the player ready for the next; the balances are the server's.
+TEST_F(DummyGames, AWholeGameEndsInTheResultAndContinueGetsReady) {
+  dummy.readyAndWaitForDeal();
+  dummy.playUntil([&] { return table().phase() == Phase::result; });
+  player.waitFor("dummy.result.continue", 5s);
+  EXPECT_TRUE(dummy.hand().empty());
+  EXPECT_FALSE(player.sees("dummy.ready"));
+  dummy.expectBalancesAsOnServer();
+  player.tap("dummy.result.continue");
+  player.waitUntil([&] { return table().isReady(dummy.uid()); }, 2s);
+  EXPECT_FALSE(player.sees("dummy.ready"));
+  dummy.waitFor(Phase::dealing);
+  player.wait(1s);
+  dummy.expectTableAsOnServer();
+}
+
 }  // namespace
 }  // namespace support
