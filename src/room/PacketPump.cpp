@@ -6,7 +6,8 @@
 
 namespace room {
 
-PacketPump::PacketPump(int roundEnd, std::vector<int> alsoKept) : roundEnd_(roundEnd), alsoKept_(std::move(alsoKept)) {}
+PacketPump::PacketPump(int roundEnd, std::vector<int> alsoKept, bool keepsLastRoundEnd)
+    : roundEnd_(roundEnd), alsoKept_(std::move(alsoKept)), keepsLastRoundEnd_(keepsLastRoundEnd) {}
 
 std::optional<protocol::Packet> PacketPump::tick() {
   if (packetCache_.size() > 1) {
@@ -22,8 +23,9 @@ std::optional<protocol::Packet> PacketPump::tick() {
 
 void PacketPump::catchUp() {
   if (std::ranges::count(packetCache_, roundEnd_, &protocol::Packet::cmd) < 2) return;
-  const auto skippedEnd =
+  auto skippedEnd =
       std::ranges::find(packetCache_.rbegin(), packetCache_.rend(), roundEnd_, &protocol::Packet::cmd).base();
+  if (keepsLastRoundEnd_) --skippedEnd;
   const auto keptEnd =
       std::remove_if(packetCache_.begin(), skippedEnd, [this](const auto& packet) { return !survivesSkip(packet); });
   packetCache_.erase(keptEnd, skippedEnd);

@@ -14,8 +14,9 @@ class PacketPump {
  public:
   static constexpr int PACKET_PROC_FRAME_INTERVAL = 2;
 
-  // `alsoKept` are the game's own commands that must survive a skip, beside those that every table keeps.
-  explicit PacketPump(int roundEnd, std::vector<int> alsoKept = {});
+  // `alsoKept` are the game's own commands that must survive a skip, beside those that every table keeps. A table
+  // whose round end is its only word that the round is over keeps the last one.
+  explicit PacketPump(int roundEnd, std::vector<int> alsoKept = {}, bool keepsLastRoundEnd = false);
 
   void push(protocol::Packet packet) { packetCache_.push_back(std::move(packet)); }
   void clear() { packetCache_.clear(); }
@@ -29,6 +30,7 @@ class PacketPump {
 
   int roundEnd_;
   std::vector<int> alsoKept_;
+  bool keepsLastRoundEnd_;
   std::deque<protocol::Packet> packetCache_;
   int frameNo_ = 1;
 };

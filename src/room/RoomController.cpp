@@ -30,7 +30,7 @@ RoomController::RoomController(RoomScene& scene, Seats& seats, ControllerOptions
       scene_(scene),
       seats_(seats),
       options_(std::move(options)),
-      pump_(options_.roundEnd, options_.alsoKept),
+      pump_(options_.roundEnd, options_.alsoKept, options_.keepsLastRoundEnd),
       talk_(seats, scene.effects()) {
   auto& bus = qv().bus;
   bus.addListener(app::GameSocket::EVT_PACKET_RECEIVED, *this, [this](const Packet& packet) { pump_.push(packet); });

@@ -23,6 +23,7 @@ enum class SeatAmount { balance, stack };
 struct ControllerOptions {
   int roundEnd = 0;           // the command that ends a round
   std::vector<int> alsoKept;  // see PacketPump
+  bool keepsLastRoundEnd = false;
   poker::Event<> roomUpdate;  // the game's event for a reloaded user record
   Family family = families::table();
   SeatAmount amount = SeatAmount::balance;

@@ -21,8 +21,8 @@ Packet packetOf(char letter) {
 }
 
 // One character for each tick: what it handled, or a dot.
-std::string ticksOf(std::string_view queue, std::size_t ticks) {
-  PacketPump pump('E', {'K'});
+std::string ticksOf(std::string_view queue, std::size_t ticks, bool keepsLastRoundEnd = false) {
+  PacketPump pump('E', {'K'}, keepsLastRoundEnd);
   for (const char letter : queue) pump.push(packetOf(letter));
   std::string handled;
   while (handled.size() < ticks) {
@@ -38,6 +38,13 @@ TEST(PacketPump, PacesABacklogAndSkipsFinishedRoundsButNotWhoIsAtTheTable) {
       {"SEaUEb", ".S.Ub."}, {"aEbEcEde", ".de."}, {"aLQEbROEc", ".L.Q.R.Oc."}, {"TaEKXbPE", ".T.K.XP."},
   };
   for (const auto& [queue, expected] : kCases) EXPECT_EQ(ticksOf(queue, expected.size()), expected) << queue;
+}
+
+// The last round's end survives for a table that clears its cards only then.
+TEST(PacketPump, KeepsTheLastRoundEndWhereTheTableAsks) {
+  const std::pair<std::string_view, std::string_view> kCases[] = {
+      {"aEbE", ".E"}, {"aEbEcEde", ".E.de."}, {"SEaUEb", ".S.U.Eb."}, {"aEb", ".a.Eb."}};
+  for (const auto& [queue, expected] : kCases) EXPECT_EQ(ticksOf(queue, expected.size(), true), expected) << queue;
 }
 
 }  // namespace

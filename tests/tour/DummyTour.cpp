@@ -27,6 +27,61 @@ TEST_P(DummyTour, ADealAndATurn) {
   shootAfter(0.6s, "dummy_drawn");
 }
 
+TEST_P(DummyTour, ABuildAMeldALayOffAndAKnock) {
+  constexpr int k6d = 0x06, k7d = 0x07, k8d = 0x08, k9d = 0x09, k2c = 0x12, k3c = 0x13, k4c = 0x14, kKh = 0x2D;
+  dummy.sitDown();
+  dummy.stackDeal(dummy.uid(), {{dummy.uid(), {k9d, k8d, k6d, k2c, k3c, k4c, kKh}}}, k7d);
+  dummy.readyAndWaitForDeal();
+  dummy.waitForTurn();
+  player.tap("dummy.build");
+  shootAfter(0.8s, "dummy_build_proposed");
+  // The run is built without the six, which is laid off later.
+  const auto chosen = dummy.chosenBytes();
+  if (std::ranges::find(chosen, k6d) != chosen.end()) dummy.tapCard(k6d);
+  player.tap("dummy.ok");
+  shootAfter(0.5s, "dummy_built");
+  for (const int card : {k2c, k3c, k4c}) dummy.tapCard(card);
+  shootAfter(0.3s, "dummy_meld_chosen");
+  player.tap("dummy.meld");
+  shootAfter(0.6s, "dummy_melded");
+  dummy.tapCard(k6d);
+  player.tap("dummy.layOff");
+  shootAfter(0.4s, "dummy_laid_off");
+  player.tap("dummy.knock");
+  shootAfter(1s, "dummy_knock");
+}
+
+TEST_P(DummyTour, TheRiskyDiscardTip) {
+  constexpr int kKd = 0x0D, kKc = 0x1D, kKh = 0x2D, k2h = 0x22;
+  dummy.sitDown();
+  const int before = dummy.playerBefore();
+  dummy.stackDeal(
+      before,
+      {{before, {0x32, 0x23, 0x04, 0x16, 0x28, 0x39, 0x07}}, {dummy.uid(), {kKh, 0x33, 0x25, 0x18, 0x3A, 0x24, 0x06}}},
+      kKd, {kKc, k2h});
+  dummy.readyAndWaitForDeal();
+  dummy.waitForTurn();
+  player.tap("dummy.draw");
+  player.waitFor("dummy.discard", 2s);
+  dummy.tapCard(kKh);
+  shootAfter(0.4s, "dummy_risky_tip");
+}
+
+TEST_P(DummyTour, AutoPlay) {
+  dummy.sitDown();
+  dummy.readyAndWaitForDeal();
+  dummy.waitForTurn();
+  player.waitFor("autoPlay.cancel", 30s);
+  shootAfter(0.6s, "dummy_auto_play");
+}
+
+TEST_P(DummyTour, TheRules) {
+  dummy.sitDown();
+  player.tap("room.menu");
+  player.tap("menu.rules");
+  shootAfter(0.5s, "dummy_rules");
+}
+
 TOUR_ONE_MARKET(DummyTour, "th");
 
 }  // namespace

@@ -44,6 +44,8 @@ inline constexpr std::string_view once_knock_text = "platform/image/dummyroom/on
 inline constexpr std::string_view sort_btn = "image/dummyroom/sort_btn.png";
 inline constexpr std::string_view sel_tips = "image/dummyroom/sel_tips.png";
 inline constexpr std::string_view sel_tips2 = "image/dummyroom/sel_tips2.png";
+inline constexpr std::string_view count_down_bg = "image/dummyroom/count_down_bg.png";
+inline constexpr std::string_view count_down_load = "image/dummyroom/count_down_load.png";
 
 // Flowers and the knock banner
 inline constexpr std::string_view flower_bonus = "platform/image/dummyroom/flower/p_%s.png";

@@ -31,6 +31,7 @@ room::ControllerOptions controllerOptions() {
           .alsoKept = {wire::LoginReply::kCommand, wire::ReadyReply::kCommand, protocol::SitReply::kCommand,
                        protocol::SelfStood::kCommand, protocol::PlayerLeft::kCommand, protocol::ServerStop::kCommand,
                        protocol::AutoPlay::kCommand},
+          .keepsLastRoundEnd = true,
           .roomUpdate = app::events::DUMMY_ROOM_UPDATE,
           .family = family,
           .asksSlotConfig = true};
@@ -54,6 +55,7 @@ DummyRoomController::DummyRoomController(room::TurnRoomScene& scene, const Table
       nodes_(nodes),
       seats_(seats),
       play_(*this, model_, nodes, seats, clock()),
+      dial_(nodes.buttonNode),
       bet_(nodes.roomNode.add<Label>(
           {.at = engine::screen().center() + (room::isGoldRoom() ? kGoldBetAt : kBetAt), .name = "dummy.bet"}, "",
           kBetStyle)) {
@@ -108,6 +110,7 @@ int DummyRoomController::guessLevel() const {
 void DummyRoomController::onLogin(const wire::LoginReply& reply) {
   model_.restore({}, ownUid());
   play_.clearTable();
+  dial_.stop();
   bet_.setText("");
   if (!acceptTurnLogin(reply.ret, guessLevel())) return;
   model_.restore(reply, ownUid());
@@ -116,11 +119,13 @@ void DummyRoomController::onLogin(const wire::LoginReply& reply) {
   play_.restore(reply);
   seats_.showFrom(model_);
   restoreAutoPlay(reply.isAuto == 1);
+  if (!model_.isPlaying() && reply.remainTime) dial_.start(*reply.remainTime);
   showReady();
 }
 
 void DummyRoomController::onReadyReply(const wire::ReadyReply& reply) {
   if (reply.ret != 0) return;
+  dial_.stop();
   model_.ready(ownUid());
   seats_.showFrom(model_);
   showReady();
@@ -130,12 +135,16 @@ void DummyRoomController::onPlayerReady(const wire::PlayerReady& ready) {
   if (ready.uid <= 0) return;
   model_.ready(ready.uid);
   seats_.showFrom(model_);
-  if (ready.uid == ownUid()) hideResults();
+  if (ready.uid == ownUid()) {
+    dial_.stop();
+    hideResults();
+  }
   showReady();
 }
 
 void DummyRoomController::onStart(const wire::GameStart& start) {
   hideResults();
+  dial_.stop();
   model_.start(start);
   play_.start(start);
   beginGame(!start.mCards.empty());
@@ -157,9 +166,16 @@ void DummyRoomController::onGameOver(const wire::GameOver& over) {
   }
   seats_.showFrom(model_);
   if (!scene_.isCurrentPlace()) return;
-  // The ready button waits behind the result.
+  // The ready button and the dial wait behind the result.
   play_.showReady(false);
-  showResult(end, {.ready = [] { qv().socket.send(wire::Ready{ownUid()}); }, .notReady = [this] { showReady(); }});
+  dial_.start(over.nextGameTime);
+  dial_.hide();
+  showResult(end, {.ready = [] { qv().socket.send(wire::Ready{ownUid()}); },
+                   .notReady =
+                       [this] {
+                         showReady();
+                         dial_.show();
+                       }});
 }
 
 void DummyRoomController::onWinTimes(const wire::WinTimes& times) { seats_.broadcastWinTimes(times); }

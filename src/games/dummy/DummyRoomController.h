@@ -3,6 +3,7 @@
 #include "games/dummy/PlayFlow.h"
 #include "games/dummy/SeatManager.h"
 #include "games/dummy/TableModel.h"
+#include "games/dummy/views/ReadyDial.h"
 #include "room/turns/TurnRoomController.h"
 
 namespace dummy {
@@ -39,6 +40,7 @@ class DummyRoomController : public room::TurnRoomController {
   SeatManager& seats_;
   TableModel model_;
   PlayFlow play_;
+  ReadyDial dial_;
   Label& bet_;
 };
 

@@ -1,5 +1,7 @@
 #include "games/dummy/PlayFlow.h"
 
+#include <algorithm>
+
 #include "app/Services.h"
 #include "app/net/GameSocket.h"
 #include "base/Text.h"
@@ -21,9 +23,12 @@ using Choosing = TableModel::Choosing;
 constexpr base::Seconds kMarkFades = 0.5s;
 constexpr int kFullDeck = 52;
 
-// The server's turn time counts the second it takes to arrive; the ring runs one less.
-base::Seconds ringTime(int time) { return base::Seconds(time - 1); }
-bool hasTimeLeft(int time) { return time - 1 > 0; }
+// The server's turn time counts the second it takes to arrive; the ring runs one less. No turn lasts longer than
+// this, whatever a server says.
+constexpr int kLongestTurn = 600;
+int secondsLeft(int time) { return std::clamp(time, 0, kLongestTurn) - 1; }
+base::Seconds ringTime(int time) { return base::Seconds(secondsLeft(time)); }
+bool hasTimeLeft(int time) { return secondsLeft(time) > 0; }
 
 }  // namespace
 

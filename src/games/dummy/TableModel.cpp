@@ -1,6 +1,8 @@
 #include "games/dummy/TableModel.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace dummy {
@@ -213,8 +215,13 @@ const Seated* TableModel::playerAt(int seat) const {
 
 Seated* TableModel::find(int uid) { return const_cast<Seated*>(std::as_const(*this).player(uid)); }
 
+// A score stays within what an int holds, whatever the server adds.
 void TableModel::addScore(int uid, int change) {
-  if (Seated* seated = find(uid); seated && playing_) seated->score += change;
+  Seated* seated = find(uid);
+  if (!seated || !playing_) return;
+  const std::int64_t sum = std::int64_t{seated->score} + change;
+  seated->score =
+      static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void TableModel::setCardNum(int uid, int cardNum) {

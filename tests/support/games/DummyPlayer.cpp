@@ -6,6 +6,7 @@
 
 #include "app/MoneyUtil.h"
 #include "app/player/PlayerManager.h"
+#include "base/Random.h"
 #include "base/Text.h"
 #include "engine/Sprite.h"
 #include "room/seats/SeatView.h"
@@ -29,6 +30,50 @@ void DummyPlayer::sitDown() {
   player_.waitUntil([&] { return player_.canTap("lobby.quick") || player_.sees("seat.2.amount"); }, 10s);
   if (!player_.sees("seat.2.amount")) player_.tap("lobby.quick");
   player_.waitFor("seat.2.amount");
+}
+
+void DummyPlayer::stackDeal(int first, const std::map<int, Cards>& hands, int firstCard, const Cards& stock) {
+  std::vector<int> order;
+  for (const sandbox::Player* seated : table().seated()) order.push_back(seated->uid());
+  std::ranges::rotate(order, std::ranges::find(order, first));
+  Cards used{firstCard};
+  used.insert(used.end(), stock.begin(), stock.end());
+  for (const auto& [uid, cards] : hands) used.insert(used.end(), cards.begin(), cards.end());
+  Cards rest;
+  for (int suit = 0; suit < 4; ++suit) {
+    for (int value = 2; value <= 14; ++value) {
+      if (std::ranges::find(used, suit * 16 + value) == used.end()) rest.push_back(suit * 16 + value);
+    }
+  }
+  base::Random random(7);
+  random.shuffle(rest);
+  // From the back of the deck: a card at a time round the table, the first card, then the stock.
+  Cards dealt;
+  const int size = rules::dummy::handSize(static_cast<int>(order.size()));
+  for (int round = 0; round < size; ++round) {
+    for (const int uid : order) {
+      const auto given = hands.find(uid);
+      const bool has = given != hands.end() && round < static_cast<int>(given->second.size());
+      if (has) {
+        dealt.push_back(given->second[static_cast<std::size_t>(round)]);
+      } else {
+        dealt.push_back(rest.back());
+        rest.pop_back();
+      }
+    }
+  }
+  dealt.push_back(firstCard);
+  dealt.insert(dealt.end(), stock.begin(), stock.end());
+  dealt.insert(dealt.end(), rest.begin(), rest.end());
+  std::ranges::reverse(dealt);
+  table().stackNextDeal(first, dealt);
+}
+
+int DummyPlayer::playerBefore() const {
+  std::vector<int> order;
+  for (const sandbox::Player* seated : table().seated()) order.push_back(seated->uid());
+  const auto own = std::ranges::find(order, uid());
+  return own == order.begin() ? order.back() : *(own - 1);
 }
 
 sandbox::DummyTable& DummyPlayer::table() const {
@@ -60,6 +105,15 @@ void DummyPlayer::readyAndWaitForDeal() {
 std::vector<PokerCard*> DummyPlayer::hand() const { return cardsNamed(player_, "dummy.hand"); }
 
 DummyPlayer::Cards DummyPlayer::handBytes() const { return bytesOf(hand()); }
+
+DummyPlayer::Cards DummyPlayer::chosenBytes() const {
+  constexpr float kHandLine = 45, kRaisedAbove = 10;
+  Cards chosen;
+  for (const PokerCard* card : hand()) {
+    if (card->y() > kHandLine + kRaisedAbove) chosen.push_back(card->getCard());
+  }
+  return chosen;
+}
 
 DummyPlayer::Cards DummyPlayer::pileBytes() const { return bytesOf(cardsNamed(player_, "dummy.pile")); }
 

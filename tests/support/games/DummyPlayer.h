@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "sandbox/game/dummy/DummyTable.h"
 #include "support/app/Player.h"
 #include "support/app/World.h"
@@ -22,6 +24,12 @@ class DummyPlayer {
   // From the start of the app to a seat at a chip table, before the countdown.
   void sitDown();
 
+  // The next game begins with `first`; they and the players after them in seat order are dealt the hands given
+  // (the rest at random), then `firstCard` is turned up and the stock is drawn from `stock` on.
+  void stackDeal(int first, const std::map<int, Cards>& hands, int firstCard, const Cards& stock = {});
+  // The seated player just before the own player in seat order.
+  int playerBefore() const;
+
   sandbox::DummyTable& table() const;
   const sandbox::DummyRound& round() const { return table().round().value(); }
   int uid() const;
@@ -35,6 +43,8 @@ class DummyPlayer {
   // The own hand from left to right, the pile oldest first, the melds drawn at a view.
   std::vector<room::PokerCard*> hand() const;
   Cards handBytes() const;
+  // The hand cards that stand raised, from left to right.
+  Cards chosenBytes() const;
   Cards pileBytes() const;
   Cards meldBytesAt(int view) const;
   room::PokerCard& card(int byte) const;

@@ -1,0 +1,112 @@
+#include "DummyJourney.h"
+#include "core/Services.h"
+#include "room/views/PokerCard.h"
+
+namespace support {
+namespace {
+
+namespace wire = protocol::dummy;
+
+// Card bytes: the suit (diamond, club, heart, spade) in the high four bits, the value in the low four.
+constexpr int k6d = 0x06, k7d = 0x07, k8d = 0x08, k9d = 0x09, k2c = 0x12, k3c = 0x13, k4c = 0x14, kKh = 0x2D;
+constexpr int k9c = 0x19, k9h = 0x29, k4s = 0x34, k5s = 0x35, k6s = 0x36, kKd = 0x0D, k2d = 0x02;
+
+class DummyMoves : public DummyJourney {
+ protected:
+  // Taps the own cards until exactly these stand raised, in this order.
+  void choose(const std::vector<int>& cards) {
+    for (const int card : dummy.chosenBytes()) dummy.tapCard(card);
+    for (const int card : cards) dummy.tapCard(card);
+    player.wait(0.2s);
+    EXPECT_THAT(dummy.chosenBytes(), testing::UnorderedElementsAreArray(cards));
+  }
+};
+
+// One turn of every move: a build sends exactly the cards tapped, in the order tapped; a meld follows, a lay-off
+// lengthens the built run at its low end, and the last card knocks. The table agrees with the server after each.
+TEST_F(DummyMoves, ABuildAMeldALayOffAndAKnockInOneTurn) {
+  dummy.stackDeal(dummy.uid(), {{dummy.uid(), {k9d, k8d, k6d, k2c, k3c, k4c, kKh}}}, k7d);
+  dummy.readyAndWaitForDeal();
+  dummy.waitForTurn();
+  ASSERT_TRUE(player.canTap("dummy.build"));
+  EXPECT_TRUE(player.canTap("dummy.draw"));
+
+  player.tap("dummy.build");
+  player.waitFor("dummy.ok", 1s);
+  EXPECT_FALSE(player.sees("dummy.draw"));
+  choose({k9d, k8d});
+  player.tap("dummy.ok");
+  player.waitUntil([&] { return !server.game.received<wire::BuildCard>().empty(); }, 2s);
+  const wire::BuildCard sent = server.game.received<wire::BuildCard>().back();
+  EXPECT_EQ(sent.mCards, (std::vector<int>{k9d, k8d}));
+  EXPECT_EQ(sent.middleCards, (std::vector<int>{k7d}));
+  player.wait(0.8s);
+  EXPECT_EQ(dummy.meldBytesAt(2), (std::vector<int>{k7d, k8d, k9d}));
+  EXPECT_TRUE(player.sees("dummy.meldLabel"));
+  EXPECT_TRUE(player.sees("dummy.flower"));  // the first card is on the table
+  dummy.expectTableAsOnServer();
+
+  ASSERT_TRUE(player.canTap("dummy.meld"));
+  choose({k2c, k3c, k4c});
+  player.tap("dummy.meld");
+  player.waitUntil([&] { return !server.game.received<wire::SuitCard>().empty(); }, 2s);
+  player.wait(0.8s);
+  dummy.expectTableAsOnServer();
+
+  ASSERT_TRUE(player.canTap("dummy.layOff"));
+  choose({k6d});
+  player.tap("dummy.layOff");
+  player.waitUntil([&] { return !server.game.received<wire::SaveCard>().empty(); }, 2s);
+  player.wait(0.8s);
+  dummy.expectTableAsOnServer();
+  EXPECT_EQ(dummy.handBytes(), (std::vector<int>{kKh}));
+
+  ASSERT_TRUE(player.canTap("dummy.knock"));
+  EXPECT_FALSE(player.sees("dummy.discard"));
+  player.tap("dummy.knock");
+  player.waitFor("dummy.knockBanner", 2s);
+  dummy.waitFor(Phase::result);
+  player.waitFor("dummy.result.continue", 5s);
+  EXPECT_FALSE(player.sees("dummy.knockBanner"));
+  dummy.expectBalancesAsOnServer();
+}
+
+// A hand that can go out at once is offered only the once-knock, in place of draw and build.
+TEST_F(DummyMoves, AHandThatGoesOutAtOnceIsOfferedOnlyTheOnceKnock) {
+  dummy.stackDeal(dummy.uid(), {{dummy.uid(), {k9c, k9d, k9h, k4s, k5s, k6s, kKd}}}, k2d);
+  dummy.readyAndWaitForDeal();
+  dummy.waitForTurn();
+  ASSERT_TRUE(player.canTap("dummy.onceKnock"));
+  EXPECT_FALSE(player.sees("dummy.draw") || player.sees("dummy.build"));
+  player.tap("dummy.onceKnock");
+  player.waitFor("dummy.knockBanner", 2s);
+  EXPECT_EQ(server.game.received<wire::OnceKnock>().size(), 1U);
+  dummy.waitFor(Phase::result);
+  player.waitFor("dummy.result.continue", 5s);
+  dummy.expectBalancesAsOnServer();
+}
+
+// The card that would hand the next player a build with the pile is flagged while it is the only one chosen.
+TEST_F(DummyMoves, TheRiskyDiscardTipWarnsOfACardThatFeedsABuild) {
+  constexpr int kKc = 0x1D, k2h = 0x22;
+  const int before = dummy.playerBefore();
+  dummy.stackDeal(
+      before,
+      {{before, {0x32, 0x23, 0x04, 0x16, 0x28, 0x39, 0x07}}, {dummy.uid(), {kKh, 0x33, 0x25, 0x18, 0x3A, 0x24, 0x06}}},
+      kKd, {kKc, k2h});
+  dummy.readyAndWaitForDeal();
+  dummy.waitForTurn();
+  EXPECT_EQ(dummy.pileBytes(), (std::vector<int>{kKd, kKc}));
+  player.tap("dummy.draw");
+  player.waitFor("dummy.discard", 2s);
+  dummy.tapCard(kKh);
+  player.wait(0.3s);
+  EXPECT_TRUE(player.sees("dummy.riskTip"));
+  EXPECT_EQ(player.reads("dummy.riskText"), poker::text("DUMMY", "SEL_CARD_TIP1"));
+  dummy.tapCard(k2h);
+  player.wait(0.3s);
+  EXPECT_FALSE(player.sees("dummy.riskTip"));
+}
+
+}  // namespace
+}  // namespace support

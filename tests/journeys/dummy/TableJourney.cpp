@@ -1,0 +1,148 @@
+#include "DummyJourney.h"
+#include "app/MoneyUtil.h"
+#include "app/MyApp.h"
+#include "app/net/GameSocket.h"
+#include "app/player/PlayerManager.h"
+#include "games/dummy/DummyRoomScene.h"
+
+namespace support {
+namespace {
+
+class DummyAtTheTable : public DummyJourney {
+ protected:
+  void closeResult() {
+    player.waitFor("dummy.result.continue", 5s);
+    player.pressBack();
+    player.wait(0.3s);
+  }
+};
+
+// Auto play takes over a turn let pass; its button gives the table back, and the player plays on.
+TEST_F(DummyAtTheTable, AutoPlayTakesOverUntilThePlayerTakesItBack) {
+  dummy.readyAndWaitForDeal();
+  dummy.waitForTurn();
+  player.waitFor("autoPlay.cancel", 30s);
+  EXPECT_FALSE(player.canTap("dummy.draw") || player.canTap("dummy.discard"));
+  player.tap("autoPlay.cancel");
+  player.waitUntil([&] { return !player.sees("autoPlay.cancel"); }, 3s);
+  dummy.playUntil([&] { return table().phase() == Phase::result; });
+  closeResult();
+  dummy.expectBalancesAsOnServer();
+}
+
+TEST_F(DummyAtTheTable, LeavingAfterAGameTakesTheBalanceToTheHall) {
+  dummy.readyAndWaitForDeal();
+  dummy.playUntil([&] { return table().phase() == Phase::result; });
+  closeResult();
+  dummy.expectBalancesAsOnServer();
+  EXPECT_TRUE(player.sees("dummy.ready"));
+  player.tap("room.menu");
+  player.tap("menu.back");
+  player.waitForPlace(app::kHallScene);
+  EXPECT_EQ(player.reads("hall.chips"), app::MoneyUtil::splitMoney(account().money));
+}
+
+TEST_F(DummyAtTheTable, ChangingTableBetweenGamesSeatsThePlayerElsewhere) {
+  const int before = table().tid();
+  player.waitFor("room.changeTable", 2s);
+  player.tap("room.changeTable");
+  player.waitUntil([&] { return table().tid() != before; }, 5s);
+  player.wait(0.5s);
+  EXPECT_TRUE(player.canTap("room.menu"));
+  dummy.expectBalancesAsOnServer();
+  dummy.readyAndWaitForDeal();
+  dummy.expectTableAsOnServer();
+}
+
+// A player who lets two games pass unready is stood up; a tap on a free seat sits them down again, wherever the
+// server chooses.
+TEST_F(DummyAtTheTable, AnUnreadyPlayerIsStoodUpAndSitsDownAgain) {
+  player.waitForTip(poker::text("DICE", "STR_STANDUP_TIP"), 300s);
+  EXPECT_FALSE(player.sees("dummy.ready"));
+  const std::string freeSeat = player.sees("seat.2.tap") ? "seat.2.tap" : "seat.0.tap";
+  player.waitUntil([&] { return table().phase() == Phase::turn; }, 60s);
+  dummy.expectTableAsOnServer();
+  for (int view = 0; view < 4; ++view) {
+    const std::string tap = base::fill("seat.%s.tap", view);
+    if (!player.canTap(tap) || player.sees(base::fill("seat.%s.amount", view))) continue;
+    player.tap(tap);
+    break;
+  }
+  player.waitUntil([&] { return table().player(dummy.uid())->isSeated(); }, 5s);
+  EXPECT_EQ(server.game.received<protocol::SitDown>().back().seatId, protocol::kNoSeat);
+  (void)freeSeat;
+}
+
+TEST_F(DummyAtTheTable, APropThrownAtAPlayerCostsItsFee) {
+  player.tap("seat.0.tap");
+  player.tap("card.prop.4");
+  player.waitFor("effect.hit");
+  player.wait(1.1s);
+  EXPECT_EQ(server.game.received<protocol::SendProp>().size(), 1U);
+  dummy.expectBalancesAsOnServer();
+}
+
+enum class Interruption { background, droppedConnection };
+
+class DummyInterruptions : public DummyJourney, public testing::WithParamInterface<Interruption> {
+ protected:
+  void interrupt(base::Seconds absence) {
+    const auto logins = server.game.received<protocol::LoginRoom>().size();
+    if (GetParam() == Interruption::background) {
+      phone.goToBackground();
+      phone.returnAfter(absence);
+      player.wait(absence);
+    } else {
+      server.game.dropAll();
+      player.waitUntil([&] { return server.game.received<protocol::LoginRoom>().size() > logins; });
+    }
+    player.wait(0.5s);
+  }
+};
+
+// Back at the table, it is the server's: a game that ended meanwhile leaves no cards, and a game under way is drawn
+// again in full.
+TEST_P(DummyInterruptions, TheTableIsTheServersAgain) {
+  dummy.readyAndWaitForDeal();
+  dummy.waitForTurn();
+  interrupt(0.5s);
+  dummy.expectTableAsOnServer();
+  dummy.playUntil([&] { return table().phase() == Phase::turn && !dummy.isOnTurn(); });
+  // Long enough for the game to end on auto play, or for the next one to start.
+  interrupt(60s);
+  player.waitUntil([&] { return table().phase() != Phase::betweenMoves && table().phase() != Phase::dealing; });
+  dummy.expectTableAsOnServer();
+  if (!table().round() || table().round()->isOver() || !table().round()->handOf(dummy.uid())) {
+    EXPECT_TRUE(dummy.hand().empty());
+  }
+  dummy.expectBalancesAsOnServer();
+}
+
+INSTANTIATE_TEST_SUITE_P(, DummyInterruptions,
+                         testing::Values(Interruption::background, Interruption::droppedConnection),
+                         [](const auto& test) {
+                           return test.param == Interruption::background ? "background" : "dropped";
+                         });
+
+class GoldDummy : public Journey {
+ protected:
+  GoldDummy() : Journey({.market = "th"}) {}
+  DummyPlayer dummy{phone, player};
+};
+
+TEST_F(GoldDummy, TheGoldRoomPlaysForGoldAndLeavesTheChipsAlone) {
+  player.signInAsGuest();
+  const std::int64_t chips = account().money;
+  qv().socket.requestTable(10'500, 1);
+  player.waitForPlace(dummy::DummyRoomScene::kName);
+  player.waitFor("seat.2.amount");
+  dummy.readyAndWaitForDeal();
+  dummy.playUntil([&] { return dummy.table().phase() == DummyPlayer::Phase::result; });
+  player.wait(1s);
+  EXPECT_EQ(account().money, chips);
+  EXPECT_EQ(qv().player.getMoney(), chips);
+  EXPECT_EQ(qv().player.getGold(), dummy.table().balance(account()));
+}
+
+}  // namespace
+}  // namespace support
