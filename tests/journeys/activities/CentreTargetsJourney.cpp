@@ -195,3 +195,28 @@ TEST_F(CentreTargetsJourney, FromTheLoginQueueTheNextPopupComesAsSoonAsTheCentre
 }
 
 }  // namespace
+
+namespace {
+
+class CentreQueueJourney : public support::Journey {
+ protected:
+  CentreQueueJourney() : Journey({.market = "en"}) {
+    const Json after{{"name", "notice"}, {"param", {{"content", "After the centre"}}}};
+    server.web.faults["Config-load"].info = {
+        {"pop", Json::array({{{"name", "activity"}, {"param", {{"id", 104}}}}, after})}};
+  }
+};
+
+TEST_F(CentreQueueJourney, TheLoginPopupsOpenTheCentreOnTheirActivityAndGoOnOnceItIsClosed) {
+  player.tap("login.guest");
+  player.waitFor("activity.myNumbers");
+  EXPECT_EQ(server.web.calls("Activity-details").back(), (Json{{"id", 104}}));
+  EXPECT_FALSE(player.seesText("After the centre"));
+  player.tap("popup.close");
+  EXPECT_EQ(player.reads("popup.text"), "After the centre");
+  player.tap("popup.ok");
+  player.wait(1s);
+  EXPECT_FALSE(player.seesText("After the centre"));
+}
+
+}  // namespace
