@@ -12,6 +12,12 @@ std::string LangUtil::lookUp(std::string_view section, std::string_view key) con
   return text.value_or("");
 }
 
+std::string LangUtil::getCount(std::string_view section, std::string_view key, std::int64_t count) const {
+  const std::string one = std::string(key) + "_ONE";
+  const bool single = count == 1 && hasKey(section, one);
+  return base::toText(count) + " " + lookUp(section, single ? std::string_view(one) : key);
+}
+
 std::string LangUtil::fillNumbered(std::string text, std::span<const std::string> values) {
   int number = 0;
   for (const auto& value : values) text = base::replaceAll(text, base::fill("{%d}", ++number), value);

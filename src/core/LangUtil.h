@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -17,6 +18,10 @@ class LangUtil : public MarketTable {
   std::string getText(std::string_view section, std::string_view key, const auto&... values) const {
     return formatString(lookUp(section, key), values...);
   }
+
+  // A count and its word, as "1 game" or "3 games": the word for exactly one is the key's with "_ONE" after it,
+  // where the market has one.
+  std::string getCount(std::string_view section, std::string_view key, std::int64_t count) const;
 
   static std::string formatString(std::string text, const auto&... values) {
     return fillNumbered(std::move(text), std::vector<std::string>{base::toText(values)...});

@@ -48,4 +48,9 @@ std::string text(std::string_view section, std::string_view key, const auto&... 
   return services().lang.getText(section, key, values...);
 }
 
+// A count and its word in the market's language, as "1 game" or "3 games".
+inline std::string countText(std::string_view section, std::string_view key, std::int64_t count) {
+  return services().lang.getCount(section, key, count);
+}
+
 }  // namespace poker

@@ -70,7 +70,7 @@ Label& Statistics::addTotal(std::string_view name, std::string_view captionKey, 
 }
 
 void Statistics::updateGameInfo(const Json& info) {
-  games_->setText(base::fill("%s %s", countOf(info["gameNum"]), poker::text("USERINFO", "GAME")));
+  games_->setText(poker::countText("USERINFO", "GAME", countOf(info["gameNum"])));
   rounds_->setText(base::toText(countOf(info["playNum"])));
   mostWon_->setText(splitMoney(info["maxwin"].asInt64()));
   mostChips_->setText(splitMoney(info["maxmoney"].asInt64()));

@@ -115,7 +115,7 @@ void PlayerCard::addBalances() {
     const auto gold = app::MoneyUtil::formatGold(info_["gold"].asInt64(), app::MoneyUtil::GoldForm::always);
     line(kGoldAt, Res::Common_gold, "card.gold", splitMoney(gold));
   }
-  line(kPointsAt, Res::Common_point_2, "card.points", std::to_string(info_["point"].asInt64()));
+  line(kPointsAt, Res::Common_point_2, "card.points", splitMoney(info_["point"].asInt64()));
 }
 
 void PlayerCard::addLevel() {
@@ -130,7 +130,7 @@ void PlayerCard::addLevel() {
 void PlayerCard::addStatistics() {
   add<ui::NineSlice>({.at = kStatisticsAt}, Res::Common_pop_content, kStatisticsWell);
   const std::string lines[][3] = {
-      {"card.games", "PLAY", std::to_string(info_["gameNum"].asInt64()) + " " + text("USERINFO", "GAME")},
+      {"card.games", "PLAY", poker::countText("USERINFO", "GAME", info_["gameNum"].asInt64())},
       {"card.rounds", "TOTAL_COUNTS", std::to_string(info_["playNum"].asInt64())},
       {"card.mostWon", "MOST_WIN", splitMoney(info_["maxwin"].asInt64())},
       {"card.mostChips", "MOST_TOTAL", splitMoney(info_["maxmoney"].asInt64())},

@@ -30,7 +30,7 @@ TEST_F(PlayerCardJourney, TheCardShowsThePlayersRecordAndLevel) {
   EXPECT_EQ(player.reads("card.chips"), "1.2m");
   EXPECT_EQ(player.reads("card.points"), "320");
   EXPECT_EQ(player.reads("card.level"), "LV.2");
-  EXPECT_EQ(player.reads("card.games"), "1 " + poker::text("USERINFO", "GAME"));
+  EXPECT_EQ(player.reads("card.games"), "1 game");
   EXPECT_EQ(player.reads("card.rounds"), "20");
   EXPECT_FALSE(player.sees("card.gold"));
   EXPECT_FALSE(player.sees("card.enlarge"));
