@@ -73,7 +73,7 @@ TEST_F(OnlineBoxTest, TheTimeRewardTurnsClaimableInAnOpenPopupEvenWithoutTasks) 
   EXPECT_EQ(player.reads("reward.money"), "+500");
   EXPECT_EQ(qv().player.getMoney(), 5500);
   EXPECT_FALSE(player.sees("task.claim"));
-  EXPECT_TRUE(player.seesText("1000 chips"));
+  EXPECT_TRUE(player.seesText("1,000 chips"));
 }
 
 TEST_F(OnlineBoxTest, OnlyAOneDigitCountGetsABar) {

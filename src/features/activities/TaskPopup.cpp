@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/Events.h"
+#include "app/MoneyUtil.h"
 #include "app/Routes.h"
 #include "app/Services.h"
 #include "app/player/PlayerManager.h"
@@ -134,7 +135,7 @@ void TaskPopup::addRow(const Json& task) {
   const bool paysPoints = points > 0;
   line.add<Sprite>({.at = {kRewardX, 0}}, paysPoints ? Res::Common_point_2 : Res::Common_coin_2);
   line.add<ui::Label>({.at = {kRewardX + kAmountGap, 0}, .anchor = ui::anchors::kLeft, .name = "tasks.reward"},
-                      std::to_string(paysPoints ? points : task["money"].asInt64()), kRewardStyle);
+                      app::MoneyUtil::splitMoneyForThree(paysPoints ? points : task["money"].asInt64()), kRewardStyle);
 
   const bool finished = status != kInProgress;
   auto& button = line.add<ui::UIButton>({.at = {kButtonX, 0}, .name = finished ? "tasks.finish" : "tasks.goto"},

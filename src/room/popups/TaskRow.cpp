@@ -1,5 +1,6 @@
 #include "room/popups/TaskRow.h"
 
+#include "app/MoneyUtil.h"
 #include "core/Services.h"
 #include "engine/Label.h"
 #include "engine/NineSlice.h"
@@ -21,12 +22,12 @@ constexpr ui::ProgressBar::Sizes kBar{160, 14, 10, 8};
 constexpr Color kLightYellow{255, 255, 159}, kPaleGold = Color::hex(0xffe3a1);
 
 std::string chipsText(const RoomTask& task) {
-  return std::to_string(task.money) + poker::text("MALL", "MALL_GAMECOIN_COINLABEL");
+  return app::MoneyUtil::splitMoneyForThree(task.money) + poker::text("MALL", "MALL_GAMECOIN_COINLABEL");
 }
 
 std::string rewardText(const RoomTask& task) {
   if (task.point <= 0) return chipsText(task);
-  return std::to_string(task.point) + " " + poker::text("LOTTERY", "POINTS");
+  return app::MoneyUtil::splitMoneyForThree(task.point) + " " + poker::text("LOTTERY", "POINTS");
 }
 
 // Of a progress such as "3/10"; only one digit may stand before the slash.

@@ -43,8 +43,8 @@ TEST_F(CatalogueJourney, RowsShowExactAmountsRatesAndPrices) {
       {"id": 7, "type": 2, "money": 9000000000000000000, "discount": 1e300, "price": 1e-300, "currency": "USD"}])");
   openShop();
   const std::pair<const char*, const char*> shown[] = {
-      {"1.amount", "115,000"}, {"1.former", "100,000"}, {"1.bonus", "+15%"}, {"1.rate", "$1=23000 chips"},
-      {"1.buy", "$5"},         {"2.bonus", "+12.5%"},   {"2.buy", "$0.99"},  {"2.formerRate", "$1=100000 chips"},
+      {"1.amount", "115,000"}, {"1.former", "100,000"}, {"1.bonus", "+15%"}, {"1.rate", "$1=23,000 chips"},
+      {"1.buy", "$5"},         {"2.bonus", "+12.5%"},   {"2.buy", "$0.99"},  {"2.formerRate", "$1=100,000 chips"},
       {"3.rate", ""},          {"4.amount", "12.5"},    {"4.buy", ""},       {"5.amount", "15"},
       {"5.former", "10"},      {"6.name", "Speaker"},   {"6.count", "x12"}};
   for (const auto& [part, text] : shown) EXPECT_EQ(player.reads(std::string("goods.") + part), text) << part;
@@ -142,8 +142,8 @@ TEST_P(MarketPriceJourney, PricesAreToldInTheMarketsWay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, MarketPriceJourney,
-                         testing::Values(MarketPrice{"th", "29THB", "THB1=3449 ชิป"},
-                                         MarketPrice{"id", "IDR 15K", "IDR 1K=6667 chip"}),
+                         testing::Values(MarketPrice{"th", "29THB", "THB1=3,449 ชิป"},
+                                         MarketPrice{"id", "IDR 15K", "IDR 1K=6,667 chip"}),
                          [](const auto& info) { return info.param.market; });
 
 }  // namespace

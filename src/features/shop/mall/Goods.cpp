@@ -62,10 +62,11 @@ std::string Goods::rateText(std::int64_t value) const {
   if (price <= 0) return {};
   const double rate = static_cast<double>(value) / price;
   const std::string sign = app::Util::getCurrency(currency), unit = poker::text("MALL", "MALL_GAMECOIN_COINLABEL");
-  if (currency == kDollars) return base::fill("$1=%s%s", roundedUp(rate), unit);
+  const auto grouped = [](double chips) { return app::MoneyUtil::splitMoneyForThree(roundedUp(chips)); };
+  if (currency == kDollars) return base::fill("$1=%s%s", grouped(rate), unit);
   if (qv().settings.LANG == app::LANG_ID)
-    return base::fill("%s 1K=%s %s", sign, roundedUp(rate * kThousand), chipsUnit());
-  if (qv().settings.LANG == app::LANG_TH) return base::fill("%s1=%s%s", sign, roundedUp(rate), unit);
+    return base::fill("%s 1K=%s %s", sign, grouped(rate * kThousand), chipsUnit());
+  if (qv().settings.LANG == app::LANG_TH) return base::fill("%s1=%s%s", sign, grouped(rate), unit);
   return {};
 }
 

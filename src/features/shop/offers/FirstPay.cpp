@@ -1,6 +1,9 @@
 #include "features/shop/offers/FirstPay.h"
 
+#include <cmath>
+
 #include "app/Const.h"
+#include "app/MoneyUtil.h"
 #include "app/Services.h"
 #include "engine/Actions.h"
 #include "engine/Particles.h"
@@ -30,7 +33,9 @@ constexpr std::string_view kBoxNames[] = {"firstPay.chips", "firstPay.points", "
 constexpr Vec2 kPictureAt{106, 148}, kLabelAt{106, 38}, kPercentAt{37, 63};
 constexpr float kLabelRoom = 188, kCornerInset = 3;
 
-std::string chipsText(double chips) { return base::toText(chips) + " " + chipsUnit(); }
+std::string chipsText(double chips) {
+  return app::MoneyUtil::splitMoneyForThree(std::llround(chips)) + " " + chipsUnit();
+}
 
 void addPicture(Node& box, Picture picture) {
   box.add<Sprite>({.at = kPictureAt}, kLight).run(forever(rotateBy(16s, 360)));
