@@ -1,13 +1,8 @@
-#include "app/GameCatalogue.h"
 #include "app/MyApp.h"
-#include "app/Routes.h"
 #include "app/player/PlayerManager.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
-#include "games/dummy/lobby/Lobby.h"
 #include "games/dummy/popups/Popups.h"
-#include "lobby/LevelLobby.h"
-#include "protocol/Tables.h"
 #include "support/app/Tour.h"
 
 namespace dummy {
@@ -104,15 +99,6 @@ TEST_P(DummyPopupsTour, APlayersCard) {
 }
 
 TEST_P(DummyPopupsTour, TheLobby) {
-  if (!qv().games.find(500)) {
-    qv().games.add({.id = 500,
-                    .lobbyName = "DummyLobbyScene",
-                    .stakeColumn = "base",
-                    .commands = &protocol::SOCKET_PROTOCOL(),
-                    .makeLobby = lobby::maker(lobbyOptions(500))});
-  }
-  qv().routes.enterHall();
-  player.wait(1s);
   if (!player.sees("rooms.dummy")) player.tap("tile.more");
   player.tap("rooms.dummy");
   player.waitFor("lobby.level.1");

@@ -3,6 +3,7 @@
 #include "app/GameCatalogue.h"
 #include "app/Services.h"
 #include "games/dummy/DummyRoomScene.h"
+#include "games/dummy/lobby/Lobby.h"
 #include "lobby/LevelLobby.h"
 #include "protocol/Tables.h"
 
@@ -10,7 +11,6 @@ namespace dummy {
 
 void install() {
   constexpr int kGameId = 500;
-  constexpr std::string_view kLobbyTitle = "platform/image/lobby/lobby_dummy_title.png";
   qv().games.add({
       .id = kGameId,
       .hasGoldVariant = true,
@@ -21,8 +21,7 @@ void install() {
       .lobbyUsesCommands = true,
       .leaving = {.confirmSection = "DUMMY", .confirmKey = "EXIT_ROOM_TIP"},
       .makeRoom = [] { return std::make_unique<DummyRoomScene>(); },
-      .makeLobby =
-          lobby::maker({.gameId = kGameId, .title = kLobbyTitle, .updateEvent = app::events::DUMMY_LOBBY_UPDATE}),
+      .makeLobby = lobby::maker(lobbyOptions(kGameId)),
   });
 }
 

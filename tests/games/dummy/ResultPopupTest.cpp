@@ -171,13 +171,24 @@ TEST_F(ScoreDetailTest, RowsShowMeldsHandAndFlowersWithTheirScores) {
   EXPECT_THAT(scores, ElementsAre("95", "-50", "100"));
 
   // The first card carries +50, the special cards their flag, and nothing shows whose they were.
+  const auto marksOf = [](const engine::Node& card) {
+    std::string marks;
+    for (const auto& part : card.children()) {
+      const auto* picture = dynamic_cast<const engine::Sprite*>(part.get());
+      if (!picture) continue;
+      for (const char* mark : {"plus_50", "flag_2_q", "flag_"}) {
+        if (picture->picture().name().find(mark) != std::string::npos) {
+          marks = mark;
+          break;
+        }
+      }
+    }
+    return marks;
+  };
   std::vector<std::string> marks;
-  for (const auto& card : seat.find("detail.melds")->children()) {
-    engine::Node* mark = card->find("card.mark");
-    marks.push_back(mark ? pictureOf(*mark) : "");
-  }
-  EXPECT_THAT(marks, ElementsAre("#plus_50.png", "", "", "#flag_2_q.png", "", ""));
-  EXPECT_NE(seat.find("detail.hand")->children().front()->find("card.mark"), nullptr);
+  for (const auto& card : seat.find("detail.melds")->children()) marks.push_back(marksOf(*card));
+  EXPECT_THAT(marks, ElementsAre("plus_50", "", "", "flag_2_q", "", ""));
+  EXPECT_EQ(marksOf(*seat.find("detail.hand")->children().front()), "flag_2_q");
 
   // The special card's flower shows nothing and keeps its place.
   const auto& flowers = seat.find("detail.flowers")->children();

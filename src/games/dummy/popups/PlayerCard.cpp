@@ -41,7 +41,7 @@ constexpr Knock kKnocks[] = {
 
 // From the record's origin, which stands at the left of its first line.
 constexpr float kStreakY = 0, kKnocksY = -50, kMostWonY = -100, kGamesY = -140, kWinRateX = 250, kDividerY = -172;
-constexpr float kCardGap = 30, kBadgeGap = 44, kKnockPitch = 60, kDividerX = 180;
+constexpr float kCardGap = 30, kBadgeGap = 50, kKnockPitch = 60, kDividerX = 180;
 constexpr int kGoldStreak = 5;  // from one more the card is black
 
 constexpr std::string_view kGoldCard = "image/dummyroom/userinfo_goldcard.png";

@@ -11,6 +11,7 @@
 #include "engine/Particles.h"
 #include "engine/Services.h"
 #include "engine/Sprite.h"
+#include "games/dummy/DummyRes.h"
 #include "games/dummy/popups/SeatTiles.h"
 #include "room/views/SeatCircleProgress.h"
 #include "ui/Palette.h"
@@ -38,10 +39,6 @@ constexpr float kAvatarSize = 113, kRankScale = 0.39f, kGoldIconScale = 0.9f, kC
 
 constexpr std::string_view kTile = "image/dummyroom/result_%s.png", kHeadFrame = "image/dummyroom/result_head_bg%s.png";
 constexpr std::string_view kCoin = "image/dummyroom/result_coin.png";
-constexpr std::string_view kDetailButton = "image/dummyroom/btn_yellow.png",
-                           kContinueButton = "image/dummyroom/btn_green.png";
-constexpr std::string_view kDial = "image/dummyroom/count_down_bg.png",
-                           kDialRing = "image/dummyroom/count_down_load.png";
 constexpr std::string_view kParticles[] = {"image/dummyroom/result_particle1.particles",
                                            "image/dummyroom/result_particle2.particles",
                                            "image/dummyroom/result_particle3.particles"};
@@ -113,11 +110,11 @@ void ResultPopup::addOwnRank(int rank) {
 }
 
 void ResultPopup::addButtons() {
-  add<ui::UIButton>({.at = kDetailAt, .name = "dummy.result.detail"}, {.normal = kDetailButton,
+  add<ui::UIButton>({.at = kDetailAt, .name = "dummy.result.detail"}, {.normal = DummyRes::cancelBtn,
                                                                        .text = poker::text("DUMMY", "DETAIL"),
                                                                        .textSize = 32,
                                                                        .callback = [this] { openDetail(); }});
-  add<ui::UIButton>({.at = kContinueAt, .name = "dummy.result.continue"}, {.normal = kContinueButton,
+  add<ui::UIButton>({.at = kContinueAt, .name = "dummy.result.continue"}, {.normal = DummyRes::oper_btn,
                                                                            .text = poker::text("DUMMY", "CONTINUE"),
                                                                            .textSize = 32,
                                                                            .callback = [this] { onContinue(); }});
@@ -126,11 +123,11 @@ void ResultPopup::addButtons() {
 // The dial counts the seconds to the next game, and goes when its ring is full. Without a time it stays still.
 void ResultPopup::addCountDown(int seconds) {
   secondsLeft_ = std::max(seconds, 0);
-  auto& dial = add<Sprite>({.at = kDialAt, .name = "dummy.result.dial"}, kDial);
+  auto& dial = add<Sprite>({.at = kDialAt, .name = "dummy.result.dial"}, DummyRes::count_down_bg);
   dial_ = dial;
   seconds_ = dial.add<Label>({.at = dial.center(), .name = "dummy.result.seconds"}, std::to_string(secondsLeft_),
                              LabelStyle{.size = 40, .color = ui::palette::kGold, .bold = true});
-  auto& ring = dial.add<room::SeatCircleProgress>({.at = dial.center()}, 1, kDialRing);
+  auto& ring = dial.add<room::SeatCircleProgress>({.at = dial.center()}, 1, DummyRes::count_down_load);
   ring_ = ring;
   ring.setFinishCallback([this] {
     if (dial_) dial_->setVisible(false);

@@ -6,8 +6,9 @@
 #include "engine/Services.h"
 #include "engine/Sprite.h"
 #include "games/dummy/CardMarks.h"
+#include "games/dummy/DummyRes.h"
 #include "games/dummy/popups/SeatTiles.h"
-#include "room/views/PokerCard.h"
+#include "games/dummy/views/CardView.h"
 #include "ui/Palette.h"
 #include "ui/UIButton.h"
 
@@ -38,17 +39,15 @@ constexpr float kRankScale = 0.39f;
 // Cards stand 49 apart; a longer row is squeezed into the same span.
 constexpr float kCardScale = 0.55f, kCardStep = 49, kCardSpan = 393;
 constexpr std::size_t kCardsUnsqueezed = 9;
-constexpr float kFlowerStep = 70, kFlowerSpan = 350;
+constexpr float kFlowerStep = 70, kFlowerSpan = 350, kFirstFlowerX = kFirstX + 8;
 constexpr std::size_t kFlowersUnsqueezed = 6;
-// A flower badge: its words above its value.
-constexpr Vec2 kFlowerWordsAt{0, 14}, kFlowerValueAt{0, -18};
-constexpr float kWordsScale = 0.5f, kKnockWordsScale = 0.23f;
-// A card's mark, low on its left, where a squeezed row leaves it in sight; from the card's centre at full size.
-constexpr Vec2 kMarkAt{-22, -36};
-constexpr float kMarkScale = 1.4f;
+// A flower badge: the flower's words over its value.
+constexpr Vec2 kFlowerWordsAt{0, 14}, kFlowerValueAt{0, -19};
+constexpr float kValueScale = 0.85f;
 
 constexpr std::string_view kPanel = "image/dummyroom/result_detail_%s.png", kClose = "image/dummyroom/result_close.png";
-constexpr std::string_view kFlowerSheet = "image/dummyroom/flowers.sheet";
+constexpr std::string_view kFlowerBackground = "image/dummyroom/%s.png";
+constexpr std::string_view kFlowerWords = "platform/image/dummyroom/flower/badge_%s%s.png";
 constexpr std::string_view kRowKeys[] = {"RESULT_CARD1", "RESULT_CARD2", "RESULT_CARD3"};
 
 float stepOf(std::size_t count, std::size_t unsqueezed, float step, float span) {
@@ -65,7 +64,6 @@ void addScore(Node& panel, float y, int score) {
 
 ScoreDetailPopup::ScoreDetailPopup(GameEnd end, ResultHooks hooks)
     : Panel({.name = kName, .size = kSize, .background = Res::Common_Blank}),
-      flowers_(kFlowerSheet),
       end_(std::move(end)),
       hooks_(std::move(hooks)) {
   const ResultTiles lines = resultTiles(end_.over, end_.ownSeat);
@@ -119,11 +117,9 @@ void ScoreDetailPopup::addCards(Node& panel, int row, std::span<const int> cards
       {.at = panel.center() + Vec2{kFirstX, kRowY[row]}, .name = row == 0 ? "detail.melds" : "detail.hand"});
   float x = 0;
   for (const int card : cards) {
-    auto& view = strip.add<room::PokerCard>({.at = {x, 0}, .scale = kCardScale});
-    view.setCard(card).showFront();
-    const CardMarks marks = marksOf(card, end_.firstCard, std::nullopt, end_.ownSeat);
-    if (!marks.badge.empty())
-      view.add<Sprite>({.at = kMarkAt, .scale = kMarkScale, .name = "card.mark"}, "#" + std::string(marks.badge));
+    // The table has forgotten by now who laid which card, so no card carries an owner's flag.
+    addCard(strip, {.at = {x, 0}, .scale = kCardScale}, card,
+            marksOf(card, end_.firstCard, std::nullopt, end_.ownSeat));
     x += step;
   }
   addScore(panel, kRowY[row], score);
@@ -132,17 +128,17 @@ void ScoreDetailPopup::addCards(Node& panel, int row, std::span<const int> cards
 // A flower that shows nothing (the special card's) keeps its place empty.
 void ScoreDetailPopup::addFlowers(Node& panel, std::span<const int> codes, int score) {
   const float step = stepOf(codes.size(), kFlowersUnsqueezed, kFlowerStep, kFlowerSpan);
-  auto& strip = panel.add<Node>({.at = panel.center() + Vec2{kFirstX, kRowY[2]}, .name = "detail.flowers"});
+  auto& strip = panel.add<Node>({.at = panel.center() + Vec2{kFirstFlowerX, kRowY[2]}, .name = "detail.flowers"});
   float x = 0;
   for (const int code : codes) {
     const FlowerLook look = flowerLook(code);
     if (look.isSeen()) {
       auto& badge = strip.add<Sprite>({.at = {x, 0}, .name = base::fill("flower.%s", code)},
-                                      "#" + std::string(look.background) + ".png");
-      const std::string words = base::fill(look.isBonus ? "#p_%s.png" : "#d_%s.png", look.number);
-      badge.add<Sprite>({.at = badge.center() + kFlowerWordsAt, .scale = look.isKnock ? kKnockWordsScale : kWordsScale},
-                        words);
-      badge.add<Sprite>({.at = badge.center() + kFlowerValueAt}, "#" + std::string(look.badge) + ".png");
+                                      base::fill(kFlowerBackground, look.background));
+      badge.add<Sprite>({.at = badge.center() + kFlowerWordsAt},
+                        base::fill(kFlowerWords, look.isBonus ? "p" : "d", look.number));
+      badge.add<Sprite>({.at = badge.center() + kFlowerValueAt, .scale = kValueScale},
+                        base::fill(DummyRes::flower_value, look.badge));
     }
     x += step;
   }

@@ -2,7 +2,6 @@
 
 #include <span>
 
-#include "engine/Sheet.h"
 #include "games/dummy/Results.h"
 #include "games/dummy/popups/Popups.h"
 #include "room/Types.h"
@@ -24,7 +23,6 @@ class ScoreDetailPopup : public ui::Panel {
   void addFlowers(room::Node& panel, std::span<const int> codes, int score);
   void onClearPopup() override;
 
-  engine::Sheet flowers_;
   GameEnd end_;
   ResultHooks hooks_;
 };
