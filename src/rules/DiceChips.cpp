@@ -35,14 +35,15 @@ std::vector<DiceChip> splitDiceChips(std::int64_t amount, std::span<const std::i
   return parts;
 }
 
-std::vector<int> chipLabelOffsets(std::size_t characters) {
+std::vector<int> chipLabelOffsets(Variant variant, std::size_t characters) {
+  const bool even = variant == Variant::FishPrawnCrab;
   switch (characters) {
     case 1:
       return {0};
     case 2:
-      return {-4, 6};
+      return even ? std::vector<int>{-4, 4} : std::vector<int>{-4, 6};
     case 3:
-      return {-10, -2, 8};
+      return even ? std::vector<int>{-8, 0, 8} : std::vector<int>{-10, -2, 8};
     case 4:
       return {-12, -4, 4, 12};
     default:

@@ -4,6 +4,8 @@
 #include <span>
 #include <vector>
 
+#include "rules/DiceAreas.h"
+
 // How a dice table shows an amount as chips of the room's four values.
 namespace rules::dice {
 
@@ -25,6 +27,7 @@ bool isDoubledChip(int rateNum, std::span<const std::int64_t> chips, std::int64_
 std::vector<DiceChip> splitDiceChips(std::int64_t amount, std::span<const std::int64_t> chips, int rateNum = 0);
 
 // The offsets from a chip's centre at which the characters of a short amount text are drawn; empty beyond four.
-std::vector<int> chipLabelOffsets(std::size_t characters);
+// Fish-prawn-crab spaces two and three characters evenly.
+std::vector<int> chipLabelOffsets(Variant variant, std::size_t characters);
 
 }  // namespace rules::dice

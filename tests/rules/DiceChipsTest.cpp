@@ -46,11 +46,17 @@ TEST(DiceChips, DoublingAHugeChipNeverOverflows) {
 }
 
 TEST(DiceChips, LabelsOfUpToFourCharactersAreSpreadAboutTheCentre) {
-  EXPECT_EQ(chipLabelOffsets(1), (std::vector<int>{0}));
-  EXPECT_EQ(chipLabelOffsets(2), (std::vector<int>{-4, 6}));
-  EXPECT_EQ(chipLabelOffsets(4), (std::vector<int>{-12, -4, 4, 12}));
-  EXPECT_TRUE(chipLabelOffsets(5).empty());
-  EXPECT_TRUE(chipLabelOffsets(0).empty());
+  using enum Variant;
+  EXPECT_EQ(chipLabelOffsets(HiLo, 1), (std::vector<int>{0}));
+  EXPECT_EQ(chipLabelOffsets(HiLo, 2), (std::vector<int>{-4, 6}));
+  EXPECT_EQ(chipLabelOffsets(HiLo, 3), (std::vector<int>{-10, -2, 8}));
+  EXPECT_EQ(chipLabelOffsets(FishPrawnCrab, 2), (std::vector<int>{-4, 4}));
+  EXPECT_EQ(chipLabelOffsets(FishPrawnCrab, 3), (std::vector<int>{-8, 0, 8}));
+  for (const Variant variant : {HiLo, FishPrawnCrab}) {
+    EXPECT_EQ(chipLabelOffsets(variant, 4), (std::vector<int>{-12, -4, 4, 12}));
+    EXPECT_TRUE(chipLabelOffsets(variant, 5).empty());
+    EXPECT_TRUE(chipLabelOffsets(variant, 0).empty());
+  }
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ constexpr Vec2 kHiLoClockAt{193, 175}, kCrabsClockAt{177, 231};  // from the cen
 constexpr int kStakesZ = 1, kCupZ = 2;
 // The faces and chat sit higher than at the other tables, above the own seat; Hi-Lo's shop sits low on the right.
 constexpr room::FrameButtons kHiLoButtons{
-    .shop = {-66, 190}, .face = {52, 232}, .chat = {52, 146}, .onlineBox = {-66, 62}};
-constexpr room::FrameButtons kCrabButtons{.face = {52, 232}, .chat = {52, 146}};
+    .menu = {56, -58}, .shop = {-66, 190}, .face = {52, 232}, .chat = {52, 146}, .onlineBox = {-66, 62}};
+constexpr room::FrameButtons kCrabButtons{.menu = {56, -58}, .face = {52, 232}, .chat = {52, 146}};
 constexpr room::Place kOwnPlace{5};
 
 constexpr std::string_view kClockSheet = "image/diceroom/hilo_clock.sheet";
@@ -59,7 +59,32 @@ room::BettingClock::Options clockOf(const Variant& variant) {
           .name = "dice.clock"};
 }
 
-// The own seat is larger; the amount sits under the avatar, and the seats on the right talk to the left.
+// Where a seat's chat bubble points from, and which way it opens: the seats on the right open theirs to the left.
+struct Bubble {
+  Vec2 at;
+  app::Const::Direction direction;
+};
+Bubble bubbleAt(room::Place place) {
+  using app::Const;
+  switch (number(place)) {
+    case 1:
+    case 2:
+      return {{-150, -10}, Const::DIRECTION_RIGHT};
+    case 3:
+    case 4:
+      return {{-140, 20}, Const::DIRECTION_RIGHT};
+    case 6:
+    case 7:
+      return {{-12, 20}, Const::DIRECTION_LEFT};
+    case 8:
+    case 9:
+      return {{-5, -10}, Const::DIRECTION_LEFT};
+    default:
+      return {{-5, 20}, Const::DIRECTION_LEFT};
+  }
+}
+
+// The own seat is larger and the amount sits under the avatar.
 room::SeatLayout seatLayoutOf(const Variant& variant) {
   return {.point = [&variant](room::Place place) { return seatPoint(variant, place); },
           .look =
@@ -74,8 +99,8 @@ room::SeatLayout seatLayoutOf(const Variant& variant) {
                               .textColor = hiLo ? room::Color{255, 255, 255} : room::Color{240, 200, 90}},
                     .vipAt = {0, diameter / 2 - 2},
                     .giftAt = {onTheRight ? -diameter / 2 : diameter / 2, -diameter / 4},
-                    .chatAt = {onTheRight ? -40.f : 40.f, 20},
-                    .chatDirection = onTheRight ? app::Const::DIRECTION_LEFT : app::Const::DIRECTION_RIGHT};
+                    .chatAt = bubbleAt(place).at,
+                    .chatDirection = bubbleAt(place).direction};
               },
           .hidesOwnPlate = isHiLo(variant),
           .fireAt = isHiLo(variant) ? std::function(&DiceRoomController::fireBeside) : nullptr,

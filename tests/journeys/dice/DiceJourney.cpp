@@ -6,6 +6,7 @@
 #include "engine/Director.h"
 #include "games/dice/DiceRoomScene.h"
 #include "room/TableBalance.h"
+#include "room/anim/ChatBubbleAnim.h"
 #include "room/seats/AmountPlate.h"
 #include "sandbox/game/dice/DiceTable.h"
 #include "support/app/Journey.h"
@@ -274,6 +275,32 @@ TEST_F(DiceJourney, FishPrawnCrabBetsOnAClickAndPaysTheAnimalsRolled) {
   expectTheServersStakes();
   waitForTheSettlement();
   EXPECT_EQ(room::tableBalance(), account().money);
+}
+
+// Every seat's bubble opens towards the middle of the table and stays on the screen, at both tables and screen shapes.
+TEST_F(DiceJourney, EverySeatsChatBubbleOpensTowardsTheTableOnTheScreen) {
+  for (const int gameId : {600, 200}) {
+    SCOPED_TRACE(gameId);
+    join(gameId);
+    player.waitUntil([&] { return table().seated().size() >= 3; }, kRound);
+    for (const sandbox::Player* seated : table().seated()) {
+      const room::PlacedSeat* seat = room().seats().viewOf(seated->uid());
+      if (!seat) continue;
+      server.game.send(account().uid, protocol::Chat{seated->uid(), "Hello"});
+      player.waitUntil([&] { return !player.all<room::ChatBubbleAnim>().empty(); });
+      const engine::Rect box = player.all<room::ChatBubbleAnim>().back()->worldBox();
+      const engine::Rect screen = engine::screen();
+      // Fish-prawn-crab's top row lets its bubbles touch the top edge.
+      constexpr float kEdge = 2;
+      EXPECT_TRUE(box.left() >= screen.left() && box.right() <= screen.right() && box.top() <= screen.top() + kEdge)
+          << "place " << number(seat->place());
+      const bool onTheRight = seat->pointAt().x > screen.center().x;
+      EXPECT_EQ(box.center().x < seat->pointAt().x, onTheRight) << "place " << number(seat->place());
+      player.wait(6s);
+    }
+    player.pressBack();
+    player.waitUntil([] { return !dynamic_cast<DiceRoomScene*>(qv().director.runningScene()); });
+  }
 }
 
 }  // namespace

@@ -59,7 +59,8 @@ std::string digitFrame(char c) {
 
 // The face with its digits laid on it, as one picture, so that a chip is one node however many lie on the table.
 // Fish-prawn-crab tells its chips apart by the room chip they equal, in the room's order.
-room::Picture chipPicture(std::int64_t value, std::span<const std::int64_t> crabChips = {}) {
+room::Picture chipPicture(std::int64_t value, rules::dice::Variant variant = rules::dice::Variant::HiLo,
+                          std::span<const std::int64_t> crabChips = {}) {
   std::string faceName = faceOf(value);
   if (!crabChips.empty()) {
     const auto found = std::ranges::find(crabChips, value);
@@ -68,7 +69,7 @@ room::Picture chipPicture(std::int64_t value, std::span<const std::int64_t> crab
   const room::Picture face(faceName);
   if (!room::isGoldRoom() && std::ranges::count(kPlainFaces, value) > 0) return face;
   const std::string text = app::MoneyUtil::splitMoneyFormat(app::MoneyUtil::formatGold(value));
-  const auto offsets = rules::dice::chipLabelOffsets(text.size());
+  const auto offsets = rules::dice::chipLabelOffsets(variant, text.size());
   std::vector<room::Stamp> digits;
   for (std::size_t n = 0; n < offsets.size(); ++n) {
     const std::string frame = digitFrame(text[n]);
@@ -101,8 +102,8 @@ Node& ChipLayer::addChip(std::int64_t value, rules::dice::Bet bet, int uid) {
   auto [known, isNew] = pictures_.try_emplace(value);
   if (isNew) {
     const bool crab = variant_.rules == rules::dice::Variant::FishPrawnCrab;
-    known->second =
-        chipPicture(value, crab ? std::span<const std::int64_t>(roomChips_) : std::span<const std::int64_t>{});
+    known->second = chipPicture(value, variant_.rules,
+                                crab ? std::span<const std::int64_t>(roomChips_) : std::span<const std::int64_t>{});
   }
   Sprite& chip = add<Sprite>({.scale = kChipScale, .name = base::fill("%s", bet.tag())}, known->second);
   chip.setTag(uid);
