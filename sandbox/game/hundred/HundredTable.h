@@ -43,6 +43,7 @@ class HundredTable : public Table {
   // Fixes the next deal: the banker's heap, then regions 1 to 4, three card bytes each.
   void stackNextDeal(std::vector<int> cards) { stacked_ = std::move(cards); }
   void setPot(std::int64_t pot) { pot_ = pot; }
+  int lastBestWinUid() const { return lastBestWinUid_; }
 
  private:
   struct Wager {

@@ -1,5 +1,7 @@
 #include "games/dice/DiceRoomController.h"
 
+#include "room/seats/Streaks.h"
+
 #include <algorithm>
 
 #include "app/Catalogues.h"
@@ -42,7 +44,6 @@ constexpr int kOverlayZ = 90;  // over the table, under the room's effects
 constexpr int kElevenType = 12, kElevenSum = 11;
 constexpr std::int64_t kRateAbove = 3;
 constexpr int kStreakAbove = 2;
-constexpr int kCelebratedFrom = 3, kKiss = 1;
 // The fire's place beside the avatar, by place and level.
 Vec2 fireAt(room::Place place, int level) {
   const int seat = number(place);
@@ -325,14 +326,8 @@ void DiceRoomController::finish(bool animated) {
 
 // Each seat shows its player's streak; one that has climbed to three or more gets a kiss from the banker first.
 void DiceRoomController::showFires(bool animated) {
-  for (const room::SeatedPlayer& player : views_.seats.players()) {
-    room::PlacedSeat* seat = views_.seats.viewOf(player.uid);
-    if (!seat || !streaks_.has(player.uid)) continue;
-    const int level = streaks_.of(player.uid);
-    if (animated && level >= kCelebratedFrom && seat->fireLevel() < level)
-      scene_.effects().playHddj(fromTopCentre(kBankerAt), seat->pointAt(), kKiss);
-    seat->showFire(level);
-  }
+  room::showStreaks(views_.seats, streaks_, scene_.effects(),
+                    animated ? std::optional(fromTopCentre(kBankerAt)) : std::nullopt);
 }
 
 void DiceRoomController::recordRoll() {

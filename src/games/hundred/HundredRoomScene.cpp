@@ -9,6 +9,7 @@
 #include "games/hundred/views/History.h"
 #include "room/TableBalance.h"
 #include "room/table/CardTypePopup.h"
+#include "rules/WinStreak.h"
 #include "ui/Audio.h"
 #include "ui/Panel.h"
 #include "ui/UIButton.h"
@@ -56,6 +57,14 @@ room::SeatLook lookAt(room::Place place, bool) {
           .chatDirection = onTheRight ? app::Const::DIRECTION_LEFT : app::Const::DIRECTION_RIGHT};
 }
 
+// A streak's fire stands beside the avatar, towards the table.
+Vec2 fireAt(room::Place place, int level) {
+  const float higher = level == rules::WinStreaks::kLongest ? 4.f : 0.f;
+  if (place == kBankerPlace) return {62, higher};
+  const bool onTheRight = number(place) >= 1 && number(place) <= 3;
+  return {onTheRight ? -58.f : 58.f, 24 + higher};
+}
+
 room::RoomOptions optionsOf() {
   return {.name = "HundredRoomScene",
           .sheets = {kChipSheet, room::kHouseDealerBreath, room::kHouseDealerNod, kClockSheet},
@@ -90,7 +99,11 @@ HundredRoomScene::HundredRoomScene()
       clock_(add<room::BettingClock>({.at = fromCentre(kClockAt)}, clockOptions())),
       waiting_(add<room::WaitNotice>({.at = fromCentre({})}, poker::text("DICE", "WAIT_AMINUTE"))),
       overlays_(add({.z = 90})),
-      seatLayout_{.point = seatPoint, .look = lookAt},
+      seatLayout_{.point = seatPoint,
+                  .look = lookAt,
+                  .fireAt = fireAt,
+                  .glow = "image/diceyxxroom/room_circle2.png",
+                  .ownGlowScale = 1.2f},
       seats_(seatLayer_, {.rotation = {.seats = kSideSeats + 1, .turns = false}, .invitesInGold = false}, seatLayout_),
       controller_(*this, {regions_, chips_, heaps_, bar_, ownFigure_, pot_, banker_, clock_, waiting_, bankButton_,
                           overlays_, seats_}) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/Const.h"
+#include "app/MoneyUtil.h"
 #include "app/MyApp.h"
 #include "app/net/GameSocket.h"
 #include "app/player/PlayerManager.h"
@@ -8,9 +9,11 @@
 #include "core/Services.h"
 #include "engine/Director.h"
 #include "games/hundred/HundredRoomScene.h"
+#include "games/hundred/views/PotDigits.h"
 #include "room/TableBalance.h"
 #include "sandbox/game/hundred/HundredTable.h"
 #include "support/app/Journey.h"
+#include "support/cards/Cards.h"
 
 namespace hundred {
 namespace {
@@ -203,6 +206,62 @@ TEST_F(HundredJourney, ThePlayerQueuesForTheBankBanksAndQuits) {
   player.waitUntil([&] { return !model().isOwnBanker(account().uid); });
   player.waitFor("hundred.chip.1");
   EXPECT_FALSE(player.sees("seat.8"));
+}
+
+// A seated player's wins in a row light the seat's fire from the second on; a loss puts it out.
+TEST_F(HundredJourney, ASeatedWinnersStreakLightsTheSeatsFireAndALossPutsItOut) {
+  account().money = kRich;
+  join(1300);
+  for (int seat = 1; seat <= 7; ++seat) {
+    if (table().playerAt(seat)) continue;
+    player.tap(base::fill("seat.%s", seat));
+    break;
+  }
+  player.waitUntil([&] { return room().seats().viewOf(account().uid) != nullptr; });
+  // Region 1 holds nine points against the banker's none, or none against nine.
+  const auto won = support::cardBytes("2d 3c 5h 4d 5c Ks 2c 3d 5s 2h 3s 5d 6d 4h Kc");
+  const auto lost = support::cardBytes("4d 5c Ks 2d 3c 5h 2c 3d 5s 2h 3s 5d 6d 4h Kc");
+  const std::pair<std::vector<int>, int> rounds[] = {{won, 1}, {won, 2}, {lost, 0}};
+  for (const auto& [deal, streak] : rounds) {
+    waitForBetting();
+    table().stackNextDeal(deal);
+    bet(1);
+    waitForTheSettlement();
+    player.wait(room::PlacedSeat::kFireAfter);
+    const room::PlacedSeat& seat = *room().seats().viewOf(account().uid);
+    EXPECT_EQ(seat.fireLevel(), streak);
+    EXPECT_EQ(seat.isFireShown(), streak >= rules::WinStreaks::kShownFrom) << streak;
+  }
+}
+
+// The button counts each new amount up from nothing, with commas, and the news names the last best winner with his
+// face.
+TEST_F(HundredJourney, TheJackpotCountsUpAndItsNewsShowsTheBestWinner) {
+  account().money = kRich;
+  join(1300);
+  waitForBetting();
+  table().setPot(1'000'000);
+  // Region 2 wins with three threes and pays the jackpot.
+  table().stackNextDeal(support::cardBytes("2d 4c 9h 3d 3c 3h 5d 6c 8h 7s 9c Jd Ks 2h 4s"));
+  bet(2);
+  waitForGameOver();
+  player.waitFor("hundred.jackpot", kRound);
+  player.wait(0.6s);
+  const sandbox::Account* best = server.accounts.find(table().lastBestWinUid());
+  ASSERT_NE(best, nullptr);
+  EXPECT_EQ(player.reads("jackpot.winner"), best->name);
+  player.waitUntil([&] { return !player.sees("hundred.jackpot"); }, kRound);
+  player.wait(PotDigits::kStep * 3);
+  const std::string counting = player.reads("hundred.pot.amount");
+  player.wait(PotDigits::kStep * PotDigits::kSteps);
+  EXPECT_EQ(player.reads("hundred.pot.amount"), app::MoneyUtil::splitMoneyForThree(table().pot()));
+  EXPECT_NE(counting, player.reads("hundred.pot.amount"));
+
+  player.tap("hundred.pot");
+  player.waitFor("pot.bestWinner");
+  player.waitUntil([&] { return player.reads("pot.bestWinner") == best->name; });
+  player.wait(PotDigits::kStep * PotDigits::kSteps);
+  EXPECT_EQ(player.reads("pot.amount"), app::MoneyUtil::splitMoneyForThree(table().pot()));
 }
 
 TEST_F(HundredJourney, TheCrowdIconListsThePlayersWithoutASeatAPageOfUidsAtATime) {

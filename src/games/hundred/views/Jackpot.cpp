@@ -3,13 +3,16 @@
 #include "app/MoneyUtil.h"
 #include "app/Services.h"
 #include "app/player/PlayerManager.h"
+#include "app/views/Avatar.h"
 #include "base/Text.h"
 #include "core/Services.h"
 #include "engine/Actions.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "games/hundred/views/PotDigits.h"
 #include "room/TableBalance.h"
 #include "ui/Audio.h"
+#include "ui/NumberImage.h"
 #include "ui/Res.h"
 
 namespace hundred {
@@ -18,38 +21,68 @@ namespace {
 using namespace engine::actions;
 using room::Label;
 using room::Sprite;
-using room::Vec2;
 
 constexpr room::Size kPopupSize{828, 550};
 constexpr std::string_view kTitle = "platform/image/hundredroom/potPopupTitle.png",
-                           kWonTitle = "platform/image/hundredroom/potPrizeTitle.png",
-                           kWonPlate = "image/hundredroom/potPrizeRedBg.png";
+                           kPotBar = "image/hundredroom/longBgOrange.png",
+                           kWinnerBar = "image/hundredroom/longBgBlue.png",
+                           kPrizeBar = "image/hundredroom/longBgBlue.png";
+constexpr std::string_view kWonTitle = "platform/image/hundredroom/potPrizeTitle.png",
+                           kWonPlate = "image/hundredroom/potPrizeRedBg.png",
+                           kRibbon = "image/hundredroom/potPrizeRibbon.png",
+                           kWheat = "image/hundredroom/potPrizeWheat.png",
+                           kAwardPlate = "image/hundredroom/potPrizeGetAwardBg.png",
+                           kOwnPlate = "image/hundredroom/potPrizeYouGetBg.png";
+constexpr std::string_view kWinDigits = "image/hundredroom/win_num_%s.png";
 constexpr room::Color kAmountColor{255, 255, 158};
-constexpr int kShownPrizes = 3;
+constexpr int kShownPrizes = 3, kBoy = 1;
+constexpr float kPopupAvatar = 82, kWonAvatar = 112, kGoldScale = 0.8f, kWonPlateFrom = 0.3f;
+constexpr base::Seconds kGrowAfter = 0.05s, kGrow = 0.3s, kContentShown = 2.6s;
+constexpr float kRowGap = 16;
 
-std::string amountOf(std::int64_t amount) { return room::amountText(amount); }
+const base::Json kFields = base::Json::array({"name", "icon", "gender", "lid"});
 
-void fillName(Label& label, int uid, const base::Owner& owner) {
-  if (uid == 0) return;
-  qv().player.requestUserInfoByFieldV2(uid, base::Json::array({"name", "icon", "gender", "lid"}), owner,
-                                       [&label](const base::Json& info) { label.setText(info["name"].asString()); });
+std::string_view currencyIcon() { return room::isGoldRoom() ? Res::Common_gold_icon : Res::Hall_top_coin_new; }
+
+// As a plain number: whole gold in a gold room.
+std::string plainAmount(std::int64_t amount) {
+  return room::isGoldRoom() ? app::MoneyUtil::formatGold(amount, app::MoneyUtil::GoldForm::always).text()
+                            : std::to_string(amount);
 }
 
 }  // namespace
 
+void Winner::lookUp(int uid, const base::Owner& owner, std::function<void()> then) {
+  if (uid == 0) return;
+  qv().player.requestUserInfoByFieldV2(uid, kFields, owner, [this, then = std::move(then)](const base::Json& info) {
+    // The icon is a full address when the record says lid 1, else it lies below the image host.
+    avatar.show(info, app::Avatar::IconRule::socialIfLid1);
+    if (gender) gender->setPicture(info["gender"].asInt() == kBoy ? Res::common_male_icon : Res::common_female_icon);
+    name.setText(info["name"].asString());
+    if (then) then();
+  });
+}
+
 PotPopup::PotPopup(const protocol::hundred::PotInfo& info, const std::string& prizes)
     : Panel({.name = kName, .size = kPopupSize, .background = Res::Common_popup_bg_mid_2}),
       bestWinUid_(info.lastBestWinUid),
-      bestWinName_(add<Label>({.at = {-120, 40}, .name = "pot.bestWinner"}, "",
-                              engine::LabelStyle{.size = 26, .maxWidth = 260})) {
+      bestWinner_{.avatar = add<app::Avatar>({.at = {-300, 60}, .z = 1, .name = "pot.bestAvatar"}, kPopupAvatar),
+                  .gender = &add<Sprite>({.at = {-240, 30}, .z = 1, .name = "pot.bestGender"}, Res::common_female_icon),
+                  .name = add<Label>({.at = {-90, 40}, .z = 1, .name = "pot.bestWinner"}, "",
+                                     engine::LabelStyle{.size = 26, .maxWidth = 260})} {
   add<Sprite>({.at = {0, 250}}, kTitle);
-  add<Label>({.at = {0, 150}, .name = "pot.amount"}, amountOf(info.potPrize),
-             engine::LabelStyle{.size = 44, .color = kAmountColor, .bold = true, .maxWidth = 600});
-  add<Label>({.at = {-120, 80}}, poker::text("HUNDRED", "POT_LAST_BEST_WIN"), engine::LabelStyle{.size = 22});
-  add<Label>({.at = {180, 80}}, poker::text("HUNDRED", "POT_WIN_AMOUNT"), engine::LabelStyle{.size = 22});
-  add<Label>({.at = {180, 40}, .name = "pot.bestPrize"}, amountOf(info.lastBestWinPrize),
+  add<Sprite>({.at = {0, 160}}, kPotBar);
+  add<Sprite>({.at = {-150, 160}, .scale = room::isGoldRoom() ? kGoldScale : 1}, currencyIcon());
+  add<PotDigits>({.at = {20, 160}, .name = "pot.amount"}).countTo(info.potPrize);
+  add<Sprite>({.at = {0, 60}}, kWinnerBar);
+  bestWinner_.avatar.clear();
+  add<Label>({.at = {-90, 80}, .z = 1}, poker::text("HUNDRED", "POT_LAST_BEST_WIN"), engine::LabelStyle{.size = 22});
+  add<Label>({.at = {200, 80}, .z = 1}, poker::text("HUNDRED", "POT_WIN_AMOUNT"), engine::LabelStyle{.size = 22});
+  add<Label>({.at = {200, 40}, .z = 1, .name = "pot.bestPrize"}, plainAmount(info.lastBestWinPrize),
              engine::LabelStyle{.size = 26, .color = kAmountColor, .maxWidth = 240});
   add<Label>({.at = {0, -20}}, poker::text("HUNDRED", "POT_TIPS"), engine::LabelStyle{.size = 18, .maxWidth = 760});
+  add<Sprite>({.at = {0, -80}}, kPrizeBar);
+  add<Sprite>({.at = {0, -150}}, kPrizeBar);
   add<Label>({.at = {-300, -80}}, poker::text("HUNDRED", "POT_OPEN_CARD_TYPE"), engine::LabelStyle{.size = 22});
   add<Label>({.at = {-300, -150}}, poker::text("HUNDRED", "OPEN_CARD_RATIO"), engine::LabelStyle{.size = 22});
   // Only the first three entries show, each as it stands; one that is not a pair leaves its column empty.
@@ -65,29 +98,50 @@ PotPopup::PotPopup(const protocol::hundred::PotInfo& info, const std::string& pr
   }
 }
 
-void PotPopup::onShowed() { fillName(bestWinName_, bestWinUid_, *this); }
+void PotPopup::onShowed() { bestWinner_.lookUp(bestWinUid_, *this); }
 
 void PotPopup::onClearPopup() { qv().player.cancelRequestUserInfoByFieldV2(); }
 
 JackpotWon::JackpotWon(const protocol::hundred::GameOver& over)
-    : winnerName_(add<Label>({.at = {0, 20}, .z = 2, .name = "jackpot.winner"}, "",
-                             engine::LabelStyle{.size = 24, .color = kAmountColor, .maxWidth = 320})) {
+    : content_(add({.z = 2, .visible = false})),
+      winner_{.avatar = content_.add<app::Avatar>({.at = {0, 80}, .name = "jackpot.avatar"}, kWonAvatar),
+              .name = content_.add<Label>({.name = "jackpot.winner"}, "",
+                                          engine::LabelStyle{.size = 24, .color = kAmountColor, .maxWidth = 200})} {
   setName("hundred.jackpot");
-  Sprite& plate = add<Sprite>({}, kWonPlate);
-  plate.setScale(1, 0);
-  plate.run(sequence(delay(0.05s), scaleTo(0.3s, 1).eased(backOut)));
-  Sprite& title = add<Sprite>({.at = {0, 150}, .z = 2}, kWonTitle);
+  add<Sprite>({.at = {-170, 0}}, kWheat).setFlippedX(true);
+  add<Sprite>({.at = {170, 0}}, kWheat);
+  Sprite& plate = add<Sprite>({.at = {0, -200}, .anchor = {0.5f, 0}}, kWonPlate);
+  plate.setScale(1, kWonPlateFrom);
+  add<Sprite>({.at = {0, 160}, .z = 1}, kRibbon);
+  Sprite& title = add<Sprite>({.at = {0, 170}, .z = 2}, kWonTitle);
   title.setScale(0, 1);
-  title.run(sequence(delay(0.35s), scaleTo(0.3s, 1).eased(backOut)));
-  add<Label>({.at = {0, 60}, .z = 2}, poker::text("HUNDRED", "POT_BEST_WIN"), engine::LabelStyle{.size = 28});
-  add<Label>({.at = {0, -30}, .z = 2}, poker::text("HUNDRED", "POT_GET_PRIZE"), engine::LabelStyle{.size = 26});
-  add<Label>({.at = {0, -70}, .z = 2, .name = "jackpot.best"}, "+" + amountOf(over.maxWinnerPrize),
-             engine::LabelStyle{.size = 36, .color = kAmountColor, .bold = true});
-  add<Label>({.at = {0, -130}, .z = 2, .name = "jackpot.own"},
-             poker::text("HUNDRED", "POT_YOU_GET") + " " + amountOf(over.myPotPrize),
-             engine::LabelStyle{.size = 26, .maxWidth = 360});
+  plate.run(sequence(delay(kGrowAfter), scaleTo(kGrow, 1).eased(backOut), call([this, &title] {
+                       content_.setVisible(true);
+                       title.run(scaleTo(kGrow, 1).eased(backOut));
+                     })));
+
+  winner_.avatar.clear();
+  // The words and the winner's name stand in one row about the middle.
+  Label& words = content_.add<Label>({.anchor = {1, 0.5f}}, poker::text("HUNDRED", "POT_BEST_WIN"),
+                                     engine::LabelStyle{.size = 30});
+  const auto centreRow = [&words, &name = winner_.name] {
+    const float width = words.width() + kRowGap + name.width();
+    words.setPosition({-width / 2 + words.width(), 0});
+    name.setAnchor({0, 0.5f});
+    name.setPosition({words.x() + kRowGap, 0});
+  };
+  centreRow();
+  content_.add<Sprite>({.at = {0, -80}}, kAwardPlate);
+  content_.add<Label>({.at = {0, -55}}, poker::text("HUNDRED", "POT_GET_PRIZE"), engine::LabelStyle{.size = 30});
+  content_
+      .add<ui::NumberImage>({.at = {0, -100}, .anchor = engine::anchors::kCenter, .name = "jackpot.best"}, kWinDigits)
+      .setNumber("+" + room::amountText(over.maxWinnerPrize));
+  content_.add<Sprite>({.at = {0, -175}}, kOwnPlate);
+  content_.add<Label>({.at = {0, -175}, .name = "jackpot.own"},
+                      poker::text("HUNDRED", "POT_YOU_GET") + plainAmount(over.myPotPrize),
+                      engine::LabelStyle{.size = 26, .maxWidth = 340});
   qv().sound.playSound(Audio::HUNDRED_POT_PRIZE);
-  fillName(winnerName_, over.maxWinner, *this);
+  winner_.lookUp(over.maxWinner, *this, centreRow);
 }
 
 }  // namespace hundred

@@ -1,14 +1,30 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
+#include "base/Time.h"
 #include "protocol/messages/Hundred.h"
 #include "room/Types.h"
 #include "ui/Panel.h"
 
+namespace app {
+class Avatar;
+}
+
 namespace hundred {
 
 using room::Vec2;
+
+// The face, sign and name of a player whom the jackpot names, filled in when the server has told who it is.
+struct Winner {
+  app::Avatar& avatar;
+  room::Sprite* gender = nullptr;
+  room::Label& name;
+
+  // Asks for the player's name, icon, gender and login type, and then runs `then`; nothing for uid 0.
+  void lookUp(int uid, const base::Owner& owner, std::function<void()> then = {});
+};
 
 // The jackpot's news, from a tap on its button: the pot, the last best winner and the room's prize table.
 class PotPopup : public ui::Panel {
@@ -23,16 +39,20 @@ class PotPopup : public ui::Panel {
   void onClearPopup() override;
 
   int bestWinUid_ = 0;
-  room::Label& bestWinName_;
+  Winner bestWinner_;
 };
 
 // The jackpot paid out in the game: the game's best winner and the own share. It goes by itself.
 class JackpotWon : public room::Node {
  public:
+  // From its start until it closes itself.
+  static constexpr base::Seconds kShown = 2.95s;
+
   explicit JackpotWon(const protocol::hundred::GameOver& over);
 
  private:
-  room::Label& winnerName_;
+  room::Node& content_;
+  Winner winner_;
 };
 
 }  // namespace hundred

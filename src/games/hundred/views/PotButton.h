@@ -8,6 +8,7 @@
 
 namespace hundred {
 
+class PotDigits;
 using room::Vec2;
 
 // The jackpot above the regions: it counts up to each new amount and pulses, and a tap asks for the pot's news.
@@ -21,7 +22,8 @@ class PotButton : public room::Node {
  private:
   void pulse();
 
-  room::Label& digits_;
+  PotDigits& digits_;
+  room::Ref<room::Node> pulse_;
   std::optional<std::int64_t> amount_;
 };
 
