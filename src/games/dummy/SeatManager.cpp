@@ -1,10 +1,13 @@
 #include "games/dummy/SeatManager.h"
 
+#include "games/dummy/popups/PlayerCard.h"
+
 namespace dummy {
 
 SeatManager::SeatManager(const TableNodes& nodes)
     : SeatsOf(nodes.seatNode, {.rotation = {.seats = kViews, .firstPlace = Place{0}, .ownPlace = kOwnPlace},
-                               .sitRequest = room::SitRequest::anySeat}) {}
+                               .sitRequest = room::SitRequest::anySeat,
+                               .card = playerCard()}) {}
 
 void SeatManager::showFrom(const TableModel& model) {
   for (SeatView* view : views()) {

@@ -108,5 +108,50 @@ TEST_F(DummyMoves, TheRiskyDiscardTipWarnsOfACardThatFeedsABuild) {
   EXPECT_FALSE(player.sees("dummy.riskTip"));
 }
 
+// A build gives the player a meld of their own, after which a card may be laid off on another player's meld.
+TEST_F(DummyMoves, ALayOffGoesOnAnotherPlayersMeld) {
+  constexpr int kAc = 0x1E, kAh = 0x2E, kAs = 0x3E, kTd = 0x0A;
+  const int before = dummy.playerBefore();
+  dummy.stackDeal(
+      before,
+      {{before, {k8d, k9d, 0x32, 0x23, k4c, 0x26, kAc}}, {dummy.uid(), {kAh, kAs, kTd, 0x22, 0x34, 0x15, 0x1B}}}, k7d);
+  dummy.readyAndWaitForDeal();
+  dummy.waitForTurn();
+  const int otherView = dummy.viewOf(table().player(before)->seat);
+  EXPECT_EQ(dummy.meldBytesAt(otherView), (std::vector<int>{k7d, k8d, k9d}));
+  EXPECT_EQ(dummy.pileBytes(), (std::vector<int>{kAc}));
+  player.tap("dummy.build");
+  player.waitFor("dummy.ok", 1s);
+  player.tap("dummy.ok");
+  player.waitUntil([&] { return !server.game.received<wire::BuildCard>().empty(); }, 2s);
+  player.wait(0.8s);
+  ASSERT_TRUE(player.canTap("dummy.layOff"));
+  choose({kTd});
+  player.tap("dummy.layOff");
+  player.waitUntil([&] { return !server.game.received<wire::SaveCard>().empty(); }, 2s);
+  player.wait(0.8s);
+  EXPECT_EQ(dummy.meldBytesAt(otherView), (std::vector<int>{k7d, k8d, k9d, kTd}));
+  dummy.expectTableAsOnServer();
+}
+
+class DummyHand : public DummyJourney {};
+
+// A card dragged sideways takes the slot it is let go over; the sort button then orders by value, and next by suit.
+TEST_F(DummyHand, ADraggedCardTakesItsSlotAndTheSortButtonOrdersTheHand) {
+  constexpr int k2d = 0x02, k3c = 0x13, k4h = 0x24, k5s = 0x35, k6c = 0x16, k7h = 0x27, k8d = 0x08;
+  dummy.stackDeal(dummy.uid(), {{dummy.uid(), {k2d, k3c, k4h, k5s, k6c, k7h, k8d}}}, 0x3D);
+  dummy.readyAndWaitForDeal();
+  EXPECT_EQ(dummy.handBytes(), (std::vector<int>{k2d, k3c, k4h, k5s, k6c, k7h, k8d}));
+  player.drag(dummy.card(k2d).position(), dummy.card(k5s).position());
+  player.wait(0.8s);
+  EXPECT_EQ(dummy.handBytes(), (std::vector<int>{k3c, k4h, k5s, k2d, k6c, k7h, k8d}));
+  player.tap("dummy.sort");
+  player.wait(0.8s);
+  EXPECT_EQ(dummy.handBytes(), (std::vector<int>{k2d, k3c, k4h, k5s, k6c, k7h, k8d}));
+  player.tap("dummy.sort");
+  player.wait(0.8s);
+  EXPECT_EQ(dummy.handBytes(), (std::vector<int>{k2d, k8d, k3c, k6c, k4h, k7h, k5s}));
+}
+
 }  // namespace
 }  // namespace support

@@ -4,6 +4,7 @@
 #include "app/net/GameSocket.h"
 #include "app/player/PlayerManager.h"
 #include "games/dummy/DummyRoomScene.h"
+#include "support/app/Interruption.h"
 
 namespace support {
 namespace {
@@ -82,20 +83,12 @@ TEST_F(DummyAtTheTable, APropThrownAtAPlayerCostsItsFee) {
   dummy.expectBalancesAsOnServer();
 }
 
-enum class Interruption { background, droppedConnection };
-
 class DummyInterruptions : public DummyJourney, public testing::WithParamInterface<Interruption> {
  protected:
   void interrupt(base::Seconds absence) {
-    const auto logins = server.game.received<protocol::LoginRoom>().size();
-    if (GetParam() == Interruption::background) {
-      phone.goToBackground();
-      phone.returnAfter(absence);
-      player.wait(absence);
-    } else {
-      server.game.dropAll();
-      player.waitUntil([&] { return server.game.received<protocol::LoginRoom>().size() > logins; });
-    }
+    // In the background the room keeps its connection and holds what comes meanwhile.
+    support::interrupt(phone, player, GetParam(), {.absence = absence, .untilLogin = false});
+    if (GetParam() == Interruption::background) player.wait(absence);
     player.wait(0.5s);
   }
 };
@@ -118,11 +111,7 @@ TEST_P(DummyInterruptions, TheTableIsTheServersAgain) {
   dummy.expectBalancesAsOnServer();
 }
 
-INSTANTIATE_TEST_SUITE_P(, DummyInterruptions,
-                         testing::Values(Interruption::background, Interruption::droppedConnection),
-                         [](const auto& test) {
-                           return test.param == Interruption::background ? "background" : "dropped";
-                         });
+INSTANTIATE_TEST_SUITE_P(, DummyInterruptions, everyInterruption(), nameOf);
 
 class GoldDummy : public Journey {
  protected:
