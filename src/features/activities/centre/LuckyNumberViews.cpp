@@ -15,12 +15,12 @@ using ui::Vec2;
 
 constexpr std::size_t kPrizeRows = 4;
 // The table's three columns, its first row and the distance between rows.
-constexpr float kRankX = 70, kPrizeX = 220, kNumberX = 380, kHeadY = 120, kFirstRowY = 76, kRowPitch = 42;
+constexpr float kRankX = 70, kPrizeX = 220, kNumberX = 360, kHeadY = 120, kFirstRowY = 76, kRowPitch = 42;
 constexpr float kTableAxis = kPrizeX;
-constexpr Vec2 kNumbersAt{-160, 84}, kNumbersCaptionAt{-160, 112}, kNumbersNoteAt{-160, 86};
+constexpr Vec2 kNumbersAt{-150, 66}, kNumbersCaptionAt{-160, 112}, kNumbersNoteAt{-160, 86};
 constexpr ui::Size kNumbers{200, 70}, kWideNumbers{240, 90};
 constexpr Vec2 kFirstNumberAt{-220, -92}, kPayNumAt{-90, -92};
-constexpr float kOpenDayY = 170, kBannerY = 150, kBottomY = -116;
+constexpr float kOpenDayY = 188, kBannerY = 168, kBottomY = -116;
 constexpr Vec2 kWideBannerAt{-264, 176};
 constexpr float kWideBannerWidth = 740;  // the page's width
 constexpr float kSummaryX = -50, kSummaryTopY = 70, kSummaryPitch = 66;
