@@ -49,6 +49,10 @@ TEST_P(DummyTour, ABuildAMeldALayOffAndAKnock) {
   shootAfter(0.4s, "dummy_laid_off");
   player.tap("dummy.knock");
   shootAfter(1s, "dummy_knock");
+  player.waitFor("DummyResultPopup", 30s);
+  shootAfter(1.2s, "dummy_table_result");
+  player.tap("dummy.result.detail");
+  shootAfter(0.8s, "dummy_table_detail");
 }
 
 TEST_P(DummyTour, TheRiskyDiscardTip) {
