@@ -12,7 +12,9 @@
 #include "lobby/Levels.h"
 #include "room/TableBalance.h"
 #include "room/turns/SeatEffects.h"
+#include "room/turns/TrustShip.h"
 #include "room/turns/TurnRoomScene.h"
+#include "ui/PopupManager.h"
 
 namespace dummy {
 namespace {
@@ -78,7 +80,23 @@ void DummyRoomController::watch(const protocol::Packet& packet) {
   if (const auto* stood = packet.as<protocol::SelfStood>(); stood && stood->ret == 0) model_.stood(ownUid());
 }
 
-void DummyRoomController::onAutoPlayChanged() { play_.setAutoPlay(isTrustShip()); }
+void DummyRoomController::onAutoPlayChanged() {
+  play_.setAutoPlay(isTrustShip());
+  armCover();
+}
+
+// Any touch of the cover, in every phase, asks to take the table back; the cover stays until the server agrees.
+void DummyRoomController::armCover() {
+  auto* cover = isTrustShip() ? qv().popups.find<room::TrustShip>() : nullptr;
+  if (!cover) return;
+  for (const auto& part : cover->children()) {
+    if (!part || part->name() != "popup.body") continue;
+    part->setTouchHandler([](const Touch&) {
+      qv().socket.send(protocol::CancelAutoPlay{ownUid()});
+      return true;
+    });
+  }
+}
 
 void DummyRoomController::onSatDown(int uid, room::SeatView& view) {
   room::playSeatMove(nodes_.animNode, view.pointAt());
@@ -149,6 +167,7 @@ void DummyRoomController::onStart(const wire::GameStart& start) {
   play_.start(start);
   beginGame(!start.mCards.empty());
   coverAgain();
+  armCover();
   seats_.showFrom(model_);
   showReady();
 }

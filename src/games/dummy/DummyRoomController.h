@@ -32,6 +32,7 @@ class DummyRoomController : public room::TurnRoomController {
   void onWinTimes(const protocol::dummy::WinTimes& times);
 
   void showReady();
+  void armCover();
   // The level of the table, from the room list and the balance.
   int guessLevel() const;
 

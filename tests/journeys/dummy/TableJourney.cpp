@@ -24,6 +24,18 @@ TEST_F(DummyAtTheTable, AutoPlayTakesOverUntilThePlayerTakesItBack) {
   dummy.waitForTurn();
   player.waitFor("autoPlay.cancel", 30s);
   EXPECT_FALSE(player.canTap("dummy.draw") || player.canTap("dummy.discard"));
+  // A touch beside the button asks too, once for each phase of the touch.
+  const auto cancels = server.game.received<protocol::CancelAutoPlay>().size();
+  player.drag(engine::Vec2{300, 400}, engine::Vec2{340, 400});
+  player.wait(0.1s);
+  EXPECT_GE(server.game.received<protocol::CancelAutoPlay>().size(), cancels + 3);
+  player.waitUntil([&] { return !player.sees("autoPlay.cancel"); }, 3s);
+  dummy.playUntil([&] { return table().phase() == Phase::result; });
+  closeResult();
+  // Again, with its button.
+  dummy.readyAndWaitForDeal();
+  dummy.waitForTurn();
+  player.waitFor("autoPlay.cancel", 30s);
   player.tap("autoPlay.cancel");
   player.waitUntil([&] { return !player.sees("autoPlay.cancel"); }, 3s);
   dummy.playUntil([&] { return table().phase() == Phase::result; });
