@@ -92,6 +92,18 @@ TEST_F(CentreTargetsJourney, EachTargetOpensItsScreenAndClosesTheCentreWhenItSay
   }
 }
 
+TEST_F(CentreTargetsJourney, TheMoneyTreesOpenOverTheCentre) {
+  for (const char* tree : {"chipTree", "goldTree"}) {
+    SCOPED_TRACE(tree);
+    server.web.faults["Activity-details"].info = {{"target", {{"to", tree}}}, {"reward", 0}};
+    open();
+    player.tap("activity.button");
+    player.waitFor("MoneyTreePopup");
+    EXPECT_TRUE(player.sees("ActivityPopup"));
+    player.closePopups();
+  }
+}
+
 TEST_F(CentreTargetsJourney, OnlyWebLinksGoToTheBrowserAndTheCentreStaysOpen) {
   for (const auto& [url, opens] : {std::pair{"https://example.com/promo", true},
                                    {"http://example.com/a", true},
