@@ -5,6 +5,18 @@
 namespace texas {
 namespace {
 
+TEST_F(TexasJourney, TheStakeGoesWithTheTableLogoWhileTheBoardIsOut) {
+  me.join();
+  player.tap("room.standUp");
+  const engine::Node& stake = player.waitFor("texas.blinds");
+  player.waitFor("texas.board.3", me.kLongHand);
+  player.wait(0.3s);
+  EXPECT_EQ(stake.opacity(), 0);
+  player.waitUntil([&] { return !player.sees("texas.board.3"); }, me.kLongHand);
+  player.wait(0.3s);
+  EXPECT_GT(stake.opacity(), 0);
+}
+
 TEST_F(TexasJourney, FromTheHallThroughSeededHandsAndBackToTheLobby) {
   player.tap("rooms.texas");
   player.waitForPlace("TexasLobbyScene");

@@ -48,9 +48,11 @@ void DealerManager::setSmallBlind(std::int64_t smallBlind) {
   blinds_.setText(formatGold(smallBlind).text() + "/" + formatGold(2 * smallBlind).text());
 }
 
+// The stake is printed beside the logo, and goes with it: alone on the felt it would read as a stray number.
 void DealerManager::setLogoShown(bool shown) {
-  logo_.stopAllActions();
+  for (Node* mark : {static_cast<Node*>(&logo_), static_cast<Node*>(&blinds_)}) mark->stopAllActions();
   logo_.run(engine::actions::fadeTo(kLogoFade, shown ? 255 : 0));
+  blinds_.run(engine::actions::fadeTo(kLogoFade, shown ? kBlindsOpacity : 0));
 }
 
 void DealerManager::tip() const {
