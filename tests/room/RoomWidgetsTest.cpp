@@ -123,6 +123,26 @@ TEST_F(RoomWidgets, AnAvatarDropsThePictureOfItsLastOccupant) {
   EXPECT_NE(shown(), Res::Common_default_man);
 }
 
+TEST_F(RoomWidgets, ASeatsAvatarShowsNoStandInFaceWhileItsPictureComes) {
+  qv().player.setImgUrl(server.imgUrl());
+  auto& avatar = stage().add<app::Avatar>({}, 100).waits(app::Avatar::Waiting::blank);
+  const engine::Sprite& picture = avatar.getBgSprite();
+  server.web.faults["/img/avatar/1.png"].delay = 1s;
+  avatar.show("avatar/1.png", app::UserRecord::SEX_BOY);
+  EXPECT_FALSE(picture.isShown());
+  player.wait(2s);
+  EXPECT_TRUE(picture.isShown());
+  EXPECT_NE(picture.picture().name(), Res::Common_default_man);
+
+  server.web.faults["/img/avatar/9.png"] = {.status = 404};
+  avatar.show("avatar/9.png", app::UserRecord::SEX_BOY);
+  player.wait(1s);
+  EXPECT_TRUE(picture.isShown());
+  EXPECT_EQ(picture.picture().name(), Res::Common_default_man);
+  avatar.show("null", app::UserRecord::SEX_BOY);
+  EXPECT_TRUE(picture.isShown());
+}
+
 TEST_F(RoomWidgets, TheMiniInfoRestsAtOnePlaceAndLeadsToTheShopAndTheProfile) {
   std::string opened;
   qv().routes.openShop.set([&] { opened += "shop "; });

@@ -64,8 +64,11 @@ void Avatar::load(std::string address, int gender) {
   occupant_.renewLifetime();
   loadedAddress_.clear();
   setTexture(defaultPicture(gender));
+  getBgSprite().setVisible(true);
   if (address.empty()) return;
+  getBgSprite().setVisible(waiting_ == Waiting::onDefault);
   const auto arrive = [this, address](const poker::ImageLoader::Result& result) {
+    getBgSprite().setVisible(true);
     if (!result) return;
     loadedAddress_ = address;
     setTexture(result.picture);

@@ -15,7 +15,8 @@ struct UserInfo;
 
 // A player's round picture in its ring, anchored at its centre:
 //   add<Avatar>({.at = ...}, 92).show(UserInfo::from(row));
-// The default of the gender stands in until the picture has come; one that comes after the next show() is dropped.
+// The default of the gender stands in until the picture has come, or nothing where a face that turns into another
+// would catch the eye (a table's seats); a picture that comes after the next show() is dropped.
 class Avatar : public ui::HeaderNode {
  public:
   static constexpr int kHighestVip = 8;
@@ -23,6 +24,8 @@ class Avatar : public ui::HeaderNode {
   // How a record's icon becomes an address: by its own shape (a full address is taken as it is), or by the login type
   // that names a social network's account, whose icon is a full address; other icons lie below the image host.
   enum class IconRule { byShape, socialIfLid1, socialIfLid2 };
+  // What shows while a picture is on its way; the default also stands for one that cannot be had.
+  enum class Waiting { onDefault, blank };
 
   explicit Avatar(float diameter, Ring ring = Ring::plain);
 
@@ -36,6 +39,10 @@ class Avatar : public ui::HeaderNode {
   // From a web reply's record: icon, lid and gender.
   void show(const base::Json& record, IconRule rule);
   void setVip(int level);
+  Avatar& waits(Waiting waiting) {
+    waiting_ = waiting;
+    return *this;
+  }
   // Back to the default picture and ring.
   void clear() { show({}, 0); }
 
@@ -46,6 +53,7 @@ class Avatar : public ui::HeaderNode {
   void load(std::string address, int gender);
 
   Ring plainRing_;
+  Waiting waiting_ = Waiting::onDefault;
   ui::Sprite& ring_;
   std::string loadedAddress_;
   base::Lifetime occupant_{presence()};

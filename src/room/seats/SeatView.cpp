@@ -43,7 +43,7 @@ SeatView::SeatView(Place place, const SeatLook& others, const SeatLook& own)
       freeMark_(add<Sprite>({}, Res::Common_seat_down)),
       seatButton_(add<ui::UIButton>({}, {.size = kTapArea, .pressLook = ui::PressLook::Still, .popModel = true})),
       occupant_(add({.visible = false})),
-      avatar_(occupant_.add<app::Avatar>({}, largestDiameter(others, own))),
+      avatar_(occupant_.add<app::Avatar>({}, largestDiameter(others, own)).waits(app::Avatar::Waiting::blank)),
       ring_(occupant_.add<SeatCircleProgress>({}, kRingScale)),
       name_(occupant_.add<Label>({}, "", kNameStyle)),
       plate_(occupant_.add<AmountPlate>()),
