@@ -9,7 +9,7 @@ namespace sandbox {
 namespace {
 
 constexpr int kFirstBotUid = 500001, kUidsPerMarket = 100000;
-constexpr int kAvatarsPerGender = 6;  // the odd numbers are women
+constexpr int kAvatarsPerGender = 15;  // the odd numbers are women; one for each resident bot, so a table has no twins
 
 struct Style {
   int gid;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "Client.h"
 #include "protocol/messages/Gaple.h"
 
@@ -16,6 +18,7 @@ constexpr int kGame = 700, kGoldGame = 10400;
 class PlainTable : public Table {
  public:
   using LoginReply = gaple::LoginReply;
+  using Table::addBot;
   using Table::nextStep;
   using Table::refreshSeats;
 
@@ -53,6 +56,18 @@ TEST_F(TableTest, PlayersShareATableUntilItIsFull) {
   EXPECT_EQ(bob.last<ExitReply>().money, bob.account.money);
   EXPECT_EQ(ann.last<PlayerLeft>().uid, bob.uid);
   EXPECT_EQ(table().stood, std::vector{bob.uid});
+}
+
+TEST_F(TableTest, BotsAtOneTableWearPicturesOfTheirOwn) {
+  ann.join(kGame);
+  for (int bot = 0; bot < 8; ++bot) table().addBot(kNoSeat);
+  std::set<std::string> pictures;
+  for (const Player* present : table().everyone()) {
+    if (present->isBot()) {
+      EXPECT_TRUE(pictures.insert(present->account.icon).second) << present->account.icon;
+    }
+  }
+  EXPECT_EQ(pictures.size(), 10u);
 }
 
 TEST_F(TableTest, RefusesUnknownLevelsAndUnsuitableBalances) {
