@@ -28,7 +28,7 @@ room::RoomOptions roomOptions(const Variant& variant) {
           .background = variant.background,
           .goldBackground = variant.goldBackground,
           .chatPhrases = variant.chatPhrases,
-          .menu = {.rulesRow = room::RulesRow::cardTypes},
+          .menu = {.rulesRow = variant.rulesRow},
           .exitEventConfirms = true};
 }
 
@@ -110,7 +110,9 @@ void QiuQiuRoomScene::openRulePop() {
 // Each lies over the one before.
 Context QiuQiuRoomScene::addViews(room::TableLight& light) {
   auto& table = add<TableTop>({}, variant_);
-  auto& felt = add<room::betting::FeltChips>({}, feltLayout(variant_, *seats_));
+  // The bets of a round are gathered 0.7 s after its end.
+  auto& felt = add<room::betting::FeltChips>({}, feltLayout(variant_, *seats_),
+                                             room::betting::FeltLook{.sweepStarts = 0.7s, .platesChange = 0.7s});
   auto& flights = add({.name = std::string(variant_.name) + ".flights"});
   auto& tips = add<room::DealerTips>(
       {}, table.figure(), effects(),

@@ -41,8 +41,7 @@ Variant makeQiuQiu() {
           .lobbyTitle = "platform/image/lobby/lobby_qiuqiu_title.png",
           .chartSize = {449, 585},
           .chatPhrases = "QIUQIUCHAT",
-          .rulesSection = "QIUQIU",
-          .rulesKey = "CARDTYPE_TEXT",
+          .rulesRow = room::RulesRow::cardTypes,
           .blindsAt = {8, 0}};
 }
 
@@ -80,8 +79,7 @@ Variant makeSangong() {
           .lobbyTitle = "platform/image/lobby/lobby_sangong_title.png",
           .chartSize = {449, 585},
           .chatPhrases = "QIUQIUCHAT",
-          .rulesSection = "DICE",
-          .rulesKey = "RULE_TITLE",
+          .rulesRow = room::RulesRow::rules,
           .blindsAt = {8, 0}};
 }
 

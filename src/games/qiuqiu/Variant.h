@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "games/qiuqiu/Types.h"
+#include "room/RoomStyle.h"
 
 namespace protocol {
 struct CommandTable;
@@ -47,8 +48,9 @@ struct Variant {
   Vec2 dealerAt, deck;     // from the centre
   std::string_view background, goldBackground, title, goldEmblem, chart, typeImage, lobbyTitle;
   Size chartSize;
-  std::string_view chatPhrases, rulesSection, rulesKey;
-  Vec2 blindsAt;  // from the title's right end
+  std::string_view chatPhrases;
+  room::RulesRow rulesRow = room::RulesRow::cardTypes;  // how the menu names the chart
+  Vec2 blindsAt;                                        // from the title's right end
 };
 
 const Variant& qiuQiu();

@@ -10,6 +10,10 @@ TEST_F(QiuQiuJourney, FromTheHallThroughSeededHandsAndBackToTheLobby) {
   player.tap("lobby.level.1");
   player.waitForPlace("QiuqiuRoomScene");
   player.waitUntil([&] { return !player.reads("qiuqiu.blinds").empty(); });
+  // The menu opens the chart of hands.
+  player.tap("room.menu");
+  EXPECT_TRUE(player.seesText(poker::text("QIUQIU", "CARDTYPE_TEXT")));
+  player.closePopups();
 
   int turns = 0;
   for (int hand = 0; hand < 3; ++hand) {

@@ -97,6 +97,12 @@ TEST_F(SangongJourney, FromTheHallThroughSeededHandsWithTheThirdCard) {
   }
   EXPECT_GE(turns, 3);
   EXPECT_THAT(player.tips(), IsEmpty());
+  // Sangong has no rules button; its menu calls the chart of hands its rules.
+  EXPECT_FALSE(player.sees("sangong.rules"));
+  player.tap("room.menu");
+  EXPECT_TRUE(player.seesText(poker::text("DICE", "RULE_TITLE")));
+  player.tap("menu.rules");
+  player.waitFor("CardTypePopup");
 }
 
 TEST_F(SangongJourney, AllInsMakeSidePotsAndATieSplitsOne) {
