@@ -39,6 +39,8 @@ void addUser(Sandbox&);
 void addVideos(Sandbox&);
 void addWheel(Sandbox&);
 void addMoneyTree(Sandbox&);
+void addLottery(Sandbox&);
+void addLuckyNumbers(Sandbox&);
 
 void addAreas(Sandbox& sandbox) {
   addActivities(sandbox);
@@ -77,6 +79,8 @@ void addAreas(Sandbox& sandbox) {
   addVideos(sandbox);
   addWheel(sandbox);
   addMoneyTree(sandbox);
+  addLottery(sandbox);
+  addLuckyNumbers(sandbox);
 }
 
 }  // namespace sandbox

@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/web/LuckyNumbers.h"
 #include "sandbox/web/DateText.h"
 #include "sandbox/web/Log.h"
 #include "sandbox/web/shop/Vip.h"
@@ -23,6 +24,7 @@ void handOver(Sandbox& sandbox, const Order& order) {
   }
   buyer.point += product.points;
   if (product.origin == kFirstPurchase) buyer.extra.set("firstPaid", true);
+  if (product.luckyNumbers > 0) grantLuckyNumbers(sandbox, buyer, product.luckyNumbers);
   countPayment(sandbox, buyer, product.dollars);
 }
 

@@ -38,6 +38,9 @@ constexpr Product kProducts[] = {
     {.id = "relief_chips", .type = kChips, .dollars = 1, .amount = 100'000, .bonusPercent = 50, .origin = kRelief},
     {.id = "relief_gold_5", .type = kGold, .dollars = 5, .amount = 60'000, .origin = kRelief},
     {.id = "relief_gold_1", .type = kGold, .dollars = 1, .amount = 11'000, .origin = kRelief},
+    {.id = "lucky_1", .type = kChips, .dollars = 1, .amount = 10'000, .origin = kLuckyNumbers, .luckyNumbers = 1},
+    {.id = "lucky_5", .type = kChips, .dollars = 4, .amount = 50'000, .origin = kLuckyNumbers, .luckyNumbers = 5},
+    {.id = "lucky_10", .type = kChips, .dollars = 7, .amount = 100'000, .origin = kLuckyNumbers, .luckyNumbers = 10},
 };
 
 struct Storefront {

@@ -9,7 +9,7 @@ namespace sandbox::shop {
 
 enum ProductType { kGold = 1, kChips = 2, kProps = 3 };
 // Where a product is sold, which orders carry as `origin`.
-enum Origin { kShop = 0, kFirstPurchase = 1, kRelief = 2 };
+enum Origin { kShop = 0, kFirstPurchase = 1, kRelief = 2, kLuckyNumbers = 3 };
 
 inline constexpr int kStoreMode = 1, kIosMode = 17, kIosPid = 2;
 
@@ -23,6 +23,7 @@ struct Product {
   int prop = 0;
   Origin origin = kShop;
   int points = 0;
+  int luckyNumbers = 0;  // that the order brings in the lucky-number draw
 
   std::int64_t total() const { return amount + amount * bonusPercent / 100; }
 };

@@ -1,0 +1,276 @@
+// The lucky-number draw: a round a week (UTC, Monday to Sunday), numbers that come with the shop's lucky-number
+// products, a draw on Sunday at noon among all numbers of the round, and prizes that the winners claim. See
+// docs/tree.md.
+#include "sandbox/web/LuckyNumbers.h"
+
+#include <algorithm>
+
+#include "base/Text.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/web/DateText.h"
+#include "sandbox/web/shop/Products.h"
+
+namespace sandbox {
+namespace {
+
+using base::Json;
+
+constexpr std::int64_t kWeek = 7 * 86'400, kMondayOffset = 4 * 86'400;  // the Unix epoch was a Thursday
+constexpr std::int64_t kDrawAfter = 6 * 86'400 + 12 * 3'600;            // Sunday noon
+constexpr int kNotClaimable = 1, kNoSuchPrize = 1;
+constexpr int kWon = 0, kOthers = 2, kClaimed = 3;  // a winner's `reward` as the viewer sees it
+constexpr int kBotNumbers = 4;
+
+enum class PrizeKind { goods, phoneCard, chips };
+struct LuckyPrize {
+  int ranking, winners;
+  Wording rankingDesc, desc;
+  PrizeKind kind;
+  int goodsId = 0;
+  std::int64_t chips = 0;
+  const char* rgb;
+  const char* picture;
+};
+
+const LuckyPrize kPrizes[] = {{1,
+                               1,
+                               {"รางวัลใหญ่", "Hadiah utama", "Grand prize"},
+                               {"โทรศัพท์มือถือ", "Ponsel", "A phone"},
+                               PrizeKind::goods,
+                               9101,
+                               0,
+                               "255,209,82",
+                               "lucky/phone.png"},
+                              {2,
+                               2,
+                               {"รางวัลที่ 2", "Hadiah kedua", "Second prize"},
+                               {"บัตรเติมเงิน 100", "Pulsa 100", "Top-up 100"},
+                               PrizeKind::phoneCard,
+                               9102,
+                               0,
+                               "111,224,74",
+                               "lucky/card.png"},
+                              {3,
+                               5,
+                               {"รางวัลที่ 3", "Hadiah ketiga", "Third prize"},
+                               {"50,000 ชิป", "50.000 chip", "50,000 chips"},
+                               PrizeKind::chips,
+                               0,
+                               50'000,
+                               "79,184,255",
+                               "lucky/chips.png"}};
+
+constexpr Wording kRuleTitle{"กติกาเปิดรางวัล", "Aturan undian", "Draw rules"};
+constexpr Wording kRule{
+    "ซื้อแพ็กเลขนำโชคในร้านค้า ทุกการซื้อได้เลขนำโชคตามจำนวนในแพ็ก ออกรางวัลทุกวันอาทิตย์เวลาเที่ยง (UTC) ผู้ชนะกดรับรางวัลในหน้าผู้โชคดี",
+    "Beli paket angka keberuntungan di toko; setiap pembelian memberi angka sebanyak isi paket. Undian setiap Minggu "
+    "pukul 12.00 (UTC). Pemenang mengklaim hadiahnya di halaman pemenang.",
+    "Buy lucky-number packs in the shop; each purchase gives as many numbers as its pack holds. The draw is every "
+    "Sunday at noon (UTC). Winners claim their prize on the winners' page."};
+
+std::int64_t roundOf(std::int64_t unixTime) { return (unixTime - kMondayOffset) / kWeek; }
+std::int64_t drawTimeOf(std::int64_t round) { return round * kWeek + kMondayOffset + kDrawAfter; }
+std::string roundKey(std::int64_t round) { return std::to_string(round); }
+
+const Json& kept(const Sandbox& sandbox) { return sandbox.accounts.shared["lucky"]; }
+void keep(Sandbox& sandbox, const char* part, const std::string& round, Json value) {
+  Json all = kept(sandbox);
+  all.set(part, Json(all[part]).set(round, std::move(value)));
+  sandbox.accounts.shared.set("lucky", all);
+}
+
+// Every number of a round: {number: uid}. Bots take theirs at the first look.
+Json numbersOf(Sandbox& sandbox, std::int64_t round, Market market) {
+  const std::string key = roundKey(round);
+  Json numbers = kept(sandbox)["numbers"][key];
+  if (!kept(sandbox)["botsIn"][key].has(std::to_string(static_cast<int>(market)))) {
+    for (const Account* bot : sandbox.accounts.bots(market)) {
+      for (int i = 0; i < kBotNumbers; ++i) {
+        numbers.set(std::to_string(sandbox.random.between(100'000, 999'999)), bot->uid);
+      }
+    }
+    keep(sandbox, "numbers", key, numbers);
+    keep(sandbox, "botsIn", key, Json(kept(sandbox)["botsIn"][key]).set(std::to_string(static_cast<int>(market)), 1));
+  }
+  return numbers;
+}
+
+// The winners of a round once it is drawn: a list of {id, ranking, uid, luckyNumber, claimed}.
+Json winnersOf(Sandbox& sandbox, std::int64_t round, Market market) {
+  const std::string key = roundKey(round);
+  if (sandbox.unixTime() < drawTimeOf(round)) return {};
+  if (kept(sandbox)["winners"].has(key)) return kept(sandbox)["winners"][key];
+  const Json numbers = numbersOf(sandbox, round, market);
+  std::vector<std::string> pool;
+  for (const auto& [number, uid] : numbers.members()) pool.push_back(number);
+  const Json chosen = kept(sandbox)["chosen"][key];
+  Json winners = Json::array();
+  int id = 1;
+  for (const LuckyPrize& prize : kPrizes) {
+    const Json& set = chosen[std::to_string(prize.ranking)];
+    for (int i = 0; i < prize.winners && !pool.empty(); ++i) {
+      std::string number;
+      if (i < static_cast<int>(set.size()) && numbers.has(set[i].asString())) {
+        number = set[i].asString();
+      } else {
+        number = sandbox.random.pick(pool);
+      }
+      std::erase(pool, number);
+      winners.push({{"id", id++}, {"ranking", prize.ranking}, {"uid", numbers[number]}, {"luckyNumber", number}});
+    }
+  }
+  keep(sandbox, "winners", key, winners);
+  return winners;
+}
+
+const LuckyPrize* prizeOf(int ranking) {
+  const auto found = std::ranges::find(kPrizes, ranking, &LuckyPrize::ranking);
+  return found == std::end(kPrizes) ? nullptr : &*found;
+}
+
+Json ownNumbers(const Account& account, std::int64_t round) {
+  const Json& list = account.extra["luckyNumbers"][roundKey(round)];
+  return list.isArray() ? list : Json::array();
+}
+
+Reply details(const Call& call) {
+  const std::int64_t round = roundOf(call.sandbox.unixTime());
+  const Market market = call.account.market();
+  numbersOf(call.sandbox, round, market);
+  Json prizes = Json::array();
+  for (const LuckyPrize& prize : kPrizes) {
+    prizes.push(
+        {{"rankingDesc", prize.rankingDesc.in(market)}, {"desc", prize.desc.in(market)}, {"num", prize.winners}});
+  }
+  Json buyTypes = Json::array();
+  for (const shop::Product& product : shop::products()) {
+    if (product.luckyNumbers == 0) continue;
+    Json row = shop::rowOf(call.account, product, shop::storeModeOf(call.account));
+    buyTypes.push(row.set("icon", base::fill("lucky/pack_%s.png", product.luckyNumbers)));
+  }
+  return Json{{"open", int{call.sandbox.unixTime() >= drawTimeOf(round)}},
+              {"reward", prizes},
+              {"buytype", buyTypes},
+              {"payNum", ownNumbers(call.account, round).size()},
+              {"openDate", dateOf(drawTimeOf(round))},
+              {"background", "lucky/background.png"},
+              {"banner", "lucky/banner.png"},
+              {"bottom", "lucky/bottom.png"}};
+}
+
+Reply buyLog(const Call& call) {
+  const std::int64_t round = roundOf(call.sandbox.unixTime());
+  const Json winners = winnersOf(call.sandbox, round, call.account.market());
+  Json list = Json::array();
+  const Json own = ownNumbers(call.account, round);
+  for (const Json& entry : own.items()) {
+    Json row{{"number", entry["number"]}, {"buytime", entry["buytime"]}};
+    if (!winners.isNull()) {
+      const auto won = std::ranges::find_if(winners.items(), [&](const Json& winner) {
+        return winner["luckyNumber"].asString() == entry["number"].asString();
+      });
+      row.set("reward", won == winners.items().end() ? 1 : (*won)["claimed"].asBool() ? kClaimed : kWon);
+    } else {
+      row.set("reward", 2);
+    }
+    list.push(row);
+  }
+  return Json{{"list", list}, {"lotteryDay", dateOf(drawTimeOf(round))}};
+}
+
+Reply record(const Call& call) {
+  const std::int64_t round = roundOf(call.sandbox.unixTime());
+  const Json winners = winnersOf(call.sandbox, round, call.account.market());
+  Json rank = Json::array(), info = Json::object();
+  for (const Json& winner : winners.items()) {
+    const Account* person = call.sandbox.accounts.find(winner["uid"].asInt());
+    if (!person) continue;
+    const bool own = person->uid == call.account.uid;
+    rank.push({{"id", winner["id"]},
+               {"ranking", winner["ranking"]},
+               {"name", person->name},
+               {"uid", person->uid},
+               {"luckyNumber", winner["luckyNumber"]},
+               {"reward", !own                         ? kOthers
+                          : winner["claimed"].asBool() ? kClaimed
+                                                       : kWon},
+               {"lid", person->lid},
+               {"icon", call.sandbox.iconOf(*person)},
+               {"gender", person->gender}});
+  }
+  for (const LuckyPrize& prize : kPrizes) {
+    info.set(std::to_string(prize.ranking),
+             {{"desc", prize.desc.in(call.account.market())}, {"rgb", prize.rgb}, {"img", prize.picture}});
+  }
+  return Json{{"rank", rank}, {"reward", info}};
+}
+
+// Won goods wait for their form where the points exchange looks for the prizes of activities, by goods id: 1 until
+// the form has been sent (web/Activities.cpp).
+constexpr const char* kActivities = "activities";
+
+Reply claim(const Call& call) {
+  const std::int64_t round = roundOf(call.sandbox.unixTime());
+  Json winners = winnersOf(call.sandbox, round, call.account.market());
+  Json::Array rows = winners.items();
+  for (Json& winner : rows) {
+    if (winner["id"].asInt() != call.param["id"].asInt() || winner["uid"].asInt() != call.account.uid) continue;
+    if (winner["claimed"].asBool() || winner["ranking"].asInt() != call.param["ranking"].asInt()) break;
+    const LuckyPrize* prize = prizeOf(winner["ranking"].asInt());
+    if (!prize) break;
+    winner.set("claimed", true);
+    keep(call.sandbox, "winners", roundKey(round), Json(rows));
+    Json reply{{"money", call.account.money += prize->chips},
+               {"addMoney", prize->chips},
+               {"point", call.account.point},
+               {"addPoint", 0},
+               {"gold", call.account.gold},
+               {"addGold", 0}};
+    if (prize->kind != PrizeKind::chips) {
+      call.account.extra.merge({{kActivities, Json{{"prizes", Json{{std::to_string(prize->goodsId), 1}}}}}});
+      reply.set("target", {{"to", prize->kind == PrizeKind::goods ? "poinshopAddress" : "poinshopMsisdn"},
+                           {"method", "activity"},
+                           {"pointshopId", prize->goodsId}});
+    }
+    return reply;
+  }
+  return Reply::refusal(kNotClaimable);
+}
+
+}  // namespace
+
+void grantLuckyNumbers(Sandbox& sandbox, Account& buyer, int count) {
+  const std::int64_t round = roundOf(sandbox.unixTime());
+  Json numbers = numbersOf(sandbox, round, buyer.market());
+  Json own = ownNumbers(buyer, round);
+  for (int i = 0; i < count; ++i) {
+    std::string number;
+    do {
+      number = std::to_string(sandbox.random.between(100'000, 999'999));
+    } while (numbers.has(number));
+    numbers.set(number, buyer.uid);
+    own.push({{"number", number}, {"buytime", dateOf(sandbox.unixTime())}});
+  }
+  keep(sandbox, "numbers", roundKey(round), numbers);
+  buyer.extra.set("luckyNumbers", Json(buyer.extra["luckyNumbers"]).set(roundKey(round), own));
+}
+
+void chooseLuckyWinners(Sandbox& sandbox, std::int64_t unixTime, int ranking, const Json& numbers) {
+  const std::string key = roundKey(roundOf(unixTime));
+  keep(sandbox, "chosen", key, Json(kept(sandbox)["chosen"][key]).set(std::to_string(ranking), numbers));
+}
+
+std::int64_t luckyDrawTime(std::int64_t unixTime) { return drawTimeOf(roundOf(unixTime)); }
+
+void addLuckyNumbers(Sandbox& sandbox) {
+  sandbox.web.on("Activity-luckyNumberDetails", details);
+  sandbox.web.on("Activity-buyLuckyNumberLog", buyLog);
+  sandbox.web.on("Activity-luckyNumberRecord", record);
+  sandbox.web.on("Activity-luckyNumberReward", claim);
+  sandbox.web.on("Activity-luckyNumberRule", [](const Call& call) {
+    const Market market = call.account.market();
+    return Json{{"title", kRuleTitle.in(market)}, {"content", kRule.in(market)}};
+  });
+}
+
+}  // namespace sandbox

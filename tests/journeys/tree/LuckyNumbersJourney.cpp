@@ -1,0 +1,126 @@
+#include <gmock/gmock.h>
+
+#include "app/Routes.h"
+#include "app/Services.h"
+#include "app/player/PlayerManager.h"
+#include "base/Text.h"
+#include "sandbox/web/LuckyNumbers.h"
+#include "support/app/Journey.h"
+#include "ui/UIButton.h"
+
+namespace {
+
+using base::Json;
+using sandbox::Reply;
+
+class LuckyNumbersJourney : public support::Journey {
+ protected:
+  LuckyNumbersJourney() : Journey({.market = "th"}) {
+    server.web.faults["Config-load"].info = {{"pop", Json::array()}};
+    player.signInAsGuest();
+  }
+
+  void open() {
+    qv().routes.openLuckyNumbers([this] { ++closed_; });
+    player.waitUntil([this] { return player.reads("lucky.buy.1").size() > 1; });
+    player.wait(0.5s);
+  }
+  void buyPack(int option) {
+    player.tap(base::fill("lucky.buy.%s", option));
+    player.wait(3s);
+  }
+  void afterTheDraw() {
+    server.options.startTime =
+        sandbox::luckyDrawTime(server.unixTime()) + 60 - static_cast<std::int64_t>(server.timers.now().count());
+  }
+  std::string ownNumber() { return account().extra["luckyNumbers"].members().begin()->second[0]["number"].asString(); }
+
+  int closed_ = 0;
+};
+
+TEST_F(LuckyNumbersJourney, NumbersBoughtThroughTheShopShowWithThePrizesBeforeTheDraw) {
+  open();
+  buyPack(2);
+  ASSERT_EQ(server.web.calls("Pay-createOrder").size(), 1u);
+  EXPECT_EQ(server.web.calls("Pay-createOrder")[0]["id"].asString(), "lucky_5");
+  player.tap("lucky.tab.2");
+  player.waitFor("lucky.numberRow");
+  EXPECT_EQ(player.all("lucky.numberRow").size(), 5u);
+  // Before the draw a number reads as pending: the server's code 2.
+  EXPECT_EQ(player.reads("lucky.status"), poker::text("BIGSURPRISE", "STATUS1"));
+  player.tap("lucky.tab.3");
+  player.waitFor("lucky.prizeRow");
+  EXPECT_EQ(player.all("lucky.prizeRow").size(), 3u);
+  EXPECT_FALSE(player.sees("lucky.winnerRow"));
+  player.pressBack();
+  player.wait(1s);
+  EXPECT_EQ(closed_, 1);
+}
+
+TEST_F(LuckyNumbersJourney, AfterTheDrawAWinnerFillsThePhoneFormWhichSendsOneExchange) {
+  open();
+  buyPack(1);
+  player.closePopups();
+  sandbox::chooseLuckyWinners(server, server.unixTime(), 2, Json::array({ownNumber()}));
+  afterTheDraw();
+  open();
+  player.tap("lucky.buy.1");
+  player.waitForTip(poker::text("BIGSURPRISE", "ERRORTIP1"));
+  EXPECT_EQ(server.web.calls("Pay-createOrder").size(), 1u);
+
+  player.tap("lucky.tab.3");
+  player.waitFor("lucky.winnerRow");
+  ASSERT_EQ(player.all("lucky.claim").size(), 1u);
+  // The claim's reply comes after the draw has closed: the form still opens, and it alone sends the exchange.
+  server.web.faults["Activity-luckyNumberReward"].delay = 1s;
+  player.tap("lucky.claim");
+  player.wait(0.2s);
+  player.pressBack();
+  player.waitFor("ExchangePhoneCardPopup");
+  player.type("phone.number", "0812345678");
+  player.type("phone.repeated", "0812345678");
+  player.tap("phone.ok");
+  player.doubleTap("topUp.ok");
+  player.wait(1s);
+  const auto exchanges = server.web.calls("Pointshop-exchange");
+  ASSERT_EQ(exchanges.size(), 1u);
+  EXPECT_EQ(exchanges[0]["method"].asString(), "activity");
+  EXPECT_EQ(exchanges[0]["field"]["msisdn"].asString(), "0812345678");
+  EXPECT_EQ(server.web.log().back().name, "Pointshop-exchange");
+
+  open();
+  player.tap("lucky.tab.3");
+  player.waitFor("lucky.winnerRow");
+  EXPECT_FALSE(dynamic_cast<ui::UIButton&>(player.waitFor("lucky.claim")).isEnabled());
+  EXPECT_EQ(player.reads("lucky.claim"), poker::text("ACTIVITY", "BUTTONLABLEL3"));
+}
+
+TEST_F(LuckyNumbersJourney, AChipPrizeIsCreditedAndCelebrated) {
+  open();
+  buyPack(1);
+  player.closePopups();
+  sandbox::chooseLuckyWinners(server, server.unixTime(), 3, Json::array({ownNumber()}));
+  afterTheDraw();
+  const std::int64_t chips = account().money;
+  open();
+  player.tap("lucky.tab.3");
+  player.waitFor("lucky.claim");
+  player.tap("lucky.claim");
+  player.waitFor("GetRewardPopup");
+  EXPECT_EQ(qv().player.getMoney(), chips + 50'000);
+  EXPECT_EQ(account().money, chips + 50'000);
+}
+
+TEST_F(LuckyNumbersJourney, PicturesOutsideTheWebAreNotLoaded) {
+  server.web.faults["Activity-luckyNumberDetails"].info = {
+      {"background", "file:///etc/passwd"},
+      {"banner", "ftp://host/x.png"},
+      {"bottom", "javascript:x"},
+      {"buytype", Json::array({{{"icon", "file:///x.png"}, {"price", 1}, {"currency", "USD"}}})}};
+  open();
+  EXPECT_FALSE(player.sees("lucky.picture"));
+  EXPECT_FALSE(player.sees("lucky.buy.icon"));
+  EXPECT_EQ(player.reads("lucky.buy.1"), "1 USD");
+}
+
+}  // namespace
