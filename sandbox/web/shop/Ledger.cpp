@@ -2,9 +2,9 @@
 
 #include "base/Text.h"
 #include "sandbox/Sandbox.h"
-#include "sandbox/web/LuckyNumbers.h"
 #include "sandbox/web/DateText.h"
 #include "sandbox/web/Log.h"
+#include "sandbox/web/LuckyNumbers.h"
 #include "sandbox/web/shop/Vip.h"
 
 namespace sandbox::shop {
