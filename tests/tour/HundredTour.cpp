@@ -75,6 +75,11 @@ TEST_P(HundredTour, TheHistoryTheStandingPlayersTheBankQueueAndThePayOffer) {
   player.wait(0.8s);
   shoot("hundred_history");
   player.closePopups();
+  player.tap("hundred.pot");
+  player.waitFor("pot.bestWinner");
+  player.wait(0.8s);
+  shoot("hundred_pot");
+  player.closePopups();
   player.tap("hundred.crowd");
   player.waitFor("standing.card.1");
   player.wait(0.8s);

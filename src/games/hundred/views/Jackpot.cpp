@@ -39,6 +39,7 @@ constexpr int kShownPrizes = 3, kBoy = 1;
 constexpr float kPopupAvatar = 82, kWonAvatar = 112, kGoldScale = 0.8f, kWonPlateFrom = 0.3f;
 constexpr base::Seconds kGrowAfter = 0.05s, kGrow = 0.3s, kContentShown = 2.6s;
 constexpr float kRowGap = 16;
+constexpr float kTypesY = -115, kSharesY = -190;  // the prize table's rows
 
 const base::Json kFields = base::Json::array({"name", "icon", "gender", "lid"});
 
@@ -66,34 +67,34 @@ void Winner::lookUp(int uid, const base::Owner& owner, std::function<void()> the
 PotPopup::PotPopup(const protocol::hundred::PotInfo& info, const std::string& prizes)
     : Panel({.name = kName, .size = kPopupSize, .background = Res::Common_popup_bg_mid_2}),
       bestWinUid_(info.lastBestWinUid),
-      bestWinner_{.avatar = add<app::Avatar>({.at = {-300, 60}, .z = 1, .name = "pot.bestAvatar"}, kPopupAvatar),
-                  .gender = &add<Sprite>({.at = {-240, 30}, .z = 1, .name = "pot.bestGender"}, Res::common_female_icon),
-                  .name = add<Label>({.at = {-90, 40}, .z = 1, .name = "pot.bestWinner"}, "",
+      bestWinner_{.avatar = add<app::Avatar>({.at = {-300, 40}, .z = 1, .name = "pot.bestAvatar"}, kPopupAvatar),
+                  .gender = &add<Sprite>({.at = {-240, 10}, .z = 1, .name = "pot.bestGender"}, Res::common_female_icon),
+                  .name = add<Label>({.at = {-90, 24}, .z = 1, .name = "pot.bestWinner"}, "",
                                      engine::LabelStyle{.size = 26, .maxWidth = 260})} {
   add<Sprite>({.at = {0, 250}}, kTitle);
-  add<Sprite>({.at = {0, 160}}, kPotBar);
-  add<Sprite>({.at = {-150, 160}, .scale = room::isGoldRoom() ? kGoldScale : 1}, currencyIcon());
-  add<PotDigits>({.at = {20, 160}, .name = "pot.amount"}).countTo(info.potPrize);
-  add<Sprite>({.at = {0, 60}}, kWinnerBar);
+  add<Sprite>({.at = {0, 150}}, kPotBar);
+  add<Sprite>({.at = {-150, 150}, .scale = room::isGoldRoom() ? kGoldScale : 1}, currencyIcon());
+  add<PotDigits>({.at = {20, 150}, .name = "pot.amount"}).countTo(info.potPrize);
+  add<Sprite>({.at = {0, 40}}, kWinnerBar);
   bestWinner_.avatar.clear();
-  add<Label>({.at = {-90, 80}, .z = 1}, poker::text("HUNDRED", "POT_LAST_BEST_WIN"), engine::LabelStyle{.size = 22});
-  add<Label>({.at = {200, 80}, .z = 1}, poker::text("HUNDRED", "POT_WIN_AMOUNT"), engine::LabelStyle{.size = 22});
-  add<Label>({.at = {200, 40}, .z = 1, .name = "pot.bestPrize"}, plainAmount(info.lastBestWinPrize),
+  add<Label>({.at = {-90, 56}, .z = 1}, poker::text("HUNDRED", "POT_LAST_BEST_WIN"), engine::LabelStyle{.size = 22});
+  add<Label>({.at = {200, 56}, .z = 1}, poker::text("HUNDRED", "POT_WIN_AMOUNT"), engine::LabelStyle{.size = 22});
+  add<Label>({.at = {200, 24}, .z = 1, .name = "pot.bestPrize"}, plainAmount(info.lastBestWinPrize),
              engine::LabelStyle{.size = 26, .color = kAmountColor, .maxWidth = 240});
-  add<Label>({.at = {0, -20}}, poker::text("HUNDRED", "POT_TIPS"), engine::LabelStyle{.size = 18, .maxWidth = 760});
-  add<Sprite>({.at = {0, -80}}, kPrizeBar);
-  add<Sprite>({.at = {0, -150}}, kPrizeBar);
-  add<Label>({.at = {-300, -80}}, poker::text("HUNDRED", "POT_OPEN_CARD_TYPE"), engine::LabelStyle{.size = 22});
-  add<Label>({.at = {-300, -150}}, poker::text("HUNDRED", "OPEN_CARD_RATIO"), engine::LabelStyle{.size = 22});
+  add<Label>({.at = {0, -50}}, poker::text("HUNDRED", "POT_TIPS"), engine::LabelStyle{.size = 18, .maxWidth = 760});
+  add<Sprite>({.at = {0, kTypesY}}, kPrizeBar);
+  add<Sprite>({.at = {0, kSharesY}}, kPrizeBar);
+  add<Label>({.at = {-300, kTypesY}}, poker::text("HUNDRED", "POT_OPEN_CARD_TYPE"), engine::LabelStyle{.size = 22});
+  add<Label>({.at = {-300, kSharesY}}, poker::text("HUNDRED", "OPEN_CARD_RATIO"), engine::LabelStyle{.size = 22});
   // Only the first three entries show, each as it stands; one that is not a pair leaves its column empty.
   const auto entries = base::split(prizes, ",");
   for (int column = 0; column < kShownPrizes && column < static_cast<int>(entries.size()); ++column) {
     const auto parts = base::split(entries[column], ":");
     if (parts.size() != 2) continue;
     const float x = -110.f + 190.f * static_cast<float>(column);
-    add<Label>({.at = {x, -80}, .name = base::fill("pot.type.%s", column + 1)}, parts[0],
+    add<Label>({.at = {x, kTypesY}, .name = base::fill("pot.type.%s", column + 1)}, parts[0],
                engine::LabelStyle{.size = 24, .maxWidth = 180});
-    add<Label>({.at = {x, -150}, .name = base::fill("pot.share.%s", column + 1)}, parts[1],
+    add<Label>({.at = {x, kSharesY}, .name = base::fill("pot.share.%s", column + 1)}, parts[1],
                engine::LabelStyle{.size = 24, .color = kAmountColor, .maxWidth = 180});
   }
 }
