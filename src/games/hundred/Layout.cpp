@@ -9,7 +9,7 @@ constexpr float kDesignHalfWidth = 640;
 // Places 1 to 7 from the centre on a 1280-wide screen; the banker at the top centre.
 constexpr std::array<Vec2, 8> kSeats{
     {{506, 198}, {572, 80}, {588, -40}, {-572, -158}, {-590, -40}, {-572, 80}, {-508, 198}, {0, 250}}};
-constexpr Vec2 kCrowdAt{576, -162}, kOwnFigureAt{-348, -280};
+constexpr Vec2 kCrowdAt{576, -162}, kOwnFigureAt{-348, -288};
 
 // A point near a side keeps its distance from that edge on a wider screen.
 Vec2 byTheEdge(Vec2 offset) {
