@@ -71,6 +71,7 @@ HundredRoomController::HundredRoomController(room::RoomScene& scene, const Views
 
 void HundredRoomController::tapRegion(int regionId) {
   if (room::tableBalance() <= 0) return;
+  if (!table_.model.isBettingOpen()) return;
   if (table_.model.isLimitReached()) return qv().tips.showTopTip(poker::text("HILO", "BET_LIMIT"));
   const auto amount = table_.model.betToSend(ownUid());
   if (!amount) return;

@@ -62,7 +62,7 @@ void Settlement::deal() {
 }
 
 void Settlement::settle() {
-  if (!pending_ || pending_->users.empty()) return;
+  if (!pending_) return;
   if (table_.views.chips.chipCount() == 0) {
     recordStreaks(*std::exchange(pending_, std::nullopt), true);
     roundTimers_.delayCall(kNobodyBet, [this] { waitForNextGame(); });
@@ -163,7 +163,7 @@ void Settlement::waitForNextGame() {
   table_.views.heaps.clear();
   table_.views.regions.reset();
   table_.views.pot.setAmount(table_.model.pot());
-  if (!table_.model.canBet() && !table_.model.isLimitReached()) table_.views.waiting.show();
+  if (!table_.model.isBettingOpen()) table_.views.waiting.show();
 }
 
 void Settlement::finishPending() {

@@ -50,6 +50,8 @@ class TableModel {
   void chooseChip(int button);
 
   bool canBet() const { return canBet_ && !limitReached_; }
+  // Betting is open from a start until the game over, whether or not the player has reached the limit.
+  bool isBettingOpen() const { return canBet_; }
   bool isLimitReached() const { return limitReached_; }
   int dealerUid() const { return dealerUid_; }
   bool isOwnBanker(int ownUid) const { return dealerUid_ == ownUid; }
