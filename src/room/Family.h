@@ -27,6 +27,9 @@ struct Family {
   std::span<const Wording> seatRefusals;
   // A player stood up for want of money, with more than the bankrupt line, hears why in a gold room too.
   bool tellsTooPoorInGold = true;
+  // A player stood up for want of money is offered a pack even above the bankrupt line: the gold offer in a gold
+  // room, the relief below the line and the in-room chip offer above it in a chip room.
+  bool offersPackWhenStoodUp = false;
   // The server may answer a stand-up with a refusal; elsewhere the reply is its own decision.
   bool standMayBeRefused = false;
   // The server's word that the own player has left the table takes them to the hall.

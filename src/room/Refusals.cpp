@@ -30,6 +30,18 @@ void showTip(std::span<const Wording> wordings, int ret) {
 }
 
 void showBankrupt(const Family& family) {
+  const app::Routes& routes = qv().routes;
+  if (family.offersPackWhenStoodUp) {
+    const bool poor = tableBalance() < qv().player.getRoomBankrupt(qv().app.gameId);
+    if (isGoldRoom()) {
+      routes.openGuidePay(app::Currency::gold);
+    } else if (poor) {
+      routes.openBankrupt(app::Currency::chips);
+    } else {
+      routes.openGuidePay(app::Currency::chips);
+    }
+    return;
+  }
   if (tableBalance() < qv().player.getRoomBankrupt(qv().app.gameId)) {
     qv().routes.openBankrupt(isGoldRoom() ? app::Currency::gold : app::Currency::chips);
   } else if (family.tellsTooPoorInGold || !isGoldRoom()) {

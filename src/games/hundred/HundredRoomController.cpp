@@ -44,6 +44,12 @@ std::vector<std::int64_t> chipsOf(const app::RoomLevel& row) {
   return chips;
 }
 
+room::Family family() {
+  room::Family family = room::families::dice();
+  family.offersPackWhenStoodUp = true;
+  return family;
+}
+
 }  // namespace
 
 HundredRoomController::HundredRoomController(room::RoomScene& scene, const Views& views)
@@ -51,7 +57,7 @@ HundredRoomController::HundredRoomController(room::RoomScene& scene, const Views
                      {.roundEnd = protocol::SVR_HUNDRED_BROADCAST_GAME_OVER,
                       .alsoKept = {protocol::SVR_HUNDRED_BROADCAST_BANKER},
                       .roomUpdate = app::events::DICE_ROOM_UPDATE,
-                      .family = room::families::dice()}),
+                      .family = family()}),
       scene_(scene),
       table_(scene, views) {
   using Self = HundredRoomController;

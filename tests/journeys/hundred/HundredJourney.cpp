@@ -54,6 +54,15 @@ class HundredJourney : public support::Journey {
     player.tap(base::fill("hundred.region.%s", regionId));
     player.waitUntil([&] { return sum(table().stakesOf(account().uid)) > before && model().ownBets() > shown; });
   }
+  void sit() {
+    for (int seat = 1; seat <= 7; ++seat) {
+      if (table().playerAt(seat)) continue;
+      player.tap(base::fill("seat.%s", seat));
+      break;
+    }
+    player.waitUntil([&] { return room().seats().viewOf(account().uid) != nullptr; });
+  }
+  sandbox::Player& me() { return *table().player(account().uid); }
   static std::int64_t sum(const std::array<std::int64_t, 4>& amounts) {
     return amounts[0] + amounts[1] + amounts[2] + amounts[3];
   }
@@ -212,12 +221,7 @@ TEST_F(HundredJourney, ThePlayerQueuesForTheBankBanksAndQuits) {
 TEST_F(HundredJourney, ASeatedWinnersStreakLightsTheSeatsFireAndALossPutsItOut) {
   account().money = kRich;
   join(1300);
-  for (int seat = 1; seat <= 7; ++seat) {
-    if (table().playerAt(seat)) continue;
-    player.tap(base::fill("seat.%s", seat));
-    break;
-  }
-  player.waitUntil([&] { return room().seats().viewOf(account().uid) != nullptr; });
+  sit();
   // Region 1 holds nine points against the banker's none, or none against nine.
   const auto won = support::cardBytes("2d 3c 5h 4d 5c Ks 2c 3d 5s 2h 3s 5d 6d 4h Kc");
   const auto lost = support::cardBytes("4d 5c Ks 2d 3c 5h 2c 3d 5s 2h 3s 5d 6d 4h Kc");
@@ -232,6 +236,72 @@ TEST_F(HundredJourney, ASeatedWinnersStreakLightsTheSeatsFireAndALossPutsItOut) 
     EXPECT_EQ(seat.fireLevel(), streak);
     EXPECT_EQ(seat.isFireShown(), streak >= rules::WinStreaks::kShownFrom) << streak;
   }
+}
+
+// With every seat emptied during the betting the game over lists nobody seated: the standing bettor is still paid,
+// sees the result and waits for the next round.
+TEST_F(HundredJourney, AGameOverWithNobodySeatedStillSettlesTheStandingBettor) {
+  account().money = kRich;
+  join(1300);
+  waitForBetting();
+  bet(1);
+  for (sandbox::Player* seated : table().seated()) table().standUp(*seated, protocol::stand_reason::kAsked);
+  player.waitUntil([&] { return room().seats().viewOf(account().uid) == nullptr && table().seated().empty(); });
+  waitForGameOver();
+  player.waitFor("hundred.overlay", kRound);
+  player.waitUntil([&] { return room().chips().chipCount() == 0; });
+  EXPECT_EQ(table().state(), State::waiting);  // settled by the game over, not cleared by the next start
+  EXPECT_EQ(room::tableBalance(), account().money);
+  player.waitUntil([&] { return player.sees("room.wait") || table().state() == State::betting; }, kRound);
+  EXPECT_EQ(table().state(), State::waiting);
+}
+
+// After a bet refused for the limit, taps say so while the betting lasts and nothing afterwards; the wait for the
+// next round shows as after any other.
+TEST_F(HundredJourney, TheBetLimitIsToldOnlyWhileBettingIsOpen) {
+  account().money = kRich;
+  join(1300);
+  waitForBetting();
+  table().send(me(), protocol::hundred::BetReply{.ret = protocol::hundred::BetReply::kLimitReached});
+  player.waitUntil([&] { return model().isLimitReached(); });
+  player.tap("hundred.region.1");
+  player.waitForTip(poker::text("HILO", "BET_LIMIT"));
+  waitForGameOver();
+  player.waitUntil([&] { return player.sees("room.wait") || table().state() == State::betting; }, kRound);
+  ASSERT_EQ(table().state(), State::waiting);  // the same wait, before the next start
+  const std::size_t told = player.tips().size();
+  player.tap("hundred.region.1");
+  player.wait(0.5s);
+  EXPECT_EQ(player.tips().size(), told);
+}
+
+// Stood up for want of money, the player is offered a pack: the in-room chip offer above the bankrupt line, the
+// relief below it, the gold offer at a gold table.
+TEST_F(HundredJourney, AStandUpForWantOfMoneyOffersThePackTheRoomSells) {
+  account().money = kRich;
+  join(1300);
+  const auto standUp = [&](std::int64_t balance) {
+    sit();
+    account().money = balance;
+    table().standUp(me(), protocol::stand_reason::kOutOfMoney);
+    player.waitUntil([&] { return room().seats().viewOf(account().uid) == nullptr; });
+    player.wait(1s);
+  };
+  standUp(kRich);
+  EXPECT_TRUE(qv().popups.find("GuidePayPopup"));
+  player.closePopups();
+  standUp(300);
+  EXPECT_TRUE(qv().popups.find("BankruptPopup"));
+  EXPECT_FALSE(qv().popups.find("GuidePayPopup"));
+}
+
+TEST_F(HundredJourney, AStandUpForWantOfGoldOffersGold) {
+  account().gold = kRich;
+  join(11300);
+  sit();
+  table().standUp(me(), protocol::stand_reason::kOutOfMoney);
+  player.waitUntil([&] { return room().seats().viewOf(account().uid) == nullptr; });
+  player.waitUntil([] { return qv().popups.find("GoldBankruptPopup") != nullptr; });
 }
 
 // The button counts each new amount up from nothing, with commas, and the news names the last best winner with his
