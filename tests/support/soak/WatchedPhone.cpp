@@ -4,6 +4,7 @@
 
 #include "app/MyApp.h"
 #include "core/SocketBase.h"
+#include "sandbox/game/Table.h"
 #include "support/soak/Finding.h"
 #include "support/soak/Sight.h"
 
@@ -20,8 +21,12 @@ constexpr base::Seconds kDrawPeriod = 3min, kFirstDrawAfter = 0.3s;
 WatchedPhone::WatchedPhone(const support::WorldOptions& options, Report& report)
     : world(options), weather(world, ~options.seed), report_(report) {
   world.onProblem = [this](const std::string& problem) { problem_ = problem_.value_or(problem); };
-  world.server.tables.roundListeners.push_back(
-      [this](sandbox::Account&, int gameId, std::int64_t) { note("round", std::to_string(gameId)); });
+  world.server.tables.roundListeners.push_back([this](sandbox::Account& account, int gameId, std::int64_t) {
+    note("round", std::to_string(gameId));
+    // A betting table settles the stakes of a player who has left it, and tells nobody.
+    const sandbox::Table* table = world.server.tables.of(account.uid);
+    if (!table || table->gameId() != gameId || !qv().app.isInRoom()) balances.excuse();
+  });
 }
 
 void WatchedPhone::launch() {
@@ -64,7 +69,11 @@ void WatchedPhone::noteScreens() {
     cameTo("scene", classOf(*scene));
     if (qv().app.name == app::kHallScene) balances.hallEntered();
   }
-  if (place_ != qv().app.name) cameTo("place", place_ = qv().app.name);
+  if (place_ != qv().app.name) {
+    cameTo("place", place_ = qv().app.name);
+    // A room serves a game's gold variant too.
+    if (qv().app.isInRoom()) note("table", std::to_string(qv().app.gameId));
+  }
   if (engine::Node* popup = topPopup(); popup && popup != popup_.get()) {
     popup_ = *popup;
     cameTo("popup", classOf(*popup));
