@@ -58,18 +58,25 @@ bool PlayerManager::storeReward(const Reward& reward) {
 }
 
 void PlayerManager::requestUserInfo() {
-  qv().web.call("User-info", {{"other_uid", getUid()}}).apply([this](const Json& info) {
+  const int asked = askOwnRecord();
+  qv().web.call("User-info", {{"other_uid", getUid()}}).apply([this, asked](const Json& info) {
     if (!info.isObject()) return;
     setName(info["name"].asString());
     setIcon(info["icon"].asString());
     setVip(info["vip"].asInt());
     setGiftId(info["gift"].asInt());
-    // A balance that the reply does not state has not changed.
-    if (const auto money = info["money"].toInt64()) setMoney(*money);
-    if (const auto points = info["point"].toInt64()) setPoints(*points);
-    if (const auto gold = info["gold"].toInt64()) setGold(*gold);
+    storeOwnRecordBalances(asked, info);
     announceRefresh();
   });
+}
+
+void PlayerManager::storeOwnRecordBalances(int asked, const Json& info) {
+  if (asked < ownRecordsStored_) return;
+  ownRecordsStored_ = asked;
+  // A balance that the reply does not state has not changed.
+  if (const auto money = info["money"].toInt64()) setMoney(*money);
+  if (const auto points = info["point"].toInt64()) setPoints(*points);
+  if (const auto gold = info["gold"].toInt64()) setGold(*gold);
 }
 
 void PlayerManager::requestUserInfoByField(int uid, const Json& fields, const base::Owner& owner,

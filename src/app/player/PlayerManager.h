@@ -27,6 +27,11 @@ class PlayerManager : public UserRecord {
 
   // Reloads name, avatar, balances, VIP level and gift, and has every screen redraw them.
   void requestUserInfo();
+  // Requests for the own record are numbered: a reply can come after that of a later request, and then its balances
+  // are older than those already stored. Gives the number of a new request.
+  int askOwnRecord() { return ++ownRecordsAsked_; }
+  // Stores the balances that a reply to that request states, unless a later request's reply came first.
+  void storeOwnRecordBalances(int asked, const base::Json& info);
   // Calls back with the user's `gift`, when the reply has one.
   void requestUserInfoByField(int uid, const base::Json& fields, const base::Owner& owner, InfoCallback callback);
   // Calls back with the whole `info`. One at a time: a call made while another is pending is dropped.
@@ -49,6 +54,7 @@ class PlayerManager : public UserRecord {
   void clearAccount();
 
  private:
+  int ownRecordsAsked_ = 0, ownRecordsStored_ = 0;
   base::Lifetime fieldRequest_;
   base::Owner pendingFieldRequest_;
 };

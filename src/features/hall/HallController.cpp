@@ -106,16 +106,16 @@ void HallController::onLoginPopupsEnded() {
 }
 
 void HallController::requestOwnRecord() {
+  const int asked = qv().player.askOwnRecord();
   qv().web.call("User-info", {{"other_uid", qv().player.getUid()}})
       .withTimeoutTip(app::TimeoutTip::once)
       .cancelWith(*this)
-      .then(*this, [this](const Json& info) {
+      .then(*this, [this, asked](const Json& info) {
         if (!isHallShown() || !info.isObject()) return;
         app::PlayerManager& player = qv().player;
         player.setName(info["name"].asString(player.getName()));
         player.setIcon(info["icon"].asString(player.getIcon()));
-        if (const auto money = info["money"].toInt64()) player.setMoney(*money);
-        if (const auto gold = info["gold"].toInt64()) player.setGold(*gold);
+        player.storeOwnRecordBalances(asked, info);
         ctx_.bottomManager.updateUserInfo();
       });
 }

@@ -45,6 +45,21 @@ TEST_F(LateRepliesJourney, ChipsClaimedFromAFriendCountAfterTheFriendsHaveClosed
   EXPECT_EQ(qv().consts.acceptMoney, 0);
 }
 
+TEST_F(LateRepliesJourney, AnOwnRecordAskedForEarlierButAnsweredLaterLeavesTheNewerBalances) {
+  player.signInAsGuest();
+  player.wait(1s);
+  server.web.faults["User-info"].delay = 5s;
+  qv().player.requestUserInfo();
+  player.wait(1s);
+  server.web.faults.clear();
+  account().money = 70'000;
+  account().gold = 30;
+  qv().player.requestUserInfo();
+  player.wait(6s);
+  EXPECT_EQ(qv().player.getMoney(), 70'000);
+  EXPECT_EQ(qv().player.getGold(), 30);
+}
+
 TEST_F(LateRepliesJourney, AFeedbackScreenshotUploadedAfterClosingIsStillSent) {
   player.signInAsGuest();
   tapAndSettle("hall.feedback");
