@@ -272,9 +272,10 @@ void SlotPopup::endOfChain(const BuyReply& result) {
   isRunning_ = false;
   updateReduceAndAddBtn(true);
   updatePot(result.totlePot);
-  playMoneyAnim(lastNumber_, result.money);
-  lastNumber_ = result.money;
-  qv().player.setMoney(result.money);
+  // The balance may have changed since the result came, by a purchase or a fresh record, which already holds the win.
+  qv().player.releaseWithheldMoney();
+  playMoneyAnim(lastNumber_, qv().player.getMoney());
+  lastNumber_ = qv().player.getMoney();
   qv().bus.pushEvent(app::events::EVT_USERINFO_UPDATE);
   if (result.freeNum > 0) autoCheckBox_->onFreeSpins(result.freeNum);
   autoCheckBox_->setFreeSpins(result.freeNum);

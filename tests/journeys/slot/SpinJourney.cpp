@@ -31,5 +31,18 @@ TEST_F(SlotJourney, ASpinLandsOnTheServersSymbolsAndPaysWhatItSays) {
   EXPECT_EQ(player.reads("slot.tip"), base::fill(poker::text("SLOT", "TEXT_2"), 1));
 }
 
+TEST_F(SlotJourney, ABalanceThatChangesWhileTheReelsShowAWinOutlastsTheirEnd) {
+  openSlot();
+  sandbox::arrangeSlot(account(), with(quietGrid(), {6, 7, 8, 9}, 9));
+  player.tap("slot.spin");
+  player.waitUntil([this] { return controller().isSlotActive(); });
+  // Such as chips bought from the slot's shop button.
+  account().money += 1'000'000;
+  qv().player.requestUserInfo();
+  waitForRest();
+  EXPECT_EQ(qv().player.getMoney(), account().money);
+  EXPECT_EQ(player.reads("slot.balance"), grouped(account().money));
+}
+
 }  // namespace
 }  // namespace slot
