@@ -19,7 +19,7 @@ constexpr auto kClickAgain = 20s;
 
 Process::Words commandOf(const RealClient::Options& options) {
   const char* device = options.device == platform::DeviceKind::Ios ? "ios" : "android";
-  Process::Words command{CLIENT_PROGRAM, "--market", "en", "--device", device};
+  Process::Words command{CLIENT_PROGRAM, "--market", options.market, "--device", device};
   command.insert(command.end(), {"--server", options.server, "--data-dir", options.dataFolder});
   if (options.build == RealClient::Build::debug) command.insert(command.end(), {"--config", DEBUG_CONFIG});
   return command;

@@ -20,6 +20,7 @@ class RealClient : public Process {
     std::string server, dataFolder;
     platform::DeviceKind device = platform::DeviceKind::Android;
     Build build = Build::debug;
+    std::string market = "en";
   };
 
   RealClient(const VirtualDisplay& display, const Options& options);

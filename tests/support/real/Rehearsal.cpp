@@ -16,8 +16,8 @@ constexpr int kLooks = 4;
 }  // namespace
 
 // The real client's phone asks on its own sheet before its store charges, so the way goes through the sheet too.
-Rehearsal::Rehearsal(platform::DeviceKind device)
-    : phone({.device = device, .window = VirtualDisplay::kSize, .storeSheet = true}) {
+Rehearsal::Rehearsal(platform::DeviceKind device, std::string market)
+    : phone({.market = std::move(market), .device = device, .window = VirtualDisplay::kSize, .storeSheet = true}) {
   phone.onProblem = [](const std::string& problem) { throw std::runtime_error(problem); };
 }
 

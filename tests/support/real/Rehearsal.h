@@ -10,7 +10,7 @@ namespace support {
 // is then led along the same way.
 class Rehearsal {
  public:
-  explicit Rehearsal(platform::DeviceKind device = platform::DeviceKind::Android);
+  explicit Rehearsal(platform::DeviceKind device = platform::DeviceKind::Android, std::string market = "en");
 
   // Where a touch reaches the node, once it has come to rest.
   Landmark look(std::string_view name);
