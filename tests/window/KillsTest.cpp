@@ -14,6 +14,7 @@
 #include "platform/desktop/SqliteStore.h"
 #include "platform/phone/PhoneStore.h"
 #include "protocol/messages/Connection.h"
+#include "support/real/KillTimes.h"
 #include "support/real/RealClient.h"
 #include "support/real/RealSandbox.h"
 #include "support/real/Rehearsal.h"
@@ -44,16 +45,6 @@ struct Case {
 };
 
 void PrintTo(const Case& each, std::ostream* out) { *out << each.name; }
-
-int killsWanted() {
-  const char* wanted = std::getenv("PARLOR_KILLS");
-  return wanted ? base::parseInt(wanted).value() : 1;
-}
-
-std::uint64_t killSeed() {
-  const char* seed = std::getenv("PARLOR_KILL_SEED");
-  return seed ? static_cast<std::uint64_t>(base::parseInt(seed).value()) : 1;
-}
 
 std::size_t openPurchases(platform::KeyValueStore& store) { return platform::PhoneStore(store).owned().size(); }
 std::size_t sales(platform::KeyValueStore& store) { return platform::PhoneStore(store).sales(); }

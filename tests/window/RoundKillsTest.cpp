@@ -17,6 +17,7 @@
 #include "protocol/messages/PokDeng.h"
 #include "protocol/messages/Slot.h"
 #include "protocol/messages/Texas.h"
+#include "support/real/KillTimes.h"
 #include "support/real/RealClient.h"
 #include "support/real/RealSandbox.h"
 #include "support/real/Rehearsal.h"
@@ -44,16 +45,6 @@ struct Case {
 };
 
 void PrintTo(const Case& each, std::ostream* out) { *out << each.name; }
-
-int killsWanted() {
-  const char* wanted = std::getenv("PARLOR_KILLS");
-  return wanted ? base::parseInt(wanted).value() : 1;
-}
-
-std::uint64_t killSeed() {
-  const char* seed = std::getenv("PARLOR_KILL_SEED");
-  return seed ? static_cast<std::uint64_t>(base::parseInt(seed).value()) : 1;
-}
 
 std::string receipt(int command) { return fmt::format("received {:#06x}", command); }
 
