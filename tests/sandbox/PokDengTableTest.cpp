@@ -97,6 +97,22 @@ TEST_F(PokDengTableTest, StakesOutsideTheLimitsAndMovesOutOfTurnAreRefused) {
   }
 }
 
+TEST_F(PokDengTableTest, APlayerWhoComesJustAfterTheOneOnTurnHasGoneIsToldOfNoTurn) {
+  // ann's hand is the first of the deal, unless a pok spares her the turn.
+  do {
+    waitFor(Phase::betting);
+    ann.send(Bet{ann.uid, 100});
+    waitUntil([&] { return table().isOnTurn(ann.uid) || table().phase() == Phase::result; });
+  } while (!table().isOnTurn(ann.uid));
+  ann.send(StandUp{ann.uid});
+  Client bob{sandbox, "bob", POKDENG_SOCKET_PROTOCOL()};
+  ASSERT_EQ(bob.join(300), tid);
+  const LoginReply login = bob.last<LoginReply>();
+  EXPECT_EQ(login.ret, 0);
+  EXPECT_EQ(login.operSeatId, kNoSeat);
+  waitFor(Phase::result);
+}
+
 TEST_F(PokDengTableTest, PaysTheMultipleOfTheWinningHandAndAPokSkipsTheDraw) {
   // ann gets a pok nine of one suit and the house six points of one suit; the deal goes round from the house's seat.
   waitFor(Phase::betting);

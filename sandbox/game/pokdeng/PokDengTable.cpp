@@ -287,7 +287,10 @@ void PokDengTable::onStood(Account& account, int) {
   const auto index = hand - hands_.data();
   hands_.erase(hands_.begin() + index);
   if (index < turn_ || wasOnTurn) --turn_;
-  if (wasOnTurn) nextStep(kMovePause, [this] { nextTurn(); });
+  if (!wasOnTurn) return;
+  // Until the next turn begins nobody has one, which a player who comes meanwhile is told.
+  phase_ = Phase::dealing;
+  nextStep(kMovePause, [this] { nextTurn(); });
 }
 
 // --- A hand ----------------------------------------------------------------------------------------------------
