@@ -60,8 +60,16 @@ void Tables::handle(Account& account, const Packet& packet) {
   const bool handled = packet.dispatch([&](const GetTable& request) { assignTable(account, request); },
                                        [&](const Follow& request) { follow(account, request); },
                                        [&](const LoginRoom& request) { loginRoom(account, request); });
-  if (packet.is<ExitRoom>()) visits_.erase(account.uid);
   Table* table = of(account.uid);
+  if (packet.is<ExitRoom>()) {
+    visits_.erase(account.uid);
+    if (table) leftGames_[account.uid] = table->gameId();
+    // A room that waits for the answer would never go if it had missed the first one.
+    if (!table && leftGames_.contains(account.uid)) {
+      const CommandTable& commands = *games_.at(leftGames_.at(account.uid)).commands;
+      sandbox_.game.send(account.uid, ExitReply{.money = account.money, .gold = account.gold}, commands.SERVER_CONFIG);
+    }
+  }
   if (handled || !table) return;
   if (packet.is<ChangeTable>()) return changeTable(account, *table);
   table->handle(*table->player(account.uid), packet);

@@ -67,7 +67,8 @@ class Tables {
   Sandbox& sandbox_;
   std::map<int, Game> games_;
   std::map<int, std::unique_ptr<Table>> open_;
-  std::map<int, Visit> visits_;  // by uid: the last table entered and not left on purpose
+  std::map<int, Visit> visits_;   // by uid: the last table entered and not left on purpose
+  std::map<int, int> leftGames_;  // by uid: the game of the last table left on purpose
   int lastTid_ = 1000;
 };
 

@@ -70,6 +70,16 @@ TEST_F(TableTest, BotsAtOneTableWearPicturesOfTheirOwn) {
   EXPECT_EQ(pictures.size(), 10u);
 }
 
+TEST_F(TableTest, AnExitIsAnsweredAgainAfterThePlayerHasLeft) {
+  ann.join(kGame);
+  for (int exit = 0; exit < 2; ++exit) {
+    ann.forget();
+    ann.send(ExitRoom{ann.uid});
+    EXPECT_EQ(ann.all<ExitReply>().size(), 1u) << exit;
+  }
+  EXPECT_EQ(sandbox.tables.of(ann.uid), nullptr);
+}
+
 TEST_F(TableTest, RefusesUnknownLevelsAndUnsuitableBalances) {
   ann.send(GetTable{ann.uid, kGame, 99});
   EXPECT_EQ(ann.last<TableReply>().ret, TableReply::kNoTable);
