@@ -2,6 +2,7 @@
 
 #include "app/MoneyUtil.h"
 #include "app/Services.h"
+#include "base/Saturating.h"
 #include "games/king/DiceRes.h"
 #include "room/anim/AnimManager.h"
 #include "room/turns/SeatEffects.h"
@@ -47,7 +48,8 @@ void SeatManager::playResultAddMoney(int uid, std::int64_t change) {
   const SeatView* view = viewOf(uid);
   if (!view) return;
   const bool gain = change > 0;
-  const std::string text = (gain ? "+" : "-") + app::MoneyUtil::splitMoney(gain ? change : -change);
+  const std::string text =
+      (gain ? "+" : "-") + app::MoneyUtil::splitMoney(gain ? change : base::saturatingSub(0, change));
   effects_.playDiceMoneyResult(gain ? DiceRes::winNumberPath : DiceRes::loseNumberPath, text, view->pointAt(kAmountAt));
 }
 
