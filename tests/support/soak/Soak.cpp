@@ -34,6 +34,9 @@ constexpr Purse kPurses[] = {{0, 0, 0},
                              {40'000'000'000, 900'000'000, 10'000'000}};
 constexpr std::int64_t kBroke = 2'000;
 constexpr double kChanceOfNewPurse = 0.3;
+// Now and then a night passes while the app is closed, so that what a new day brings comes too.
+constexpr double kChanceOfNight = 0.15;
+constexpr base::Seconds kNight = 10h;
 
 const auto& deviceOf(std::uint64_t seed) { return kDevices[seed / std::size(kMarkets) % std::size(kDevices)]; }
 
@@ -88,12 +91,21 @@ class Run {
   void changeFortune() {
     sandbox::Account* account = phone_.world.server.accounts.find(qv().player.getUid());
     if (!account || phone_.world.server.tables.of(account->uid)) return;
-    if (account->money >= kBroke && !random_.chance(kChanceOfNewPurse)) return;
-    const Purse& purse = random_.pick(kPurses);
-    phone_.note("did", "change-fortune", std::to_string(purse.money));
-    account->money = purse.money;
-    account->gold = purse.gold;
-    account->point = purse.point;
+    const bool night = random_.chance(kChanceOfNight);
+    if (night) {
+      phone_.note("did", "sleep");
+      phone_.world.ports.clock.skip(kNight);
+      phone_.world.server.options.startTime += static_cast<std::int64_t>(kNight.count());
+    }
+    if (account->money < kBroke || random_.chance(kChanceOfNewPurse)) {
+      const Purse& purse = random_.pick(kPurses);
+      phone_.note("did", "change-fortune", std::to_string(purse.money));
+      account->money = purse.money;
+      account->gold = purse.gold;
+      account->point = purse.point;
+    } else if (!night) {
+      return;
+    }
     phone_.launch();
   }
 
