@@ -55,6 +55,8 @@ void Visitor::returnToHall() {
   for (; qv().app.isInRoom(); player.wait(kBetweenTries)) {
     app::leaveRoom(dynamic_cast<app::BaseScene&>(*qv().director.runningScene()), app::LeaveBy::unasked);
   }
+  // The rating prompt may have come over the lobby.
+  player.closePopups();
   if (qv().app.isInLobby()) player.tap("lobby.back");
   player.closePopups();
 }
