@@ -56,10 +56,9 @@ int handSize(int players) {
 
 int getFixSeatId(int seatId, int ownSeat) {
   if (ownSeat < 0) return seatId;
-  int view = MSeatId + (seatId - ownSeat);
-  if (view > UserNum - 1) view -= UserNum;
-  if (view < 0) view += UserNum;
-  return view;
+  // A seat that a lying server puts outside the table still lands on one of the views.
+  const int view = (MSeatId + (seatId - ownSeat)) % UserNum;
+  return view < 0 ? view + UserNum : view;
 }
 
 void sortByValue(Cards& cards) {

@@ -49,6 +49,13 @@ TEST(DummyMelds, TheOwnSeatIsDrawnAtViewTwo) {
   EXPECT_EQ((std::array{getFixSeatId(0, 3), getFixSeatId(1, 3), getFixSeatId(2, 3), getFixSeatId(3, 3)}),
             (std::array{3, 0, 1, 2}));
   for (int seat = 0; seat < UserNum; ++seat) EXPECT_EQ(getFixSeatId(seat, kNoSeat), seat);
+  // An own seat off the table, as a lying server may send it, still gives a view.
+  for (const int ownSeat : {4, 7, 100}) {
+    for (int seat = 0; seat < UserNum; ++seat) {
+      const int view = getFixSeatId(seat, ownSeat);
+      EXPECT_TRUE(view >= 0 && view < UserNum) << seat << " at own seat " << ownSeat << " gave " << view;
+    }
+  }
 }
 
 TEST(DummyMelds, AMeldFromTheHandAlwaysLeavesACardToDiscard) {

@@ -6,6 +6,7 @@
 #include "app/NameUtil.h"
 #include "app/Services.h"
 #include "app/views/Avatar.h"
+#include "base/Saturating.h"
 #include "core/TouchHelper.h"
 #include "engine/Label.h"
 #include "engine/Particles.h"
@@ -46,7 +47,7 @@ constexpr base::Seconds kTick = 1s;
 
 std::string moneyText(std::int64_t change) {
   if (change >= 0) return splitMoney(formatGold(change));
-  return "-" + splitMoney(formatGold(-change));
+  return "-" + splitMoney(formatGold(base::saturatingSub(0, change)));
 }
 
 }  // namespace
