@@ -9,6 +9,9 @@ namespace {
 
 constexpr float kSideMargin = 24, kTitleBand = 62, kTitleBelowTop = 36, kBottomMargin = 18;
 constexpr float kTitleSize = 30, kTextSize = 24;
+constexpr Size kHelpSize{566, 287};
+constexpr Vec2 kHelpAt{210, -27};
+constexpr float kHelpArrowX = 230;
 
 }  // namespace
 
@@ -20,6 +23,14 @@ HelpBubble::HelpBubble(const Options& options)
              engine::LabelStyle{.size = kTitleSize, .color = palette::kGold, .bold = true, .maxWidth = area.width});
   add<ScrollText>({.at = {0, top - kTitleBand}, .anchor = anchors::kTop, .name = "help.text"}, area, options.text,
                   engine::LabelStyle{.size = kTextSize, .color = palette::kBody});
+}
+
+void showHelp(std::string title, std::string text, Vec2 offset, bool arrowLeft) {
+  show<HelpBubble>({.title = std::move(title),
+                    .text = std::move(text),
+                    .size = kHelpSize,
+                    .offset = kHelpAt + offset,
+                    .arrowX = arrowLeft ? -kHelpArrowX : kHelpArrowX});
 }
 
 }  // namespace ui

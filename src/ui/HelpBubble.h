@@ -20,4 +20,8 @@ class HelpBubble : public Bubble {
   explicit HelpBubble(const Options& options);
 };
 
+// The help of an activity: a title and a scrolling text in the bubble of 566 × 287 that stands at (210, -27) from the
+// screen's centre, moved by `offset`, its arrow near the right end of its top edge, or near the left end.
+void showHelp(std::string title, std::string text, Vec2 offset = {}, bool arrowLeft = false);
+
 }  // namespace ui

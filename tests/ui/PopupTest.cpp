@@ -1,5 +1,9 @@
+#include <algorithm>
+
+#include "engine/Sprite.h"
 #include "ui/CommonPopup.h"
 #include "ui/Events.h"
+#include "ui/HelpBubble.h"
 #include "ui/KitTest.h"
 #include "ui/RulePopup.h"
 #include "ui/ScrollView.h"
@@ -218,6 +222,29 @@ TEST_F(PopupTest, RulesScrollOnlyWhenTheyAreTallerThanTheView) {
 
     drag(view.center(), {0, 100});
     EXPECT_NEAR(node("rules.picture").worldBox().top() - view.top(), height > 475 ? 100 : 0, 0.1);
+    services.popups.removeAllPopup();
+  }
+}
+
+TEST_F(PopupTest, TheHelpBubbleStandsRightOfTheCentreUnlessMovedAndPointsFromEitherEnd) {
+  const struct {
+    Vec2 offset;
+    bool arrowLeft;
+  } cases[] = {{{}, false}, {{-325, 20}, true}};
+  for (const auto& [offset, arrowLeft] : cases) {
+    showHelp("Rules", "", offset, arrowLeft);
+    advance(0.4s);
+    const auto& bubble = dynamic_cast<const Panel&>(node("HelpBubble"));
+    const Vec2 centre = bubble.worldBox().center() - engine::screen().center();
+    EXPECT_NEAR(centre.x, 210 + offset.x, 0.1);
+    EXPECT_NEAR(centre.y, -27 + offset.y, 0.1);
+    EXPECT_EQ(bubble.bodySize(), Size(566, 287));
+    const auto arrow = std::ranges::find_if(bubble.children(), [](const auto& child) {
+      return dynamic_cast<const engine::Sprite*>(child.get()) && child->position().y > 0;
+    });
+    ASSERT_NE(arrow, bubble.children().end());
+    EXPECT_EQ((*arrow)->position().x < 0, arrowLeft);
+    EXPECT_EQ(node("help.title").shownText(), "Rules");
     services.popups.removeAllPopup();
   }
 }

@@ -322,7 +322,7 @@ void BigSurprisePopup::addWinnerRow(const Json& winner, std::size_t index) {
 
 void BigSurprisePopup::showRule() {
   const auto show = [](const std::pair<std::string, std::string>& rule) {
-    ui::show<ui::HelpBubble>({.title = rule.first, .text = rule.second, .offset = {-325, 20}, .arrowX = -230});
+    ui::showHelp(rule.first, rule.second, {-325, 20}, true);
   };
   if (rule_) return show(*rule_);
   qv().web.call("Activity-luckyNumberRule").withSpinner().withTimeoutTip().then(*this, [this, show](const Json& info) {

@@ -5,7 +5,6 @@
 #include "engine/Services.h"
 #include "engine/Sprite.h"
 #include "features/activities/centre/ActivityList.h"
-#include "ui/HelpBubble.h"
 #include "ui/Palette.h"
 #include "ui/ScrollText.h"
 #include "ui/UIButton.h"
@@ -15,10 +14,6 @@ namespace {
 
 using base::Json;
 using ui::Vec2;
-
-constexpr ui::Size kBubble{566, 287};
-constexpr Vec2 kBubbleAt{210, -27};
-constexpr float kArrowX = 230;
 
 constexpr ui::Size kRule{731, 445}, kRuleText{640, 342};
 constexpr Vec2 kRuleAt{102, -40}, kRuleTitleAt{0, 180}, kRuleTextAt{0, 150};
@@ -38,14 +33,6 @@ Vec2 onScreen(Vec2 fromCentre) { return engine::screen().size.center() + fromCen
 std::string text(std::string_view key) { return poker::text("ACTIVITY", key); }
 
 }  // namespace
-
-void openHelpBubble(std::string title, std::string text, Vec2 offset, bool arrowLeft) {
-  ui::show<ui::HelpBubble>({.title = std::move(title),
-                            .text = std::move(text),
-                            .size = kBubble,
-                            .offset = kBubbleAt + offset,
-                            .arrowX = arrowLeft ? -kArrowX : kArrowX});
-}
 
 RulePanel::RulePanel(const Json& record, ui::Picture background)
     : Panel({.name = "RulePanel",

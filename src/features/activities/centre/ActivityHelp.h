@@ -6,11 +6,9 @@
 #include "base/Json.h"
 #include "ui/Panel.h"
 
-// The help of activity pages: a bubble, a rule panel and a ranking panel. None has a shade; a tap beside one closes it.
+// The help of activity pages: a rule panel and a ranking panel, and the bubble of `ui::showHelp`. None has a shade; a
+// tap beside one closes it.
 namespace activities {
-
-// A title and a scrolling text in a bubble whose arrow points up, near its left or its right end. `offset` moves it.
-void openHelpBubble(std::string title, std::string text, ui::Vec2 offset = {}, bool arrowLeft = false);
 
 // The rule title and text of a page, on the server's background when one is given.
 class RulePanel : public ui::Panel {

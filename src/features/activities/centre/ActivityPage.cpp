@@ -10,6 +10,7 @@
 #include "features/activities/centre/ActivityHelp.h"
 #include "features/activities/centre/ActivityList.h"
 #include "features/activities/centre/ServerPicture.h"
+#include "ui/HelpBubble.h"
 #include "ui/Palette.h"
 #include "ui/PressTint.h"
 #include "ui/Res.h"
@@ -219,7 +220,7 @@ void ActivityPage::onHelpTap() {
     ui::show<RankingPanel>(helpOffset_, record_["details"], record_["ruleContent"].asString());
     return;
   }
-  openHelpBubble(record_["ruleTitle"].asString(), record_["ruleContent"].asString(), helpOffset_);
+  ui::showHelp(record_["ruleTitle"].asString(), record_["ruleContent"].asString(), helpOffset_);
 }
 
 void ActivityPage::addProgress() {

@@ -9,8 +9,8 @@
 #include "base/Text.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
-#include "features/activities/centre/ActivityHelp.h"
 #include "ui/EditBox.h"
+#include "ui/HelpBubble.h"
 #include "ui/Palette.h"
 #include "ui/UIButton.h"
 
@@ -92,13 +92,13 @@ void GiftCodePage::redeem() {
 }
 
 void GiftCodePage::showHelp() {
-  if (!helpTitle_.empty() || !helpText_.empty()) return openHelpBubble(helpTitle_, helpText_);
+  if (!helpTitle_.empty() || !helpText_.empty()) return ui::showHelp(helpTitle_, helpText_);
   qv().web.call("Activity-giftcodeConfig")
       .withSpinner(app::Spinner::blocking, kSpinnerAt)
       .then(*this, [this](const Json& info) {
         helpTitle_ = info["ruleTitle"].asString();
         helpText_ = info["ruleContent"].asString();
-        openHelpBubble(helpTitle_, helpText_);
+        ui::showHelp(helpTitle_, helpText_);
       });
 }
 
