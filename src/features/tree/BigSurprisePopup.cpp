@@ -272,52 +272,61 @@ void BigSurprisePopup::requestWinners() {
 
 void BigSurprisePopup::buildWinners() {
   winnerList_->removeAllItems();
-  std::size_t index = 0;
-  for (const Json& winner : rewardRankList_.items()) addWinnerRow(winner, ++index);
+  app::addWinnerRows(*winnerList_, rewardRankList_.items(), winnerRows());
   if (curTab_ != TAG_3) return;
   winnerPage_->setVisible(true);
   prizePage_->setVisible(false);
 }
 
-void BigSurprisePopup::addWinnerRow(const Json& winner, std::size_t index) {
-  auto& row = winnerList_->addRow(kWinnerRow, "lucky.winnerRow");
-  const float y = kWinnerRow.height / 2;
-  row.add<Label>({.at = {70 - 55, y}}, std::to_string(index), kCell);
-  const Json& prize = rewardInfoList_[winner["ranking"].asString()];
-  auto& box = row.add({.at = {210 - 55, y}, .name = "lucky.prizeBox"});
-  if (!prize.isNull()) {
-    auto& strip = box.add<Label>({.at = {0, -22}, .name = "lucky.prizeName"}, prize["desc"].asString(),
-                                 engine::LabelStyle{.size = 16, .bold = true, .maxWidth = kPrizeBox.width});
-    if (const auto colour = colourOf(prize["rgb"].asString())) strip.setTextColor(*colour);
-    if (prize.has("img") && !imageAddress(prize["img"]).empty()) {
-      loadPicture(prize["img"].asString(), box, "lucky.prizePicture", {kPrizeBox.width, kPrizeBox.height - 20}, {0, 8});
-    } else {
-      strip.setVisible(false);
-    }
-  }
-  // A login type of 2 keeps its icon below the image host; any other gives the whole address, a web one only.
-  const std::string icon = winner["icon"].asString();
-  const std::string address = winner["lid"].asInt() == kLoginWithPicturePath
-                                  ? imageAddress(winner["icon"])
-                                  : (base::isWebUrl(icon) ? icon : std::string());
-  row.add<app::Avatar>({.at = {340 - 55, y}}, 45, app::Avatar::Ring::none).show(address, winner["gender"].asInt());
-  const std::string name = qv().native.getFixedWidthText("", 20, winner["name"].asString(), 120);
-  row.add<Label>({.at = {430 - 55, y + 12}, .name = "lucky.winnerName"}, name,
-                 engine::LabelStyle{.size = 20, .bold = true, .maxWidth = 140});
-  row.add<Label>({.at = {430 - 55, y - 14}}, "UID:" + winner["uid"].asString(),
-                 engine::LabelStyle{.size = 16, .color = {200, 190, 230}});
-  const auto button = claimButton(winner["reward"]);
-  row.add<Label>({.at = {(button ? 560.f : 650.f) - 55, y}, .name = "lucky.winnerNumber"},
-                 winner["luckyNumber"].asString(), kCell);
-  if (!button) return;
-  auto& claimButtonNode = row.add<ui::UIButton>({.at = {676 - 55, y}, .name = "lucky.claim"},
-                                                {.normal = Res::bigsurprise_btnReceive,
-                                                 .disable = Res::bigsurprise_btnReGray,
-                                                 .text = poker::text("ACTIVITY", "BUTTONLABLEL2"),
-                                                 .textSize = 20,
-                                                 .textDisabled = poker::text("ACTIVITY", "BUTTONLABLEL3"),
-                                                 .callback = [this, winner] { claim(winner); }});
-  claimButtonNode.setButtonEnabled(*button);
+app::WinnersTableOptions BigSurprisePopup::winnerRows() {
+  return {
+      .row = kWinnerRow,
+      .rowName = "lucky.winnerRow",
+      .position = {.at = {70 - 55, 0}, .style = kCell},
+      .name = {.at = {430 - 55, 12}, .style = {.size = 20, .bold = true, .maxWidth = 140}, .name = "lucky.winnerName"},
+      .uid = {.at = {430 - 55, -14}, .style = {.size = 16, .color = {200, 190, 230}}},
+      .number = {.at = {650 - 55, 0}, .style = kCell, .name = "lucky.winnerNumber"},
+      .numberBesideClaim = {560 - 55, 0},
+      .avatarX = 340 - 55,
+      .avatarDiameter = 45,
+      .fit = [](std::string_view name) { return qv().native.getFixedWidthText("", 20, std::string(name), 120); },
+      // A login type of 2 keeps its icon below the image host; any other gives the whole address, a web one only.
+      .showAvatar =
+          [](app::Avatar& avatar, const Json& winner) {
+            const std::string icon = winner["icon"].asString();
+            const std::string address = winner["lid"].asInt() == kLoginWithPicturePath
+                                            ? imageAddress(winner["icon"])
+                                            : (base::isWebUrl(icon) ? icon : std::string());
+            avatar.show(address, winner["gender"].asInt());
+          },
+      .addPrize =
+          [this](ui::Node&, ui::Node& line, const Json& winner, int) {
+            const Json& prize = rewardInfoList_[winner["ranking"].asString()];
+            auto& box = line.add({.at = {210 - 55, 0}, .name = "lucky.prizeBox"});
+            if (prize.isNull()) return;
+            auto& strip = box.add<Label>({.at = {0, -22}, .name = "lucky.prizeName"}, prize["desc"].asString(),
+                                         engine::LabelStyle{.size = 16, .bold = true, .maxWidth = kPrizeBox.width});
+            if (const auto colour = colourOf(prize["rgb"].asString())) strip.setTextColor(*colour);
+            if (prize.has("img") && !imageAddress(prize["img"]).empty()) {
+              loadPicture(prize["img"].asString(), box, "lucky.prizePicture", {kPrizeBox.width, kPrizeBox.height - 20},
+                          {0, 8});
+            } else {
+              strip.setVisible(false);
+            }
+          },
+      .claims = [](const Json& winner) { return claimButton(winner["reward"]).has_value(); },
+      .addClaim =
+          [this](ui::Node& line, const Json& winner) {
+            line.add<ui::UIButton>({.at = {676 - 55, 0}, .name = "lucky.claim"},
+                                   {.normal = Res::bigsurprise_btnReceive,
+                                    .disable = Res::bigsurprise_btnReGray,
+                                    .text = poker::text("ACTIVITY", "BUTTONLABLEL2"),
+                                    .textSize = 20,
+                                    .textDisabled = poker::text("ACTIVITY", "BUTTONLABLEL3"),
+                                    .callback = [this, winner] { claim(winner); }})
+                .setButtonEnabled(*claimButton(winner["reward"]));
+          },
+  };
 }
 
 void BigSurprisePopup::showRule() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/pay/MallUtil.h"
+#include "app/views/WinnersTable.h"
 #include "base/Json.h"
 #include "engine/Label.h"
 #include "ui/Panel.h"
@@ -35,7 +36,7 @@ class BigSurprisePopup : public ui::Panel {
   void buildPrizes();
   void requestWinners();
   void buildWinners();
-  void addWinnerRow(const base::Json& winner, std::size_t index);
+  app::WinnersTableOptions winnerRows();
   void showRule();
   void buy(std::size_t option);
   void claim(const base::Json& winner);

@@ -3,6 +3,7 @@
 #include "app/Services.h"
 #include "app/player/PlayerManager.h"
 #include "app/views/Avatar.h"
+#include "app/views/WinnersTable.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "features/activities/centre/PageViews.h"
@@ -61,33 +62,44 @@ void addClaimButton(ui::Node& line, ui::Picture picture, const Json& result, con
   if (open) claimOnTap(button, Json{{"id", result["id"]}, {"ranking", result["ranking"]}}, claim);
 }
 
-void addRow(ui::UIListView& list, const Json& record, const Json& result, int position, const Claim& claim) {
-  const Json& details = record["details"];
-  ui::Node& row = list.addRow(kRow, "winners.row");
-  if (position % 2 == 1) {
-    loadServerPicture(row, details["barImg"], [&row](ui::Picture stripe) {
-      row.add<ui::Sprite>({.at = row.center(), .z = -1}, stripe).setSize(kRow);
-    });
-  }
-  ui::Node& line = row.add({.at = {0, kRow.height / 2}});
-  line.add<ui::Label>({.at = {kPositionX, 0}, .name = "winners.position"}, std::to_string(position), kNumber);
-  const Json& prize = details["reward"][result["ranking"].asString()];
-  loadServerPicture(line, prize["img"], [&line](ui::Picture picture) {
-    line.add<ui::Sprite>({.at = {kPrizeX, 0}, .name = "winners.prize"}, picture);
-  });
-  line.add<ui::Sprite>({.at = {kAvatarX, 0}}, Res::hall_activity_item_header_bg);
-  line.add<app::Avatar>({.at = {kAvatarX, 0}, .name = "winners.avatar"}, kAvatar, app::Avatar::Ring::none)
-      .show(result, app::Avatar::IconRule::socialIfLid1);
-  line.add<ui::Label>({.at = {kNameX, 16}, .anchor = ui::anchors::kLeft, .name = "winners.name"},
-                      fitted(result["name"].asString()), kName);
-  line.add<ui::Label>({.at = {kNameX, -20}, .anchor = ui::anchors::kLeft, .name = "winners.uid"},
-                      fitted("UID:" + result["uid"].asString()), kUid);
-  const bool own = result["uid"].asInt() == qv().player.getUid();
-  line.add<ui::Label>({.at = {kLuckyX, own ? kOwnNumberRise : 0}, .name = "winners.number"},
-                      result["luckyNumber"].asString(), kNumber);
-  if (!own) return;
-  loadServerPicture(line, record["button"],
-                    [&line, result, claim](ui::Picture picture) { addClaimButton(line, picture, result, claim); });
+app::WinnersTableOptions rows(const Json& record, const Claim& claim) {
+  const auto own = [](const Json& result) { return result["uid"].asInt() == qv().player.getUid(); };
+  return {
+      .row = kRow,
+      .rowName = "winners.row",
+      .position = {.at = {kPositionX, 0}, .style = kNumber, .name = "winners.position"},
+      .name = {.at = {kNameX, 16}, .style = kName, .anchor = ui::anchors::kLeft, .name = "winners.name"},
+      .uid = {.at = {kNameX, -20}, .style = kUid, .anchor = ui::anchors::kLeft, .name = "winners.uid"},
+      .number = {.at = {kLuckyX, 0}, .style = kNumber, .name = "winners.number"},
+      .numberBesideClaim = {kLuckyX, kOwnNumberRise},
+      .avatarX = kAvatarX,
+      .avatarDiameter = kAvatar,
+      .avatarName = "winners.avatar",
+      .fit = fitted,
+      .fitsUid = true,
+      .showAvatar = [](app::Avatar& avatar,
+                       const Json& result) { avatar.show(result, app::Avatar::IconRule::socialIfLid1); },
+      .addPrize =
+          [record](ui::Node& row, ui::Node& line, const Json& result, int position) {
+            if (position % 2 == 1) {
+              loadServerPicture(row, record["details"]["barImg"], [&row](ui::Picture stripe) {
+                row.add<ui::Sprite>({.at = row.center(), .z = -1}, stripe).setSize(kRow);
+              });
+            }
+            const Json& prize = record["details"]["reward"][result["ranking"].asString()];
+            loadServerPicture(line, prize["img"], [&line](ui::Picture picture) {
+              line.add<ui::Sprite>({.at = {kPrizeX, 0}, .name = "winners.prize"}, picture);
+            });
+            line.add<ui::Sprite>({.at = {kAvatarX, 0}}, Res::hall_activity_item_header_bg);
+          },
+      .claims = own,
+      .addClaim =
+          [record, claim](ui::Node& line, const Json& result) {
+            loadServerPicture(line, record["button"], [&line, result, claim](ui::Picture picture) {
+              addClaimButton(line, picture, result, claim);
+            });
+          },
+  };
 }
 
 }  // namespace
@@ -99,8 +111,7 @@ void addWinnersView(ui::Node& page, const Json& record, const Claim& claim) {
   const Json::Array& results = record["details"]["results"].items();
   if (results.empty()) return;
   auto& list = page.add<ui::UIListView>({.at = kListAt, .name = "winners.list"}, kList);
-  int position = 0;
-  for (const Json& result : results) addRow(list, record, result, ++position, claim);
+  app::addWinnerRows(list, results, rows(record, claim));
 }
 
 }  // namespace activities
