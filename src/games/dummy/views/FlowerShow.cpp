@@ -33,6 +33,9 @@ FlowerShow::FlowerShow(Node& layer, const TableModel& model, std::function<void(
 void FlowerShow::clear() {
   ++game_;
   for (auto& queue : queues_) queue.clear();
+  // A badge of the last game that is still up goes with it, so that the seat is free for the next game's flowers.
+  for (auto& badge : badges_) badge.remove();
+  playing_.fill(false);
   clearKnockNode();
 }
 
@@ -61,6 +64,7 @@ void FlowerShow::playFlowerCard(int seat) {
                                   .z = kBannerZ,
                                   .name = "dummy.flower"},
                                  kBadge);
+  badges_[static_cast<std::size_t>(seat)] = Ref<Node>(badge);
   badge.add<Sprite>({.at = badge.center()}, faceOf(look));
   qv().sound.playSound(look.isBonus ? Audio::DUMMY_PLUS : Audio::DUMMY_MINUS);
   // A flower without a value badge shows nothing.

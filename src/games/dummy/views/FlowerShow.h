@@ -34,6 +34,7 @@ class FlowerShow {
   std::function<void(int, int)> scored_;
   std::array<std::deque<Waiting>, TableModel::kSeats> queues_;
   std::array<bool, TableModel::kSeats> playing_{};
+  std::array<Ref<Node>, TableModel::kSeats> badges_;
   Ref<Node> banner_, light1_, light2_;
   int game_ = 0;
 };
