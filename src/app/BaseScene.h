@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/Lifetime.h"
 #include "engine/Scene.h"
 
 namespace app {
@@ -21,6 +22,8 @@ class BaseScene : public engine::Scene {
   virtual bool refusesToLeave() { return false; }
   // Whose lobby the hall reopens afterwards; 0 for none.
   virtual int lobbyAfterLeaving() const;
+  // Runs while the room waits for the server to let the player go; renewing it stops the wait.
+  base::Lifetime& exitWait() { return exitWait_; }
 
  protected:
   // Subclasses call this first.
@@ -29,6 +32,8 @@ class BaseScene : public engine::Scene {
  private:
   void showRemarkPopup();
   static bool canShowSharePop();
+
+  base::Lifetime exitWait_;
 };
 
 }  // namespace app

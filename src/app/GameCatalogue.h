@@ -30,7 +30,7 @@ struct Game {
     // The question that a player in a hand must confirm; without one the game never asks.
     std::string_view confirmSection, confirmKey;
     bool backKeyConfirms = true;
-    // The room stays until the server's exit reply.
+    // The room stays until the server's exit reply, or a few seconds without one.
     bool waitsForReply = false;
     // The back key goes to the oldest popup instead of the top one.
     bool backKeyClosesOldestPopup = false;

@@ -8,6 +8,7 @@
 #include "app/Services.h"
 #include "app/net/GameSocket.h"
 #include "app/player/PlayerManager.h"
+#include "engine/Services.h"
 #include "protocol/messages/Room.h"
 #include "ui/CommonPopup.h"
 #include "ui/PopupManager.h"
@@ -15,14 +16,25 @@
 namespace app {
 namespace {
 
-void leaveNow(const BaseScene& room, const Game& game) {
+// A room that waits for the exit reply lets go after this long without one: a server that has lost the player's
+// seat would leave them at the table for good.
+constexpr base::Seconds kExitReplyWait = 5s;
+
+void leaveNow(BaseScene& room, const Game& game) {
   // The room may be on its way out already.
   if (qv().app.name != game.roomName) return;
   const bool connected = qv().socket.isConnected();
   if (connected) qv().socket.send(protocol::ExitRoom{.uid = qv().player.getUid()});
   qv().consts.lastGameId = room.lobbyAfterLeaving();
   // With the connection down no reply would ever come.
-  if (!game.leaving.waitsForReply || !connected) qv().routes.enterHall();
+  if (!game.leaving.waitsForReply || !connected) {
+    qv().routes.enterHall();
+    return;
+  }
+  room.exitWait().renewLifetime();
+  engine::after(room.exitWait(), kExitReplyWait, [&game] {
+    if (qv().app.name == game.roomName) qv().routes.enterHall();
+  });
 }
 
 // With the connection down nobody could answer a refusal, so the room lets go.

@@ -154,9 +154,11 @@ void RoomController::onExitReply(const ExitReply& reply) {
   if (reply.ret == 0) {
     if (family.exitReplyCarriesMoney && reply.money >= 0) qv().player.setMoney(reply.money);
     enterHall();
-  } else if (family.exitRefusal) {
-    qv().tips.showTopTip(textOf(*family.exitRefusal));
+    return;
   }
+  // A refusal holds the player at the table.
+  scene_.exitWait().renewLifetime();
+  if (family.exitRefusal) qv().tips.showTopTip(textOf(*family.exitRefusal));
 }
 
 void RoomController::onServerStop(const ServerStop& stop) {

@@ -92,6 +92,16 @@ TEST_F(Scenes, TheBackKeyEndsTheSpinnerThenAsksAPlayerInAHandBeforeLeaving) {
   EXPECT_TRUE(qv().director.hasEnded());
 }
 
+TEST_F(Scenes, ARoomThatWaitsForTheExitReplyLetsGoWhenNoneComes) {
+  connect();
+  enterRoom({.id = kGame, .leaving = {.waitsForReply = true}});
+  player.pressBack();
+  player.wait(4.5s);
+  EXPECT_TRUE(qv().app.isInRoom());
+  player.waitForPlace(kHallScene, 1s);
+  EXPECT_EQ(server.game.received<ExitRoom>().size(), 1);
+}
+
 TEST_F(Scenes, ARoomThatWaitsForTheExitReplyIsLeftAtOnceWhenTheConnectionIsDown) {
   connect();
   enterRoom({.id = kGame, .leaving = {.waitsForReply = true}});

@@ -76,6 +76,30 @@ TEST_F(QiuQiuJourney, ARefusedStandUpKeepsTheSeatAndAWinnerWhoLeftIsSkipped) {
   EXPECT_EQ(ownView().plate().shownText(), "7007");
 }
 
+// The room waits for the server to let the player go, but not for ever.
+TEST_F(QiuQiuJourney, AnUnansweredExitLetsGoAfterAWaitAndARefusedOneKeepsThePlayer) {
+  me.join(QiuQiuSeat::kQiuQiu);
+  server.game.faults.ignored.insert(protocol::CLI_QIUQIU_EXIT_ROOM);
+  const auto leave = [&] {
+    player.tap("room.menu");
+    player.tap("menu.back");
+    if (player.sees("popup.ok")) player.tap("popup.ok");
+  };
+  leave();
+  player.wait(0.5s);
+  server.game.send(account().uid, protocol::ExitReply{.ret = 1});
+  player.wait(8s);
+  EXPECT_EQ(qv().app.name, "QiuqiuRoomScene");
+  EXPECT_TRUE(ownView().isOwn());
+
+  leave();
+  const auto sent = server.game.received<protocol::ExitRoom>().size();
+  player.wait(4.5s);
+  EXPECT_EQ(qv().app.name, "QiuqiuRoomScene");
+  player.waitForPlace("QiuqiuLobbyScene", 1.5s);
+  EXPECT_EQ(server.game.received<protocol::ExitRoom>().size(), sent);
+}
+
 class SangongJourney : public QiuQiuJourney {
  protected:
   SangongJourney() : QiuQiuJourney({.market = "th"}) {}
