@@ -1,6 +1,7 @@
 #include "games/qiuqiu/QiuQiuRoomScene.h"
 
 #include "app/Services.h"
+#include "engine/Services.h"
 #include "engine/Sprite.h"
 #include "games/qiuqiu/views/HandGuide.h"
 #include "games/qiuqiu/views/TableTop.h"
@@ -15,11 +16,15 @@
 #include "room/table/TableLight.h"
 #include "room/table/YouWin.h"
 #include "room/views/DominoView.h"
+#include "ui/Res.h"
+#include "ui/RulePopup.h"
+#include "ui/UIButton.h"
 
 namespace qiuqiu {
 namespace {
 
-constexpr Vec2 kGoldEmblemAt{0, -100}, kHeartAt{63, -25}, kLightAt{0, 50};
+constexpr Vec2 kGoldEmblemAt{0, -100}, kHeartAt{63, -25}, kLightAt{0, 50}, kRulesAt{-140, -56};
+constexpr float kRulesWidth = 918;
 
 room::RoomOptions roomOptions(const Variant& variant) {
   return {.name = variant.roomName,
@@ -101,6 +106,12 @@ QiuQiuRoomScene::QiuQiuRoomScene(const Variant& variant) : RoomScene(roomOptions
                                            : makeSeats<sangong>(seatLayer, effects(), views_);
   controller_ = std::make_unique<QiuQiuRoomController>(*this, variant, addViews(light));
   if (room::isGoldRoom()) tableArt().add<Sprite>({.at = fromCentre(kGoldEmblemAt)}, variant.goldEmblem);
+  if (variant.rules.empty()) return;
+  add<ui::UIButton>({.at = Vec2{engine::screen().right(), engine::screen().top()} + kRulesAt,
+                     .name = std::string(variant.name) + ".rules"},
+                    {.normal = Res::Common_rule_icon, .popModel = true, .callback = [&variant] {
+                       ui::show<ui::RulePopup>(variant.rules, kRulesWidth);
+                     }});
 }
 
 void QiuQiuRoomScene::openRulePop() {

@@ -40,6 +40,7 @@ Variant makeQiuQiu() {
           .typeImage = "platform/image/qiuqiuroom/type_%s.png",
           .lobbyTitle = "platform/image/lobby/lobby_qiuqiu_title.png",
           .chartSize = {449, 585},
+          .rules = "platform/image/qiuqiuroom/rule_content.png",
           .chatPhrases = "QIUQIUCHAT",
           .rulesRow = room::RulesRow::cardTypes,
           .blindsAt = {8, 0}};

@@ -48,6 +48,7 @@ struct Variant {
   Vec2 dealerAt, deck;     // from the centre
   std::string_view background, goldBackground, title, goldEmblem, chart, typeImage, lobbyTitle;
   Size chartSize;
+  std::string_view rules;  // the picture behind the rules button at the top right; none without one
   std::string_view chatPhrases;
   room::RulesRow rulesRow = room::RulesRow::cardTypes;  // how the menu names the chart
   Vec2 blindsAt;                                        // from the title's right end

@@ -14,6 +14,10 @@ TEST_F(QiuQiuJourney, FromTheHallThroughSeededHandsAndBackToTheLobby) {
   player.tap("room.menu");
   EXPECT_TRUE(player.seesText(poker::text("QIUQIU", "CARDTYPE_TEXT")));
   player.closePopups();
+  // The button at the top right shows the rules.
+  player.tap("qiuqiu.rules");
+  player.waitFor("RulePopup");
+  player.closePopups();
 
   int turns = 0;
   for (int hand = 0; hand < 3; ++hand) {
