@@ -35,7 +35,6 @@ void TableModel::restore(const LoginReply& reply, int ownUid) {
   }
   pot_ = reply.totalPot;
   for (const Record& record : reply.records) history_.push_back(record);
-  while (history_.size() > kHistoryRows) history_.pop_front();
   canBet_ = reply.tableStatus == kBettingWithBets || reply.tableStatus == kBetting;
   if (reply.tableStatus == kBettingWithBets) {
     for (const Region& region : reply.regions) {
@@ -112,7 +111,6 @@ void TableModel::gameOver(const GameOver& over, int ownUid) {
   if (over.dealCardInfo.size() == kRegions + 1) {
     const auto won = [&](int region) { return over.dealCardInfo[region].isWin == 1 ? 1 : 0; };
     history_.push_back({won(1), won(2), won(3), won(4)});
-    if (history_.size() > kHistoryRows) history_.pop_front();
   }
 }
 

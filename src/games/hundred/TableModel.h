@@ -14,7 +14,6 @@ namespace hundred {
 inline constexpr int kRegions = 4;
 inline constexpr int kHouse = 0;
 inline constexpr int kCrowdUid = 999'999'999;  // the players without a seat, as one
-inline constexpr std::size_t kHistoryRows = 20;
 
 using RegionAmounts = std::array<std::int64_t, kRegions>;  // regions 1 to 4
 

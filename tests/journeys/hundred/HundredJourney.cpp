@@ -238,6 +238,31 @@ TEST_F(HundredJourney, ASeatedWinnersStreakLightsTheSeatsFireAndALossPutsItOut) 
   }
 }
 
+// The panel shows the newest game first, the last 21 of them, and before any game one row of four wins.
+TEST_F(HundredJourney, TheHistoryPanelShowsTheLastTwentyOneGamesNewestFirst) {
+  account().money = kRich;
+  join(1300);
+  ASSERT_TRUE(model().history().empty());
+  player.tap("hundred.history");
+  player.waitFor("hundred.history.1.1");
+  for (int suit = 1; suit <= 4; ++suit) EXPECT_EQ(player.reads(base::fill("hundred.history.1.%s", suit)), "W");
+  EXPECT_FALSE(player.sees("hundred.history.2.1"));
+  player.closePopups();
+  for (int game = 0; game < 22; ++game) {
+    waitForBetting();
+    waitForTheSettlement();
+  }
+  ASSERT_EQ(model().history().size(), 22u);
+  player.tap("hundred.history");
+  player.waitFor("hundred.history.21.1");
+  EXPECT_FALSE(player.sees("hundred.history.22.1"));
+  const auto& newest = table().history().back();
+  const int won[] = {newest.spade, newest.heart, newest.club, newest.diamond};
+  for (int suit = 1; suit <= 4; ++suit) {
+    EXPECT_EQ(player.reads(base::fill("hundred.history.1.%s", suit)), won[suit - 1] == 1 ? "W" : "L") << suit;
+  }
+}
+
 // With every seat emptied during the betting the game over lists nobody seated: the standing bettor is still paid,
 // sees the result and waits for the next round.
 TEST_F(HundredJourney, AGameOverWithNobodySeatedStillSettlesTheStandingBettor) {

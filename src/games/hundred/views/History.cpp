@@ -1,22 +1,36 @@
 #include "games/hundred/views/History.h"
 
+#include <array>
+#include <vector>
+
 #include "base/Text.h"
+#include "core/Services.h"
+#include "engine/Label.h"
+#include "engine/Services.h"
 #include "engine/Sprite.h"
 #include "room/popups/SidePanel.h"
 #include "ui/UIButton.h"
+#include "ui/UIListView.h"
 
 namespace hundred {
 namespace {
 
+using room::Label;
 using room::Sprite;
 
 constexpr std::string_view kButton = "image/hundredroom/historyButton.png";
-constexpr std::string_view kPanel = "image/hundredroom/history_panel.png";
-constexpr std::string_view kWin = "image/hundredroom/history_win.png", kLoss = "image/hundredroom/history_lose.png";
-constexpr std::array<std::string_view, 4> kSuits{"image/hundredroom/spade.png", "image/hundredroom/heart.png",
-                                                 "image/hundredroom/club.png", "image/hundredroom/diamond.png"};
-constexpr float kWidth = 260, kTop = 360 - 56, kRowHeight = 40, kColumn = 52;
-constexpr std::size_t kRows = 14;
+constexpr std::string_view kPanel = "platform/image/diceyxxroom/history_popup_bg.png";
+constexpr std::string_view kNewest = "image/diceyxxroom/dice_item_first_bg.png";
+constexpr std::string_view kNewMark = "image/diceyxxroom/history_new.png";
+constexpr std::array<std::string_view, 4> kSuits{"spade", "heart", "club", "diamond"};
+constexpr float kWidth = 220, kRowHeight = 60;
+constexpr room::Size kList{kWidth, 600};
+constexpr float kListBelowCentre = 35, kHeadsBelowTop = 80;
+constexpr std::array<float, 4> kHeadX{-75, -25, 25, 75}, kMarkX{-74, -24, 26, 76};
+constexpr Vec2 kNewMarkAt{-128, 252};
+// The panel shows the last 21 games; with none yet, a row of four wins stands in.
+constexpr std::size_t kShownRows = 21;
+constexpr protocol::hundred::Record kPlaceholder{1, 1, 1, 1};
 
 }  // namespace
 
@@ -28,19 +42,31 @@ History::History(const std::deque<protocol::hundred::Record>& records) : records
 void History::open() {
   auto& panel = ui::show<room::SidePanel>(
       room::SidePanel::Options{.name = "hundred.historyPanel", .width = kWidth, .background = kPanel});
-  for (int suit = 0; suit < 4; ++suit) {
-    panel.add<Sprite>({.at = {kColumn * (static_cast<float>(suit) - 1.5f), kTop}, .scale = 0.42f}, kSuits[suit]);
+  const float top = engine::kDesignHeight / 2;
+  for (std::size_t suit = 0; suit < kSuits.size(); ++suit) {
+    panel.add<Sprite>({.at = {kHeadX[suit], top - kHeadsBelowTop}},
+                      base::fill("image/hundredroom/history_%s_big.png", kSuits[suit]));
   }
-  std::size_t row = 0;
-  for (auto record = records_.rbegin(); record != records_.rend() && row < kRows; ++record, ++row) {
-    const int won[] = {record->spade, record->heart, record->club, record->diamond};
-    const float y = kTop - kRowHeight * static_cast<float>(row + 1);
-    for (int suit = 0; suit < 4; ++suit) {
-      panel.add<Sprite>({.at = {kColumn * (static_cast<float>(suit) - 1.5f), y},
-                         .name = base::fill("hundred.history.%s.%s", row + 1, suit + 1)},
-                        won[suit] == 1 ? kWin : kLoss);
+  std::vector<protocol::hundred::Record> newestFirst(records_.rbegin(),
+                                                     records_.rbegin() + std::min(records_.size(), kShownRows));
+  if (newestFirst.empty()) newestFirst.push_back(kPlaceholder);
+  auto& rows = panel.add<ui::UIListView>({.at = {0, -kListBelowCentre}, .name = "hundred.history.list"}, kList);
+  const std::string win = poker::text("HUNDRED", "WIN"), loss = poker::text("HUNDRED", "LOSE");
+  for (std::size_t n = 0; n < newestFirst.size(); ++n) {
+    const auto& record = newestFirst[n];
+    room::Node& row = rows.addRow({kList.width, kRowHeight}, base::fill("hundred.history.%s", n + 1));
+    if (n == 0) row.add<Sprite>({.at = {kList.width / 2, kRowHeight / 2}}, kNewest);
+    const int won[] = {record.spade, record.heart, record.club, record.diamond};
+    for (std::size_t suit = 0; suit < kSuits.size(); ++suit) {
+      auto& mark = row.add<Sprite>(
+          {.at = {kList.width / 2 + kMarkX[suit], kRowHeight / 2},
+           .name = base::fill("hundred.history.%s.%s", n + 1, suit + 1)},
+          won[suit] == 1 ? "image/hundredroom/history_win_big.png" : "image/hundredroom/history_lose_big.png");
+      mark.add<Label>({.at = mark.center()}, won[suit] == 1 ? win : loss,
+                      engine::LabelStyle{.size = 18, .maxWidth = 44});
     }
   }
+  panel.add<Sprite>({.at = kNewMarkAt, .z = 2, .name = "hundred.history.new"}, kNewMark);
 }
 
 }  // namespace hundred
