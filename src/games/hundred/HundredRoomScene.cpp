@@ -23,6 +23,7 @@ constexpr std::string_view kCrowd = "image/hundredroom/multiPlayerIcon.png";
 constexpr room::FrameButtons kButtons{
     .menu = {54, -58}, .shop = {-54, -58}, .face = {144, 66}, .chat = {54, 66}, .onlineBox = {-146, 62}};
 constexpr room::Place kOwnFigure{10};
+constexpr std::string_view kWinnerGlow = "image/diceyxxroom/room_circle2.png";
 
 constexpr std::string_view kClockSheet = "image/diceroom/hilo_clock.sheet";
 constexpr base::Seconds kTipFlight = 1s;
@@ -84,7 +85,10 @@ HundredRoomScene::HundredRoomScene()
       bankButton_(add<room::DealerButton>({.at = fromTopCentre(kQueueButtonAt), .name = "hundred.bank"},
                                           [this] { return controller_.dealLimit(); })),
       bar_(add<ChipBar>({}, [this](int button) { controller_.chooseChip(button); })),
-      ownLayout_{.point = [](room::Place) { return ownFigurePoint(); }, .look = lookAt},
+      ownLayout_{.point = [](room::Place) { return ownFigurePoint(); },
+                 .look = lookAt,
+                 .glow = kWinnerGlow,
+                 .ownGlowScale = 1.2f},
       ownFigure_(add<room::PlacedSeat>({.name = "hundred.own"}, kOwnFigure, ownLayout_)),
       seatLayer_(add()),
       chips_(add<TableChips>({})),
@@ -99,11 +103,7 @@ HundredRoomScene::HundredRoomScene()
       clock_(add<room::BettingClock>({.at = fromCentre(kClockAt)}, clockOptions())),
       waiting_(add<room::WaitNotice>({.at = fromCentre({})}, poker::text("DICE", "WAIT_AMINUTE"))),
       overlays_(add({.z = 90})),
-      seatLayout_{.point = seatPoint,
-                  .look = lookAt,
-                  .fireAt = fireAt,
-                  .glow = "image/diceyxxroom/room_circle2.png",
-                  .ownGlowScale = 1.2f},
+      seatLayout_{.point = seatPoint, .look = lookAt, .fireAt = fireAt, .glow = kWinnerGlow, .ownGlowScale = 1.2f},
       seats_(seatLayer_, {.rotation = {.seats = kSideSeats + 1, .turns = false}, .invitesInGold = false}, seatLayout_),
       controller_(*this, {regions_, chips_, heaps_, bar_, ownFigure_, pot_, banker_, clock_, waiting_, bankButton_,
                           overlays_, seats_}) {

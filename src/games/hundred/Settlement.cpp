@@ -103,6 +103,7 @@ void Settlement::finish(bool animated) {
   }
   recordStreaks(over, animated);
   if (!animated) return;
+  if (ownNet > 0) table_.views.ownFigure.playWinnerGlow();
   const bool jackpot = over.isPotPrize == 1;
   const auto afterwards = [this, over, jackpot] {
     if (jackpot) return showJackpot(over);

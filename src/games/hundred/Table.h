@@ -31,7 +31,7 @@ struct Views {
   TableChips& chips;
   Heaps& heaps;
   ChipBar& bar;
-  room::SeatView& ownFigure;
+  room::PlacedSeat& ownFigure;
   PotButton& pot;
   room::HouseBanker& banker;
   room::BettingClock& clock;
