@@ -18,11 +18,13 @@ inline constexpr std::string_view remain_cards = "image/dummyroom/remain_cards.p
 inline constexpr std::string_view card_red_circle = "image/dummyroom/card_red_circle.png";
 inline constexpr std::string_view dummy_turn = "image/dummyroom/turn_%s.png";
 
-inline constexpr std::string_view remain_card = "image/dummyroom/remain_card.png";
+inline constexpr std::string_view remain_card = "image/dummyroom/remain_card_%s.png";
+inline constexpr std::string_view remain_circle = "image/dummyroom/remain_circle_%s.png";
 inline constexpr std::string_view score_bg = "image/dummyroom/score_bg.png";
 inline constexpr std::string_view check_ok = "image/dummyroom/check_ok.png";
 inline constexpr std::string_view not_ready = "image/dummyroom/not_ready.png";
 inline constexpr std::string_view king_hat = "image/dummyroom/king_hat.png";
+inline constexpr std::string_view king_hat_particle = "image/dummyroom/king_hat_particle.particles";
 
 // On cards
 inline constexpr std::string_view plus_50 = "image/dummyroom/plus_50.png";
@@ -54,6 +56,7 @@ inline constexpr std::string_view flower_value = "image/dummyroom/flower/%s.png"
 inline constexpr std::string_view knock_bg = "image/dummyroom/knock_bg.png";
 inline constexpr std::string_view knock_light1 = "image/dummyroom/knock_light1.png";
 inline constexpr std::string_view knock_light2 = "image/dummyroom/knock_light2.png";
+inline constexpr std::string_view knock_star_plist = "image/dummyroom/knock_star.particles";
 
 // Glyph sets: a score gained, a score lost
 inline constexpr std::string_view numPath = "image/dummyroom/score/dummy_score_%s.png";

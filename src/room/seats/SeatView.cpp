@@ -156,6 +156,7 @@ void SeatView::setVip(int level) {
   avatar_.setVip(level);
   vipBadge_.setVisible(level > 0);
   if (level > 0) vipBadge_.updateImage(base::fill(Res::vip_logo, std::min(level, app::Avatar::kHighestVip)));
+  onVip(level);
 }
 
 void SeatView::setGift(int giftId) { gift_.show(giftId); }

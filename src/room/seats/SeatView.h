@@ -65,6 +65,8 @@ class SeatView : public Node {
   virtual void onPlaced() {}
   // What does not walk with the view (chips on the felt) hides while it walks.
   virtual void onWalking(bool) {}
+  // The player's VIP level, 0 for none, as it is shown.
+  virtual void onVip(int) {}
 
   // For a view that walks round the table.
   void setPlace(Place place, const SeatLook& others, const SeatLook& own);

@@ -7,7 +7,7 @@
 namespace dummy {
 namespace {
 
-constexpr int kPlusFifty = 65, kSeat = 0, kUid = 42;
+constexpr int kPlusFifty = 65, kKnock = 68, kSeat = 0, kUid = 42;
 
 class FlowerShowTest : public app::SignedIn {
  protected:
@@ -29,6 +29,18 @@ TEST_F(FlowerShowTest, ABadgeLeftFromTheLastGameHoldsNoFlowerOfTheNext) {
   player.wait(0.5s);
   EXPECT_TRUE(player.sees("dummy.flower"));
   EXPECT_THAT(scores, testing::ElementsAre(50, 30));
+}
+
+// Once the banner has come down to its size its stars burst, and they are spent while the banner stays.
+TEST_F(FlowerShowTest, AKnockBannerBurstsIntoStarsOnceItHasLanded) {
+  show.flower({.uid = kUid, .seatId = kSeat, .flowerType = kKnock, .score = 50});
+  EXPECT_TRUE(player.sees("dummy.knockBanner"));
+  EXPECT_FALSE(player.sees("dummy.knockStars"));
+  player.wait(0.3s);
+  EXPECT_TRUE(player.sees("dummy.knockStars"));
+  player.wait(3s);
+  EXPECT_FALSE(player.sees("dummy.knockStars"));
+  EXPECT_TRUE(player.sees("dummy.knockBanner"));
 }
 
 }  // namespace

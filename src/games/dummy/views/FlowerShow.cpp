@@ -3,6 +3,7 @@
 #include "app/Services.h"
 #include "base/Text.h"
 #include "engine/Actions.h"
+#include "engine/Particles.h"
 #include "engine/Services.h"
 #include "engine/Sprite.h"
 #include "games/dummy/CardMarks.h"
@@ -97,6 +98,10 @@ void FlowerShow::userKnock(int code, int seat) {
   banner_ = Ref<Node>(banner);
   banner.run(sequence(
       scaleTo(kBannerGrows, scale).eased(backOut), call([&banner, &light1, &light2] {
+        banner
+            .add<engine::Particles>({.at = banner.center() + kTextAt, .name = "dummy.knockStars"},
+                                    DummyRes::knock_star_plist)
+            .removeWhenDone();
         light1.run(forever(rotateBy(16s, -360)));
         light2.run(forever(rotateBy(30s, 360)));
         engine::after(banner, kStarAfter, [&banner] {

@@ -4,6 +4,7 @@
 #include "core/Services.h"
 #include "engine/Actions.h"
 #include "engine/Label.h"
+#include "engine/Particles.h"
 #include "engine/Sprite.h"
 #include "games/dummy/DummyRes.h"
 #include "ui/NumberImage.h"
@@ -22,11 +23,12 @@ constexpr Plate kOwnPlate{.at = {0, -80},
                           .opensShop = true};
 constexpr Plate kOthersPlate{.at = {0, -80}, .size = {117, 34}, .textSize = 22, .hasCoin = true};
 constexpr Vec2 kVipAt{0, 50};
-constexpr Vec2 kScoreAt{0, -114}, kHatAt{0, 69}, kHatCountAt{32, 75};
-constexpr float kReadyInward = 90, kCardsInward = 84, kRiseFrom = -50, kRise = 35, kRiseScale = 0.7f;
+// The hat, its sparks and its count stand this much higher over a VIP's badge.
+constexpr Vec2 kScoreAt{0, -114}, kHatAt{0, 69}, kHatSparksAt{0, 72}, kHatCountAt{32, 75}, kVipLift{0, 5};
+constexpr float kReadyInward = 175, kCardsInward = 84, kRiseFrom = -50, kRise = 35, kRiseScale = 0.7f;
+constexpr float kHatSparksScale = 0.8f, kCardNumScale = 0.7f;
 constexpr base::Seconds kRiseTime = 0.8s, kDrawTime = 0.5s;
-constexpr engine::LabelStyle kScoreStyle{.size = 22, .color = {255, 230, 150}, .bold = true};
-constexpr engine::LabelStyle kCountStyle{.size = 20, .bold = true};
+constexpr engine::LabelStyle kScoreStyle{.size = 25, .color = {255, 230, 150}, .bold = true};
 constexpr engine::LabelStyle kNotReadyStyle{.size = 20, .color = {255, 230, 150}, .bold = true, .maxWidth = 100};
 constexpr engine::LabelStyle kHatStyle{.size = 22, .color = {255, 230, 150}, .bold = true};
 constexpr int kSeat = 0, kReady = 2;
@@ -41,6 +43,13 @@ room::SeatLook lookOf(room::Place place, const Plate& plate) {
           .chatDirection = inward(view) < 0 ? app::Const::DIRECTION_RIGHT : app::Const::DIRECTION_LEFT};
 }
 
+// The count of cards in a player's hand, on its disc in the middle of the card.
+ui::NumberImage& addCount(Sprite& card, int view) {
+  auto& disc = card.add<Sprite>({.at = card.center()}, base::fill(DummyRes::remain_circle, view));
+  return disc.add<ui::NumberImage>({.at = disc.center(), .anchor = anchors::kCenter, .scale = kCardNumScale},
+                                   DummyRes::numPath);
+}
+
 }  // namespace
 
 SeatView::SeatView(Place place)
@@ -51,12 +60,14 @@ SeatView::SeatView(Place place)
       scoreBg_(add<Sprite>({.at = kScoreAt, .visible = false}, DummyRes::score_bg)),
       score_(scoreBg_.add<Label>({.at = scoreBg_.center()}, "0", kScoreStyle)),
       cardCount_(add<Sprite>({.at = {kCardsInward * static_cast<float>(inward(viewOf(place))), -10}, .visible = false},
-                             DummyRes::remain_card)),
-      cardNum_(cardCount_.add<Label>({.at = cardCount_.center()}, "0", kCountStyle)),
-      drawCard_(
-          add<Sprite>({.at = cardCount_.position(), .scale = kDrawScale, .visible = false}, DummyRes::remain_card)),
+                             base::fill(DummyRes::remain_card, viewOf(place)))),
+      cardNum_(addCount(cardCount_, viewOf(place))),
+      drawCard_(add<Sprite>({.at = cardCount_.position(), .scale = kDrawScale, .visible = false},
+                            base::fill(DummyRes::remain_card, viewOf(place)))),
+      hatSparks_(add<engine::Particles>({.at = kHatSparksAt, .scale = kHatSparksScale}, DummyRes::king_hat_particle)),
       hat_(add<Sprite>({.at = kHatAt, .visible = false}, DummyRes::king_hat)),
       hatCount_(add<Label>({.at = kHatCountAt, .visible = false}, "", kHatStyle)) {
+  hatSparks_.stop();
   setPosition(SeatPosition(viewOf(place)));
   notReady_.add<Label>({.at = notReady_.center()}, poker::text("DUMMY", "NOT_READY"), kNotReadyStyle);
   const int n = number(place);
@@ -65,6 +76,8 @@ SeatView::SeatView(Place place)
   score_.setName(base::fill("seat.%s.score", n));
   cardNum_.setName(base::fill("seat.%s.cards", n));
   hat_.setName(base::fill("seat.%s.hat", n));
+  hatSparks_.setName(base::fill("seat.%s.hatSparks", n));
+  hatCount_.setName(base::fill("seat.%s.hatCount", n));
   drawCard_.setOpacity(kDrawOpacity);
 }
 
@@ -94,8 +107,16 @@ void SeatView::setUState(int state) {
   readyMark_.setVisible(uid() != 0 && state == kReady);
 }
 
+void SeatView::onVip(int level) {
+  const Vec2 lift = level > 0 ? kVipLift : Vec2{};
+  hat_.setPosition(kHatAt + lift);
+  hatSparks_.setPosition(kHatSparksAt + lift);
+  hatCount_.setPosition(kHatCountAt + lift);
+}
+
 void SeatView::setCardNum(int count) {
-  cardNum_.setText(base::toText(count));
+  cardNum_.setNumber(count);
+  cardNum_.setAnchor(anchors::kCenter);
   cardCount_.setVisible(uid() != 0 && count > 0 && !isOwn());
 }
 
@@ -133,12 +154,15 @@ void SeatView::playNextScore() {
 }
 
 void SeatView::showWinnerHat(int count) {
-  hat_.setVisible(uid() != 0 && count > 0);
+  if (uid() == 0 || count <= 0) return;
+  hatSparks_.restart();
+  hat_.setVisible(true);
   hatCount_.setVisible(uid() != 0 && count > 1);
   if (count > 1) hatCount_.setText("x" + base::toText(count));
 }
 
 void SeatView::hideWinnerHat() {
+  hatSparks_.stop();
   hat_.setVisible(false);
   hatCount_.setVisible(false);
 }

@@ -5,6 +5,9 @@
 #include "games/dummy/RoomViewPosition.h"
 #include "room/seats/SeatView.h"
 
+namespace engine {
+class Particles;
+}
 namespace ui {
 class NumberImage;
 }
@@ -13,7 +16,7 @@ namespace dummy {
 
 // A seat of the Dummy table: the room's seat with the running score of the game, the count of cards in hand, the
 // marks of a player who is ready or not, and the winner's hat. Its parts are named seat.<view>.score, .cards,
-// .ready, .notReady and .hat.
+// .ready, .notReady, .hat, .hatSparks and .hatCount.
 class SeatView : public room::SeatView {
  public:
   explicit SeatView(Place place);
@@ -34,6 +37,7 @@ class SeatView : public room::SeatView {
  private:
   void onFilled() override;
   void onEmptied() override;
+  void onVip(int level) override;
   void playNextScore();
 
   int uState_ = -1;
@@ -42,8 +46,9 @@ class SeatView : public room::SeatView {
   Sprite& scoreBg_;
   Label& score_;
   Sprite& cardCount_;
-  Label& cardNum_;
+  ui::NumberImage& cardNum_;
   Sprite& drawCard_;
+  engine::Particles& hatSparks_;
   Sprite& hat_;
   Label& hatCount_;
   std::deque<Ref<Node>> rising_;
