@@ -153,6 +153,11 @@ void MoneyTreePopup::buildCentre() {
                                        ui::ProgressBar::Sizes{kLevelBarWidth - 130, 16, kLevelBarWidth - 130, 16});
   exp_ = bar.add<Label>({.at = {110 + (kLevelBarWidth - 130) / 2, bar.height() / 2}, .name = "tree.exp"}, "0/1",
                         engine::LabelStyle{.size = 16, .bold = true, .outline = engine::TextOutline{{40, 60, 20}, 2}});
+  // Both kinds go home from a friend's tree; only the chip tree is watered.
+  auto& home = add<ui::UIButton>({.at = kHomeAt, .name = "tree.home", .visible = false},
+                                 {.normal = Res::newmoneytree_myTreeIcon, .callback = [this] { goHome(); }});
+  home.add<Sprite>({.at = {home.width() / 2, 12}}, Res::newmoneytree_myTreeLbl);
+  home_ = home;
   if (kind_.isGold()) return;
   can_ = add<ui::UIButton>({.at = kCanAt, .name = "tree.can"},
                            {.normal = Res::newmoneytree_canButton, .callback = [this] { onCanTapped(); }});
@@ -160,10 +165,6 @@ void MoneyTreePopup::buildCentre() {
   canDot_ =
       can_->add<Sprite>({.at = {can_->width() - 14, can_->height() - 14}, .name = "tree.can.dot", .visible = false},
                         Res::newmoneytree_redDot);
-  auto& home = add<ui::UIButton>({.at = kHomeAt, .name = "tree.home", .visible = false},
-                                 {.normal = Res::newmoneytree_myTreeIcon, .callback = [this] { goHome(); }});
-  home.add<Sprite>({.at = {home.width() / 2, 12}}, Res::newmoneytree_myTreeLbl);
-  home_ = home;
 }
 
 void MoneyTreePopup::buildRight() {

@@ -244,6 +244,41 @@ TEST_F(MoneyTreeJourney, ASwitchOfTreeDropsTheWateringAndTheFlightAndLiftsTheCov
   EXPECT_EQ(sent("NewMoneyTree-otherTreeInfo"), visits + 1);
 }
 
+TEST_F(MoneyTreeJourney, AFriendsTreeLandingDuringACoinsFlightOrBeforeAWateringsReplyTakesNothingOfThem) {
+  open();
+  // The credit coin's cover waits for its flight; a friend's tree asked for just before lands during it.
+  server.web.faults["NewMoneyTree-otherTreeInfo"].delay = 1s;
+  const std::size_t infos = sent("NewMoneyTree-basicInfo");
+  player.tap(*player.waitFor(base::fill("tree.friend.%s", bot(0).uid)).find("tree.friend.row"));
+  player.tap(special("credit"));
+  player.wait(0.5s);
+  EXPECT_TRUE(player.sees("tree.flying"));
+  EXPECT_TRUE(player.sees("tree.cover"));
+  player.waitFor("tree.vs.cards");
+  EXPECT_FALSE(player.sees("tree.flying"));
+  EXPECT_FALSE(player.sees("tree.cover"));
+  player.wait(3s);
+  EXPECT_EQ(sent("NewMoneyTree-basicInfo"), infos);
+  EXPECT_TRUE(player.canTap("tree.home"));
+
+  // Back home, the own tree is watered while a friend's tree is on its way; the watering's reply comes after it.
+  player.tap("tree.home");
+  player.wait(1s);
+  server.web.faults["NewMoneyTree-otherTreeInfo"].delay = 0.3s;
+  server.web.faults["NewMoneyTree-ownWaterTree"].delay = 1s;
+  player.tap(*player.waitFor(base::fill("tree.friend.%s", bot(1).uid)).find("tree.friend.row"));
+  player.tap("tree.can");
+  player.waitFor("tree.vs.cards");
+  player.wait(0.5s);
+  const std::string theirs = player.reads("tree.exp"), theirWater = special("water").face();
+  player.wait(3.5s);
+  EXPECT_EQ(sent("NewMoneyTree-ownWaterTree"), 1u);
+  EXPECT_FALSE(player.sees("tree.watering.can"));
+  EXPECT_FALSE(player.sees("tree.expGain"));
+  EXPECT_EQ(player.reads("tree.exp"), theirs);
+  EXPECT_EQ(special("water").face(), theirWater);
+}
+
 TEST_F(MoneyTreeJourney, RepliesOfTheWrongShapeOrOrderAreIgnored) {
   // A friend's tree before the own tree, and one without its comparison, are not shown.
   server.web.faults["NewMoneyTree-ownTreeInfo"].delay = 3s;
@@ -291,6 +326,12 @@ TEST_F(MoneyTreeJourney, TheGoldTreeHasNoCanAndDrawsGoldAmountsWithTheirSuffix) 
   tree::TreeCoin probe(tree::TreeKind::of(app::Currency::gold), {});
   probe.setFace(tree::TreeKind::of(app::Currency::gold).shown(1'250'000));
   EXPECT_EQ(probe.find("tree.coin.face")->children()[0]->shownText(), "12.5k");
+  // A friend's gold tree has its way home too.
+  visit(bot(0).uid);
+  player.tap("tree.home");
+  player.wait(1s);
+  EXPECT_TRUE(player.sees("tree.ownInfo"));
+  EXPECT_FALSE(player.sees("tree.home"));
 }
 
 TEST_F(MoneyTreeJourney, ClosingAsksTheHallForTheRedPointOnceAndDropsLateReplies) {
