@@ -66,7 +66,7 @@ void TreeCoin::setFace(const std::string& text) {
     digits.setX(-digits.width() / 2);
   } else {
     faceNode_.add<Label>({}, text,
-                         engine::LabelStyle{.size = 20,
+                         engine::LabelStyle{.size = 16,
                                             .color = {110, 50, 0},
                                             .bold = true,
                                             .maxWidth = 60,
