@@ -199,11 +199,13 @@ void LotteryPopup::buildLottery(ui::Node& page) {
     page.add<Label>({.at = {firstX + kColumnPitch * c, 130}}, poker::text("LOTTERY", base::fill("REWARD%s", c + 1)),
                     kHead);
   }
-  const std::string currencies[] = {poker::text("MALL", "MALL_GAMECOIN_COINLABEL"), "Points"};
+  // Each row's title names its currency in the market's language, on one line.
+  const std::string currencies[] = {poker::text("MALL", "MALL_GAMECOIN_COINLABEL"), poker::text("LOTTERY", "POINTS")};
   for (int row = 0; row < 2; ++row) {
     const float y = row == 0 ? 80 : 30;
-    page.add<Label>({.at = {titleX, y}}, poker::text("LOTTERY", "REWARD") + ":\n" + currencies[row],
-                    engine::LabelStyle{.size = 18, .color = {255, 209, 82}, .bold = true, .maxWidth = 120});
+    page.add<Label>({.at = {titleX, y}, .name = base::fill("lottery.prizeTitle.%s", row)},
+                    poker::text("LOTTERY", "REWARD") + ": " + std::string(base::trim(currencies[row])),
+                    engine::LabelStyle{.size = 18, .color = {255, 209, 82}, .bold = true, .maxWidth = 130});
     for (int c = 0; c < 5; ++c) {
       prizeCells_[row][c] = page.add<Label>(
           {.at = {firstX + kColumnPitch * c, y}, .name = base::fill("lottery.prize.%s.%s", row, c)}, "", kCell);
@@ -407,11 +409,18 @@ void LotteryPopup::rebuildMyRecord() {
       auto& bar = myList_->addRow({kRowWidth.width, collapsed ? 65.f : 52.f}, "lottery.dayBar");
       bar.add<ui::NineSlice>({.at = bar.center()}, Res::lottery_item_bg, ui::Size{kRowWidth.width, bar.height() - 6});
       bar.add<Label>({.at = {30, bar.height() / 2}, .anchor = ui::anchors::kLeft}, dayText, kText);
+      const auto toggle = [this] {
+        isMyRecordSee_ = !isMyRecordSee_;
+        rebuildMyRecord();
+      };
+      // The collapsed bar opens wherever it is tapped; the open day closes by its arrow.
+      if (collapsed) {
+        bar.add<ui::UIButton>(
+            {.at = bar.center(), .name = "lottery.dayBar.open"},
+            {.size = ui::Size{kRowWidth.width, bar.height()}, .pressLook = ui::PressLook::Still, .callback = toggle});
+      }
       auto& arrow = bar.add<ui::UIButton>({.at = {kRowWidth.width - 50, bar.height() / 2}, .name = "lottery.dayArrow"},
-                                          {.normal = Res::lottery_arrow, .callback = [this] {
-                                             isMyRecordSee_ = !isMyRecordSee_;
-                                             rebuildMyRecord();
-                                           }});
+                                          {.normal = Res::lottery_arrow, .callback = toggle});
       if (!collapsed) arrow.setRotation(180);
       if (collapsed) continue;
     } else {

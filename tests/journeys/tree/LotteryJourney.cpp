@@ -51,6 +51,9 @@ TEST_F(LotteryJourney, ATicketBoughtWithChipsCarriesTheShownNumberAndRollsThePoo
   EXPECT_EQ(player.reads("lottery.prize.0.0"), "1000000");
   EXPECT_EQ(player.reads("lottery.day"), base::fill(poker::text("LOTTERY", "TIME"), today()));
   EXPECT_TRUE(player.sees("lottery.promotion"));
+  // The prize rows name their currency in Thai, each on one line.
+  EXPECT_EQ(player.reads("lottery.prizeTitle.0"), "รางวัล: ชิป");
+  EXPECT_EQ(player.reads("lottery.prizeTitle.1"), "รางวัล: คะแนน");
   const std::string number = ticket();
   ASSERT_EQ(number.size(), 6u);
   const std::int64_t chips = account().money;
@@ -112,8 +115,15 @@ TEST_F(LotteryJourney, AfterTheDrawAWinningTicketIsClaimedOnce) {
   nextDay();
   player.closePopups();
   open();
+  buyWith("lottery.buyChips");
+  // The newest day shows in full, the day before as a bar that opens wherever it is tapped.
   player.tap("lottery.tab.2");
+  player.waitFor("lottery.dayBar");
+  EXPECT_EQ(player.all("lottery.ticketRow").size(), 1u);
+  EXPECT_FALSE(player.sees("lottery.claim"));
+  player.tap("lottery.dayBar.open");
   player.waitFor("lottery.claim");
+  EXPECT_EQ(player.all("lottery.ticketRow").size(), 3u);
   const std::int64_t chips = account().money;
   player.tap("lottery.claim");
   player.waitFor("GetRewardPopup");
@@ -122,9 +132,10 @@ TEST_F(LotteryJourney, AfterTheDrawAWinningTicketIsClaimedOnce) {
   player.closePopups();
   open();
   player.tap("lottery.tab.2");
-  player.waitFor("lottery.ticketRow");
+  player.tap("lottery.dayArrow");
+  player.waitUntil([this] { return player.all("lottery.ticketRow").size() == 3; });
   EXPECT_FALSE(player.sees("lottery.claim"));
-  EXPECT_THAT(player.all("lottery.status").size(), 2u);
+  EXPECT_THAT(player.all("lottery.status").size(), 3u);
   // The results name the draw.
   player.tap("lottery.tab.3");
   player.waitFor("lottery.resultRow");
