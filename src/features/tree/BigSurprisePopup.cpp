@@ -168,13 +168,15 @@ void BigSurprisePopup::requestDetails() {
 }
 
 void BigSurprisePopup::loadPicture(const std::string& path, ui::Node& into, std::string_view name, ui::Size box,
-                                   Vec2 at) {
+                                   Vec2 at, std::function<void()> failed) {
   const std::string address = imageAddress(path);
-  if (address.empty()) return;
+  if (address.empty()) return failed ? failed() : void();
   qv().images.loadImage(
       *this, address,
-      [into = ui::Ref(into), name = std::string(name), box, at](const poker::ImageLoader::Result& result) {
-        if (!result || !into) return;
+      [into = ui::Ref(into), name = std::string(name), box, at,
+       failed = std::move(failed)](const poker::ImageLoader::Result& result) {
+        if (!into) return;
+        if (!result) return failed ? failed() : void();
         if (auto* old = into->find(name)) old->removeFromParent();
         auto& picture = into->add<Sprite>({.at = at, .name = name}, result.picture);
         if (box.width > 0) picture.setScale(std::min(box.width / picture.width(), box.height / picture.height()));
@@ -307,12 +309,13 @@ app::WinnersTableOptions BigSurprisePopup::winnerRows() {
             auto& strip = box.add<Label>({.at = {0, -22}, .name = "lucky.prizeName"}, prize["desc"].asString(),
                                          engine::LabelStyle{.size = 16, .bold = true, .maxWidth = kPrizeBox.width});
             if (const auto colour = colourOf(prize["rgb"].asString())) strip.setTextColor(*colour);
-            if (prize.has("img") && !imageAddress(prize["img"]).empty()) {
-              loadPicture(prize["img"].asString(), box, "lucky.prizePicture", {kPrizeBox.width, kPrizeBox.height - 20},
-                          {0, 8});
-            } else {
-              strip.setVisible(false);
-            }
+            // Without its picture the prize shows an empty box and no name.
+            const auto empty = [strip = ui::Ref<Label>(strip)] {
+              if (strip) strip->setVisible(false);
+            };
+            if (!prize.has("img")) return empty();
+            loadPicture(prize["img"].asString(), box, "lucky.prizePicture", {kPrizeBox.width, kPrizeBox.height - 20},
+                        {0, 8}, empty);
           },
       .claims = [](const Json& winner) { return claimButton(winner["reward"]).has_value(); },
       .addClaim =

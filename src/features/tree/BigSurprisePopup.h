@@ -40,7 +40,9 @@ class BigSurprisePopup : public ui::Panel {
   void showRule();
   void buy(std::size_t option);
   void claim(const base::Json& winner);
-  void loadPicture(const std::string& path, ui::Node& into, std::string_view name, ui::Size box, ui::Vec2 at = {});
+  // A failed or refused address leaves `into` as it was and calls `failed`.
+  void loadPicture(const std::string& path, ui::Node& into, std::string_view name, ui::Size box, ui::Vec2 at = {},
+                   std::function<void()> failed = {});
 
   std::function<void()> closeCallback_;
   app::MallUtil mall_;

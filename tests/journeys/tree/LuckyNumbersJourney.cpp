@@ -102,9 +102,21 @@ TEST_F(LuckyNumbersJourney, AChipPrizeIsCreditedAndCelebrated) {
   sandbox::chooseLuckyWinners(server, server.unixTime(), 3, Json::array({ownNumber()}));
   afterTheDraw();
   const std::int64_t chips = account().money;
+  // The grand prize's picture cannot be had: its box stays empty and its name hidden.
+  server.web.faults["Activity-luckyNumberRecord"].info = {{"reward",
+                                                           {{"1", {{"desc", "Phone"}, {"img", "lucky/missing.png"}}},
+                                                            {"2", {{"desc", "Card"}, {"img", "lucky/card.png"}}},
+                                                            {"3", {{"desc", "Chips"}, {"img", "lucky/chips.png"}}}}}};
   open();
   player.tap("lucky.tab.3");
   player.waitFor("lucky.claim");
+  player.wait(1s);
+  const auto rows = player.all("lucky.winnerRow");
+  ASSERT_GE(rows.size(), 2u);
+  EXPECT_FALSE(rows[0]->find("lucky.prizeName")->isVisible());
+  EXPECT_FALSE(rows[0]->find("lucky.prizePicture"));
+  EXPECT_TRUE(rows[1]->find("lucky.prizeName")->isVisible());
+  EXPECT_TRUE(rows[1]->find("lucky.prizePicture"));
   player.tap("lucky.claim");
   player.waitFor("GetRewardPopup");
   EXPECT_EQ(qv().player.getMoney(), chips + 50'000);
