@@ -61,6 +61,11 @@ PokDengRoomController::PokDengRoomController(room::RoomScene& scene, const Conte
   });
 }
 
+bool PokDengRoomController::ownDeals() const {
+  const room::SeatedPlayer* own = ctx_.seats.find(ownUid());
+  return own && dealer_.uid == own->uid && own->seatId == dealer_.seat;
+}
+
 bool PokDengRoomController::isInHand() const { return (hand_.isBet() || ownDeals()) && !hand_.isFinalGame(); }
 
 std::int64_t PokDengRoomController::dealerBalance() const {
@@ -165,11 +170,15 @@ void PokDengRoomController::onSelfStood(const protocol::SelfStood& stood) {
   if (stood.reason == kChgDealerTip2) qv().tips.showTopTip(poker::text("POKDENG", "CHGDEALER_TIP2"));
 }
 
-// The house is uid 0, and -1 in a gold room.
+// The house is uid 0, and -1 in a gold room. A seat that the table does not have leaves the dealer's seat as it was.
+// Only a change that puts the dealer's seat under the own player makes them the dealer: the uid alone would hold
+// them at a bank that the server does not know they have, and that they could never give up.
 void PokDengRoomController::onDealerChanged(const banker::Changed& changed) {
   const int uid = std::max(changed.uid, 0);
-  const int seat = dealerSeatMoves() && changed.seatId >= 0 ? changed.seatId : dealer_.seat;
-  const bool ownTakes = uid == ownUid() && uid > 0;
+  const bool known = changed.seatId >= 0 && ctx_.seats.rotation().seat(changed.seatId);
+  const int seat = dealerSeatMoves() && known ? changed.seatId : dealer_.seat;
+  const room::SeatedPlayer* own = ctx_.seats.find(ownUid());
+  const bool ownTakes = own && uid == own->uid && own->seatId == seat;
   setDealer(seat, uid, ownTakes ? Motion::animated : Motion::instant);
   if (ownTakes) ctx_.dealerManager.setGrabState(DealerState::dealing);
 }

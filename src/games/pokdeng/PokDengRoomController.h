@@ -30,7 +30,8 @@ class PokDengRoomController : public room::RoomController {
 
   // A player with a stake, or the dealer, while a hand is in play.
   bool isInHand() const;
-  bool ownDeals() const { return dealer_.uid == room::ownUid() && dealer_.uid > 0; }
+  // The own player is named the dealer and sits at the dealer's seat.
+  bool ownDeals() const;
   std::int64_t dealLimit() const { return dealLimit_; }
   std::int64_t dealerBalance() const;
   // A tip to the house is the level's first stake.

@@ -105,5 +105,31 @@ TEST_F(DealerJourney, LeavingTheQueueTurnsTheButtonBack) {
   EXPECT_THAT(grabs(), ElementsAre(protocol::banker::Grab::kJoin, protocol::banker::Grab::kLeave));
 }
 
+struct DealerLie {
+  int gameId;
+  int seatId;  // of the dealer change that names the own player
+};
+
+class LyingDealerJourney : public DealerJourney, public testing::WithParamInterface<DealerLie> {};
+
+// Only the own player drawn at the dealer's seat deals: a change that names them at a seat that the table does not
+// have, or leaves the dealer's seat under another, makes nobody a dealer who could never step down, and the back key
+// still takes them out.
+TEST_P(LyingDealerJourney, AChangeThatNamesThePlayerAwayFromTheDealersSeatLeavesThemFreeToGo) {
+  join(GetParam().gameId);
+  sitDown();
+  server.game.send(account().uid, protocol::banker::Changed{.uid = account().uid, .seatId = GetParam().seatId});
+  player.wait(1s);
+  EXPECT_NE(button().state(), DealerState::dealing);
+  player.pressBack();
+  if (player.sees(app::kLeaveQuestion)) player.tap("popup.ok");
+  player.waitUntil([] { return qv().app.name != PokDengRoomScene::kName; });
+}
+
+INSTANTIATE_TEST_SUITE_P(Lies, LyingDealerJourney,
+                         testing::Values(DealerLie{kChipGame, 2'147'483'647}, DealerLie{kChipGame, -1},
+                                         DealerLie{kChipGame + 10'000, -2'147'483'647 - 1},
+                                         DealerLie{kChipGame + 10'000, 0}));
+
 }  // namespace
 }  // namespace pokdeng
