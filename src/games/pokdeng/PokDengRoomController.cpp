@@ -44,11 +44,13 @@ PokDengRoomController::PokDengRoomController(room::RoomScene& scene, const Conte
              .youWin = ctx.youWin,
              .light = ctx.light},
             dealer_) {
-  // The dealer of the hand is known before the hand starts.
+  // The dealer of the hand is known before the hand starts. The own player takes the bank only when the server names
+  // them (a dealer change or the table login): a seat that is theirs only in the client's eyes would hold them at a
+  // bank that they could not give up.
   routes.on([this](const messages::Start& start) {
     if (dealerSeatMoves() && start.dSeatId != dealer_.seat) {
       const room::SeatedPlayer* player = ctx_.seats.findAt(start.dSeatId);
-      setDealer(start.dSeatId, player ? player->uid : 0, Motion::instant);
+      setDealer(start.dSeatId, player && player->uid != ownUid() ? player->uid : 0, Motion::instant);
     }
   });
   addFlow(hand_.clock());

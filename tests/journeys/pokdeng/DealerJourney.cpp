@@ -2,6 +2,7 @@
 #include "app/LeaveRoom.h"
 #include "engine/Services.h"
 #include "protocol/messages/Banker.h"
+#include "protocol/messages/PokDeng.h"
 #include "room/banker/DealerButton.h"
 #include "room/banker/DealerQueuePopup.h"
 
@@ -119,6 +120,19 @@ TEST_P(LyingDealerJourney, AChangeThatNamesThePlayerAwayFromTheDealersSeatLeaves
   join(GetParam().gameId);
   sitDown();
   server.game.send(account().uid, protocol::banker::Changed{.uid = account().uid, .seatId = GetParam().seatId});
+  player.wait(1s);
+  EXPECT_NE(button().state(), DealerState::dealing);
+  player.pressBack();
+  if (player.sees(app::kLeaveQuestion)) player.tap("popup.ok");
+  player.waitUntil([] { return qv().app.name != PokDengRoomScene::kName; });
+}
+
+TEST_F(DealerJourney, AHandWhoseDealersSeatIsTheOwnButNamesNobodyLeavesThePlayerFreeToGo) {
+  join();
+  sitDown();
+  // Just after the server's own start, so that no other comes soon.
+  waitForNextHand();
+  server.game.send(account().uid, protocol::pokdeng::Start{.dSeatId = seat(), .time = 10});
   player.wait(1s);
   EXPECT_NE(button().state(), DealerState::dealing);
   player.pressBack();
