@@ -7,6 +7,8 @@ namespace {
 
 constexpr int kBonus = 4, kPenalty = 5;
 constexpr int kFirstKnock = 67, kLastKnock = 72;
+// The frames that there are of each kind.
+constexpr int kBonusFrames = 8, kPenaltyFrames = 6;
 
 struct Badge {
   int code;
@@ -41,6 +43,7 @@ FlowerLook flowerLook(int code) {
   FlowerLook look{
       .isKnock = code >= kFirstKnock && code <= kLastKnock, .isBonus = code / 16 == kBonus, .number = code % 16};
   if (code / 16 != kBonus && code / 16 != kPenalty) return {};
+  if (look.number > (look.isBonus ? kBonusFrames : kPenaltyFrames)) return {};
   for (const Badge& badge : kBadges) {
     if (badge.code != code) continue;
     look.badge = badge.badge;

@@ -45,6 +45,8 @@ TEST(DummyCardMarks, EachFlowerCodeHasItsLook) {
   }
   EXPECT_FALSE(flowerLook(66).isSeen());
   EXPECT_FALSE(flowerLook(0x31).isSeen());
+  // A code past the frames of its kind shows nothing at all.
+  for (const int code : {0x40, 0x49, 0x4D, 0x50, 0x57, 0x5F}) EXPECT_EQ(flowerLook(code).number, 0) << code;
 }
 
 }  // namespace
