@@ -15,6 +15,8 @@ class TexasTour : public support::Tour {
 };
 
 TEST_P(TexasTour, AFullTableToTheShowdown) {
+  // Where hold'em is not among the hall's first tiles, it is in the grid of more games.
+  if (!player.sees("rooms.texas")) player.tap("tile.more");
   player.tap("rooms.texas");
   player.wait(1.5s);
   me.join();
