@@ -7,6 +7,8 @@ namespace {
 using base::Json;
 
 constexpr std::int64_t kSharePoints = 10;
+// How many big wins a day the client offers to share.
+constexpr int kSharesPerDay = 1;
 constexpr int kAlreadyRewarded = 1;
 
 Reply offer(const Call& call) {
@@ -23,6 +25,9 @@ Reply reward(const Call& call) {
 }  // namespace
 
 void addShare(Sandbox& sandbox) {
+  sandbox.web.extend("Config-load", [](const Call&, Json& info) {
+    info.set("share", Json{{"winMoneyShare", kSharesPerDay}});
+  });
   sandbox.web.on("Share-rewardConfig", offer);
   sandbox.web.on("Share-reward", reward);
   sandbox.web.on("Share-winMoneyShare", [](const Call& call) {

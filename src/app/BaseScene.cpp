@@ -3,6 +3,7 @@
 #include "app/Const.h"
 #include "app/KeypadManager.h"
 #include "app/MyApp.h"
+#include "app/Routes.h"
 #include "app/Services.h"
 #include "app/Util.h"
 #include "app/player/PlayerManager.h"
@@ -57,11 +58,12 @@ void BaseScene::showRemarkPopup() {
   Const& consts = qv().consts;
   consts.exitRoom = qv().player.getMoney();
   if (consts.preToRoom <= 0 || consts.exitRoom <= consts.preToRoom) return;
+  const std::int64_t winMoney = consts.exitRoom - consts.preToRoom;
   consts.exitRoom = consts.preToRoom = 0;
 
   // The gate is asked first, so a visit uses up one of the day's asks even with the switch off.
   if (!qv().player.isShowRemark() || !consts.isShowGradeWin) {
-    canShowSharePop();
+    showGameSharePopup(winMoney);
     return;
   }
   ui::show<ui::CommonPopup>({
@@ -69,8 +71,12 @@ void BaseScene::showRemarkPopup() {
       .popType = ui::CommonPopup::TWOBTN,
       .btnStr = {.OK = poker::text("COMMON", "GO_REMARK")},
       .okCallbak = acceptRating,
-      .hideCallback = canShowSharePop,
+      .hideCallback = [winMoney] { showGameSharePopup(winMoney); },
   });
+}
+
+void BaseScene::showGameSharePopup(std::int64_t winMoney) {
+  if (canShowSharePop()) qv().routes.openGameShare(winMoney);
 }
 
 // Takes one share from the day's allowance, if one is left.

@@ -31,6 +31,8 @@ class BaseScene : public engine::Scene {
 
  private:
   void showRemarkPopup();
+  // After a winning visit: the big-win share dialog, while the day has a share left.
+  static void showGameSharePopup(std::int64_t winMoney);
   static bool canShowSharePop();
 
   base::Lifetime exitWait_;

@@ -95,6 +95,9 @@ struct Routes {
   Route<Currency> openMoneyTreeInvite{"openMoneyTreeInvite"};
   Route<> openLottery{"openLottery"};
   Route<OnClosed> openLuckyNumbers{"openLuckyNumbers"};
+
+  // Rooms
+  Route<std::int64_t /*winMoney*/> openGameShare{"openGameShare"};
 };
 
 }  // namespace app

@@ -19,6 +19,7 @@
 #include "games/slot/Feature.h"
 #include "games/smallslot/Feature.h"
 #include "games/texas/Feature.h"
+#include "room/Feature.h"
 
 namespace parlor {
 
@@ -39,6 +40,7 @@ void installFeatures() {
   smallslot::install();
   social::install();
   qiuqiu::install();
+  room::install();
   texas::install();
   transfer::install();
   tree::install();

@@ -50,10 +50,12 @@ TEST_F(Scenes, TheRatingIsOfferedAfterTheFirstTwoWinningVisitsOfADay) {
   EXPECT_FALSE(comeBackFromARoom(100, 200));
 }
 
-TEST_F(Scenes, AWinningVisitTakesOneOfTheDaysSharesButNotOnTheWayToTheGoldLobby) {
+TEST_F(Scenes, AWinningVisitOffersToShareTheWinWhileTheDayHasSharesLeftButNotOnTheWayToTheGoldLobby) {
   const auto sharesTaken = [] {
     return qv().state.getInt(base::md5Hex(Util::localDate() + "##gameShare##" + std::to_string(qv().player.getUid())));
   };
+  std::vector<std::int64_t> offered;
+  qv().routes.openGameShare.set([&](std::int64_t winMoney) { offered.push_back(winMoney); });
   qv().consts.gameShareTimes = 2;
   qv().consts.isShowGradeWin = true;
   qv().app.name = kGoldLobbyScene;
@@ -63,12 +65,15 @@ TEST_F(Scenes, AWinningVisitTakesOneOfTheDaysSharesButNotOnTheWayToTheGoldLobby)
   qv().app.name = kHallScene;
   ASSERT_TRUE(comeBackFromARoom(100, 200));
   EXPECT_EQ(sharesTaken(), 0);
+  EXPECT_TRUE(offered.empty()) << "the share waits for the rating prompt";
   player.tap("popup.cancel");
   EXPECT_EQ(sharesTaken(), 1);
 
   qv().consts.isShowGradeWin = false;
-  for (int visit = 0; visit < 2; ++visit) comeBackFromARoom(100, 200);
+  comeBackFromARoom(100, 350);
+  comeBackFromARoom(100, 900);
   EXPECT_EQ(sharesTaken(), 2);
+  EXPECT_THAT(offered, testing::ElementsAre(100, 250));
 }
 
 TEST_F(Scenes, TheBackKeyEndsTheSpinnerThenAsksAPlayerInAHandBeforeLeaving) {
