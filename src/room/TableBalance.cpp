@@ -5,6 +5,7 @@
 #include "app/MyApp.h"
 #include "app/Services.h"
 #include "app/player/PlayerManager.h"
+#include "base/Saturating.h"
 
 namespace room {
 
@@ -19,5 +20,9 @@ void setTableBalance(std::int64_t amount) {
 }
 
 std::string amountText(std::int64_t amount) { return app::MoneyUtil::splitMoney(app::MoneyUtil::formatGold(amount)); }
+
+std::string signedAmount(std::int64_t amount) {
+  return amount > 0 ? "+" + amountText(amount) : "-" + amountText(base::saturatingSub(0, amount));
+}
 
 }  // namespace room

@@ -17,5 +17,7 @@ inline std::int64_t inTableCurrency(std::int64_t money, std::int64_t gold) { ret
 
 // 9999, 15.5k; gold is shown divided.
 std::string amountText(std::int64_t amount);
+// A gain after "+", anything else after "-": +1,500, -300, and -0 for nothing won.
+std::string signedAmount(std::int64_t amount);
 
 }  // namespace room

@@ -1,7 +1,6 @@
 #include "games/hundred/Settlement.h"
 
 #include <array>
-#include <limits>
 
 #include "app/Services.h"
 #include "core/Services.h"
@@ -20,6 +19,7 @@
 #include "room/seats/Streaks.h"
 #include "room/table/BettingClock.h"
 #include "room/table/WaitNotice.h"
+#include "room/turns/TurnsRes.h"
 #include "ui/Audio.h"
 
 namespace hundred {
@@ -37,6 +37,8 @@ constexpr int kOverlayZ = 90;
 constexpr std::string_view kEndBanner = "platform/image/hundredroom/end_bet.png";
 
 }  // namespace
+
+Settlement::Settlement(Table& table) : table_(table), overlayChain_(base::Owner(table.scene)) {}
 
 void Settlement::addRoutes(room::PacketRoutes& routes) { routes.to(*this, &Settlement::onGameOver); }
 
@@ -89,12 +91,7 @@ void Settlement::finish(bool animated) {
       continue;
     }
     room::PlacedSeat* seat = table_.views.seats.viewOf(outcome.uid);
-    if (animated && seat && outcome.deltaMoney != 0) {
-      const bool onTheRight = seat->pointAt().x > fromCentre({}).x;
-      const Vec2 rise{onTheRight ? -kAmountRise.x : kAmountRise.x, kAmountRise.y};
-      table_.scene.effects().playAddMoney(outcome.deltaMoney, seat->pointAt() + rise);
-      if (outcome.deltaMoney > 0) seat->playWinnerGlow();
-    }
+    if (animated && seat) showSeatResult(*seat, outcome.deltaMoney);
     table_.views.seats.updateMoney(outcome.uid, outcome.money);
   }
   if (over.isNoSeatPlayer == 1 && over.own) {
@@ -116,6 +113,16 @@ void Settlement::finish(bool animated) {
   pendingAfterOverlay_ = afterwards;
 }
 
+// A win rises in the win digits with the winner's glow; anything else, a round sat out too, in the loss digits, as -0.
+void Settlement::showSeatResult(room::PlacedSeat& seat, std::int64_t delta) {
+  const bool won = delta > 0;
+  const bool onTheRight = seat.pointAt().x > fromCentre({}).x;
+  const Vec2 rise{onTheRight ? -kAmountRise.x : kAmountRise.x, kAmountRise.y};
+  table_.scene.effects().playDiceMoneyResult(won ? room::TurnsRes::winNumberPath : room::TurnsRes::loseNumberPath,
+                                             room::signedAmount(delta), seat.pointAt() + rise);
+  if (won) seat.playWinnerGlow();
+}
+
 // Every seated player's streak takes the round's net, and the seats show their fires.
 void Settlement::recordStreaks(const messages::GameOver& over, bool animated) {
   for (const messages::Outcome& outcome : over.users) streaks_.record(outcome.uid, outcome.deltaMoney);
@@ -125,16 +132,13 @@ void Settlement::recordStreaks(const messages::GameOver& over, bool animated) {
 
 void Settlement::showOwnResult(std::int64_t net) {
   using Kind = room::ResultOverlay::Kind;
-  // Every amount that can be shown can also be negated.
-  net = std::max(net, -std::numeric_limits<std::int64_t>::max());
   overlayChain_.renewLifetime();
   // The overlay's closing goes on with the game, unless the room cleared it or went.
   const base::Owner chain = overlayChain_;
-  const room::ResultOverlay::Options options{.kind = net > 0 ? Kind::win : Kind::loss,
-                                             .amount = (net > 0 ? "+" : "-") + room::amountText(net > 0 ? net : -net),
-                                             .onClosed = [this, chain] {
-                                               if (chain.alive()) afterOwnResult();
-                                             }};
+  const room::ResultOverlay::Options options{
+      .kind = net > 0 ? Kind::win : Kind::loss, .amount = room::signedAmount(net), .onClosed = [this, chain] {
+        if (chain.alive()) afterOwnResult();
+      }};
   overlay_ = table_.views.overlays.add<room::ResultOverlay>({.z = kOverlayZ, .name = "hundred.overlay"}, options);
   overlayTimers_.delayCall(kOwnResultShown, [this] { overlay_.remove(); });
 }

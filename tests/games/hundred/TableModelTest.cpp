@@ -81,6 +81,26 @@ TEST(HundredTableModel, TheOwnResultAndBalanceAreKeptWhetherThePlayerSitsOrStand
   EXPECT_EQ(model.history().size(), 1u);  // a game over without five heaps adds no row
 }
 
+// A login reply comes again after every reconnection: its records are the history, not more of it.
+TEST(HundredTableModel, ALoginsRecordsAreTheHistoryAndEachGameOverAddsOne) {
+  TableModel model;
+  LoginReply login = bettingLogin();
+  login.records = {{1, 0, 0, 1}, {0, 1, 1, 0}};
+  model.restore(login, kOwn);
+  model.restore(login, kOwn);
+  ASSERT_EQ(model.history().size(), 2u);
+  GameOver over;
+  over.dealCardInfo.resize(5);
+  over.dealCardInfo[3].isWin = 1;
+  model.gameOver(over, kOwn);
+  ASSERT_EQ(model.history().size(), 3u);
+  EXPECT_EQ(model.history().back().club, 1);
+  EXPECT_EQ(model.history().front().diamond, 1);  // oldest first
+  login.records.clear();                          // a table that has played no game yet
+  model.restore(login, kOwn);
+  EXPECT_TRUE(model.history().empty());
+}
+
 TEST(HundredPayouts, SeatedWinnersThenTheCrowdsShareAndTheOwnPlayerWithoutASeat) {
   GameOver over{.isNoSeatPlayer = 1};
   over.users = {{.uid = 11, .deltaRegion = {0, 0, 300, -50}}, {.uid = 12, .deltaRegion = {0, 0, 200, 0}}};

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "app/Const.h"
 #include "app/MoneyUtil.h"
 #include "app/MyApp.h"
@@ -8,12 +10,14 @@
 #include "base/Text.h"
 #include "core/Services.h"
 #include "engine/Director.h"
+#include "engine/Sprite.h"
 #include "games/hundred/HundredRoomScene.h"
 #include "games/hundred/views/PotDigits.h"
 #include "room/TableBalance.h"
 #include "sandbox/game/hundred/HundredTable.h"
 #include "support/app/Journey.h"
 #include "support/cards/Cards.h"
+#include "ui/Audio.h"
 
 namespace hundred {
 namespace {
@@ -23,6 +27,10 @@ using room::Vec2;
 
 constexpr base::Seconds kRound = 60s;
 constexpr std::int64_t kRich = 5'000'000;
+// The heaps turn from 4.4 s after the game over and the chips are home by 9.7 s; the next start comes at 14.5 s.
+constexpr base::Seconds kPastTheSettlement = 6s;
+// The own result stands 4 s and the jackpot panel about 3 s.
+constexpr base::Seconds kPastTheJackpot = 10s;
 
 class HundredJourney : public support::Journey {
  protected:
@@ -63,6 +71,13 @@ class HundredJourney : public support::Journey {
     player.waitUntil([&] { return room().seats().viewOf(account().uid) != nullptr; });
   }
   sandbox::Player& me() { return *table().player(account().uid); }
+  // A bet on region 2, which wins the next round with three threes and pays the jackpot.
+  void betOnTheJackpot() {
+    waitForBetting();
+    table().setPot(1'000'000);
+    table().stackNextDeal(support::cardBytes("2d 4c 9h 3d 3c 3h 5d 6c 8h 7s 9c Jd Ks 2h 4s"));
+    bet(2);
+  }
   static std::int64_t sum(const std::array<std::int64_t, 4>& amounts) {
     return amounts[0] + amounts[1] + amounts[2] + amounts[3];
   }
@@ -300,6 +315,105 @@ TEST_F(HundredJourney, TheBetLimitIsToldOnlyWhileBettingIsOpen) {
   EXPECT_EQ(player.tips().size(), told);
 }
 
+// Leaving while the own result stands ends the round there: its closing opens no jackpot and no wait in the hall.
+TEST_F(HundredJourney, LeavingWhileTheOwnResultStandsEndsTheRoundThere) {
+  account().money = kRich;
+  join(1300);
+  betOnTheJackpot();
+  player.waitFor("hundred.overlay", kRound);
+  phone.ports.audio.forgetPlayed();
+  player.pressBack();
+  player.waitForPlace(app::kHallScene);
+  player.wait(kPastTheJackpot);
+  EXPECT_FALSE(player.sees("hundred.jackpot"));
+  EXPECT_THAT(phone.ports.audio.played(), testing::Not(testing::Contains(std::string(Audio::HUNDRED_POT_PRIZE))));
+  player.waitUntil([&] { return qv().player.getMoney() == account().money; });
+}
+
+// A start or a login that comes while the last round is still settled ends that round at once: the new round's bets,
+// pot and balance stay, and no result of the old one shows over them.
+TEST_F(HundredJourney, AStartOrALoginDuringTheSettlementEndsItAndTheNewRoundStays) {
+  namespace messages = protocol::hundred;
+  account().money = kRich;
+  join(1300);
+  const auto start = [&](std::int64_t balance) {
+    table().send(me(), messages::Start{
+                           .tableStatus = 2, .leftTime = 15, .totalPot = 4'321, .totalLimit = -1, .selfLimit = kRich});
+    table().send(me(), messages::BetReply{.money = balance, .regionId = 2, .betAmount = 100, .regionTotalBet = 100});
+  };
+  const auto login = [&](std::int64_t balance) {
+    messages::LoginReply reply{.level = 1,
+                               .money = balance,
+                               .tableStatus = 1,
+                               .leftTime = 10,
+                               .totalPot = 4'321,
+                               .totalLimit = -1,
+                               .selfLimit = kRich};
+    reply.sitPlayers = {{.uid = 0, .seatId = 0}};
+    reply.regions = {{.regionId = 2, .betAmount = 100, .regionTotalBet = 100}};
+    table().send(me(), reply);
+  };
+  for (const auto& early : {std::function<void(std::int64_t)>(start), std::function<void(std::int64_t)>(login)}) {
+    waitForBetting();
+    bet(1);
+    waitForGameOver();
+    player.waitUntil([&] { return room().heaps().isTurned(0); }, kRound);
+    const std::int64_t balance = account().money - 100;
+    early(balance);
+    player.wait(kPastTheSettlement);
+    ASSERT_EQ(table().state(), State::waiting);  // before the server's own start
+    EXPECT_FALSE(player.sees("hundred.overlay"));
+    EXPECT_FALSE(room().heaps().isTurned(0));
+    EXPECT_GT(room().chips().chipCount(), 0u);
+    EXPECT_EQ(shown("own", 2), "100");
+    EXPECT_EQ(model().pot(), 4'321);
+    EXPECT_EQ(room::tableBalance(), balance);
+  }
+}
+
+// Every seated player's result rises over his seat: a gain in the win digits, a round sat out as -0 in the loss digits.
+// The own results stand under the heaps in the same digits.
+TEST_F(HundredJourney, TheResultsOfARoundStandInWinAndLossDigits) {
+  account().money = kRich;
+  join(1300);
+  waitForBetting();
+  bet(1);
+  const std::vector<sandbox::Player*> seated = table().seated();
+  ASSERT_GE(seated.size(), 2u);
+  namespace messages = protocol::hundred;
+  messages::GameOver over{.users = {{.uid = seated[0]->account.uid, .money = 5'000, .deltaMoney = 0},
+                                    {.uid = seated[1]->account.uid, .money = 8'000, .deltaMoney = 1'500}},
+                          .isNoSeatPlayer = 1,
+                          .own = messages::Outcome{.uid = account().uid,
+                                                   .money = account().money + 2'200,
+                                                   .deltaRegion = {2'500, -300, 0, 0},
+                                                   .deltaMoney = 2'200}};
+  const auto cards = support::cardBytes("2d 4c 5h 3s 6h 9c 2c 4d 5s 2h 4s 5c 6d 7h 9s");
+  for (int region = 0; region <= 4; ++region) {
+    over.dealCardInfo.push_back({.regionId = region,
+                                 .isWin = region == 1 ? 1 : 0,
+                                 .cards = {cards.begin() + 3 * region, cards.begin() + 3 * region + 3}});
+  }
+  table().send(me(), over);
+  player.waitUntil([&] { return room().heaps().isTurned(4); }, kRound);
+  const auto glyphs = [&](std::string_view name) {
+    std::string pictures;
+    for (const auto& glyph : player.waitFor(name).children()) {
+      pictures += dynamic_cast<engine::Sprite&>(*glyph).picture().name() + " ";
+    }
+    return pictures;
+  };
+  EXPECT_EQ(player.reads("hundred.result.1"), "+2500");
+  EXPECT_THAT(glyphs("hundred.result.1"), testing::StartsWith("image/gaple/win_plus.png image/gaple/win_2.png"));
+  EXPECT_EQ(player.reads("hundred.result.2"), "-300");
+  EXPECT_THAT(glyphs("hundred.result.2"), testing::StartsWith("image/gaple/lose_minus.png"));
+  EXPECT_FALSE(player.sees("hundred.result.3"));
+  player.waitFor("effect.amount", kRound);
+  std::vector<std::string> risen;
+  for (const engine::Node* amount : player.all("effect.amount")) risen.push_back(amount->shownText());
+  EXPECT_THAT(risen, testing::UnorderedElementsAre("-0", "+1500"));
+}
+
 // Stood up for want of money, the player is offered a pack: the in-room chip offer above the bankrupt line, the
 // relief below it, the gold offer at a gold table.
 TEST_F(HundredJourney, AStandUpForWantOfMoneyOffersThePackTheRoomSells) {
@@ -334,11 +448,7 @@ TEST_F(HundredJourney, AStandUpForWantOfGoldOffersGold) {
 TEST_F(HundredJourney, TheJackpotCountsUpAndItsNewsShowsTheBestWinner) {
   account().money = kRich;
   join(1300);
-  waitForBetting();
-  table().setPot(1'000'000);
-  // Region 2 wins with three threes and pays the jackpot.
-  table().stackNextDeal(support::cardBytes("2d 4c 9h 3d 3c 3h 5d 6c 8h 7s 9c Jd Ks 2h 4s"));
-  bet(2);
+  betOnTheJackpot();
   waitForGameOver();
   player.waitFor("hundred.jackpot", kRound);
   player.wait(0.6s);

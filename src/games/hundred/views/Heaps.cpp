@@ -8,9 +8,11 @@
 #include "engine/Sprite.h"
 #include "games/hundred/Layout.h"
 #include "room/TableBalance.h"
+#include "room/turns/TurnsRes.h"
 #include "room/views/PokerCard.h"
 #include "rules/HundredHand.h"
 #include "ui/Audio.h"
+#include "ui/NumberImage.h"
 
 namespace hundred {
 namespace {
@@ -24,7 +26,9 @@ constexpr float kCardScale = 0.85f, kCardGap = 36;
 constexpr Vec2 kDealFrom{0, 200}, kLabelAt{0, -35}, kBadgeAt{83, -30}, kResultAt{0, -102}, kFrameAt{0, -2};
 constexpr base::Seconds kHeapsApart = 0.26s, kCardsApart = 0.03s, kCardFlight = 0.3s;
 constexpr base::Seconds kFirstTurn = 1s, kTurnsApart = 0.8s, kFlip = 0.2s, kLabelGrows = 0.3s;
-constexpr room::Color kPointColor{254, 255, 161}, kWinColor{255, 214, 82}, kLossColor{190, 200, 220};
+constexpr base::Seconds kCloseUp = 0.05s, kClosed = 0.1s, kSpread = 0.02s;
+constexpr float kResultScale = 0.7f;
+constexpr room::Color kPointColor{254, 255, 161};
 constexpr std::array<std::string_view, 6> kTypes{"Flush", "Stream", "Gongzai", "FlushStream", "SanGong", "SanGong3"};
 constexpr std::string_view kWinFrame = "image/hundredroom/regionBetWinBg.png";
 
@@ -82,10 +86,13 @@ void Heaps::clear() {
 
 bool Heaps::isTurned(int regionId) const { return regionId >= 0 && regionId <= 4 && turned_[regionId]; }
 
+// The cards close up to the heap's middle and spread again while they flip.
 void Heaps::turn(std::size_t entry) {
+  const Vec2 middle = regionPoint(heaps_[entry].regionId);
   for (Node* card : cards_[entry]) {
     if (!card) continue;
     qv().sound.playSound(Audio::HUNDRED_OPEN_CARD);
+    card->run(sequence(moveTo(kCloseUp, middle), delay(kClosed), moveTo(kSpread, card->position())));
     static_cast<room::PokerCard*>(card)->flip(kFlip);
   }
   showResult(entry);
@@ -107,11 +114,13 @@ void Heaps::showResult(std::size_t entry) {
       pulse.run(forever(sequence(spawn(scaleTo(1.2s, 1.1f), fadeOut(1.2s)), delay(0.2s), fadeIn(0s), scaleTo(0s, 1))));
     }
     if (own != 0) {
-      add<Label>(
-          {.at = at + kResultAt, .z = 3, .name = base::fill("hundred.result.%s", heap.regionId)},
-          (own > 0 ? "+" : "-") + room::amountText(own > 0 ? own : -own),
-          engine::LabelStyle{
-              .size = 30, .color = own > 0 ? kWinColor : kLossColor, .bold = true, .outline = engine::TextOutline{}});
+      add<ui::NumberImage>({.at = at + kResultAt,
+                            .anchor = engine::anchors::kCenter,
+                            .scale = kResultScale,
+                            .z = 3,
+                            .name = base::fill("hundred.result.%s", heap.regionId)},
+                           own > 0 ? room::TurnsRes::winNumberPath : room::TurnsRes::loseNumberPath)
+          .setNumber(room::signedAmount(own));
     }
     if (hooks_.turned) hooks_.turned(heap.regionId, heap.isWin == 1);
   }
