@@ -13,7 +13,8 @@ using namespace engine::actions;
 using room::Sprite;
 
 constexpr std::string_view kPanel = "image/hundredroom/bottom_panel.png";
-constexpr std::string_view kMask = "image/hundredroom/chip_big_mask.png", kRing = "image/hundredroom/chip_select.png";
+constexpr std::string_view kMask = "image/hundredroom/chip_big_mask.png", kRing = "image/hundredroom/chip_select.png",
+                           kGoldRing = "image/hundredroom/chip_select_gold.png";
 constexpr std::string_view kOtherChip = "image/hundredroom/chip_big_0.png";
 constexpr std::pair<std::int64_t, std::string_view> kChipFaces[] = {
     {10, "10"}, {100, "100"}, {1'000, "1k"}, {10'000, "10k"}, {100'000, "100k"}};
@@ -38,7 +39,8 @@ std::string faceOf(std::int64_t value) {
 }  // namespace
 
 ChipBar::ChipBar(std::function<void(int button)> onChoose)
-    : ring_(add<Sprite>({.z = 1, .name = "hundred.chip.ring", .visible = false}, kRing)) {
+    : ring_(add<Sprite>({.z = 1, .name = "hundred.chip.ring", .visible = false},
+                        room::isGoldRoom() ? kGoldRing : kRing)) {
   add<Sprite>({.at = fromBottomCentre(kPanelAt), .z = -1}, kPanel);
   for (int index = 0; index < rules::kHundredChips; ++index) {
     Button& button = buttons_[index];

@@ -11,6 +11,7 @@
 #include "engine/Sprite.h"
 #include "games/hundred/views/PotDigits.h"
 #include "room/TableBalance.h"
+#include "room/turns/TurnsRes.h"
 #include "ui/Audio.h"
 #include "ui/NumberImage.h"
 #include "ui/Res.h"
@@ -33,7 +34,6 @@ constexpr std::string_view kWonTitle = "platform/image/hundredroom/potPrizeTitle
                            kWheat = "image/hundredroom/potPrizeWheat.png",
                            kAwardPlate = "image/hundredroom/potPrizeGetAwardBg.png",
                            kOwnPlate = "image/hundredroom/potPrizeYouGetBg.png";
-constexpr std::string_view kWinDigits = "image/hundredroom/win_num_%s.png";
 constexpr room::Color kAmountColor{255, 255, 158};
 constexpr int kShownPrizes = 3, kBoy = 1;
 constexpr float kPopupAvatar = 82, kWonAvatar = 112, kGoldScale = 0.8f, kWonPlateFrom = 0.3f;
@@ -135,7 +135,8 @@ JackpotWon::JackpotWon(const protocol::hundred::GameOver& over)
   content_.add<Sprite>({.at = {0, -80}}, kAwardPlate);
   content_.add<Label>({.at = {0, -55}}, poker::text("HUNDRED", "POT_GET_PRIZE"), engine::LabelStyle{.size = 30});
   content_
-      .add<ui::NumberImage>({.at = {0, -100}, .anchor = engine::anchors::kCenter, .name = "jackpot.best"}, kWinDigits)
+      .add<ui::NumberImage>({.at = {0, -100}, .anchor = engine::anchors::kCenter, .name = "jackpot.best"},
+                            room::TurnsRes::winNumberPath)
       .setNumber("+" + room::amountText(over.maxWinnerPrize));
   content_.add<Sprite>({.at = {0, -175}}, kOwnPlate);
   content_.add<Label>({.at = {0, -175}, .name = "jackpot.own"},

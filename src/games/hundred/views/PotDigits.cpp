@@ -1,6 +1,7 @@
 #include "games/hundred/views/PotDigits.h"
 
 #include "app/MoneyUtil.h"
+#include "base/Text.h"
 #include "engine/Actions.h"
 #include "room/TableBalance.h"
 
@@ -9,7 +10,8 @@ namespace {
 
 using namespace engine::actions;
 
-constexpr std::string_view kGlyphs = "image/hundredroom/pot_num_%s.png";
+constexpr std::string_view kDigit = "image/hundredroom/hundredPotNum%s.png",
+                           kComma = "image/hundredroom/hundredPotComma.png";
 constexpr float kScale = 0.8f;
 constexpr int kCount = 7;
 
@@ -22,9 +24,15 @@ std::string shown(std::int64_t amount) {
   return app::MoneyUtil::splitMoneyForThree(room::isGoldRoom() ? amount / 100 : amount);
 }
 
+ui::NumberImage::Glyphs glyphs() {
+  ui::NumberImage::Glyphs glyphs{{',', std::string(kComma)}};
+  for (char digit = '0'; digit <= '9'; ++digit) glyphs[digit] = base::fill(kDigit, std::string(1, digit));
+  return glyphs;
+}
+
 }  // namespace
 
-PotDigits::PotDigits() : NumberImage(kGlyphs) {
+PotDigits::PotDigits() : NumberImage(glyphs()) {
   setAnchor(engine::anchors::kCenter);
   setScale(kScale);
 }
