@@ -59,9 +59,11 @@ void PopupManager::removePopup(Panel& popup, Removal removal) {
 }
 
 void PopupManager::removeAllPopup() {
+  const bool outer = !std::exchange(removingAll_, true);
   for (int round = 0; round < kMaxRemovalRounds && isTopLevelPop(); ++round) {
     for (Panel* popup : getPopups()) removePopup(*popup, Removal::Immediate);
   }
+  if (outer) removingAll_ = false;
 }
 
 bool PopupManager::removeTopPopupIf() {

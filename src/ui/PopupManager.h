@@ -21,6 +21,8 @@ class PopupManager {
   void removePopup(Panel& popup, Removal removal = Removal::Animated);
   // At once and oldest first. Popups that their hooks open go the same way.
   void removeAllPopup();
+  // While removeAllPopup runs: the hooks of the popups that it sweeps away can tell from a close by the player.
+  bool isRemovingAll() const { return removingAll_; }
   // False when the stack is empty.
   bool removeTopPopupIf();
   // Drops every popup without running a hook.
@@ -62,6 +64,7 @@ class PopupManager {
   Ref<Node> clickPanel_;
   Ref<NineSlice> modal_;
   std::vector<Ref<Panel>> popupStack_;
+  bool removingAll_ = false;
 };
 
 }  // namespace ui

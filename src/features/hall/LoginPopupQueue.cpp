@@ -52,11 +52,14 @@ void LoginPopupQueue::resume() {
   if (!qv().consts.loginPop.empty()) advance();
 }
 
-// A popup that is swept away reports it before the place has changed, so the step waits until that is known.
+// The next popup opens at once, so that a popup which its predecessor opens after closing lies above it. One that is
+// swept away by a change of place reports it before the place has changed, so then the step waits until that is known.
 void LoginPopupQueue::advance() {
+  const auto inHall = [] { return qv().app.name == app::kHallScene && !qv().director.isChangingScene(); };
+  if (!qv().popups.isRemovingAll() && inHall()) return showLoginNextPop();
   nextStep_.renewLifetime();
-  engine::after(nextStep_, 0s, [this] {
-    if (qv().app.name == app::kHallScene && !qv().director.isChangingScene()) showLoginNextPop();
+  engine::after(nextStep_, 0s, [this, inHall] {
+    if (inHall()) showLoginNextPop();
   });
 }
 

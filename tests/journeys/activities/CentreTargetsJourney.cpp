@@ -3,6 +3,8 @@
 #include "app/Services.h"
 #include "app/player/PlayerManager.h"
 #include "support/app/Journey.h"
+#include "ui/CommonPopup.h"
+#include "ui/PopupManager.h"
 
 namespace {
 
@@ -212,12 +214,43 @@ namespace {
 
 class CentreQueueJourney : public support::Journey {
  protected:
-  CentreQueueJourney() : Journey({.market = "en"}) {
+  CentreQueueJourney() : Journey({.market = "en"}) { queueCentreOn(104); }
+
+  void queueCentreOn(int id) {
     const Json after{{"name", "notice"}, {"param", {{"content", "After the centre"}}}};
     server.web.faults["Config-load"].info = {
-        {"pop", Json::array({{{"name", "activity"}, {"param", {{"id", 104}}}}, after})}};
+        {"pop", Json::array({{{"name", "activity"}, {"param", {{"id", id}}}}, after})}};
   }
+
+  std::vector<std::string> stackAfterJump(const char* to);
 };
+
+// The login popups open the news page in the centre, and a notice after it; the page's button jumps to `to`.
+std::vector<std::string> CentreQueueJourney::stackAfterJump(const char* to) {
+  const auto box = [](const char* text) { return [text] { ui::show<ui::CommonPopup>({.text = text}); }; };
+  phone.launch();
+  qv().routes.openShop.set(box("Shop"));
+  qv().routes.openFirstPay.set([box](const app::Routes::OnClosed&) { box("Offer")(); });
+  queueCentreOn(101);
+  server.web.faults["Activity-details"].info = {{"target", {{"to", to}}}, {"reward", 0}};
+  player.tap("login.guest");
+  player.tap("activity.button");
+  player.wait(1s);
+  std::vector<std::string> texts;
+  for (const ui::Panel* popup : qv().popups.getPopups()) {
+    const engine::Node* text = popup->isClosing() ? nullptr : popup->find("popup.text");
+    if (text) texts.push_back(text->shownText());
+  }
+  return texts;
+}
+
+TEST_F(CentreQueueJourney, AJumpThatClosesTheCentreFirstOpensItsScreenAboveTheNextLoginPopup) {
+  EXPECT_EQ(stackAfterJump("shop"), (std::vector<std::string>{"After the centre", "Shop"}));
+}
+
+TEST_F(CentreQueueJourney, AJumpThatOpensItsScreenFirstHasTheNextLoginPopupAboveIt) {
+  EXPECT_EQ(stackAfterJump("firstPay"), (std::vector<std::string>{"Offer", "After the centre"}));
+}
 
 TEST_F(CentreQueueJourney, TheLoginPopupsOpenTheCentreOnTheirActivityAndGoOnOnceItIsClosed) {
   player.tap("login.guest");

@@ -109,6 +109,18 @@ TEST_F(LoginPopupsJourney, PopupsThatALobbyOrARoomCutsOffWaitForTheHall) {
   EXPECT_EQ(qv().player.getMoney(), account().money);
 }
 
+// The wheel's way to the tables changes the place while the wheel is being swept away, and the popup after it waits.
+TEST_F(LoginPopupsJourney, AfterTheWheelSendsThePlayerToATableTheNextPopupWaitsForTheHall) {
+  queue({entry("turntable"), notice("After the wheel")});
+  player.tap("login.guest");
+  player.waitFor("wheel.go");
+  visitRoom("wheel.go");
+  EXPECT_EQ(player.reads("popup.text"), "After the wheel");
+  player.tap("popup.ok");
+  player.wait(1s);
+  EXPECT_FALSE(qv().popups.isTopLevelPop());
+}
+
 TEST_F(LoginPopupsJourney, TheLaunchNotificationOpensItsScreenAfterThePopups) {
   phone.script().notification = R"({"to": "room", "gameid": "400"})";
   arriveAsReturningPlayer();
