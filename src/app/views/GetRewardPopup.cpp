@@ -116,21 +116,29 @@ void GetRewardPopup::addButton() {
 
 void GetRewardPopup::followTarget() const {
   const base::Json& target = reward_.target;
+  if (target["to"].asString() == kToRoom) return goToGame(target["gameid"].toInt());
+  openPrizeForm(target);
+}
+
+bool openPrizeForm(const base::Json& target) {
   const std::string to = target["to"].asString();
-  if (to == kToRoom) {
-    goToGame(target["gameid"].toInt());
-  } else if (to == kToPhoneForm) {
+  if (to == kToPhoneForm) {
     qv().routes.openPhoneCardPrize({.goodsId = target["pointshopId"].asInt(),
                                     .name = target["goodName"].asString(),
                                     .method = target["method"].asString(),
-                                    .operators = target["telco"],
+                                    .operators = target["telco"].isArray() ? target["telco"] : base::Json::array(),
                                     .way = target["way"].asInt()});
-  } else if (to == kToAddressForm) {
-    // Without goods to order, the form would order something that was never won.
-    const auto goods = target["pointshopId"].toInt();
-    if (!goods) return qv().tips.showTopTip(poker::text("POINTSMALL", "CODEFAIL"));
+    return true;
+  }
+  if (to != kToAddressForm) return false;
+  // Without goods to order, the form would order something that was never won.
+  const auto goods = target["pointshopId"].toInt();
+  if (!goods) {
+    qv().tips.showTopTip(poker::text("POINTSMALL", "CODEFAIL"));
+  } else {
     qv().routes.openAddressPrize({.goodsId = *goods, .method = target["method"].asString()});
   }
+  return true;
 }
 
 void GetRewardPopup::onClearPopup() {

@@ -19,6 +19,10 @@ struct Celebration {
 // Shows a reward in place of any celebration that is still open. It changes no balance.
 void celebrate(Celebration reward);
 
+// The form of a won prize that a reply's target names: the top-up's, or the delivery address's, which orders nothing
+// and says so when the target names no goods. False when the target names neither form.
+bool openPrizeForm(const base::Json& target);
+
 // The full-screen celebration of a reward. It closes by its button or after a while.
 class GetRewardPopup : public ui::Panel {
  public:

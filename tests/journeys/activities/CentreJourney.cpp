@@ -239,12 +239,41 @@ TEST_F(CentreJourney, ClaimButtonsAreGreyWhilePendingComeBackOnFailureAndStayCla
 
 TEST_F(CentreJourney, AClaimThatThePageNoLongerOffersPutsItBackAtTheStart) {
   open();
-  openTab(kPrize);
-  server.web.faults["Activity-reward"] = {.reply = Reply::refusal(2)};
-  player.tap("activity.button");
-  player.wait(1s);
+  for (const int tab : {kPrize, kLuckyDraw}) {
+    SCOPED_TRACE(tab);
+    openTab(tab);
+    server.web.faults["Activity-reward"] = {.reply = Reply::refusal(2)};
+    player.tap("activity.button");
+    player.wait(1s);
+    EXPECT_EQ(label(), text("ACTIVITY", "BUTTONLABLEL1"));
+    EXPECT_TRUE(buttonTakesTouches());
+  }
+}
+
+TEST_F(CentreJourney, AGoalOfARechargePageWithAStateClaimedClosesItsPageButtonToo) {
+  server.web.faults["Activity-details"].info = {{"reward", 0}};
+  open();
+  openTab(kRecharge);
   EXPECT_EQ(label(), text("ACTIVITY", "BUTTONLABLEL1"));
-  EXPECT_TRUE(buttonTakesTouches());
+  player.tap("recharge.claim");
+  player.tap("reward.ok");
+  for (const bool drawnAgain : {false, true}) {
+    SCOPED_TRACE(drawnAgain);
+    if (drawnAgain) leaveAndReturn(kRecharge);
+    EXPECT_EQ(label(), text("ACTIVITY", "BUTTONLABLEL3"));
+    EXPECT_FALSE(buttonTakesTouches());
+  }
+}
+
+TEST_F(CentreJourney, TheGoldRankingsClaimStaysOffAfterAFailureUntilThePageIsDrawnAgain) {
+  open();
+  openTab(kGoldRank);
+  server.web.faults["Activity-reward"] = {.reply = Reply::refusal(1)};
+  player.tap("rank.claim");
+  player.wait(1s);
+  EXPECT_FALSE(takes("rank.claim"));
+  leaveAndReturn(kGoldRank);
+  EXPECT_TRUE(takes("rank.claim"));
 }
 
 TEST_F(CentreJourney, TheLuckyPagesLeadToTheWinnersOrTheShop) {

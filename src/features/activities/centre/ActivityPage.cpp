@@ -175,6 +175,14 @@ void ActivityPage::showState(const Json& record) {
   button_->setVisible(state.visible);
 }
 
+void ActivityPage::showStart(const Json& record) {
+  record_ = record;
+  if (!button_) return;
+  if (label_) label_->setText(labels_[0]);
+  button_->setGray(false);
+  button_->setTouchEnabled(true);
+}
+
 void ActivityPage::addView() {
   const int type = record_["type"].asInt();
   switch (type) {

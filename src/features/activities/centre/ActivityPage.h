@@ -28,6 +28,8 @@ class ActivityPage : public ui::Node {
   void holdButton();
   // The button's label and state, and the goal marks, as the record now gives them.
   void showState(const base::Json& record);
+  // The first label on a button that takes the finger again, after a claim that the page no longer offers.
+  void showStart(const base::Json& record);
 
  private:
   void draw(ui::Picture background);

@@ -41,21 +41,8 @@ void grant(const Json& info) {
   const Json& target = info["target"];
   const std::string to = target["to"].asString();
   const bool nothing = reward.money.added == 0 && reward.points.added == 0 && reward.gold.added == 0;
-  if (nothing && to == kToPhoneForm && target.has("goodName")) {
-    qv().routes.openPhoneCardPrize({.goodsId = target["pointshopId"].asInt(),
-                                    .name = target["goodName"].asString(),
-                                    .method = target["method"].asString(),
-                                    .operators = target["telco"].isArray() ? target["telco"] : Json::array(),
-                                    .way = target["way"].asInt()});
-    return;
-  }
-  if (nothing && to == kToAddressForm) {
-    // Without goods to order, the form would order something that was never won.
-    const auto goods = target["pointshopId"].toInt();
-    if (!goods) return qv().tips.showTopTip(poker::text("POINTSMALL", "CODEFAIL"));
-    qv().routes.openAddressPrize({.goodsId = *goods, .method = target["method"].asString()});
-    return;
-  }
+  const bool toForm = (to == kToPhoneForm && target.has("goodName")) || to == kToAddressForm;
+  if (nothing && toForm && app::openPrizeForm(target)) return;
   app::celebrate(
       {.money = reward.money.added, .points = reward.points.added, .gold = reward.gold.added, .target = target});
 }
@@ -210,8 +197,9 @@ void ActivityPopup::requestBtnClick(int id) {
 
 void ActivityPopup::claimPage(int id, const Json& arg) {
   if (ActivityPage* page = shownPage(id)) page->holdButton();
-  requestActivityReward(id, arg, [this, id](bool) {
-    if (ActivityPage* page = shownPage(id)) page->showState(activityDetails_[id]);
+  requestActivityReward(id, arg, [this, id](bool claimed) {
+    ActivityPage* page = shownPage(id);
+    if (page && !claimed) page->showState(activityDetails_[id]);
   });
 }
 
@@ -224,13 +212,16 @@ void ActivityPopup::requestActivityReward(int id, const Json& arg, Settle settle
       .then(*this,
             [this, id, arg, settle](const Json&) {
               markClaimed(id, arg);
+              if (ActivityPage* page = shownPage(id)) page->showState(activityDetails_[id]);
               if (settle) settle(true);
             })
       .refused(*this,
                [this, id, settle](int ret, const Json&) {
-                 Json& record = activityDetails_[id];
-                 if (ret == kNotClaimable && record.has("reward")) record.set("reward", kOpen);
                  if (settle) settle(false);
+                 if (ret != kNotClaimable) return;
+                 Json& record = activityDetails_[id];
+                 record.set("reward", kOpen);
+                 if (ActivityPage* page = shownPage(id)) page->showStart(record);
                })
       .failed(*this, [settle](int) {
         if (settle) settle(false);
@@ -254,6 +245,7 @@ void ActivityPopup::markClaimed(int id, const Json& arg) {
       if (goal["aim"].asString() == arg["aim"].asString()) goal.set("claimed", true);
     }
     record.set("details", Json(std::move(goals)));
+    if (record.has("reward")) record.set("reward", kDone);
   } else if (type == kGoldRanking) {
     record.set("reward", kClosedRanking);
   } else if (isLuckyNumberPage(type)) {

@@ -130,7 +130,13 @@ void addGoldRankView(ui::Node& page, const Json& record, std::function<void()> a
                              {.normal = Res::hall_activity_type9_btn1, .disable = Res::hall_activity_type9_btn3});
   const bool open = reward != 0 && reward != 2;
   button.setButtonEnabled(open);
-  if (open) claimOnTap(button, Json(), claim);
+  // Unlike the other claim buttons, this one stays off until the page is drawn again, whatever the reply.
+  if (open) {
+    button.setParam([&button, claim] {
+      button.setButtonEnabled(false);
+      claim(Json(), {});
+    });
+  }
   page.add<ui::UIButton>({.at = kSecondAt, .name = "rank.more"},
                          {.normal = Res::hall_activity_type9_btn2, .callback = std::move(act)});
   auto& list = page.add<ui::UIListView>({.at = kListAt, .name = "rank.list"}, kList);
