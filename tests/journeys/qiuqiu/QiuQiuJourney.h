@@ -43,6 +43,12 @@ class QiuQiuJourney : public support::Journey {
     const int own = seats == 9 ? 4 : 3;
     for (const sandbox::Contender& contender : hand.betting.contenders()) {
       SCOPED_TRACE(testing::Message() << "seat " << contender.seat);
+      // Who has left the table is still in the hand, folded, but has no seat to look at.
+      const sandbox::Player* seated = table().playerAt(contender.seat);
+      if (!seated || seated->uid() != contender.uid()) {
+        EXPECT_TRUE(contender.folded);
+        continue;
+      }
       const room::SeatView& view = me.viewOf(contender.uid());
       if (me.seat() != protocol::kNoSeat) {
         EXPECT_EQ(number(view.place()), (contender.seat - me.seat() + own + seats) % seats);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "app/GameCatalogue.h"
 #include "app/MyApp.h"
 #include "app/Services.h"
 #include "app/net/GameSocket.h"
+#include "base/Text.h"
 #include "room/seats/SeatView.h"
 #include "sandbox/game/qiuqiu/QiuQiuTable.h"
 #include "support/app/Player.h"
@@ -67,7 +69,9 @@ class QiuQiuSeat {
 
   room::SeatView& viewOf(int uid) {
     const auto views = player_.all<room::SeatView>();
-    return *views.at(std::ranges::find(views, uid, &room::SeatView::uid) - views.begin());
+    const auto found = std::ranges::find(views, uid, &room::SeatView::uid);
+    if (found == views.end()) throw std::runtime_error(base::fill("no seat shows the player %s", uid));
+    return **found;
   }
 
  private:
