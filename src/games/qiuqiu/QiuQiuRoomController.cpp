@@ -1,6 +1,7 @@
 #include "games/qiuqiu/QiuQiuRoomController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/Events.h"
 #include "app/MoneyUtil.h"
@@ -9,6 +10,7 @@
 #include "app/player/PlayerManager.h"
 #include "engine/Actions.h"
 #include "engine/Label.h"
+#include "games/qiuqiu/DealOrder.h"
 #include "games/qiuqiu/views/TableTop.h"
 #include "room/RoomScene.h"
 #include "room/TableBalance.h"
@@ -35,8 +37,36 @@ using room::betting::saneAmount;
 constexpr base::Seconds kAntesLeave = 0.5s, kFirstGap = 0.3s, kFirstFlight = 0.37s, kLastGap = 0.35s,
                         kLastFlight = 0.45s;
 constexpr base::Seconds kFirstPayout = 1.5s, kPayoutGap = 1s, kCheerAfterPot = 0.7s, kLoneClear = 4s;
-constexpr float kFlightScale = 0.36f, kOwnFlightScale = 0.6f, kMuckedOpacity = 127;
+constexpr float kFlightScale = 0.36f, kOwnFlightGrowth = 1.7f, kMuckedOpacity = 127;
 constexpr base::Seconds kMuck = 0.3s, kMuckStep = 0.01s;
+
+// Where a piece flies, and how large it is at either end.
+struct FlightPath {
+  Vec2 from, to;
+  float fromScale, toScale;
+};
+
+// Where a back ease-out first reaches its end: 1 − 1.70158 / 2.70158.
+constexpr float kBackOutFirstEnd = 0.370148f;
+
+// A wait and then a flight, run as one under a back ease-out: the piece shows when the eased time passes the wait
+// and lands, without the overshoot, when it first reaches the end, after 0.37 of the whole.
+engine::Action easedFlight(base::Seconds wait, base::Seconds flight, const FlightPath& path,
+                           std::function<void()> onShown) {
+  const double whole = (wait + flight).count();
+  return tween(base::Seconds(whole * kBackOutFirstEnd),
+               [wait = wait.count(), flight = flight.count(), whole, path, onShown](Node& piece, float share) {
+                 const double time = backOut(share * kBackOutFirstEnd) * whole;
+                 if (time < wait) return;
+                 if (!piece.isVisible()) {
+                   piece.setVisible(true);
+                   if (onShown) onShown();
+                 }
+                 const auto way = static_cast<float>(std::clamp((time - wait) / flight, 0.0, 1.0));
+                 piece.setPosition(path.from + (path.to - path.from) * way);
+                 piece.setScale(std::lerp(path.fromScale, path.toScale, way));
+               });
+}
 
 }  // namespace
 
@@ -116,22 +146,18 @@ void QiuQiuRoomController::onGameStart(const messages::GameStart& start) {
   });
 }
 
-// From the dealer round the table; a seat that folded before the last piece passes the start on.
 std::vector<SeatView*> QiuQiuRoomController::dealOrder(bool lastPiece) const {
-  std::vector<SeatView*> order;
-  const int seats = variant_.seats;
-  int first = 0;
+  DealingTable table;
+  for (int seat = 0; seat < variant_.seats; ++seat) {
+    const room::SeatedPlayer* player = ctx_.seats.findAt(seat);
+    if (player && hand_.isPlaying(player->uid)) table.playing.push_back(seat);
+  }
   if (hand_.dealer) {
-    first = number(*hand_.dealer);
-    if (lastPiece) {
-      const room::SeatedPlayer* dealer = ctx_.seats.findAt(first);
-      if (dealer && !hand_.isPlaying(dealer->uid)) first = (first + 1) % seats;
-    }
+    table.dealer = number(*hand_.dealer);
+    table.dealerSeated = ctx_.seats.findAt(*table.dealer) != nullptr;
   }
-  for (int step = 0; step < seats; ++step) {
-    const room::SeatedPlayer* player = ctx_.seats.findAt((first + step) % seats);
-    if (player && hand_.isPlaying(player->uid)) order.push_back(viewOf(player->uid));
-  }
+  std::vector<SeatView*> order;
+  for (const int seat : qiuqiu::dealOrder(table, lastPiece)) order.push_back(viewOf(ctx_.seats.findAt(seat)->uid));
   return order;
 }
 
@@ -157,27 +183,28 @@ void QiuQiuRoomController::onLastPiece(const messages::LastCard& last) {
   this->deal(dealOrder(true), slot, 1, deal);
 }
 
-// One piece every gap to each seat in turn, pass after pass; each lands face down, or face up on the own seat.
+// One piece every gap to each seat in turn, pass after pass; each lands face down, or face up on the own seat. A
+// piece's wait and flight run as one under a back ease-out, so the pieces leave and land close together.
 void QiuQiuRoomController::deal(const std::vector<SeatView*>& order, int firstSlot, int passes, const Deal& deal) {
   const bool first = passes > 1;
   const base::Seconds gap = first ? kFirstGap : kLastGap, flight = first ? kFirstFlight : kLastFlight;
+  const Vec2 deck = fromCentre(variant_.deck);
+  // All wait hidden at the deck, the first to leave on top.
+  std::vector<Node*> pieces(static_cast<std::size_t>(passes) * order.size());
+  for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) {
+    *piece = &addBack(deck, kFlightScale);
+    (*piece)->setVisible(false);
+  }
   int index = 0;
   for (int pass = 0; pass < passes; ++pass) {
     for (SeatView* view : order) {
       const int slot = firstSlot + pass, uid = view->uid();
-      handTimers_.delayCall(gap * index++, [this, uid, slot, deal, flight] {
-        SeatView* seat = viewOf(uid);
-        if (!seat) return;
-        qv().sound.playSound(Audio::DELIVER_CARD);
-        Node* piece = &addBack(fromCentre(variant_.deck), kFlightScale);
-        const Vec2 to = seat->position() + (seat->isOwn() ? Vec2{84, -25} : Vec2{60, -18});
-        piece->run(sequence(
-            spawn(moveTo(flight, to).eased(sineOut), scaleTo(flight, seat->isOwn() ? kOwnFlightScale : kFlightScale)),
-            call([this, piece, uid, slot, deal] {
-              piece->removeFromParent();
-              land(uid, slot, deal);
-            })));
-      });
+      const base::Seconds wait = gap * index;
+      Node& piece = *pieces[index++];
+      const FlightPath path{deck, view->dealPoint(slot), kFlightScale,
+                            view->isOwn() ? kFlightScale * kOwnFlightGrowth : kFlightScale};
+      piece.run(sequence(easedFlight(wait, flight, path, [] { qv().sound.playSound(Audio::DELIVER_CARD); }),
+                         call([this, uid, slot, deal] { land(uid, slot, deal); }), removeSelf()));
     }
   }
 }

@@ -39,6 +39,7 @@ struct Variant {
   int seats = 0;
   Place ownPlace{};
   std::size_t firstDeal = 0;  // pieces, then one more
+  float ownDealStep = 10;     // between the points where the own pieces of a deal land
   bool arranges = false;      // the players lay out their tiles as two pairs before the showdown
   int handTypes = 0;          // the pictures of hand types run from 1 to it
   std::vector<Spot> spots;    // by place, from 0

@@ -99,9 +99,15 @@ void SeatView::onPlaced() {
 
 std::string SeatView::part(std::string_view suffix) const { return std::string(variant_.name).append(suffix); }
 
+// The backs fan to the right, but at the table's right-hand seat, where they lie left of the player, to the left.
 Vec2 SeatView::backAt(int index) const {
-  const float step = spot().pieces.x < 0 ? -kBackStep : kBackStep;
+  const float step = !isOwn() && place() == Place{1} ? -kBackStep : kBackStep;
   return spot().pieces + Vec2{step * static_cast<float>(index), 0};
+}
+
+Vec2 SeatView::dealPoint(int slot) const {
+  if (!isOwn()) return backPoint(slot - 1);
+  return position() + spot().pieces + Vec2{variant_.ownDealStep * static_cast<float>(slot - 1), 0};
 }
 
 Node& SeatView::addPiece(Node& to, int piece, float scale, bool faceUp) {

@@ -43,6 +43,8 @@ class SeatView : public room::SeatView {
   int pieceCount() const { return pieces_; }
   // On the scene: where the face-down piece `index` (from 0) lies.
   Vec2 backPoint(int index) const { return position() + backAt(index); }
+  // On the scene: where the piece of a deal's slot (from 1) lands.
+  Vec2 dealPoint(int slot) const;
   void fold();
   void show(const Shown& shown);
   bool hasShown() const { return static_cast<bool>(shown_); }
