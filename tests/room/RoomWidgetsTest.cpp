@@ -1,6 +1,8 @@
 #include "app/SignedIn.h"
 #include "app/views/Avatar.h"
+#include "engine/Particles.h"
 #include "engine/Sprite.h"
+#include "room/table/YouWin.h"
 #include "room/views/DominoView.h"
 #include "room/views/PokerCard.h"
 #include "room/views/SeatCircleProgress.h"
@@ -161,6 +163,25 @@ TEST_F(RoomWidgets, TheMiniInfoRestsAtOnePlaceAndLeadsToTheShopAndTheProfile) {
   player.tap("mini.chips");
   player.tap("mini.avatar");
   EXPECT_EQ(opened, "shop profile");
+}
+
+// The sparkles and the centre's burst follow the banner's zoom; a table cleared before them shows neither.
+TEST_F(RoomWidgets, TheWinBannerSparklesAfterItsZoomUnlessTheTableIsClearedFirst) {
+  auto& youWin = stage().add<YouWin>({}, "win");
+  const auto& centre = dynamic_cast<const engine::Particles&>(*youWin.find("win.centre"));
+  youWin.play();
+  player.wait(0.85s);
+  EXPECT_TRUE(player.sees("win.sparkles"));
+  EXPECT_TRUE(centre.emitting());
+  player.wait(4s);
+  EXPECT_FALSE(player.sees("win"));
+
+  youWin.play();
+  player.wait(0.2s);
+  youWin.hide();
+  player.wait(0.7s);
+  EXPECT_FALSE(player.sees("win.sparkles"));
+  EXPECT_FALSE(centre.emitting());
 }
 
 }  // namespace

@@ -14,9 +14,10 @@ namespace {
 
 using namespace engine::actions;
 
-constexpr Vec2 kBannerAt{0, 36}, kLightAt{40, 30};
+// From the screen's centre.
+constexpr Vec2 kBannerAt{0, 36}, kLightAt{78, 62}, kCentreAt{0, 25};
 constexpr float kHiddenScale = 1.5f;
-constexpr std::array<Vec2, 3> kBurstsAt{{{-170, 20}, {170, 20}, {0, 70}}};
+constexpr std::array<Vec2, 3> kBurstsAt{{{-143, 69}, {143, 89}, {89, 3}}};
 constexpr std::array<base::Seconds, 3> kBurstsStart{0.1s, 0.5s, 0.9s};
 constexpr base::Seconds kZoom = 0.3s, kSparklesAfter = 0.5s, kHideAfter = 4.5s, kSparkleFrame = 0.1s;
 constexpr int kSparkleFrames = 8;
@@ -29,14 +30,16 @@ Vec2 fromCentre(Vec2 offset) { return engine::screen().center() + offset; }
 
 YouWin::YouWin(std::string_view name)
     : frames_(kFramesSheet),
-      light_(add<Sprite>({.at = fromCentre(kBannerAt + kLightAt), .visible = false}, kLight)),
+      light_(add<Sprite>({.at = fromCentre(kLightAt), .visible = false}, kLight)),
       banner_(add<Sprite>(
           {.at = fromCentre(kBannerAt), .scale = kHiddenScale, .name = std::string(name), .visible = false}, kBanner)),
-      sparkles_(add<Sprite>({.at = fromCentre(kBannerAt), .visible = false}, "#pok_win_01.png")),
-      centre_(add<engine::Particles>({.at = fromCentre(kBannerAt)}, "image/pokdengroom/particles.particles")) {
+      sparkles_(add<Sprite>({.at = fromCentre(kBannerAt), .name = std::string(name) + ".sparkles", .visible = false},
+                            "#pok_win_01.png")),
+      centre_(add<engine::Particles>({.at = fromCentre(kCentreAt), .name = std::string(name) + ".centre"},
+                                     "image/pokdengroom/particles.particles")) {
   for (const Vec2 at : kBurstsAt) {
-    bursts_.push_back(&add<engine::Particles>({.at = fromCentre(kBannerAt + at)},
-                                              "image/popup/smallslot/you_win_particle.particles"));
+    bursts_.push_back(
+        &add<engine::Particles>({.at = fromCentre(at)}, "image/popup/smallslot/you_win_particle.particles"));
     bursts_.back()->stop();
   }
   centre_.stop();
@@ -50,12 +53,16 @@ void YouWin::play() {
   light_.stopAllActions();
   light_.setVisible(true);
   light_.setScale(0.6f);
-  light_.setOpacity(0);
-  light_.run(forever(sequence(spawn(scaleTo(0.5s, 1).eased(backOut), fadeIn(0.5s)), fadeOut(0.5s), delay(0.4s))));
+  light_.setOpacity(255);
+  light_.run(forever(sequence(scaleTo(0.5s, 1).eased(backOut), fadeIn(0.5s), fadeOut(0.5s), delay(0.4s))));
   for (std::size_t burst = 0; burst < bursts_.size(); ++burst)
     timers_.delayCall(kBurstsStart[burst], [this, burst] { bursts_[burst]->restart(); });
-  timers_.delayCall(kZoom, [this] { centre_.restart(); });
+  // What follows the banner's zoom belongs to the banner: a table cleared before then shows none of it.
+  timers_.delayCall(kZoom, [this] {
+    if (banner_.isVisible()) centre_.restart();
+  });
   timers_.delayCall(kZoom + kSparklesAfter, [this] {
+    if (!banner_.isVisible()) return;
     std::vector<Picture> frames;
     for (int frame = 1; frame <= kSparkleFrames; ++frame) frames.emplace_back(base::fill("#pok_win_0%s.png", frame));
     sparkles_.setVisible(true);
