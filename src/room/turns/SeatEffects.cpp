@@ -13,14 +13,14 @@ using namespace engine::actions;
 using namespace TurnsRes;
 
 constexpr Vec2 kArrowSides[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
-constexpr float kArrowFar = 90, kArrowNear = 70;
+constexpr float kArrowsMove = 20;
 constexpr base::Seconds kArrowMove = 0.5s, kArrowRest = 0.2s;
 
 }  // namespace
 
-void playSeatMove(Node& layer, Vec2 seat) {
+void playSeatMove(Node& layer, Vec2 seat, float reach) {
   for (const Vec2 side : kArrowSides) {
-    const Vec2 far = seat + side * kArrowFar, near = seat + side * kArrowNear;
+    const Vec2 far = seat + side * reach, near = seat + side * (reach - kArrowsMove);
     auto& arrow = layer.add<Sprite>({.at = far}, side.x != 0 ? Gaple_seat_move_anim1 : Gaple_seat_move_anim);
     arrow.setFlippedX(side.x < 0);
     arrow.setFlippedY(side.y < 0);

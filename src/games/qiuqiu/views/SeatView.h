@@ -105,7 +105,8 @@ class TableSeats : public room::SeatsOf<View> {
       : room::SeatsOf<View>(layer, options), effects_(effects) {}
 
  private:
-  void onOwnSeatArrived(room::SeatView& view) override { room::playSeatMove(effects_, view.pointAt()); }
+  void onOwnSeatArrived(room::SeatView& view) override { room::playSeatMove(effects_, view.pointAt(), kArrowsReach); }
+  static constexpr float kArrowsReach = 95;
 
   Node& effects_;
 };
