@@ -325,7 +325,7 @@ void QiuQiuRoomController::onTipped(const protocol::Tipped& tipped) {
   const SeatView* tipper = viewOf(tipped.uid);
   Node& chip = ctx_.tips.launch(tipper ? std::optional(tipper->pointAt()) : std::nullopt);
   chip.add<Sprite>({}, "#roomchip500.png");
-  chip.add<Label>({.at = {0, -30}}, app::MoneyUtil::splitMoneyFormat(tipped.tips),
+  chip.add<Label>({.at = {0, -30}}, app::MoneyUtil::splitMoney(tipped.tips),
                   engine::LabelStyle{.size = 19, .color = {252, 222, 152}});
   if (tipper) ctx_.seats.updateMoney(tipped.uid, tipped.curry);
   if (tipped.uid == ownUid() && !room::isGoldRoom()) qv().player.setMoney(tipped.money);

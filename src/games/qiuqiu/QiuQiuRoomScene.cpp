@@ -23,7 +23,8 @@
 namespace qiuqiu {
 namespace {
 
-constexpr Vec2 kGoldEmblemAt{0, -100}, kHeartAt{63, -25}, kLightAt{0, 50}, kRulesAt{-140, -56};
+// From the screen's centre; the heart answers a tip beside the dealer's head.
+constexpr Vec2 kGoldEmblemAt{0, -100}, kHeartAt{63, 295}, kLightAt{0, 50}, kRulesAt{-140, -56};
 constexpr float kRulesWidth = 918;
 
 room::RoomOptions roomOptions(const Variant& variant) {
@@ -125,9 +126,9 @@ Context QiuQiuRoomScene::addViews(room::TableLight& light) {
   auto& felt = add<room::betting::FeltChips>({}, feltLayout(variant_, *seats_),
                                              room::betting::FeltLook{.sweepStarts = 0.7s, .platesChange = 0.7s});
   auto& flights = add({.name = std::string(variant_.name) + ".flights"});
-  auto& tips = add<room::DealerTips>(
-      {}, table.figure(), effects(),
-      room::DealerTips::Route{fromCentre(variant_.dealerAt), fromCentre(variant_.dealerAt + kHeartAt), 1.2s});
+  auto& tips =
+      add<room::DealerTips>({}, table.figure(), effects(),
+                            room::DealerTips::Route{fromCentre(variant_.dealerAt), fromCentre(kHeartAt), 1.2s});
   auto& bar = add<room::betting::ActionBar>({}, *seats_,
                                             actionBarArt(variant_, [this] { return controller_->raiseFigures(); }));
   auto& youWin = add<room::YouWin>({}, std::string(variant_.name) + ".youWin");
