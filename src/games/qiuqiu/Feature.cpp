@@ -18,7 +18,11 @@ void add(const Variant& variant) {
                   .lobbyUsesCommands = true,
                   .leaving = {.confirmSection = "QIUQIU", .confirmKey = "EXITTIPS", .waitsForReply = true},
                   .makeRoom = [&variant] { return std::make_unique<QiuQiuRoomScene>(variant); },
-                  .makeLobby = lobby::maker({.gameId = variant.gameId, .title = variant.lobbyTitle})});
+                  .makeLobby = lobby::maker(
+                      {.gameId = variant.gameId,
+                       .title = variant.lobbyTitle,
+                       // QiuQiu's levels lie on domino tiles, Sangong's on cards.
+                       .art = variant.pieces == Pieces::tiles ? lobby::TileArt::dominoes : lobby::TileArt::poker})});
 }
 
 }  // namespace
