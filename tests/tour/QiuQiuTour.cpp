@@ -18,6 +18,14 @@ class QiuQiuTour : public support::Tour {
     }
   }
 
+  // Halfway through the first deal.
+  void shootTheDeal(const std::string& game) {
+    const engine::Node& flights = player.waitFor(game + ".flights");
+    player.waitUntil([&] { return !flights.children().empty(); }, me.kLongHand);
+    player.wait(0.8s);
+    shoot(game + "_deal");
+  }
+
   support::QiuQiuSeat me{phone, player};
 };
 
@@ -27,6 +35,7 @@ TEST_P(QiuQiuTour, AHandOfTilesFromTheDealToThePayout) {
   me.table().arrangeNextHand({.dealer = me.seat(),
                               .hands = {{me.seat(), {65, 43, 21, 11}}, {me.bot(1).seat, {44, 10, 55, 63}}},
                               .moves = {{me.bot(2).seat, {{kRaise, 400}}}, {me.bot(3).seat, {{kFold}}}}});
+  shootTheDeal("qiuqiu");
   me.waitForTurn();
   shoot("qiuqiu_turn");
   player.tap("qiuqiu.raise");
@@ -55,6 +64,7 @@ TEST_P(QiuQiuTour, AHandOfCardsFromTheDealToThePayout) {
       {.dealer = me.seat(),
        .hands = {{me.seat(), support::cardBytes("Kh Qh Jh")}, {me.bot(1).seat, support::cardBytes("9s 8d 2c")}},
        .moves = {{me.bot(2).seat, {{kRaise, 400}}}, {me.bot(3).seat, {{kFold}}}}});
+  shootTheDeal("sangong");
   me.waitForTurn();
   shoot("sangong_turn");
   me.play("sangong.call");
