@@ -48,6 +48,9 @@ inline constexpr std::string_view sel_tips = "image/dummyroom/sel_tips.png";
 inline constexpr std::string_view sel_tips2 = "image/dummyroom/sel_tips2.png";
 inline constexpr std::string_view count_down_bg = "image/dummyroom/count_down_bg.png";
 inline constexpr std::string_view count_down_load = "image/dummyroom/count_down_load.png";
+// Auto play
+inline constexpr std::string_view room_mask = "image/dummyroom/room_mask.png";
+inline constexpr std::string_view robot = "platform/image/dummyroom/robot.png";
 
 // Flowers and the knock banner
 inline constexpr std::string_view flower_bonus = "platform/image/dummyroom/flower/p_%s.png";

@@ -8,6 +8,7 @@
 #include "app/net/GameSocket.h"
 #include "engine/Label.h"
 #include "engine/Services.h"
+#include "games/dummy/DummyRes.h"
 #include "games/dummy/popups/Popups.h"
 #include "lobby/Levels.h"
 #include "room/TableBalance.h"
@@ -22,7 +23,8 @@ namespace {
 namespace wire = protocol::dummy;
 using room::ownUid;
 
-constexpr Vec2 kAutoPlayButton{0, -262};
+// The robot that ends auto play stands below the middle of the mask.
+constexpr room::CoverLook kCover{.buttonAt = {0, -262}, .button = DummyRes::robot, .shade = DummyRes::room_mask};
 constexpr Vec2 kBetAt{350, 52}, kGoldBetAt{270, 52};
 constexpr engine::LabelStyle kBetStyle{.size = 23, .color = {0, 0, 0}};
 constexpr float kBetOpacity = 77;
@@ -52,7 +54,7 @@ std::vector<room::SeatedPlayer> playersOf(const wire::LoginReply& reply) {
 }  // namespace
 
 DummyRoomController::DummyRoomController(room::TurnRoomScene& scene, const TableNodes& nodes, SeatManager& seats)
-    : TurnRoomController(scene, seats, controllerOptions(), kAutoPlayButton),
+    : TurnRoomController(scene, seats, controllerOptions(), kCover),
       scene_(scene),
       nodes_(nodes),
       seats_(seats),

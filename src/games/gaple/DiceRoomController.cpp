@@ -39,7 +39,7 @@ std::vector<room::SeatedPlayer> playersOf(const wire::LoginReply& reply) {
 }  // namespace
 
 DiceRoomController::DiceRoomController(room::TurnRoomScene& scene, const TableNodes& nodes, SeatManager& seats)
-    : TurnRoomController(scene, seats, controllerOptions(), kAutoPlayButton),
+    : TurnRoomController(scene, seats, controllerOptions(), {.buttonAt = kAutoPlayButton}),
       seatManager_(seats),
       hand_(nodes, seats, clock(), balances, [this] { return isTrustShip(); }),
       dealer_(seats, nodes.topNode, BankerPosition),

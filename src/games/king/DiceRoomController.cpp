@@ -47,7 +47,8 @@ bool isPk(int type) { return type == Result::kPkWon || type == Result::kPkLost; 
 }  // namespace
 
 DiceRoomController::DiceRoomController(room::TurnRoomScene& scene, const TableNodes& nodes, SeatManager& seats)
-    : TurnRoomController(scene, seats, controllerOptions(), kAutoPlayButton, room::TurnClock::Redrawn::partly),
+    : TurnRoomController(scene, seats, controllerOptions(), {.buttonAt = kAutoPlayButton},
+                         room::TurnClock::Redrawn::partly),
       scene_(scene),
       nodes_(nodes),
       seatManager_(seats),

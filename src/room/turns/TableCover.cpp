@@ -17,7 +17,7 @@ TableCover::TableCover(const Options& options)
              .size = engine::screen().size,
              .outside = ui::Outside::Blocked,
              .backLocked = true,
-             .shade = TurnsRes::Gaple_trans}) {
+             .shade = options.shade.empty() ? TurnsRes::Gaple_trans : options.shade}) {
   const auto onTap = [this, ask = options.onTap] {
     engine::after(*this, kLongestWaitForServer, [this] { hide(); });
     ask();

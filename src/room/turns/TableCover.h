@@ -12,7 +12,7 @@ namespace room {
 class TableCover : public ui::Panel {
  protected:
   struct Options {
-    std::string_view name, buttonName, buttonPicture;
+    std::string_view name, buttonName, buttonPicture, shade;
     Vec2 buttonAt;  // from the screen's centre
     std::function<void()> onTap;
     app::events::Lewat closedBy;

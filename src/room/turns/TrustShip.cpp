@@ -4,15 +4,15 @@
 #include "app/net/GameSocket.h"
 #include "protocol/messages/Room.h"
 #include "room/TableBalance.h"
-#include "room/turns/TurnsRes.h"
 
 namespace room {
 
-TrustShip::TrustShip(Vec2 buttonAt)
+TrustShip::TrustShip(const CoverLook& look)
     : TableCover({.name = "TrustShip",
                   .buttonName = "autoPlay.cancel",
-                  .buttonPicture = TurnsRes::Gaple_trustship,
-                  .buttonAt = buttonAt,
+                  .buttonPicture = look.button,
+                  .shade = look.shade,
+                  .buttonAt = look.buttonAt,
                   .onTap = [] { qv().socket.send(protocol::CancelAutoPlay{ownUid()}); },
                   .closedBy = app::events::Lewat::autoPlayEnded}) {}
 

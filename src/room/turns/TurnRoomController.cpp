@@ -18,13 +18,13 @@ constexpr std::size_t kFewestPlayers = 2;
 
 }  // namespace
 
-TurnRoomController::TurnRoomController(TurnRoomScene& scene, Seats& seats, ControllerOptions options,
-                                       Vec2 autoPlayButton, TurnClock::Redrawn redrawn)
+TurnRoomController::TurnRoomController(TurnRoomScene& scene, Seats& seats, ControllerOptions options, CoverLook cover,
+                                       TurnClock::Redrawn redrawn)
     : RoomController(scene, seats, std::move(options)),
       balances(seats),
       scene_(scene),
       seats_(seats),
-      autoPlayButton_(autoPlayButton),
+      cover_(cover),
       clock_(seats, redrawn) {
   addFlow(clock_);
   qv().bus.addListener(EVT_PLAYER_CARD_CLOSED, *this, [this] { cardToReopen_ = 0; });
@@ -97,7 +97,7 @@ void TurnRoomController::startTurn(int uid, int seconds) { clock_.start(uid, bas
 void TurnRoomController::endTurn() { clock_.stop(); }
 
 void TurnRoomController::coverAgain() {
-  if (isTrustShip_ && !qv().popups.find<TrustShip>()) ui::show<TrustShip>(autoPlayButton_);
+  if (isTrustShip_ && !qv().popups.find<TrustShip>()) ui::show<TrustShip>(cover_);
 }
 
 void TurnRoomController::restoreAutoPlay(bool on) { on ? beginAutoPlay() : endAutoPlay(); }
@@ -128,7 +128,7 @@ void TurnRoomController::beginAutoPlay() {
     card->moveTop();
   }
   isTrustShip_ = true;
-  ui::show<TrustShip>(autoPlayButton_);
+  ui::show<TrustShip>(cover_);
   onAutoPlayChanged();
   if (askedToLeave) app::leaveRoom(scene_, app::LeaveBy::menu);
 }

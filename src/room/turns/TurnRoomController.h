@@ -5,6 +5,7 @@
 #include "room/flows/TurnClock.h"
 #include "room/popups/CardOptions.h"
 #include "room/turns/DelayedBalances.h"
+#include "room/turns/TrustShip.h"
 
 namespace room {
 
@@ -14,9 +15,9 @@ class TurnRoomScene;
 // who must wait, and when the table may be changed.
 class TurnRoomController : public RoomController {
  protected:
-  // The button that ends auto play stands at `autoPlayButton` from the screen's centre. `redrawn` is how the ring of
-  // the turn is drawn again when the own player sits down during it.
-  TurnRoomController(TurnRoomScene& scene, Seats& seats, ControllerOptions options, Vec2 autoPlayButton,
+  // `cover` is how auto play covers the table. `redrawn` is how the ring of the turn is drawn again when the own
+  // player sits down during it.
+  TurnRoomController(TurnRoomScene& scene, Seats& seats, ControllerOptions options, CoverLook cover,
                      TurnClock::Redrawn redrawn = TurnClock::Redrawn::remaining);
 
   // Removes what announces the last game's result.
@@ -55,7 +56,7 @@ class TurnRoomController : public RoomController {
 
   TurnRoomScene& scene_;
   Seats& seats_;
-  Vec2 autoPlayButton_;
+  CoverLook cover_;
   TurnClock clock_;
   bool isTrustShip_ = false;
   int cardToReopen_ = 0;  // the player card that auto play has sent away
