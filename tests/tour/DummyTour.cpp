@@ -79,6 +79,23 @@ TEST_P(DummyTour, AutoPlay) {
   shootAfter(0.6s, "dummy_auto_play");
 }
 
+// The two players after the own one build, then meld from their hands: the upper seats' melds lie on the felt.
+TEST_P(DummyTour, TheUpperSeatsMelds) {
+  constexpr int k5d = 0x05, k5c = 0x15, k5h = 0x25, k5s = 0x35, k6c = 0x16, k6h = 0x26, k6s = 0x36;
+  constexpr int k7d = 0x07, k8d = 0x08, k9d = 0x09, kJd = 0x0B, kJc = 0x1B, kJh = 0x2B, kJs = 0x3B, k3h = 0x23;
+  dummy.sitDown();
+  std::vector<int> order;
+  for (const sandbox::Player* seated : dummy.table().seated()) order.push_back(seated->uid());
+  const auto own = std::ranges::find(order, dummy.uid()) - order.begin();
+  const auto after = [&](std::ptrdiff_t step) { return order[static_cast<std::size_t>(own + step) % order.size()]; };
+  dummy.stackDeal(after(1),
+                  {{after(1), {k8d, k9d, k5s, k5h, k5c, kJc, kJh}}, {after(2), {kJs, kJd, k6s, k6h, k6c, k5d, k3h}}},
+                  k7d);
+  dummy.readyAndWaitForDeal();
+  player.waitUntil([&] { return dummy.meldBytesAt(0).size() >= 6 && dummy.meldBytesAt(3).size() >= 6; }, 30s);
+  shootAfter(0.8s, "dummy_upper_melds");
+}
+
 TEST_P(DummyTour, TheRules) {
   dummy.sitDown();
   player.tap("room.menu");
