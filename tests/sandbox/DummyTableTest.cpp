@@ -85,7 +85,7 @@ TEST(DummyRound, MovesFollowTheMeldRulesAndFireTheirFlowers) {
   ASSERT_TRUE(round.discard(H(2)));
   EXPECT_EQ(round.pile(), Cards{H(2)});
 
-  // Ann lays off on Bob's meld after her draw; the meld keeps its suit order.
+  // Ann lays off on Bob's meld after her draw; the set keeps its order with her card last.
   EXPECT_FALSE(round.layOff(H(kK)));
   ASSERT_TRUE(round.draw());
   const auto laid = round.layOff(H(kK));
@@ -93,8 +93,9 @@ TEST(DummyRound, MovesFollowTheMeldRulesAndFireTheirFlowers) {
   EXPECT_EQ(laid->toUid, kBob);
   EXPECT_EQ(laid->whichSuit, 0);
   EXPECT_EQ(laid->score, 10);
-  EXPECT_EQ(round.meldsAt(1).front()[2].card, H(kK));
-  EXPECT_EQ(round.meldsAt(1).front()[2].owner, kAnn);
+  EXPECT_EQ(round.meldsAt(1).front().back().card, H(kK));
+  EXPECT_EQ(round.meldsAt(1).front().back().owner, kAnn);
+  EXPECT_EQ(round.meldsAt(1).front().front().card, D(kK));
 }
 
 TEST(DummyRound, AMeldThatEmptiesTheHandKnocks) {
@@ -119,6 +120,16 @@ TEST(DummyRound, AMeldThatEmptiesTheHandKnocks) {
   EXPECT_EQ(outcomes[1].handScores, -75);
   EXPECT_EQ(outcomes[1].flowers, std::vector{+DummyRound::D_SCORE});
   EXPECT_EQ(outcomes[1].total(), -125);
+}
+
+// The card drawn lets the whole hand go out: the once-knock is granted after the draw as well.
+TEST(DummyRound, TheOnceKnockIsGrantedAfterTheDrawToo) {
+  const Cards ann{D(4), C(4), H(4), D(5), C(5), H(5), D(6), C(6), H(6), S(9), S(10)};
+  const Cards bob{S(kA), S(kK), S(12), C(kK), D(kK), D(7), H(10), C(10), S(3), H(2), C(3)};
+  DummyRound round({{kAnn, 2}, {kBob, 3}}, deckFor({ann, bob}, H(9)));
+  EXPECT_FALSE(round.mayOnceKnock());
+  ASSERT_EQ(round.draw(), S(11));
+  EXPECT_TRUE(round.mayOnceKnock());
 }
 
 class DummyTableTest : public testing::Test {
@@ -147,6 +158,8 @@ class DummyTableTest : public testing::Test {
       return ann.send(GetCard{ann.uid});
     }
     if (hand.size() == 1) return ann.send(Knock{ann.uid});
+    // As the client offers it after the draw, to a player without a meld.
+    if (!round.hasMeld(ann.uid) && rules::dummy::canOnceKnock(melds, hand)) return ann.send(OnceKnock{ann.uid});
     if (const auto meld = rules::dummy::canSuitCards(melds, hand, seat)) return ann.send(SuitCard{ann.uid, *meld});
     if (const auto layOff = rules::dummy::canSaveCard(melds, hand, seat))
       return ann.send(SaveCard{ann.uid, layOff->card});

@@ -223,13 +223,16 @@ std::optional<DummyRound::LaidOff> DummyRound::layOff(int card) {
   if (!found) return std::nullopt;
   remove(own.cards, card);
   Meld& meld = melds_[static_cast<std::size_t>(found->seatId)][static_cast<std::size_t>(found->meld - 1)];
+  // A set keeps its order with the new card last; a run stays ascending.
   meld.push_back({card, own.uid});
-  Cards cards;
-  for (const Placed& placed : meld) cards.push_back(placed.card);
-  cards = arranged(cards);
-  Meld sorted;
-  for (const int each : cards) sorted.push_back(*std::ranges::find(meld, each, &Placed::card));
-  meld = sorted;
+  if (valueOf(meld[0].card) != valueOf(meld[1].card)) {
+    Cards cards;
+    for (const Placed& placed : meld) cards.push_back(placed.card);
+    cards = arranged(cards);
+    Meld sorted;
+    for (const int each : cards) sorted.push_back(*std::ranges::find(meld, each, &Placed::card));
+    meld = sorted;
+  }
 
   const auto owner = std::ranges::find(hands_, found->seatId, &Hand::seat);
   LaidOff laid{card, owner == hands_.end() ? 0 : owner->uid, found->seatId, found->meld - 1, 0};
@@ -263,7 +266,8 @@ std::optional<DummyRound::Plan> DummyRound::wayOut(const TableMelds& table, cons
   return best;
 }
 
-bool DummyRound::mayOnceKnock() const { return !over_ && step_ == Step::draw && canOnceKnock(table(), onTurn().cards); }
+// In either step of the turn.
+bool DummyRound::mayOnceKnock() const { return !over_ && canOnceKnock(table(), onTurn().cards); }
 
 void DummyRound::goOut() {
   // The last card is the knock; anything else that could not be laid down still counts against the hand.

@@ -231,7 +231,8 @@ void DummyTable::onKnock(Player& from) {
 }
 
 void DummyTable::onOnceKnock(Player& from) {
-  const bool may = isOnTurn(from.uid()) && round_->mayOnceKnock();
+  const bool may = isOnTurn(from.uid()) && round_->mayOnceKnock() &&
+                   DummyRound::wayOut(round_->table(), round_->onTurn().cards, round_->onTurn().seat);
   send(from, OnceKnockReply{may ? 0 : kRefused});
   if (may) onceKnock();
 }

@@ -21,14 +21,13 @@ void toggle(Cards& chosen, int card) {
   }
 }
 
-// A set in suit order, a run ascending, whatever order the cards came in.
-void arrange(Meld& meld) {
-  const bool set =
-      std::ranges::all_of(meld, [&](const MeldCard& c) { return valueOf(c.card) == valueOf(meld[0].card); });
-  std::ranges::sort(meld, [set](const MeldCard& a, const MeldCard& b) {
-    const auto key = [set](int card) { return set ? suitOf(card) : valueOf(card); };
-    return key(a.card) < key(b.card);
-  });
+// A meld keeps the order the server sent; a card laid off goes last, and a run that then falls at its end is sorted
+// ascending, so that a card laid at the low end comes first.
+void layOn(Meld& meld, MeldCard card) {
+  meld.push_back(card);
+  const std::size_t n = meld.size();
+  if (n < 2 || valueOf(meld[0].card) == valueOf(meld[1].card)) return;
+  if (meld[n - 1].card < meld[n - 2].card) std::ranges::sort(meld, {}, &MeldCard::card);
 }
 
 Meld meldOf(const Cards& cards, int ownerUid) {
@@ -91,16 +90,10 @@ void TableModel::start(const wire::GameStart& start) {
   pile_ = {start.firstCard};
   hand_ = start.mCards;
   sortByCardValue(hand_);
-  // Those who were ready are dealt in, and so is the own player when the packet holds a hand.
-  const auto dealtIn = [&](const Seated& seated) {
-    return seated.uState == USER_READY || (seated.uid == ownUid_ && !start.mCards.empty());
-  };
-  const auto players = static_cast<int>(std::ranges::count_if(players_, dealtIn));
-  const int dealt = start.mCards.empty() ? handSize(players) : static_cast<int>(start.mCards.size());
+  // Everyone at the table plays now; how many cards each holds is known only from the own hand.
   for (Seated& seated : players_) {
-    if (!dealtIn(seated)) continue;
     seated.uState = USER_PLAY;
-    seated.cardNum = dealt;
+    if (!start.mCards.empty() && seated.uid > 0) seated.cardNum = static_cast<int>(start.mCards.size());
   }
 }
 
@@ -144,8 +137,7 @@ void TableModel::built(const wire::Built& built) {
     hand_.insert(hand_.end(), built.foldCards.begin(), built.foldCards.end());
     sortByCardValue(hand_);
   }
-  Meld meld = meldOf(built.suitCards, built.uid);
-  arrange(meld);
+  const Meld meld = meldOf(built.suitCards, built.uid);
   if (built.seatId >= 0 && built.seatId < kSeats) melds_[static_cast<std::size_t>(built.seatId)].push_back(meld);
   setCardNum(built.uid, built.cardNum);
   addScore(built.uid, built.score);
@@ -158,25 +150,22 @@ void TableModel::melded(const wire::Melded& melded) {
   const Seated* seated = player(melded.uid);
   if (!seated || seated->seat < 0 || seated->seat >= kSeats) return;
   if (melded.uid == ownUid_) removeFromHand(melded.suitCards);
-  Meld meld = meldOf(melded.suitCards, melded.uid);
-  arrange(meld);
-  melds_[static_cast<std::size_t>(seated->seat)].push_back(meld);
+  melds_[static_cast<std::size_t>(seated->seat)].push_back(meldOf(melded.suitCards, melded.uid));
   setCardNum(melded.uid, melded.cardNum);
   addScore(melded.uid, melded.score);
   clearChoice();
 }
 
+// The card leaves the own hand, and the count and score change, even when the meld named is none the table has.
 void TableModel::laidOff(const wire::LaidOff& laid) {
-  if (laid.toSeatId < 0 || laid.toSeatId >= kSeats) return;
-  auto& seatMelds = melds_[static_cast<std::size_t>(laid.toSeatId)];
-  if (laid.whichSuit < 0 || laid.whichSuit >= static_cast<int>(seatMelds.size())) return;
-  Meld& meld = seatMelds[static_cast<std::size_t>(laid.whichSuit)];
-  meld.push_back({laid.card, laid.uid});
-  arrange(meld);
   if (laid.uid == ownUid_) removeFromHand({laid.card});
   setCardNum(laid.uid, laid.cardNum);
   addScore(laid.uid, laid.score);
   clearChoice();
+  if (laid.toSeatId < 0 || laid.toSeatId >= kSeats) return;
+  auto& seatMelds = melds_[static_cast<std::size_t>(laid.toSeatId)];
+  if (laid.whichSuit < 0 || laid.whichSuit >= static_cast<int>(seatMelds.size())) return;
+  layOn(seatMelds[static_cast<std::size_t>(laid.whichSuit)], {laid.card, laid.uid});
 }
 
 void TableModel::discarded(const wire::Discarded& discarded) {

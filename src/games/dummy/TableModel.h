@@ -82,7 +82,10 @@ class TableModel {
   // What the own player may start in this phase.
   bool mayDraw() const { return isOwnTurn(OPER1) && stock_ > 0; }
   bool mayBuild() const { return isOwnTurn(OPER1) && rules::dummy::canBuildCard(pile_, hand_).has_value(); }
-  bool mayOnceKnock() const { return isOwnTurn(OPER1) && rules::dummy::canOnceKnock(melds(), hand_); }
+  // In either phase, the whole hand going out this turn.
+  bool mayOnceKnock() const {
+    return (isOwnTurn(OPER1) || isOwnTurn(OPER2)) && rules::dummy::canOnceKnock(melds(), hand_);
+  }
   bool mayMeld() const { return isOwnTurn(OPER2) && rules::dummy::canSuitCards(melds(), hand_, ownSeat_); }
   bool mayLayOff() const { return isOwnTurn(OPER2) && rules::dummy::canSaveCard(melds(), hand_, ownSeat_); }
   bool mayKnock() const { return isOwnTurn(OPER2) && hand_.size() == 1; }
@@ -98,6 +101,8 @@ class TableModel {
   // Starts choosing, with the rules' proposal chosen.
   void choose(Choosing what);
   void clearChoice();
+  // A drag lowers the chosen hand cards; what is being chosen stays.
+  void dropChosenHand() { selHand_.clear(); }
   bool mayConfirm() const;
   // The own hand's order: sorted by suit, else by value; or one card moved to a slot, from 0.
   void sortHand(bool bySuit);

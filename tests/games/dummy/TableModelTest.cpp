@@ -79,6 +79,22 @@ TEST(DummyTableModel, AGameStartClearsTheLastGame) {
   EXPECT_EQ(model.turnSeat(), protocol::kNoSeat);
 }
 
+// Everyone at the table plays, ready or not; the counts come from the own hand, and a watcher sees none.
+TEST(DummyTableModel, AGameStartPutsEveryoneInPlayAndCountsOnlyFromTheOwnHand) {
+  TableModel model;
+  model.restore(between({{.uid = kOwn, .seatId = 0}, {.uid = kBob, .seatId = 1}, {.uid = kCat, .seatId = 2}}), kOwn);
+  model.ready(kBob);
+  model.start({.firstCard = H(2), .remainCardNum = 23, .mCards = {S(9), D(3), H(kK)}});
+  for (const int uid : {kOwn, kBob, kCat}) {
+    EXPECT_EQ(model.player(uid)->uState, TableModel::USER_PLAY) << uid;
+    EXPECT_EQ(model.player(uid)->cardNum, 3) << uid;
+  }
+  model.gameOver();
+  model.start({.firstCard = H(2), .remainCardNum = 23});
+  EXPECT_EQ(model.player(kBob)->uState, TableModel::USER_PLAY);
+  EXPECT_EQ(model.player(kBob)->cardNum, 0);
+}
+
 TEST(DummyTableModel, ScoresChangeOnlyWhileAGameRuns) {
   TableModel model;
   model.restore(playing(), kOwn);
@@ -141,7 +157,7 @@ TEST(DummyTableModel, BroadcastMovesTheCardsBetweenHandsPileAndMelds) {
   EXPECT_EQ(model.hand(), (Cards{C(2), C(4), H(8), D(kK)}));
   EXPECT_EQ(model.pile(), Cards{C(9)});
   ASSERT_EQ(model.meldsAt(1).size(), 1u);
-  EXPECT_EQ(model.meldsAt(1)[0], (Meld{{D(4), kOwn}, {H(4), kOwn}, {S(4), kOwn}}));
+  EXPECT_EQ(model.meldsAt(1)[0], (Meld{{D(4), kOwn}, {S(4), kOwn}, {H(4), kOwn}})) << "as the server sent it";
   EXPECT_TRUE(model.isOwnTurn(OPER2));
 
   // The lay-off lands where the broadcast says, and the run stays ascending.
@@ -159,6 +175,52 @@ TEST(DummyTableModel, BroadcastMovesTheCardsBetweenHandsPileAndMelds) {
   EXPECT_EQ(model.pile(), (Cards{C(9), D(kK)}));
   EXPECT_EQ(model.hand(), (Cards{C(2), C(4)}));
   EXPECT_FALSE(model.isOwnTurn(OPER2));
+}
+
+// A set keeps its order with the new card last; a run that the new card does not end is sorted ascending.
+TEST(DummyTableModel, ALayOffKeepsTheMeldsOrder) {
+  struct Case {
+    Cards meld;
+    int card;
+    Cards after;
+  };
+  const Case cases[] = {
+      {{H(5), H(6), H(7)}, H(4), {H(4), H(5), H(6), H(7)}},
+      {{H(5), H(6), H(7)}, H(8), {H(5), H(6), H(7), H(8)}},
+      {{D(9), S(9), H(9)}, C(9), {D(9), S(9), H(9), C(9)}},
+  };
+  for (const Case& c : cases) {
+    TableModel model;
+    LoginReply reply = playing();
+    reply.playUsers[1].cardSets = {{{{c.meld[0], kBob}, {c.meld[1], kBob}, {c.meld[2], kBob}}}};
+    model.restore(reply, kOwn);
+    model.laidOff({.uid = kBob, .seatId = 2, .card = c.card, .toUid = kBob, .toSeatId = 2, .whichSuit = 0});
+    Cards after;
+    for (const MeldCard& card : model.meldsAt(2)[0]) after.push_back(card.card);
+    EXPECT_EQ(after, c.after) << "laying " << c.card;
+  }
+}
+
+// A lay-off on a meld that the table does not have draws nothing, but the card leaves the own hand and the count and
+// score change.
+TEST(DummyTableModel, ALayOffOnAMeldTheTableLacksStillTakesTheCard) {
+  for (const auto& [toSeat, whichSuit] : {std::pair{2, 1}, std::pair{5, 0}, std::pair{2, -1}}) {
+    TableModel model;
+    model.restore(playing(), kOwn);
+    model.laidOff({.uid = kOwn,
+                   .seatId = 1,
+                   .card = H(8),
+                   .toUid = kBob,
+                   .toSeatId = toSeat,
+                   .whichSuit = whichSuit,
+                   .score = 5,
+                   .cardNum = 3});
+    EXPECT_EQ(model.hand(), (Cards{C(2), S(4), D(kK)}));
+    EXPECT_EQ(model.player(kOwn)->cardNum, 3);
+    EXPECT_EQ(model.player(kOwn)->score, 5);
+    EXPECT_EQ(model.meldsAt(2).size(), 1u);
+    EXPECT_EQ(model.meldsAt(2)[0].size(), 3u);
+  }
 }
 
 TEST(DummyTableModel, ARiskyDiscardIsToldBeforeItIsMade) {
