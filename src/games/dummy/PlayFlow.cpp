@@ -1,6 +1,7 @@
 #include "games/dummy/PlayFlow.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/Services.h"
 #include "app/net/GameSocket.h"
@@ -39,11 +40,11 @@ PlayFlow::PlayFlow(const base::Owner& owner, TableModel& model, const TableNodes
       clock_(clock),
       hand_(nodes.roomNode, model,
             {.tap = [this](int card) { tapHand(card); },
+             .dragged = [this] { model_.dropChosenHand(); },
              .moved =
                  [this](int card, std::size_t slot) {
                    model_.moveInHand(card, slot);
                    sortsBySuit_ = false;
-                   hand_.sync();
                  }}),
       pile_(nodes.roomNode, model, [this](int card) { tapPile(card); }),
       melds_(nodes.roomNode, nodes.buttonNode, model),
@@ -81,7 +82,9 @@ void PlayFlow::send(const protocol::MessageRef& message) { qv().socket.send(mess
 
 void PlayFlow::clearTable() {
   turnEnds_.clearAll();
+  ownRing_ = false;
   offer_ = Offer::none;
+  standing_ = {};
   hand_.clear();
   pile_.clear();
   melds_.clear();
@@ -100,12 +103,20 @@ void PlayFlow::restore(const wire::LoginReply& reply) {
   pile_.sync();
   melds_.sync();
   hand_.sync();
-  buttons_.showSort(!model_.hand().empty());
+  buttons_.showSort(true);
   const auto* mover = model_.playerAt(reply.operId);
   if (!mover) return;
-  const bool own = mover->uid == ownUid();
-  const Offer offer = !own ? Offer::none : reply.operType == TableModel::OPER1 ? Offer::draw : Offer::discard;
-  startTurn(mover->uid, reply.operTime, offer);
+  startRing(mover->uid, reply.operTime);
+  if (mover->uid == ownUid() && reply.operType == TableModel::OPER1) offerPhase(Offer::draw);
+  if (mover->uid == ownUid() && reply.operType == TableModel::OPER2) {
+    if (model_.hand().size() == 1) {
+      standing_.knock = true;
+    } else {
+      offerPhase(Offer::discard);
+    }
+  }
+  showTurn();
+  refresh();
 }
 
 void PlayFlow::start(const wire::GameStart& start) {
@@ -113,14 +124,16 @@ void PlayFlow::start(const wire::GameStart& start) {
   pile_.showStock(start.remainCardNum);
   pile_.sync();
   hand_.sync(HandView::Arrival::dealt);
-  buttons_.showSort(!model_.hand().empty());
+  buttons_.showSort(true);
   if (!model_.hand().empty()) qv().sound.playSound(Audio::DUMMY_DEAL);
 }
 
 void PlayFlow::gameOver() {
   flowers_.clearKnockNode();
   turnEnds_.clearAll();
+  ownRing_ = false;
   offer_ = Offer::none;
+  standing_ = {};
   hand_.clear();
   pile_.clear();
   melds_.clear();
@@ -143,19 +156,38 @@ void PlayFlow::setAutoPlay(bool on) {
   refresh();
 }
 
-void PlayFlow::startTurn(int uid, int time, Offer offer) {
-  turnEnds_.clearAll();
+// A time of 1 s or less leaves every ring as it was, and the end that the running one will bring.
+void PlayFlow::startRing(int uid, int time) {
+  if (!hasTimeLeft(time)) return;
+  stopRing();
   clock_.start(uid, ringTime(time));
-  if (uid == ownUid() && hasTimeLeft(time)) {
-    turnEnds_.delayCall(ringTime(time), [this] {
-      offer_ = Offer::none;
-      model_.clearChoice();
-      hand_.sync();
-      pile_.sync();
-      refresh();
-    });
-  }
-  offer_ = uid == ownUid() ? offer : Offer::none;
+  if (uid != ownUid()) return;
+  ownRing_ = true;
+  turnEnds_.delayCall(ringTime(time), [this] {
+    stopRing();
+    hand_.sync();
+    pile_.sync();
+    refresh();
+  });
+}
+
+// The phase's buttons and the cards being chosen go; knock and the once-knock stay.
+void PlayFlow::stopRing() {
+  turnEnds_.clearAll();
+  if (!std::exchange(ownRing_, false)) return;
+  offer_ = Offer::none;
+  if (model_.choosing() != Choosing::none) model_.clearChoice();
+}
+
+void PlayFlow::offerPhase(Offer phase) {
+  standing_.onceKnock = !model_.hasOwnMeld() && model_.mayOnceKnock();
+  offer_ = standing_.onceKnock ? Offer::none : phase;
+}
+
+void PlayFlow::startTurn(int uid, int time, Offer offer) {
+  startRing(uid, time);
+  offer_ = Offer::none;
+  if (uid == ownUid()) offerPhase(offer);
   showTurn();
   refresh();
 }
@@ -165,7 +197,10 @@ void PlayFlow::offer(Offer offer) {
   refresh();
 }
 
-void PlayFlow::refresh() { buttons_.refresh(model_, isAuto_ ? Offer::none : offer_); }
+void PlayFlow::refresh() {
+  if (isAuto_) return buttons_.refresh(model_, Offer::none, {});
+  buttons_.refresh(model_, offer_, standing_);
+}
 
 void PlayFlow::showTurn() {
   const int seat = model_.turnSeat();
@@ -202,6 +237,7 @@ void PlayFlow::onDrew(const wire::Drew& drew) {
   seats_.getCardAction(drew.uid);
   seats_.showFrom(model_);
   if (drew.uid == ownUid()) {
+    standing_.onceKnock = false;
     sortsBySuit_ = false;
     hand_.sync(HandView::Arrival::drawn);
     pile_.sync();
@@ -222,7 +258,7 @@ void PlayFlow::onBuilt(const wire::Built& built) {
   }
   seats_.showFrom(model_);
   seats_.playAddScore(built.uid, built.score);
-  offerAfterMove(built.uid, built.time);
+  offerAfterMove(built.uid, built.time, false);
 }
 
 void PlayFlow::onMelded(const wire::Melded& melded) {
@@ -235,23 +271,31 @@ void PlayFlow::onMelded(const wire::Melded& melded) {
   if (melded.uid == ownUid()) hand_.sync();
   seats_.showFrom(model_);
   seats_.playAddScore(melded.uid, melded.score);
-  offerAfterMove(melded.uid, melded.time);
+  offerAfterMove(melded.uid, melded.time, false);
 }
 
 void PlayFlow::onLaidOff(const wire::LaidOff& laid) {
   model_.laidOff(laid);
-  qv().sound.playSound(Audio::DUMMY_MAKEUP);
+  if (laid.toSeatId >= 0 && laid.toSeatId < TableModel::kSeats) qv().sound.playSound(Audio::DUMMY_MAKEUP);
   melds_.sync(MeldsView::News{laid.toSeatId, static_cast<std::size_t>(std::max(laid.whichSuit, 0)),
                               MeldsView::Kind::layOff, laid.seatId});
   if (laid.uid == ownUid()) hand_.sync();
   seats_.showFrom(model_);
   seats_.playAddScore(laid.uid, laid.score);
-  offerAfterMove(laid.uid, laid.time);
+  offerAfterMove(laid.uid, laid.time, true);
 }
 
-void PlayFlow::offerAfterMove(int uid, int time) {
-  if (uid != ownUid()) return clock_.start(uid, ringTime(time));
-  startTurn(uid, time, hasTimeLeft(time) && !model_.hand().empty() ? Offer::discard : Offer::none);
+// With time left the own player knocks with one card, else goes on with the trio; a lay-off that empties the hand
+// brings neither.
+void PlayFlow::offerAfterMove(int uid, int time, bool laidOff) {
+  startRing(uid, time);
+  if (uid != ownUid()) return;
+  offer_ = Offer::none;
+  const std::size_t left = model_.hand().size();
+  if (hasTimeLeft(time) && left == 1) standing_.knock = true;
+  if (hasTimeLeft(time) && left != 1 && (!laidOff || left > 1)) offer_ = Offer::discard;
+  showTurn();
+  refresh();
 }
 
 void PlayFlow::onDiscarded(const wire::Discarded& discarded) {
@@ -260,8 +304,9 @@ void PlayFlow::onDiscarded(const wire::Discarded& discarded) {
   pile_.sync();
   if (discarded.uid == ownUid()) {
     hand_.sync(HandView::Arrival::none, true);
-    turnEnds_.clearAll();
+    stopRing();
     offer_ = Offer::none;
+    standing_.onceKnock = false;
   }
   clock_.endTurnOf(discarded.uid);
   seats_.showFrom(model_);
@@ -278,14 +323,14 @@ void PlayFlow::onKnocked(const wire::Knocked& knocked) {
     seats_.playAddScore(knocked.uid, knocked.score);
   }
   if (knocked.uid == ownUid()) {
-    turnEnds_.clearAll();
-    offer_ = Offer::none;
+    stopRing();
+    standing_.knock = false;
   }
   refresh();
 }
 
 void PlayFlow::onOnceKnockReply(const wire::OnceKnockReply& /*reply*/) {
-  if (offer_ == Offer::draw && !model_.hasOwnMeld() && model_.mayOnceKnock()) offer_ = Offer::none;
+  standing_.onceKnock = false;
   refresh();
 }
 
@@ -355,12 +400,14 @@ void PlayFlow::discard() {
 }
 
 void PlayFlow::knock() {
-  offer(Offer::none);
+  standing_.knock = false;
+  refresh();
   send(wire::Knock{ownUid()});
 }
 
 void PlayFlow::onceKnock() {
-  offer(Offer::none);
+  standing_.onceKnock = false;
+  refresh();
   send(wire::OnceKnock{ownUid()});
 }
 
@@ -387,7 +434,12 @@ void PlayFlow::confirm() {
     case Choosing::none:
       return;
   }
-  if (offer_ == Offer::none) model_.clearChoice();
+  // A choice that is no move, after a drag dropped it, say, is proposed again.
+  if (offer_ == Offer::none) {
+    model_.clearChoice();
+  } else {
+    model_.choose(model_.choosing());
+  }
   hand_.sync();
   pile_.sync();
   refresh();

@@ -55,10 +55,14 @@ class PlayFlow : public room::Flow {
   void onOnceKnockReply(const protocol::dummy::OnceKnockReply& reply);
   void onFlower(const protocol::dummy::FlowerCard& flower);
 
-  // The turn's ring; for the own turn, its phase's buttons go when it runs out.
+  // The turn's ring, when the time leaves one; for the own turn, its phase's buttons go when it runs out or stops.
+  void startRing(int uid, int time);
+  void stopRing();
+  // The own turn offers a phase: its buttons, or only the once-knock to a player without a meld who can go out.
+  void offerPhase(Offer phase);
   void startTurn(int uid, int time, Offer offer);
-  // After the own build, meld or lay-off, with the time the broadcast left.
-  void offerAfterMove(int uid, int time);
+  // After a build, meld or lay-off, with the time the broadcast left.
+  void offerAfterMove(int uid, int time, bool laidOff);
   void offer(Offer offer);
   void refresh();
   void showTurn();
@@ -87,6 +91,8 @@ class PlayFlow : public room::Flow {
   FlowerShow flowers_;
   std::array<Sprite*, kViews> turnMarks_{};
   Offer offer_ = Offer::none;
+  MoveButtons::Standing standing_;
+  bool ownRing_ = false;
   bool sortsBySuit_ = true, isAuto_ = false;
   poker::SchedulerPool turnEnds_;
 };

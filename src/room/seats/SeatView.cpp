@@ -107,6 +107,7 @@ void SeatView::nameParts() {
   plate_.setName(name() + ".amount");
   vipBadge_.setName(name() + ".vip");
   gift_.setName(name() + ".gift");
+  ring_.nameRing(name() + ".ring");
 }
 
 void SeatView::layOut() {

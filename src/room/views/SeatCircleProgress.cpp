@@ -64,6 +64,8 @@ void SeatCircleProgress::stopCountDown() {
 
 bool SeatCircleProgress::isCounting() const { return ring_.isVisible(); }
 
+void SeatCircleProgress::nameRing(const std::string& name) { ring_.setName(name); }
+
 void SeatCircleProgress::update(base::Seconds /*elapsed*/) {
   const double percent = (engine::services().clock.wallTime() - startTime_) / countTime_ * kFull;
   if (percent >= kFull) return stopCountDown();

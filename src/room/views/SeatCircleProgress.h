@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "room/Types.h"
 #include "ui/Res.h"
@@ -29,6 +30,8 @@ class SeatCircleProgress : public Node {
   // Calls the finish callback, even when no count runs.
   void stopCountDown();
   bool isCounting() const;
+  // The ring itself, seen only while it counts, takes the name.
+  void nameRing(const std::string& name);
 
   void setFinishCallback(Callback callback) { finishCallback_ = std::move(callback); }
   // On every frame from 75 percent on.

@@ -86,6 +86,61 @@ TEST_F(DummyMoves, AHandThatGoesOutAtOnceIsOfferedOnlyTheOnceKnock) {
   dummy.expectBalancesAsOnServer();
 }
 
+// A lay-off that leaves one card brings knock, which stays when the turn's ring runs out. A turn packet of 1 s starts
+// no ring and stops none.
+TEST_F(DummyMoves, KnockOutlastsTheRingAndATurnOfOneSecondLeavesTheRing) {
+  dummy.stackDeal(dummy.uid(), {{dummy.uid(), {k9d, k8d, k6d, k2c, k3c, k4c, kKh}}}, k7d);
+  dummy.readyAndWaitForDeal();
+  dummy.waitForTurn();
+  const std::string ownRing = "seat.2.ring";
+  ASSERT_TRUE(player.sees(ownRing));
+  hear(wire::Turn{dummy.uid(), table().player(dummy.uid())->seat, 1});
+  EXPECT_TRUE(player.sees(ownRing));
+  EXPECT_TRUE(player.canTap("dummy.draw"));
+
+  player.tap("dummy.build");
+  player.waitFor("dummy.ok", 1s);
+  choose({k9d, k8d});
+  player.tap("dummy.ok");
+  player.waitFor("dummy.meld", 2s);
+  choose({k2c, k3c, k4c});
+  player.tap("dummy.meld");
+  player.waitFor("dummy.layOff", 2s);
+  choose({k6d});
+  player.tap("dummy.layOff");
+  player.waitUntil([&] { return dummy.handBytes().size() == 1; }, 2s);
+  ASSERT_TRUE(player.canTap("dummy.knock"));
+  EXPECT_FALSE(player.sees("dummy.discard"));
+  // The ring ends a second before the server plays for the player.
+  player.waitUntil([&] { return !player.sees(ownRing); }, 20s);
+  EXPECT_FALSE(player.sees("autoPlay.cancel"));
+  EXPECT_TRUE(player.canTap("dummy.knock")) << "the ring's end takes only the phase's buttons";
+  player.tap("dummy.knock");
+  player.waitFor("dummy.knockBanner", 2s);
+  dummy.waitFor(Phase::result);
+  player.waitFor("dummy.result.continue", 5s);
+  dummy.expectBalancesAsOnServer();
+}
+
+// The card drawn lets the whole hand go out: after the draw only the once-knock is offered, and the server takes it.
+TEST_F(DummyMoves, TheOnceKnockIsOfferedAgainAfterTheDraw) {
+  constexpr int k4d = 0x04, k4h = 0x24, k9s = 0x39, kTs = 0x3A, kJs = 0x3B, k2h = 0x22;
+  dummy.stackDeal(dummy.uid(), {{dummy.uid(), {k4d, k4c, k4h, k4s, k9s, kTs, kKh}}}, k2h, {kJs});
+  dummy.readyAndWaitForDeal();
+  dummy.waitForTurn();
+  EXPECT_FALSE(player.sees("dummy.onceKnock"));
+  ASSERT_TRUE(player.canTap("dummy.draw"));
+  player.tap("dummy.draw");
+  player.waitFor("dummy.onceKnock", 2s);
+  EXPECT_FALSE(player.sees("dummy.discard") || player.sees("dummy.meld"));
+  player.tap("dummy.onceKnock");
+  player.waitFor("dummy.knockBanner", 2s);
+  ASSERT_EQ(server.game.received<wire::OnceKnock>().size(), 1U);
+  dummy.waitFor(Phase::result);
+  player.waitFor("dummy.result.continue", 5s);
+  dummy.expectBalancesAsOnServer();
+}
+
 // The card that would hand the next player a build with the pile is flagged while it is the only one chosen.
 TEST_F(DummyMoves, TheRiskyDiscardTipWarnsOfACardThatFeedsABuild) {
   constexpr int kKc = 0x1D, k2h = 0x22;
@@ -136,21 +191,36 @@ TEST_F(DummyMoves, ALayOffGoesOnAnotherPlayersMeld) {
 
 class DummyHand : public DummyJourney {};
 
-// A card dragged sideways takes the slot it is let go over; the sort button then orders by value, and next by suit.
-TEST_F(DummyHand, ADraggedCardTakesItsSlotAndTheSortButtonOrdersTheHand) {
+// A card dragged over its neighbours walks through the hand, and a drag lowers the chosen cards. Only a drag that
+// moved a card makes the next sort press order by value; otherwise the presses go on alternating.
+TEST_F(DummyHand, ADraggedCardWalksThroughTheHandAndTheSortButtonOrdersIt) {
   constexpr int k2d = 0x02, k3c = 0x13, k4h = 0x24, k5s = 0x35, k6c = 0x16, k7h = 0x27, k8d = 0x08;
-  dummy.stackDeal(dummy.uid(), {{dummy.uid(), {k2d, k3c, k4h, k5s, k6c, k7h, k8d}}}, 0x3D);
+  const std::vector<int> byValue{k2d, k3c, k4h, k5s, k6c, k7h, k8d}, bySuit{k2d, k8d, k3c, k6c, k4h, k7h, k5s};
+  dummy.stackDeal(dummy.uid(), {{dummy.uid(), byValue}}, 0x3D);
   dummy.readyAndWaitForDeal();
-  EXPECT_EQ(dummy.handBytes(), (std::vector<int>{k2d, k3c, k4h, k5s, k6c, k7h, k8d}));
-  player.drag(dummy.card(k2d).position(), dummy.card(k5s).position());
+  EXPECT_EQ(dummy.handBytes(), byValue);
+  dummy.tapCard(k8d);
+  player.wait(0.2s);
+  ASSERT_EQ(dummy.chosenBytes(), std::vector<int>{k8d});
+
+  // Too short to reach a neighbour: the card goes back to its slot.
+  player.drag(dummy.card(k4h).position(), dummy.card(k4h).position() + engine::Vec2{45, 0});
+  player.wait(0.8s);
+  EXPECT_TRUE(dummy.chosenBytes().empty());
+  EXPECT_EQ(dummy.handBytes(), byValue);
+  player.tap("dummy.sort");
+  player.wait(0.8s);
+  EXPECT_EQ(dummy.handBytes(), bySuit);
+  player.tap("dummy.sort");
+  player.wait(0.8s);
+  EXPECT_EQ(dummy.handBytes(), byValue);
+
+  player.drag(dummy.card(k2d).position(), dummy.card(k5s).position() + engine::Vec2{30, 0});
   player.wait(0.8s);
   EXPECT_EQ(dummy.handBytes(), (std::vector<int>{k3c, k4h, k5s, k2d, k6c, k7h, k8d}));
   player.tap("dummy.sort");
   player.wait(0.8s);
-  EXPECT_EQ(dummy.handBytes(), (std::vector<int>{k2d, k3c, k4h, k5s, k6c, k7h, k8d}));
-  player.tap("dummy.sort");
-  player.wait(0.8s);
-  EXPECT_EQ(dummy.handBytes(), (std::vector<int>{k2d, k8d, k3c, k6c, k4h, k7h, k5s}));
+  EXPECT_EQ(dummy.handBytes(), byValue);
 }
 
 }  // namespace

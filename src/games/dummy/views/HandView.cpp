@@ -16,7 +16,7 @@ namespace {
 using namespace engine::actions;
 
 constexpr float kScale = 1.17f, kRaise = 20, kDealDrop = 100, kDrawnFrom = 60, kDiscardRise = 150;
-constexpr float kWideSpacing = 72, kSpan = 670, kDragStarts = 40;
+constexpr float kWideSpacing = 72, kSpan = 670, kDragStarts = 40, kSwapsWithin = 15;
 constexpr std::size_t kWideCards = 10;
 constexpr base::Seconds kDealStep = 0.12s, kDealMove = 0.1s, kDrawnMove = 0.15s, kRelay = 0.5s, kRaiseTime = 0.1s;
 constexpr base::Seconds kDiscardTime = 0.2s, kSettle = 0.7s;
@@ -39,6 +39,12 @@ PokerCard* HandView::find(int card) const {
     if (view && view->getCard() == card) return view.get();
   }
   return nullptr;
+}
+
+std::size_t HandView::slotOf(int card) const {
+  const auto found =
+      std::ranges::find_if(cards_, [card](const Ref<PokerCard>& view) { return view && view->getCard() == card; });
+  return static_cast<std::size_t>(found - cards_.begin());
 }
 
 void HandView::clear() {
@@ -104,7 +110,7 @@ void HandView::add(int card, std::size_t slot, std::size_t nth, Arrival arrival)
   cards_.emplace_back(view);
 }
 
-// A tap chooses the card; a finger that moves 40 sideways drags it, and it takes the slot it is let go over.
+// A tap chooses the card; a finger that moves 40 sideways drags it through the hand.
 bool HandView::onTouch(PokerCard& card, const Touch& touch) {
   if (!find(card.getCard())) return false;
   switch (touch.phase) {
@@ -112,25 +118,58 @@ bool HandView::onTouch(PokerCard& card, const Touch& touch) {
       return true;
     case Touch::Phase::Moved:
       if (dragged_.get() != &card && std::abs(touch.point.x - card.x()) < kDragStarts) return true;
-      dragged_ = Ref<PokerCard>(card);
-      card.stopAllActions();
-      card.setZ(kDraggedZ);
-      card.setPosition({touch.point.x, handSlot(1, spacing_).y});
+      drag(card, touch.point.x);
       return true;
     case Touch::Phase::Ended:
     case Touch::Phase::Cancelled:
       if (dragged_.get() == &card) {
         dragged_ = {};
-        const float first = handSlot(1, spacing_).x;
-        const float at = std::round((card.x() - first) / spacing_);
-        const auto slot = static_cast<std::size_t>(std::clamp(at, 0.0f, static_cast<float>(cards_.size() - 1)));
-        if (hooks_.moved) hooks_.moved(card.getCard(), slot);
+        const std::size_t slot = slotOf(card.getCard());
+        card.stopAllActions();
+        card.setZ(static_cast<int>(slot) + 1);
+        card.run(moveTo(kSettle, handSlot(static_cast<int>(slot) + 1, spacing_)).eased(backOut));
         return true;
       }
       if (touch.phase == Touch::Phase::Ended && hooks_.tap) hooks_.tap(card.getCard());
       return true;
   }
   return true;
+}
+
+// The chosen cards drop to the line; the card swaps with a neighbour it has come within 15 of, moving towards it,
+// and follows the finger.
+void HandView::drag(PokerCard& card, float finger) {
+  const float line = handSlot(1, spacing_).y;
+  if (!model_.chosenHand().empty()) {
+    for (const Ref<PokerCard>& view : cards_) {
+      if (!view || view.get() == &card || view->y() == line) continue;
+      view->stopAllActions();
+      view->setPosition({view->x(), line});
+    }
+    if (hooks_.dragged) hooks_.dragged();
+  }
+  const std::size_t i = slotOf(card.getCard());
+  if (i > 0 && cards_[i - 1] && card.x() - cards_[i - 1]->x() < kSwapsWithin && finger < card.x()) {
+    swap(i, i - 1, card.getCard());
+  }
+  if (i + 1 < cards_.size() && cards_[i] && cards_[i + 1] && cards_[i + 1]->x() - cards_[i]->x() < kSwapsWithin &&
+      cards_[i]->x() < finger) {
+    swap(i, i + 1, card.getCard());
+  }
+  dragged_ = Ref<PokerCard>(card);
+  card.stopAllActions();
+  card.setZ(kDraggedZ);
+  card.setPosition({finger, card.y()});
+}
+
+// The card that comes into `slot` glides there.
+void HandView::swap(std::size_t slot, std::size_t with, int dragged) {
+  std::swap(cards_[slot], cards_[with]);
+  PokerCard& glides = *cards_[slot];
+  glides.stopAllActions();
+  glides.setZ(static_cast<int>(slot) + 1);
+  glides.run(moveTo(kSettle, handSlot(static_cast<int>(slot) + 1, spacing_)).eased(backOut));
+  if (hooks_.moved) hooks_.moved(dragged, slotOf(dragged));
 }
 
 void HandView::layOut(base::Seconds time, const PokerCard* except) {

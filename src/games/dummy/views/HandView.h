@@ -15,6 +15,9 @@ class HandView {
   enum class Arrival { none, dealt, drawn };
   struct Hooks {
     std::function<void(int card)> tap;
+    // A drag has begun: the chosen cards are lowered.
+    std::function<void()> dragged;
+    // The dragged card has swapped places with a neighbour and now stands in this slot, from 0.
     std::function<void(int card, std::size_t slot)> moved;
   };
 
@@ -27,8 +30,11 @@ class HandView {
 
  private:
   PokerCard* find(int card) const;
+  std::size_t slotOf(int card) const;
   void add(int card, std::size_t slot, std::size_t nth, Arrival arrival);
   bool onTouch(PokerCard& card, const Touch& touch);
+  void drag(PokerCard& card, float finger);
+  void swap(std::size_t slot, std::size_t with, int dragged);
   void layOut(base::Seconds time, const PokerCard* except = nullptr);
   static float spacingFor(std::size_t cards);
 

@@ -89,8 +89,10 @@ void MoveButtons::hideAll() {
   showRisk(Risk::none);
 }
 
-void MoveButtons::refresh(const TableModel& model, Offer offer) {
+void MoveButtons::refresh(const TableModel& model, Offer offer, Standing standing) {
   hideAll();
+  knock_.setVisible(standing.knock);
+  onceKnock_.setVisible(standing.onceKnock);
   if (model.choosing() != TableModel::Choosing::none) {
     cancel_.setVisible(true);
     ok_.setVisible(true);
@@ -98,21 +100,12 @@ void MoveButtons::refresh(const TableModel& model, Offer offer) {
     return;
   }
   if (offer == Offer::draw) {
-    // Without a meld of one's own, a hand that can go out at once is offered only that.
-    if (!model.hasOwnMeld() && model.mayOnceKnock()) {
-      onceKnock_.setVisible(true);
-      return;
-    }
     build_.setVisible(true);
     build_.setButtonEnabled(model.mayBuild());
     draw_.setVisible(true);
     draw_.setButtonEnabled(model.mayDraw());
   }
   if (offer == Offer::discard) {
-    if (model.hand().size() == 1) {
-      knock_.setVisible(true);
-      return;
-    }
     meld_.setVisible(true);
     meld_.setButtonEnabled(model.mayMeld());
     layOff_.setVisible(true);

@@ -16,14 +16,19 @@ namespace dummy {
 // the tips over them. Which stand follows from the model and what the turn offers; they check nothing themselves.
 class MoveButtons {
  public:
+  // The phase whose buttons the turn offers.
   enum class Offer { none, draw, discard };
+  // Knock and the once-knock stand from their offer until pressed or answered, whatever the turn's ring does.
+  struct Standing {
+    bool knock = false, onceKnock = false;
+  };
   struct Presses {
     std::function<void()> build, draw, meld, layOff, discard, knock, onceKnock, cancel, ok, sort, ready;
   };
 
   MoveButtons(Node& layer, Node& roomLayer, Presses presses);
 
-  void refresh(const TableModel& model, Offer offer);
+  void refresh(const TableModel& model, Offer offer, Standing standing);
   void hideAll();
   // The ready button stands while the own player sits and is not ready between games.
   void showReady(bool shown);
