@@ -124,8 +124,10 @@ void RoomScene::setStandUpBtnVisible(bool isVisible) {
 }
 
 void RoomScene::requestChangeTable() {
+  onChangeTableAsked();
   qv().player.setIsRoomConnect(true);
-  chgTableMask_.show([] { qv().socket.send(protocol::ChangeTable{.uid = ownUid()}); });
+  chgTableMask_.show([] { qv().socket.send(protocol::ChangeTable{.uid = ownUid()}); },
+                     [this] { onChangeTableCoverLifted(); });
 }
 
 void RoomScene::hideChgTableMask() { chgTableMask_.hide(); }

@@ -60,6 +60,9 @@ class RoomScene : public app::BaseScene {
   explicit RoomScene(RoomOptions options);
 
   virtual void openRulePop() = 0;
+  // A change of table has been asked for; its cover has gone, at the new table or because the change failed.
+  virtual void onChangeTableAsked() {}
+  virtual void onChangeTableCoverLifted() {}
   // The stand-up button's tap. It asks a player in a hand first.
   virtual void requestStandUp();
 

@@ -12,6 +12,7 @@
 #include "games/dummy/popups/Popups.h"
 #include "lobby/Levels.h"
 #include "room/TableBalance.h"
+#include "room/turns/ReadyCountdown.h"
 #include "room/turns/SeatEffects.h"
 #include "room/turns/TrustShip.h"
 #include "room/turns/TurnRoomScene.h"
@@ -100,8 +101,17 @@ void DummyRoomController::armCover() {
   }
 }
 
+void DummyRoomController::changeTableAsked() {
+  dial_.stop();
+  play_.showReady(false);
+}
+
+// A full table starts at once: the count-down goes.
 void DummyRoomController::onSatDown(int uid, room::SeatView& view) {
   room::playSeatMove(nodes_.animNode, view.pointAt());
+  if (uid != ownUid() && seats_.players().size() >= static_cast<std::size_t>(TableModel::kSeats)) {
+    scene_.readyCountdown().stopTimerCountDown();
+  }
   if (uid == ownUid()) play_.redraw();
   seats_.showFrom(model_);
   showReady();

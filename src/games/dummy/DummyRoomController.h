@@ -16,12 +16,17 @@ class DummyRoomController : public room::TurnRoomController {
 
   const TableModel& model() const { return model_; }
   const PlayFlow& play() const { return play_; }
+  // The ready dial stops and the ready button goes while another table is sought; should the player stay, the button
+  // comes back with the cover's end.
+  void changeTableAsked();
+  void changeTableCoverLifted() { showReady(); }
 
  private:
   void clearResultAnim() override {}
   void onAutoPlayChanged() override;
   void onSatDown(int uid, room::SeatView& view) override;
   void onStoodUp(int uid) override;
+  std::size_t fewestPlayers() const override { return 3; }
 
   void watch(const protocol::Packet& packet);
   void onLogin(const protocol::dummy::LoginReply& reply);

@@ -19,6 +19,8 @@ class DummyRoomScene : public room::TurnRoomScene {
 
  private:
   void openRulePop() override;
+  void onChangeTableAsked() override { controller_.changeTableAsked(); }
+  void onChangeTableCoverLifted() override { controller_.changeTableCoverLifted(); }
 
   TableNodes nodes_{*this};
   room::ReadyCountdown& readyCountdown_;

@@ -14,7 +14,6 @@ namespace room {
 namespace {
 
 constexpr int kAutoPlayOff = 0, kAutoPlayOn = 1;
-constexpr std::size_t kFewestPlayers = 2;
 
 }  // namespace
 
@@ -50,7 +49,7 @@ void TurnRoomController::onStoodUp(int uid) {
     scene_.setInHand(false);
     scene_.setChgBtnVisible(true);
   }
-  if (seats_.players().size() >= kFewestPlayers) return;
+  if (seats_.players().size() >= fewestPlayers()) return;
   scene_.setChgBtnVisible(true);
   scene_.readyCountdown().stopTimerCountDown();
   clearResultAnim();

@@ -27,6 +27,8 @@ class TurnRoomController : public RoomController {
   virtual void onReadyTime(const protocol::ReadyTime& ready);
   void onSatDown(int uid, SeatView& view) override;
   void onStoodUp(int uid) override;
+  // Below this many players the table may be changed and no game is counted down.
+  virtual std::size_t fewestPlayers() const { return 2; }
 
   // As acceptLogin, and drops all that was pending at the old table.
   bool acceptTurnLogin(int ret, int level);

@@ -1,5 +1,7 @@
 #include "room/views/ChangeTableMask.h"
 
+#include <utility>
+
 #include "core/TouchHelper.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -21,8 +23,9 @@ ChangeTableMask::ChangeTableMask() : Node(engine::screen().size) {
   poker::TouchHelper::onClick(*this, [this] { hide(); });
 }
 
-void ChangeTableMask::show(std::function<void()> request) {
+void ChangeTableMask::show(std::function<void()> request, std::function<void()> lifted) {
   showing_.renewLifetime();
+  lifted_ = std::move(lifted);
   setVisible(true);
   ui::kit().loading.show({.isSwallowTouches = true, .at = center() + kSpinnerAt});
   engine::after(*this, kRequestDelay, std::move(request));
@@ -34,6 +37,7 @@ void ChangeTableMask::hide() {
   showing_.renewLifetime();
   setVisible(false);
   ui::kit().loading.hide();
+  if (auto lifted = std::exchange(lifted_, {})) lifted();
 }
 
 }  // namespace room

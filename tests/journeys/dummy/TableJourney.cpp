@@ -67,6 +67,71 @@ TEST_F(DummyAtTheTable, ChangingTableBetweenGamesSeatsThePlayerElsewhere) {
   dummy.expectTableAsOnServer();
 }
 
+// With two players left the table may be changed. A tap on change table stops the ready dial and takes the ready
+// button away at once, before the request leaves; a refusal brings the button back.
+TEST_F(DummyAtTheTable, AskingForAnotherTableTakesTheReadyButtonUntilTheAnswer) {
+  dummy.readyAndWaitForDeal();
+  dummy.playUntil([&] { return table().phase() == Phase::result; });
+  closeResult();
+  ASSERT_TRUE(player.sees("dummy.ready"));
+  ASSERT_TRUE(player.sees("dummy.readyDial"));
+  EXPECT_FALSE(player.sees("room.changeTable")) << "four players";
+  std::vector<const sandbox::Player*> bots;
+  for (const sandbox::Player* seated : table().seated())
+    if (seated->uid() != dummy.uid()) bots.push_back(seated);
+  ASSERT_EQ(bots.size(), 3U);
+  hear(protocol::PlayerLeft{bots[0]->uid(), bots[0]->seat});
+  EXPECT_FALSE(player.sees("room.changeTable")) << "three players";
+  hear(protocol::PlayerLeft{bots[1]->uid(), bots[1]->seat});
+  player.waitFor("room.changeTable", 1s);
+  const auto asked = server.game.received<protocol::ChangeTable>().size();
+  player.tap("room.changeTable");
+  EXPECT_FALSE(player.sees("dummy.ready"));
+  EXPECT_FALSE(player.sees("dummy.readyDial"));
+  EXPECT_EQ(server.game.received<protocol::ChangeTable>().size(), asked);
+  hear(protocol::ChangeTableReply{.ret = protocol::ChangeTableReply::kRefused});
+  player.waitUntil([&] { return !player.sees("room.mask"); }, 1s);
+  EXPECT_TRUE(player.sees("dummy.ready"));
+}
+
+// The count-down to a game goes when a fourth player sits down, and when a departure leaves two; three keep it.
+TEST_F(DummyAtTheTable, TheCountDownGoesWithAFullTableAndWithTwoPlayersLeft) {
+  player.waitFor("room.countdown", 10s);
+  std::vector<const sandbox::Player*> bots;
+  for (const sandbox::Player* seated : table().seated())
+    if (seated->uid() != dummy.uid()) bots.push_back(seated);
+  ASSERT_EQ(bots.size(), 3U);
+  hear(protocol::PlayerLeft{bots[0]->uid(), bots[0]->seat});
+  EXPECT_TRUE(player.sees("room.countdown")) << "three players";
+  hear(protocol::SatDown{.uid = bots[0]->uid(), .seatId = bots[0]->seat});
+  EXPECT_FALSE(player.sees("room.countdown")) << "four players";
+  hear(protocol::ReadyTime{5});
+  ASSERT_TRUE(player.sees("room.countdown"));
+  hear(protocol::PlayerLeft{bots[0]->uid(), bots[0]->seat});
+  hear(protocol::PlayerLeft{bots[1]->uid(), bots[1]->seat});
+  EXPECT_FALSE(player.sees("room.countdown")) << "two players";
+}
+
+// A login reply whose server no longer plays for the player takes the cover and the knock banner away, and the
+// table takes touches again.
+TEST_F(DummyAtTheTable, ALoginReplyWithoutAutoPlayGivesTheTableBack) {
+  namespace wire = protocol::dummy;
+  constexpr int kKnock = 68;
+  dummy.readyAndWaitForDeal();
+  dummy.waitForTurn();
+  player.waitFor("autoPlay.cancel", 30s);
+  const int seat = table().player(dummy.uid())->seat;
+  hear(wire::FlowerCard{.uid = dummy.uid(), .seatId = seat, .flowerType = kKnock, .score = 50});
+  player.waitFor("dummy.knockBanner", 1s);
+  ASSERT_TRUE(player.sees("dummy.knockBanner"));
+  EXPECT_FALSE(player.canTap("room.menu"));
+  hear(wire::LoginReply{.tState = 0, .bet = 100, .isAuto = 0, .users = {{.uid = dummy.uid(), .seatId = seat}}});
+  player.waitUntil([&] { return !player.sees("autoPlay.cancel"); }, 1s);
+  EXPECT_FALSE(player.sees("dummy.knockBanner"));
+  EXPECT_FALSE(player.sees("dummy.knock") || player.sees("dummy.onceKnock"));
+  EXPECT_TRUE(player.canTap("room.menu"));
+}
+
 // A player who lets two games pass unready is stood up; a tap on a free seat sits them down again, wherever the
 // server chooses.
 TEST_F(DummyAtTheTable, AnUnreadyPlayerIsStoodUpAndSitsDownAgain) {
