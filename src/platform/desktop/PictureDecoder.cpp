@@ -46,17 +46,32 @@ std::optional<PixelSize> pictureSize(std::string_view file) {
 }
 
 Bitmap decodePicture(std::string_view file) {
+  // Once, before pictures are decoded on several threads.
+  static const int kLoaders = IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
+  (void)kLoaders;
   if (!pictureSize(file)) return {};
-  const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1),
-                        SDL_FreeSurface);
+  Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1), SDL_FreeSurface);
   if (!decoded) return {};
-  const Surface argb(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
-  if (!argb) return {};
-  Bitmap bitmap({argb->w, argb->h});
+  const auto format = decoded->format->format;
+  // JPEG and PNG files come as RGB or RGBA bytes, which are read as they are; anything else is converted first.
+  if (format != SDL_PIXELFORMAT_RGB24 && format != SDL_PIXELFORMAT_RGBA32) {
+    decoded.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!decoded) return {};
+  }
+  Bitmap bitmap({decoded->w, decoded->h});
   for (int y = 0; y < bitmap.height; ++y) {
-    const auto* row = static_cast<const std::uint32_t*>(argb->pixels) + static_cast<std::size_t>(y) * argb->pitch / 4;
+    const auto* row = static_cast<const std::uint8_t*>(decoded->pixels) + static_cast<std::size_t>(y) * decoded->pitch;
     std::uint32_t* out = &bitmap.at(0, y);
-    for (int x = 0; x < bitmap.width; ++x) out[x] = premultiplied(row[x]);
+    if (format == SDL_PIXELFORMAT_RGB24) {
+      for (int x = 0; x < bitmap.width; ++x, row += 3) out[x] = 0xff000000 | row[0] << 16 | row[1] << 8 | row[2];
+    } else if (format == SDL_PIXELFORMAT_RGBA32) {
+      for (int x = 0; x < bitmap.width; ++x, row += 4) {
+        out[x] = premultiplied(std::uint32_t{row[3]} << 24 | row[0] << 16 | row[1] << 8 | row[2]);
+      }
+    } else {
+      const auto* pixels = reinterpret_cast<const std::uint32_t*>(row);
+      for (int x = 0; x < bitmap.width; ++x) out[x] = premultiplied(pixels[x]);
+    }
   }
   return bitmap;
 }
