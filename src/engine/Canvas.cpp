@@ -40,13 +40,28 @@ Canvas::Canvas(platform::Renderer& renderer, Size design)
       })) {}
 
 void Canvas::begin() {
+  ++framesDrawn_;
+  atlas_.gather(true);
+  beginWalk();
+}
+
+bool Canvas::beginAgainWithNewPictures() {
+  if (!atlas_.hasDeferred()) {
+    atlas_.gather(false);
+    return false;
+  }
+  atlas_.prepareDeferred();
+  beginWalk();
+  return true;
+}
+
+void Canvas::beginWalk() {
   const platform::PixelSize frame = renderer_.beginFrame();
   if (std::exchange(frame_, frame) != frame) layers_.clear();
   scale_ = {frame_.width / design_.width, frame_.height / design_.height};
   clips_.assign(1, {0, 0, frame_.width, frame_.height});
   vertexCount_ = openLayers_ = 0;
   drawCalls_ = 0;
-  ++framesDrawn_;
   retarget();
 }
 
@@ -129,7 +144,8 @@ void Canvas::fill(const Rect& box, const DrawState& state) { draw(white_, box, s
 
 [[gnu::noinline]] void Canvas::flush() {
   const std::size_t count = std::exchange(vertexCount_, 0);
-  if (count == 0 || clips_.back().empty()) return;
+  // A walk that has left out new pictures is drawn again.
+  if (count == 0 || clips_.back().empty() || atlas_.hasDeferred()) return;
   const std::size_t indexCount = count / kQuadCorners * kQuadIndices.size();
   while (indices_.size() < indexCount) {
     const auto first = static_cast<int>(indices_.size() / kQuadIndices.size() * kQuadCorners);

@@ -16,7 +16,10 @@ class Canvas {
  public:
   Canvas(platform::Renderer& renderer, Size design);
 
+  // New pictures from files are painted only after the first walk of a frame has found them all.
   void begin();
+  // Whether that walk found some. They are then painted, and the frame begins again to be walked once more.
+  bool beginAgainWithNewPictures();
   void end() { flush(); }
 
   // `box` is in the space of the state's transform.
@@ -50,6 +53,7 @@ class Canvas {
     Vec2 corner, across, up;
   };
 
+  void beginWalk();
   platform::Vertex* addQuad(platform::GpuTexture& texture, platform::Composite composite);
   void addBox(const TextureArea& area, const PixelBox& box, const DrawState& state, Blend blend);
   void flush();

@@ -41,8 +41,13 @@ Services::Services(const Setup& setup)
 Services::~Services() { director.shutDown(); }
 
 void Services::draw() {
+  Scene* scene = director.runningScene();
+  const auto walk = [&] {
+    if (scene) director.guarded([&] { scene->visit(*canvas_, {}); });
+  };
   canvas_->begin();
-  if (Scene* scene = director.runningScene()) director.guarded([&] { scene->visit(*canvas_, {}); });
+  walk();
+  if (canvas_->beginAgainWithNewPictures()) walk();
   canvas_->end();
 }
 

@@ -19,8 +19,9 @@ Picture lazyPicture(std::string name, std::string file) {
   const auto pixels = platform::pictureSize(file);
   if (!pixels || pixels->width > kLargestSide || pixels->height > kLargestSide) return {};
   const Size size{static_cast<float>(pixels->width), static_cast<float>(pixels->height)};
-  return Picture(std::make_shared<PictureData>(std::move(name), size,
-                                               [file = std::move(file)] { return platform::decodePicture(file); }));
+  return Picture(std::make_shared<PictureData>(
+      std::move(name), size, [file = std::move(file)] { return platform::decodePicture(file); },
+      PictureData::Painting::anywhere));
 }
 
 std::string besidePath(std::string_view path, const std::string& name) {

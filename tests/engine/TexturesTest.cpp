@@ -71,6 +71,25 @@ TEST_F(Pictures, DownloadsReloadAndBadOnesAreRefusedQuietly) {
   EXPECT_THAT(missing, testing::IsEmpty());
 }
 
+TEST_F(Pictures, AFrameOfNewPicturesShowsThemAllAndUploadsEachOnce) {
+  addSheet("hall", kRed);
+  const Sheet hall("sheets/hall.sheet");
+  addResource("green.png", png({20, 20}, kGreen));
+  addResource("blue.png", png({20, 20}, kBlue));
+  scene().add<Sprite>({.at = {20, 20}}, "#chip.png");
+  scene().add<Sprite>({.at = {60, 20}}, "green.png");
+  scene().add<Sprite>({.at = {100, 20}}, "blue.png");
+  scene().add<Sprite>({.at = {140, 20}}, Picture("green.png").gray());
+  shoot();
+  EXPECT_THAT(at(20, 20), Is(kRed));
+  EXPECT_THAT(at(60, 20), Is(kGreen));
+  EXPECT_THAT(at(100, 20), Is(kBlue));
+  EXPECT_THAT(at(140, 20), testing::Not(Is(kNothing)));
+  EXPECT_EQ(services.canvas().uploads(), 4) << "the sheet, two pictures and a variant";
+  shoot();
+  EXPECT_EQ(services.canvas().uploads(), 4);
+}
+
 TEST(Shelves, RectanglesNeverOverlapAndAllSpaceComesBack) {
   constexpr int kSide = 512;
   ShelfPacker packer(kSide);

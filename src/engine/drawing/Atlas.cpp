@@ -1,5 +1,9 @@
 #include "engine/drawing/Atlas.h"
 
+#include <atomic>
+#include <thread>
+
+#include "engine/drawing/PictureData.h"
 #include "engine/drawing/ShelfPacker.h"
 
 namespace engine {
@@ -14,6 +18,24 @@ bool isSmall(const platform::Bitmap& bitmap) {
 }
 
 float share(int pixels) { return static_cast<float>(pixels) / kPageSide; }
+
+// Each picture on one thread, this one among them; a picture that fails is painted again when it is placed.
+void prepareSideBySide(const std::vector<std::shared_ptr<PictureData>>& pictures) {
+  std::atomic<std::size_t> next = 0;
+  const auto work = [&] {
+    for (std::size_t index; (index = next++) < pictures.size();) {
+      try {
+        pictures[index]->prepare();
+      } catch (...) {
+      }
+    }
+  };
+  const std::size_t helpers =
+      std::min<std::size_t>(pictures.size(), std::max(1u, std::thread::hardware_concurrency())) - 1;
+  std::vector<std::jthread> threads;
+  for (std::size_t helper = 0; helper < helpers; ++helper) threads.emplace_back(work);
+  work();
+}
 
 }  // namespace
 
@@ -33,6 +55,18 @@ std::unique_ptr<Atlas::Slot> Atlas::upload(const platform::Bitmap& bitmap) {
   if (bitmap.empty()) return nullptr;
   ++uploads_;
   return isSmall(bitmap) ? uploadShared(bitmap) : uploadAlone(bitmap);
+}
+
+bool Atlas::defers(std::shared_ptr<PictureData> picture) {
+  if (!gathering_) return false;
+  if (std::ranges::find(deferred_, picture) == deferred_.end()) deferred_.push_back(std::move(picture));
+  return true;
+}
+
+void Atlas::prepareDeferred() {
+  gathering_ = false;
+  prepareSideBySide(deferred_);
+  deferred_.clear();
 }
 
 std::unique_ptr<Atlas::Slot> Atlas::uploadAlone(const platform::Bitmap& bitmap) {

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class PictureData;
+
 // A rectangle of a texture, in shares of its size from the top left.
 struct TextureArea {
   platform::GpuTexture* texture = nullptr;
@@ -45,6 +47,15 @@ class Atlas {
   std::unique_ptr<Slot> upload(const platform::Bitmap& bitmap);
   int uploads() const { return uploads_; }
 
+  // While the atlas gathers, a picture that can be painted on any thread is only noted, and stays unplaced. The noted
+  // ones are then painted side by side, so that a screen of new pictures waits for its largest rather than for all.
+  void gather(bool gathering) { gathering_ = gathering; }
+  // Whether it noted the picture.
+  bool defers(std::shared_ptr<PictureData> picture);
+  bool hasDeferred() const { return !deferred_.empty(); }
+  // Paints what it noted, and gathers no more.
+  void prepareDeferred();
+
  private:
   std::unique_ptr<Slot> uploadAlone(const platform::Bitmap& bitmap);
   std::unique_ptr<Slot> uploadShared(const platform::Bitmap& bitmap);
@@ -52,6 +63,8 @@ class Atlas {
   platform::Renderer& renderer_;
   std::vector<std::weak_ptr<Page>> sharedPages_;
   int uploads_ = 0;
+  bool gathering_ = false;
+  std::vector<std::shared_ptr<PictureData>> deferred_;
 };
 
 }  // namespace engine

@@ -10,8 +10,8 @@ constexpr int kMostHalvings = 3;
 
 }  // namespace
 
-PictureData::PictureData(std::string name, Size size, Painter painter)
-    : size_(size), name_(std::move(name)), painter_(std::move(painter)) {}
+PictureData::PictureData(std::string name, Size size, Painter painter, Painting painting)
+    : size_(size), name_(std::move(name)), painter_(std::move(painter)), painting_(painting) {}
 
 PictureData::PictureData(std::string name, Picture sheet, const platform::PixelRect& rect)
     : size_{static_cast<float>(rect.width), static_cast<float>(rect.height)},
@@ -28,16 +28,21 @@ platform::Bitmap PictureData::paint() const {
   return platform::resampled(whole, part, {part.width, part.height});
 }
 
+void PictureData::prepare() { prepared_ = paint(); }
+
 void PictureData::place(Atlas& atlas) {
-  placed_ = true;
   if (!sheet_) {
-    const platform::Bitmap bitmap = paint();
+    if (painting_ == Painting::anywhere && !prepared_ && atlas.defers(shared_from_this())) return;
+    placed_ = true;
+    const platform::Bitmap bitmap = prepared_ ? *std::exchange(prepared_, std::nullopt) : paint();
     pixels_ = {bitmap.width, bitmap.height};
     slot_ = atlas.upload(bitmap);
     if (slot_) area_ = slot_->area();
     return;
   }
   const TextureArea& whole = sheet_.data()->area(atlas);
+  if (!sheet_.data()->placed_) return;
+  placed_ = true;
   const auto [width, height] = sheet_.size();
   area_ = {whole.texture, whole.across(rect_.x / width), whole.down(rect_.y / height),
            whole.across((rect_.x + size_.width) / width), whole.down((rect_.y + size_.height) / height)};

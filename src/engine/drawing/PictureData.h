@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Picture.h"
@@ -10,12 +12,14 @@
 namespace engine {
 
 // What stands behind a Picture: a recipe for its pixels and, once it has been drawn, their place on the graphics card.
-class PictureData {
+class PictureData : public std::enable_shared_from_this<PictureData> {
  public:
   using Painter = std::function<platform::Bitmap()>;
+  // Whether the painter may run on another thread: it reads nothing but what it holds.
+  enum class Painting { onTheMainThread, anywhere };
 
   // The painter may give any number of pixels for the size.
-  PictureData(std::string name, Size size, Painter painter);
+  PictureData(std::string name, Size size, Painter painter, Painting painting = Painting::onTheMainThread);
   // A frame, which is drawn from its sheet's texture.
   PictureData(std::string name, Picture sheet, const platform::PixelRect& rect);
 
@@ -24,10 +28,13 @@ class PictureData {
   platform::Bitmap paint() const;
 
   // Has no texture when the pixels turned out broken.
+  // Has no texture either while the atlas defers the decoding of it, or of its sheet.
   const TextureArea& area(Atlas& atlas) {
     if (!placed_) place(atlas);
     return area_;
   }
+  // Paints ahead of placing, on any thread. For a picture whose painting may run anywhere.
+  void prepare();
 
   // Whether a box of this many pixels, each side squared, would skip some of the placed picture's own.
   bool shimmersAt(Size squared) const {
@@ -50,6 +57,8 @@ class PictureData {
   Size size_;
   std::string name_;
   Painter painter_;
+  Painting painting_ = Painting::onTheMainThread;
+  std::optional<platform::Bitmap> prepared_;
   Picture sheet_;
   platform::PixelRect rect_;
   std::unique_ptr<Atlas::Slot> slot_;
