@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "base/Text.h"
 #include "platform/desktop/PhysfsResources.h"
@@ -11,6 +12,8 @@
 
 namespace platform {
 namespace {
+
+constexpr const char* kRunsSilent = "parlor: there is no sound device, so Parlor runs silent\n";
 
 class MixerAudioTest : public testing::Test {
  protected:
@@ -62,7 +65,9 @@ TEST_F(MixerAudioTest, ReturningFromTheBackgroundLeavesPausedMusicPaused) {
 
 TEST_F(MixerAudioTest, RunsSilentWithNoDevice) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  testing::internal::CaptureStderr();
   MixerAudio audio(resources);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), kRunsSilent);
   audio.setMusicVolume(0.5);
   audio.playMusic("tone.ogg");
   audio.pauseAll();
@@ -70,6 +75,31 @@ TEST_F(MixerAudioTest, RunsSilentWithNoDevice) {
   EXPECT_FALSE(audio.hasDevice());
   EXPECT_EQ(audio.playEffect("tone.ogg", false), Audio::kNoEffect);
   EXPECT_EQ(audio.musicVolume(), 0.5);
+}
+
+// A machine without a sound card or a sound server, such as a build machine: one line, and none of the sound
+// libraries' complaints.
+TEST_F(MixerAudioTest, SaysOnceThatItRunsSilentWhereNoSpeakerIsInSight) {
+  std::error_code error;
+  for (const auto& device : std::filesystem::directory_iterator("/dev/snd", error)) {
+    if (device.path().filename().string().starts_with("pcm")) GTEST_SKIP() << "this machine has a sound card";
+  }
+  const std::string runtime = std::getenv("XDG_RUNTIME_DIR") ? std::getenv("XDG_RUNTIME_DIR") : "";
+  unsetenv("SDL_AUDIODRIVER");
+  unsetenv("PULSE_SERVER");
+  setenv("XDG_RUNTIME_DIR", files.writablePath().c_str(), 1);
+  testing::internal::CaptureStderr();
+  {
+    MixerAudio audio(resources);
+    audio.playMusic("tone.ogg");
+    EXPECT_EQ(audio.playEffect("tone.ogg", false), Audio::kNoEffect);
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), kRunsSilent);
+  if (runtime.empty()) {
+    unsetenv("XDG_RUNTIME_DIR");
+  } else {
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+  }
 }
 
 }  // namespace
