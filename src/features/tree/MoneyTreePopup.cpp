@@ -148,9 +148,9 @@ void MoneyTreePopup::buildCentre() {
   auto& bar = add<Sprite>({.at = kLevelAt, .z = 1}, Res::newmoneytree_treeLevelBg);
   level_ = bar.add<Label>({.at = {26, bar.height() / 2}, .anchor = ui::anchors::kLeft, .name = "tree.level"}, "Lv.0",
                           engine::LabelStyle{.size = 22, .color = {255, 246, 201}, .bold = true});
-  levelBar_ = bar.add<ui::ProgressBar>({.at = {110, bar.height() / 2}}, Res::newmoneytree_whiteBar,
-                                       "image/moneytree/newmoneytree_expFill.png",
-                                       ui::ProgressBar::Sizes{kLevelBarWidth - 130, 16, kLevelBarWidth - 130, 16});
+  levelBar_ = bar.add<ui::ProgressBar>({.at = {110, bar.height() / 2}, .name = "tree.levelBar"},
+                                       Res::newmoneytree_whiteBar, "image/moneytree/newmoneytree_expFill.png",
+                                       ui::ProgressBar::Sizes{kLevelBarWidth - 130, 16, 16, 16});
   exp_ = bar.add<Label>({.at = {110 + (kLevelBarWidth - 130) / 2, bar.height() / 2}, .name = "tree.exp"}, "0/1",
                         engine::LabelStyle{.size = 16, .bold = true, .outline = engine::TextOutline{{40, 60, 20}, 2}});
   // Both kinds go home from a friend's tree; only the chip tree is watered.
@@ -523,7 +523,7 @@ void MoneyTreePopup::updateVsPanel(const Json& info) {
                     base::fill("Lv.%s", card.level), kSmall);
     side.add<ui::ProgressBar>({.at = {100, -18}}, Res::newmoneytree_whiteBar,
                               "image/moneytree/newmoneytree_expFill.png",
-                              ui::ProgressBar::Sizes{kVsBarWidth, 12, kVsBarWidth, 12})
+                              ui::ProgressBar::Sizes{kVsBarWidth, 12, 12, 12})
         .setValue(card.progress);
     side.add<Label>({.at = {24, -48}, .anchor = ui::anchors::kLeft},
                     poker::text("MONEYTREE", card.took) + kind_.shown(card.vs["takeMoney"].asInt64()), kSmall);

@@ -187,6 +187,9 @@ TEST_F(MoneyTreeJourney, WateringGivesExperienceOnceADayAndFillsTheWaterCoin) {
   player.wait(2.7s);
   EXPECT_FALSE(player.sees("tree.watering.can"));
   EXPECT_EQ(player.reads("tree.exp"), base::fill("20/%s", 100 * level));
+  // The bar fills by the share of the level's experience, a fifth at the most here.
+  const engine::Node& bar = player.waitFor("tree.levelBar");
+  EXPECT_LE(bar.find("fill")->width(), bar.width() / 5);
   EXPECT_EQ(special("water").face(), "1/5");
   EXPECT_EQ(sent("NewMoneyTree-basicInfo"), 2u);
   player.tap("tree.can");
