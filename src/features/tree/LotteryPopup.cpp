@@ -316,8 +316,8 @@ void LotteryPopup::tryBuy(int type) {
   if (!price) return;
   const std::int64_t balance = type == kChips ? qv().player.getMoney() : qv().player.getPoints();
   if (balance < *price) return showLessMoney(type);
-  const std::string priceText =
-      poker::text("POINTSMALL", type == kChips ? "XCOIN" : "XPOINTS", app::MoneyUtil::splitMoneyForThree(*price));
+  const std::string priceText = base::fill(poker::text("POINTSMALL", type == kChips ? "XCOIN" : "XPOINTS"),
+                                           app::MoneyUtil::splitMoneyForThree(*price));
   ui::show<ui::CommonPopup>(
       {.text = base::fill(poker::text("LOTTERY", "BUY_TIPS"), priceText),
        .popType = ui::PopType::TWOBTN,

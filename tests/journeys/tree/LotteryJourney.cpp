@@ -57,7 +57,11 @@ TEST_F(LotteryJourney, ATicketBoughtWithChipsCarriesTheShownNumberAndRollsThePoo
   const std::string number = ticket();
   ASSERT_EQ(number.size(), 6u);
   const std::int64_t chips = account().money;
-  buyWith("lottery.buyChips");
+  player.tap("lottery.buyChips");
+  player.waitFor("popup.text");
+  EXPECT_EQ(player.reads("popup.text"), "ยืนยันซื้อสลากใบนี้ในราคา 1,000 ชิป ไหมคะ");
+  player.tap("popup.ok");
+  player.wait(1.5s);
   const Json bought = server.web.calls("Activity-buyLotteryTicket").back();
   EXPECT_EQ(bought, (Json{{"number", number}, {"type", 1}}));
   EXPECT_EQ(account().money, chips - 1'000);
