@@ -204,6 +204,15 @@ void setLotteryDraw(Sandbox& sandbox, const std::string& day, const Json& number
 }
 
 void addLottery(Sandbox& sandbox) {
+  // The hall shows the lottery where the market has one, and marks it while a won ticket waits for its claim.
+  sandbox.web.extend("Config-switchs", [](const Call&, Json& info) { info.set("lottery", 1); });
+  sandbox.web.extend("Config-load", [](const Call& call, Json& info) {
+    bool won = false;
+    for (const auto& [day, list] : call.account.extra["lotteryTickets"].members()) {
+      for (const Json& ticket : list.items()) won = won || statusOf(call.sandbox, day, ticket) == kWon;
+    }
+    info.set("redPoint", Json(info["redPoint"]).set("lottery", int{won}));
+  });
   sandbox.web.on("Activity-lotteryTicket", ticketInfo);
   sandbox.web.on("Activity-buyLotteryTicket", buy);
   sandbox.web.on("Activity-lotteryBuyLog", buyLog);

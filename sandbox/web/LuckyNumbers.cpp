@@ -263,6 +263,7 @@ void chooseLuckyWinners(Sandbox& sandbox, std::int64_t unixTime, int ranking, co
 std::int64_t luckyDrawTime(std::int64_t unixTime) { return drawTimeOf(roundOf(unixTime)); }
 
 void addLuckyNumbers(Sandbox& sandbox) {
+  sandbox.web.extend("Config-switchs", [](const Call&, Json& info) { info.set("luckyNumber", 1); });
   sandbox.web.on("Activity-luckyNumberDetails", details);
   sandbox.web.on("Activity-buyLuckyNumberLog", buyLog);
   sandbox.web.on("Activity-luckyNumberRecord", record);

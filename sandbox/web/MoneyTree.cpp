@@ -186,12 +186,16 @@ bool hasStealable(const Call& call, Account& owner) {
   });
 }
 
+// The own tree holds a coin, may be watered or has a full water coin.
+bool hasNews(const Call& call, const Tree& tree) {
+  return !tree.coins().empty() || mayWater(call, tree) || tree.state["waterMoney"].asInt64() > 0;
+}
+
 Reply basicInfo(const Call& call) {
   Tree tree = treeOf(call, call.account);
   credit(call, tree);
   tree.save();
-  const bool news = !tree.coins().empty() || mayWater(call, tree) || tree.state["waterMoney"].asInt64() > 0;
-  return Json{{"money", balanceOf(call.account, tree.kind)}, {"redPoint", int{news}}};
+  return Json{{"money", balanceOf(call.account, tree.kind)}, {"redPoint", int{hasNews(call, tree)}}};
 }
 
 Reply ownTreeInfo(const Call& call) {
@@ -395,6 +399,15 @@ void addMoneyTree(Sandbox& sandbox) {
   sandbox.web.on("NewMoneyTree-otherWaterTree", [](const Call& call) {
     Account* other = treeFriend(call);
     return other ? water(call, *other) : Reply::refusal(kNotAFriend);
+  });
+  // The hall shows both trees and marks the chip tree while it holds news.
+  sandbox.web.extend("Config-switchs", [](const Call&, Json& info) { info.set("chipTree", 1).set("goldTree", 1); });
+  sandbox.web.extend("Config-load", [](const Call& call, Json& info) {
+    welcome(call.sandbox, call.account);
+    Tree tree(call.account, Kind::chips);
+    grow(call.sandbox, tree);
+    tree.save();
+    info.set("redPoint", Json(info["redPoint"]).set("chipTree", int{hasNews(call, tree)}));
   });
   sandbox.web.on("NewMoneyTree-inviteCodeInfo", inviteCodeInfo);
   sandbox.web.on("NewMoneyTree-friendInvited", friendInvited);

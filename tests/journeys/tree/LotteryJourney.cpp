@@ -156,6 +156,23 @@ TEST_F(LotteryJourney, APoolOfMoreThanNinePlacesIsDrawnWhole) {
   EXPECT_EQ(player.reads("lottery.pool"), "12345678901");
 }
 
+TEST_F(LotteryJourney, TheHallsIconOpensTheLotteryAndIsMarkedWhileAWonTicketWaits) {
+  EXPECT_FALSE(player.sees("badge.lottery"));
+  player.tap("hall.lottery");
+  player.waitUntil([this] { return player.reads("lottery.buyChips").size() > 1; });
+  player.wait(1s);
+  const std::string won = ticket();
+  buyWith("lottery.buyChips");
+  sandbox::setLotteryDraw(server, today(), {{"first", std::stoi(won)}});
+  nextDay();
+  phone.restart();
+  player.signInAsGuest();
+  EXPECT_TRUE(player.sees("badge.lottery"));
+  player.tap("hall.lottery");
+  player.waitFor("lottery.claim");
+  EXPECT_FALSE(player.sees("badge.lottery"));
+}
+
 TEST_F(LotteryJourney, TheRedPointOpensTheOwnTicketsOnce) {
   qv().consts.lotteryNew = 1;
   qv().routes.openLottery();

@@ -88,6 +88,17 @@ TEST_F(MoneyTreeJourney, TheOwnTreeShowsItsBalanceCoinsLevelAndWhereTheCoinsCame
   EXPECT_FALSE(player.sees("tree.guide"));
 }
 
+TEST_F(MoneyTreeJourney, TheHallOpensTheMarkedTreeAndTheLuckyNumbers) {
+  // The bots' coins wait on the own tree.
+  EXPECT_TRUE(player.sees("badge.moneyTree"));
+  player.tap("hall.moneyTree");
+  player.waitFor("tree.shown");
+  player.tap("tree.back");
+  player.wait(1s);
+  player.tap("hall.luckyNumber");
+  player.waitFor("BigSurprisePopup");
+}
+
 TEST_F(MoneyTreeJourney, CollectingAFriendCoinCreditsTheServersAmountAndReloadsAfterTheFlight) {
   open();
   const std::int64_t before = account().money;
