@@ -6,6 +6,7 @@
 #include "app/views/Avatar.h"
 #include "base/Text.h"
 #include "core/Services.h"
+#include "core/StyleUtil.h"
 #include "engine/Label.h"
 #include "engine/NineSlice.h"
 #include "engine/Sprite.h"
@@ -21,36 +22,52 @@ using room::Label;
 using room::Sprite;
 using room::Vec2;
 
-constexpr room::Size kPopupSize{828, 550}, kListSize{780, 380}, kRowSize{780, 124}, kCardSize{250, 116};
-constexpr Vec2 kTitleAt{0, 245}, kCountAt{0, 165}, kListAt{0, -50};
-constexpr int kCardsInARow = 3, kLastPageUnknown = 1;
+constexpr room::Size kPopupSize{1008, 609}, kListSize{924, 448}, kRowSize{924, 104}, kCardSize{300, 96};
+constexpr Vec2 kListAt{0, -52}, kOpensAt{0, -4};
+constexpr float kCountBelowTop = 110;
+constexpr float kCardsAt[] = {146, 462, 778};  // across a row
+// On a card, from its bottom left corner.
+constexpr Vec2 kAvatarAt{56, 48}, kNameAt{108, 66}, kMoneyAt{108, 30};
+constexpr float kTextWidth = 180;
+constexpr int kLastPageUnknown = 1;
 constexpr float kAvatar = 82;
-constexpr room::Color kCountColor{123, 170, 255}, kNumberColor{255, 255, 160}, kMoneyColor{255, 255, 160};
-constexpr std::string_view kTitle = "platform/image/hundredroom/no_seat_popup_title.png";
-constexpr std::string_view kCard = "image/hundredroom/no_seat_popup_card.png";
+constexpr room::Color kCountColor{123, 170, 255}, kNumberColor{255, 255, 160}, kNameColor{10, 10, 10},
+    kMoneyColor{52, 123, 255};
+constexpr std::string_view kTitle = "platform/image/hundredroom/no_seat_popup_title.png",
+                           kChipFrame = "image/hundredroom/no_seat_popup_coin.png",
+                           kGoldFrame = "image/hundredroom/no_seat_popup_gold.png",
+                           kAvatarFrame = "image/hundredroom/no_seat_popup_header.png";
 const base::Json kFields = base::Json::array({"name", "icon", "uid", "gender", "lid", "gid", "exp", "money", "gold"});
 
 int lastPageOf(std::size_t uids) {
   return uids == 0 ? 0 : static_cast<int>((uids + StandingPlayersPopup::kPage - 1) / StandingPlayersPopup::kPage);
 }
 
+// The title stands where the market's style puts that of the invitation to play, with its flowers.
+ui::Frame frame() {
+  ui::Frame frame = ui::kLargeFrame.on(Res::Share_popup_bg).sized(kPopupSize).withFlowers();
+  frame.titleY = kPopupSize.height / 2 + qv().style.getAttr("InvitePlay", "TITLEY").asInt();
+  return frame;
+}
+
 }  // namespace
 
 StandingPlayersPopup::StandingPlayersPopup(std::vector<int> uids)
-    : Panel({.name = kName, .size = kPopupSize, .background = Res::Common_popup_bg_mid_2}),
+    : Dialog(frame(), kTitle, {.name = kName, .at = engine::screen().center() + kOpensAt}),
       uids_(std::move(uids)),
       list_(add<ui::PagedList>(
           {.at = kListAt, .name = "standing.list"},
           {.size = kListSize,
            .lastPage = std::max(kLastPageUnknown, lastPageOf(uids_.size())),
            .requestPage = [this](int page, const base::Owner& owner) { requestPage(page, owner); }})) {
-  add<Sprite>({.at = kTitleAt}, kTitle);
-  Node& count = add({.at = kCountAt});
+  const Vec2 countAt{0, kPopupSize.height / 2 - kCountBelowTop};
+  Node& count = add({.at = countAt});
   const std::string text = poker::text("HUNDRED", "NO_SEAT_PLAYERS");
   Label& words = count.add<Label>({.anchor = {1, 0.5f}}, text, engine::LabelStyle{.size = 28, .color = kCountColor});
-  count.add<Label>({.anchor = {0, 0.5f}, .name = "standing.count"}, base::toText(uids_.size()),
-                   engine::LabelStyle{.size = 28, .color = kNumberColor});
-  count.setPosition(kCountAt + Vec2{words.width() / 2 - 20, 0});
+  Label& number = count.add<Label>({.anchor = {0, 0.5f}, .name = "standing.count"}, base::toText(uids_.size()),
+                                   engine::LabelStyle{.size = 28, .color = kNumberColor});
+  // The words and the number, centred together.
+  count.setPosition(countAt + Vec2{(words.width() - number.width()) / 2, 0});
 }
 
 // Nothing is asked for before the popup has opened, nor for a list without uids.
@@ -81,26 +98,26 @@ void StandingPlayersPopup::requestPage(int page, const base::Owner& owner) {
 }
 
 void StandingPlayersPopup::addCards(const base::Json& records) {
+  const std::size_t perRow = std::size(kCardsAt);
   Node* row = nullptr;
   for (const base::Json& record : records.items()) {
-    if (cards_ % kCardsInARow == 0) row = &list_.addRow(kRowSize);
-    if (!row) row = &list_.addRow(kRowSize);
-    const int column = static_cast<int>(cards_ % kCardsInARow);
+    if (cards_ % perRow == 0 || !row) row = &list_.addRow(kRowSize);
+    const float x = kCardsAt[cards_ % perRow];
     ++cards_;
-    const Vec2 at{kCardSize.width / 2 + 10 + (kCardSize.width + 10) * static_cast<float>(column), kRowSize.height / 2};
     Node& card =
-        row->add<room::NineSlice>({.at = at, .name = base::fill("standing.card.%s", cards_)}, kCard, kCardSize);
+        row->add<room::NineSlice>({.at = {x, kRowSize.height / 2}, .name = base::fill("standing.card.%s", cards_)},
+                                  Res::choose_item_bg, kCardSize);
+    card.add<Sprite>({.at = card.center()}, room::isGoldRoom() ? kGoldFrame : kChipFrame);
     // The icon is a full address when the record says lid 1, else it lies below the image host.
-    card.add<app::Avatar>({.at = {kAvatar / 2 + 12, kCardSize.height / 2}}, kAvatar)
+    card.add<app::Avatar>({.at = kAvatarAt}, kAvatar, app::Avatar::Ring::none)
         .show(record, app::Avatar::IconRule::socialIfLid1);
-    card.add<Label>({.at = {kAvatar + 22, kCardSize.height / 2 + 20}, .anchor = {0, 0.5f}, .name = "standing.name"},
-                    app::NameUtil::getNewSplitName(record["name"].asString(), 8, 16),
-                    engine::LabelStyle{.size = 22, .maxWidth = 140});
-    card.add<Sprite>({.at = {kAvatar + 34, kCardSize.height / 2 - 20}, .scale = 0.7f},
-                     room::isGoldRoom() ? Res::Common_gold_icon : Res::Hall_top_coin_new);
+    card.add<Sprite>({.at = kAvatarAt, .z = 1}, kAvatarFrame);
+    card.add<Label>({.at = kNameAt, .anchor = {0, 0.5f}, .name = "standing.name"},
+                    app::NameUtil::getNewSplitName(record["name"].asString(), 10, 26),
+                    engine::LabelStyle{.size = 26, .color = kNameColor, .maxWidth = kTextWidth});
     const std::int64_t money = room::isGoldRoom() ? record["gold"].asInt64() : record["money"].asInt64();
-    card.add<Label>({.at = {kAvatar + 50, kCardSize.height / 2 - 20}, .anchor = {0, 0.5f}, .name = "standing.money"},
-                    room::amountText(money), engine::LabelStyle{.size = 22, .color = kMoneyColor, .maxWidth = 110});
+    card.add<Label>({.at = kMoneyAt, .anchor = {0, 0.5f}, .name = "standing.money"}, room::amountText(money),
+                    engine::LabelStyle{.size = 26, .color = kMoneyColor, .maxWidth = kTextWidth});
   }
 }
 

@@ -4,7 +4,7 @@
 
 #include "base/Json.h"
 #include "room/Types.h"
-#include "ui/Panel.h"
+#include "ui/Dialog.h"
 
 namespace ui {
 class PagedList;
@@ -15,7 +15,7 @@ namespace hundred {
 // The players without a seat, as the server lists their uids: how many, and a card for each with avatar, name and
 // balance, three to a row. Profiles come a page of 15 uids at a time as the list is scrolled; a page starts after the
 // uids already asked for, however many records came back. The cards are for looking only.
-class StandingPlayersPopup : public ui::Panel {
+class StandingPlayersPopup : public ui::Dialog {
  public:
   static constexpr std::string_view kName = "NoSeatPlayerInfoPopup";
   static constexpr std::size_t kPage = 15;
