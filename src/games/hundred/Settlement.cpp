@@ -152,15 +152,14 @@ void Settlement::clearOwnResult() {
   pendingAfterOverlay_ = nullptr;
   overlayTimers_.clearAll();
   overlay_.remove();
-  jackpotTimers_.clearAll();
-  jackpot_.remove();
+  if (JackpotWon* panel = jackpot_.get()) panel->hide();
 }
 
 void Settlement::showJackpot(const messages::GameOver& over) {
-  jackpot_ = table_.views.overlays.add<JackpotWon>({.at = fromCentre({}), .z = kOverlayZ}, over);
-  jackpotTimers_.delayCall(JackpotWon::kShown, [this] {
-    jackpot_.remove();
-    waitForNextGame();
+  // The panel's closing, by itself or at a tap, goes on with the game, unless the room cleared it or went.
+  const base::Owner chain = overlayChain_;
+  jackpot_ = ui::show<JackpotWon>(over, [this, chain] {
+    if (chain.alive()) waitForNextGame();
   });
 }
 

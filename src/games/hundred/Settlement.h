@@ -16,6 +16,8 @@ class PlacedSeat;
 
 namespace hundred {
 
+class JackpotWon;
+
 // The end of a round: the end banner, the heaps dealt and turned, the chips settled, the balances, rising amounts and
 // win streaks, the own result and the jackpot, and then the wait for the next round.
 class Settlement : public room::Flow, public base::Lifetime {
@@ -48,12 +50,13 @@ class Settlement : public room::Flow, public base::Lifetime {
   Table& table_;
   std::optional<protocol::hundred::GameOver> pending_;
   rules::WinStreaks streaks_;
-  room::Ref<room::Node> overlay_, jackpot_;
+  room::Ref<room::Node> overlay_;
+  room::Ref<JackpotWon> jackpot_;
   std::function<void()> pendingAfterOverlay_;
   // Ends what the overlay's closing would start when the room clears it, or goes: the scene's lifetime ends before its
   // layers are cleaned up, and the overlay with them.
   base::Lifetime overlayChain_;
-  poker::SchedulerPool roundTimers_{*this}, overlayTimers_{*this}, jackpotTimers_{*this};
+  poker::SchedulerPool roundTimers_{*this}, overlayTimers_{*this};
 };
 
 }  // namespace hundred

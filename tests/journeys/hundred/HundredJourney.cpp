@@ -31,6 +31,8 @@ constexpr std::int64_t kRich = 5'000'000;
 constexpr base::Seconds kPastTheSettlement = 6s;
 // The own result stands 4 s and the jackpot panel about 3 s.
 constexpr base::Seconds kPastTheJackpot = 10s;
+// Well within the 2.6 s that the jackpot panel would stand by itself.
+constexpr base::Seconds kAtOnce = 0.5s;
 
 class HundredJourney : public support::Journey {
  protected:
@@ -443,8 +445,8 @@ TEST_F(HundredJourney, AStandUpForWantOfGoldOffersGold) {
   player.waitUntil([] { return qv().popups.find("GoldBankruptPopup") != nullptr; });
 }
 
-// The button counts each new amount up from nothing, with commas, and the news names the last best winner with his
-// face.
+// The panel of a paid jackpot names the best winner and goes at a tap beside it, and the room goes on at once. The
+// button counts each new amount up from nothing, with commas, and the news names the last best winner with his face.
 TEST_F(HundredJourney, TheJackpotCountsUpAndItsNewsShowsTheBestWinner) {
   account().money = kRich;
   join(1300);
@@ -455,7 +457,8 @@ TEST_F(HundredJourney, TheJackpotCountsUpAndItsNewsShowsTheBestWinner) {
   const sandbox::Account* best = server.accounts.find(table().lastBestWinUid());
   ASSERT_NE(best, nullptr);
   EXPECT_EQ(player.reads("jackpot.winner"), best->name);
-  player.waitUntil([&] { return !player.sees("hundred.jackpot"); }, kRound);
+  player.tapAt({20, 20});
+  player.waitUntil([&] { return !player.sees("hundred.jackpot") && player.sees("room.wait"); }, kAtOnce);
   player.wait(PotDigits::kStep * 3);
   const std::string counting = player.reads("hundred.pot.amount");
   player.wait(PotDigits::kStep * PotDigits::kSteps);

@@ -23,7 +23,8 @@ using namespace engine::actions;
 using room::Label;
 using room::Sprite;
 
-constexpr room::Size kPopupSize{828, 550};
+constexpr room::Size kPopupSize{828, 550}, kWonSize{400, 400};
+constexpr Vec2 kWonAt{0, -4};
 constexpr std::string_view kTitle = "platform/image/hundredroom/potPopupTitle.png",
                            kPotBar = "image/hundredroom/longBgOrange.png",
                            kWinnerBar = "image/hundredroom/longBgBlue.png",
@@ -103,12 +104,13 @@ void PotPopup::onShowed() { bestWinner_.lookUp(bestWinUid_, *this); }
 
 void PotPopup::onClearPopup() { qv().player.cancelRequestUserInfoByFieldV2(); }
 
-JackpotWon::JackpotWon(const protocol::hundred::GameOver& over)
-    : content_(add({.z = 2, .visible = false})),
+JackpotWon::JackpotWon(const protocol::hundred::GameOver& over, std::function<void()> onClosed)
+    : Panel({.name = kName, .size = kWonSize, .at = engine::screen().center() + kWonAt}),
+      content_(add({.z = 2, .visible = false})),
       winner_{.avatar = content_.add<app::Avatar>({.at = {0, 80}, .name = "jackpot.avatar"}, kWonAvatar),
               .name = content_.add<Label>({.name = "jackpot.winner"}, "",
-                                          engine::LabelStyle{.size = 24, .color = kAmountColor, .maxWidth = 200})} {
-  setName("hundred.jackpot");
+                                          engine::LabelStyle{.size = 24, .color = kAmountColor, .maxWidth = 200})},
+      onClosed_(std::move(onClosed)) {
   add<Sprite>({.at = {-170, 0}}, kWheat).setFlippedX(true);
   add<Sprite>({.at = {170, 0}}, kWheat);
   Sprite& plate = add<Sprite>({.at = {0, -200}, .anchor = {0.5f, 0}}, kWonPlate);
@@ -119,6 +121,7 @@ JackpotWon::JackpotWon(const protocol::hundred::GameOver& over)
   plate.run(sequence(delay(kGrowAfter), scaleTo(kGrow, 1).eased(backOut), call([this, &title] {
                        content_.setVisible(true);
                        title.run(scaleTo(kGrow, 1).eased(backOut));
+                       run(sequence(delay(kContentShown), call([this] { hide(); })));
                      })));
 
   winner_.avatar.clear();
@@ -144,6 +147,11 @@ JackpotWon::JackpotWon(const protocol::hundred::GameOver& over)
                       engine::LabelStyle{.size = 26, .maxWidth = 340});
   qv().sound.playSound(Audio::HUNDRED_POT_PRIZE);
   winner_.lookUp(over.maxWinner, *this, centreRow);
+}
+
+void JackpotWon::onClearPopup() {
+  qv().player.cancelRequestUserInfoByFieldV2();
+  if (auto closed = std::exchange(onClosed_, nullptr)) closed();
 }
 
 }  // namespace hundred

@@ -42,17 +42,22 @@ class PotPopup : public ui::Panel {
   Winner bestWinner_;
 };
 
-// The jackpot paid out in the game: the game's best winner and the own share. It goes by itself.
-class JackpotWon : public room::Node {
+// The jackpot paid out in the game: the game's best winner and the own share. It closes by itself once it has stood a
+// while, or at a tap beside it, and then says so once.
+class JackpotWon : public ui::Panel {
  public:
+  static constexpr std::string_view kName = "hundred.jackpot";
   // From its start until it closes itself.
   static constexpr base::Seconds kShown = 2.95s;
 
-  explicit JackpotWon(const protocol::hundred::GameOver& over);
+  JackpotWon(const protocol::hundred::GameOver& over, std::function<void()> onClosed);
 
  private:
+  void onClearPopup() override;
+
   room::Node& content_;
   Winner winner_;
+  std::function<void()> onClosed_;
 };
 
 }  // namespace hundred
