@@ -45,7 +45,7 @@ std::string text(std::string_view key, const auto&... values) {
 ButtonOptions button(Picture picture, std::string_view key, std::function<void()> callback) {
   return {.normal = std::move(picture),
           .text = text(key),
-          .textSize = 28,
+          .textSize = 32,
           .offset = {0, qv().style.getAttr("Bankrupt", "BTNOFFSET").asInt()},
           .callback = std::move(callback)};
 }
@@ -127,24 +127,26 @@ void BankruptPopup::addChipOffer(const Json& offer) {
           .button = payButton(offer, Res::hall_popup_mid_yellow_btn)});
 }
 
+// Both offers' rows show. One that the server left out shows zero amounts, and its button sells nothing.
 void BankruptPopup::addGoldOffers(const Json& offers) {
-  if (offers[0].isObject()) {
-    addRow("offer", kRecommendedHeight,
-           {.featured = true,
-            .icon = base::fill(Res::Mall_gold_item, 3),
-            .text = goldLine(offers[0]),
-            .bannerMark = Res::bankrupt_recommend,
-            .button = payButton(offers[0], Res::hall_popup_mid_yellow_btn)});
-  }
-  if (offers[1].isObject()) {
-    addRow("secondOffer", kPlainHeight,
-           {.icon = base::fill(Res::Mall_gold_item, 2),
-            .text = goldLine(offers[1]),
-            .button = payButton(offers[1], Res::common_mid_green_btn)});
-  }
+  addGoldOffer("offer", kRecommendedHeight, offers[0],
+               {.featured = true, .icon = base::fill(Res::Mall_gold_item, 3), .bannerMark = Res::bankrupt_recommend},
+               Res::hall_popup_mid_yellow_btn);
+  addGoldOffer("secondOffer", kPlainHeight, offers[1], {.icon = base::fill(Res::Mall_gold_item, 2)},
+               Res::common_mid_green_btn);
   addRow("moreOffers", kPlainHeight,
          {.text = text("BUYTIPS5"),
           .button = button(Res::common_mid_green_btn, "GOMARKET", [] { qv().routes.openShop(); })});
+}
+
+void BankruptPopup::addGoldOffer(std::string_view name, float height, const Json& offer, OfferRow::Options options,
+                                 Picture button) {
+  options.text = goldLine(offer);
+  options.button = payButton(offer, std::move(button));
+  if (offer.isObject()) return void(addRow(name, height, options));
+  options.button.callback = nullptr;
+  options.button.disable = Res::common_mid_green_disable;
+  addRow(name, height, options).button().setButtonEnabled(false);
 }
 
 OfferRow& BankruptPopup::addRow(std::string_view name, float height, const OfferRow::Options& options) {

@@ -26,6 +26,8 @@ class BankruptPopup : public ui::Dialog {
   void addRelief(std::int64_t chips);
   void addChipOffer(const base::Json& offer);
   void addGoldOffers(const base::Json& offers);
+  void addGoldOffer(std::string_view name, float height, const base::Json& offer, ui::OfferRow::Options options,
+                    ui::Picture button);
   ui::OfferRow& addRow(std::string_view name, float height, const ui::OfferRow::Options& options);
   ui::ButtonOptions payButton(const base::Json& offer, ui::Picture picture);
   void receiveBankruptReward();
