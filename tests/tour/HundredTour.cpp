@@ -2,6 +2,7 @@
 #include "base/Text.h"
 #include "engine/Director.h"
 #include "games/hundred/HundredRoomScene.h"
+#include "protocol/messages/Room.h"
 #include "sandbox/game/hundred/HundredTable.h"
 #include "support/app/Tour.h"
 #include "support/cards/Cards.h"
@@ -29,6 +30,22 @@ class HundredTour : public support::Tour {
   void bet(int regionId) {
     player.tap(base::fill("hundred.region.%s", regionId));
     player.wait(0.15s);
+  }
+  sandbox::Player& me() { return *table().player(server.accounts.newest().uid); }
+  void sit() {
+    for (int seat = 1; seat <= 7; ++seat) {
+      if (table().playerAt(seat)) continue;
+      player.tap(base::fill("seat.%s", seat));
+      break;
+    }
+    player.waitUntil([&] { return me().isSeated(); });
+  }
+  // Stood up for want of money with more than the bankrupt line, the player is offered the room's pack.
+  void standUpForWantOfMoney() {
+    sit();
+    table().standUp(me(), protocol::stand_reason::kOutOfMoney);
+    player.waitUntil([&] { return !me().isSeated(); });
+    player.wait(1.5s);
   }
 };
 
@@ -91,12 +108,7 @@ TEST_P(HundredTour, TheHistoryTheStandingPlayersTheBankQueueAndThePayOffer) {
   shoot("hundred_queue");
   player.closePopups();
   // Seated with less than the table's entry, the player is stood up before the next round and offered a purchase.
-  for (int seat = 1; seat <= 7; ++seat) {
-    if (table().playerAt(seat)) continue;
-    player.tap(base::fill("seat.%s", seat));
-    break;
-  }
-  player.waitUntil([&] { return table().player(server.accounts.newest().uid)->isSeated(); });
+  sit();
   player.wait(0.5s);
   shoot("hundred_seated");
   server.accounts.newest().money = 300;
@@ -104,6 +116,27 @@ TEST_P(HundredTour, TheHistoryTheStandingPlayersTheBankQueueAndThePayOffer) {
   waitForState(State::betting);
   player.wait(1.5s);
   shoot("hundred_pay_offer");
+}
+
+TEST_P(HundredTour, TheInRoomChipOffer) {
+  server.accounts.newest().money = 5'000'000;
+  join(1300);
+  standUpForWantOfMoney();
+  shoot("hundred_chip_offer");
+}
+
+TEST_P(HundredTour, TheGoldTableAndItsOffer) {
+  server.accounts.newest().gold = 5'000'000;
+  join(11300);
+  waitForState(State::betting);
+  player.wait(0.5s);
+  player.tap("hundred.chip.2");
+  bet(1);
+  bet(4);
+  player.wait(2s);
+  shoot("hundred_gold");
+  standUpForWantOfMoney();
+  shoot("hundred_gold_offer");
 }
 
 TOUR_EVERY_MARKET(HundredTour);
