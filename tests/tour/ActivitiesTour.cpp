@@ -49,6 +49,9 @@ TEST_P(ActivitiesTour, Wheel) {
   player.waitFor("prize.picture");
   player.wait(1s);
   shoot("activities_wheel_prize");
+  player.tap("prize.ok");
+  player.wait(1s);
+  shoot("activities_wheel_goal");
 }
 
 TEST_P(ActivitiesTour, Tasks) {

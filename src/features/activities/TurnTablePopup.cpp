@@ -1,6 +1,7 @@
 #include "features/activities/TurnTablePopup.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "app/Events.h"
@@ -14,6 +15,7 @@
 #include "engine/Sprite.h"
 #include "features/activities/Glory.h"
 #include "features/activities/TurnTableRewardPopup.h"
+#include "ui/NumberImage.h"
 
 namespace activities {
 namespace {
@@ -25,7 +27,8 @@ using ui::Vec2;
 
 constexpr engine::Size kSize{796, 665};
 constexpr std::string_view kFace = "image/daily/turntable_face.png", kLights = "image/daily/turntable_lights_%s.png",
-                           kBanner = "image/daily/turntable_banner_%s.png";
+                           kBanner = "image/daily/turntable_banner_%s.png",
+                           kDigitSheet = "image/daily/turntable_num.sheet", kDigit = "#turntable_num_%s.png";
 constexpr Vec2 kWheelAt{0, 28}, kGoAt{0, -282}, kPlayedAt{0, -232}, kAimAt{0, -6};
 constexpr int kSectors = 8;
 constexpr float kSectorDegrees = 360.f / kSectors, kSectorRadius = 130, kPointerRadius = 236, kPrizeDegrees = 225;
@@ -49,7 +52,7 @@ float wheelRestAngle(int id) {
 }
 
 TurnTablePopup::TurnTablePopup(std::function<void()> closeCallback)
-    : Panel({.name = "TurnTablePopup", .size = kSize}), closeCallback_(std::move(closeCallback)) {
+    : Panel({.name = "TurnTablePopup", .size = kSize}), closeCallback_(std::move(closeCallback)), digits_(kDigitSheet) {
   add<Sprite>({}, Res::turntable_bg);
   addClose({kSize.width / 2 - 40, kSize.height / 2 - 40}, Res::turntable_close);
   addFace();
@@ -78,14 +81,16 @@ void TurnTablePopup::addFace() {
   }
   lights_ = lights;
   wheel.add<Sprite>({.at = onCircle(kPrizeDegrees, kPointerRadius)}, Res::turntable_pointer).setRotation(kPrizeDegrees);
-  mask_ = wheel.add<Sprite>({.visible = false}, Res::turntable_mask);
-  banner_ = wheel.add<Sprite>({.name = "wheel.banner", .visible = false}, base::fill(kBanner, 1));
-  aim_ = banner_->add<ui::Label>({.at = banner_->center() + kAimAt, .name = "wheel.aim"}, "",
-                                 engine::LabelStyle{.size = 56, .color = {255, 230, 120}, .bold = true});
   pointer_ = wheel.add<ui::UIButton>({.name = "wheel.spin"},
                                      {.normal = Res::turntable_pointer_btn, .callback = [this] { spin(); }});
   pointer_->add<Sprite>({.at = pointer_->center()}, Res::pointer_text);
   pointer_->setButtonEnabled(false);
+  // The goal covers the wheel, its pointer button too.
+  mask_ = wheel.add<Sprite>({.visible = false}, Res::turntable_mask);
+  banner_ = wheel.add<Sprite>({.name = "wheel.banner", .visible = false}, base::fill(kBanner, 1));
+  aim_ = banner_->add<ui::NumberImage>(
+      {.at = banner_->center() + kAimAt, .anchor = ui::anchors::kCenter, .name = "wheel.aim"},
+      ui::NumberImage::glyphSet(kDigit));
 }
 
 void TurnTablePopup::onShowed() {
@@ -133,7 +138,7 @@ void TurnTablePopup::showBanner(int variant, std::int64_t aim) {
   banner_->setVisible(true);
   std::string digits = std::to_string(aim);
   std::erase_if(digits, [](char c) { return c < '0' || c > '9'; });
-  aim_->setText(digits);
+  aim_->setNumber(digits);
   if (variant == 1 || variant == 2) static_cast<Sprite&>(*banner_).setPicture(base::fill(kBanner, variant));
   pointer_->setButtonEnabled(false);
 }
@@ -164,8 +169,9 @@ void TurnTablePopup::spin() {
               prize_ = prize;
               onSpinReply(info);
             })
-      .refused(*this, [this](int, const Json&) { failSpin(); })
-      .failed(*this, [this](int) { failSpin(); });
+      // A failure says so even when the wheel has been closed meanwhile.
+      .refused(qv().lifetime, [wheel = ui::Ref<TurnTablePopup>(*this)](int, const Json&) { failSpin(wheel); })
+      .failed(qv().lifetime, [wheel = ui::Ref<TurnTablePopup>(*this)](int) { failSpin(wheel); });
   prize_ = prize;
 
   aRoundTime_ = kStartRoundTime;
@@ -179,14 +185,14 @@ void TurnTablePopup::spin() {
 void TurnTablePopup::onSpinReply(const Json& info) {
   const int id = info["id"].toInt().value_or(-1);
   // Without a sector to land on the wheel would turn for ever.
-  if (id < 0) return failSpin();
+  if (id < 0) return failSpin(ui::Ref<TurnTablePopup>(*this));
   rewardId_ = id;
   endAngle_ = wheelRestAngle(id);
 }
 
-void TurnTablePopup::failSpin() {
+void TurnTablePopup::failSpin(const ui::Ref<TurnTablePopup>& wheel) {
   qv().tips.showTopTip(poker::text("HTTP", "TIMEOUT"));
-  hide();
+  if (wheel) wheel->hide();
 }
 
 void TurnTablePopup::update(base::Seconds) {
@@ -209,8 +215,9 @@ void TurnTablePopup::update(base::Seconds) {
       startTime_ = now;
       aRoundTime_ = 360 / (speed + reduceA_ / kLastPush);
     } else {
-      // The last frames of the slowing down creep on until the snap.
-      aRoundTime_ = 360 / std::max(speed - reduceA_ * dt, 1.0);
+      // The speed would reach 0 only after the stop; a face that stood still would not turn back.
+      const double slower = speed - reduceA_ * dt;
+      aRoundTime_ = slower > 0 ? 360 / slower : std::numeric_limits<double>::infinity();
     }
   }
   lastProgress_ = std::fmod(lastProgress_ + dt * 360 / aRoundTime_, 360);
@@ -238,7 +245,9 @@ void TurnTablePopup::showPrize() {
   pointer_->setButtonEnabled(true);
   Json sector = Json::object();
   for (const Json& record : infoIds_.items()) {
-    if (record["id"].toInt() == rewardId_) sector = record;
+    if (record["id"].toInt() != rewardId_) continue;
+    sector = record;
+    break;
   }
   ui::show<TurnTableRewardPopup>(WheelPrize{.imgUrl = sector.has("img") ? imageAddress(sector["img"]) : "",
                                             .name = sector["name"].asString(),

@@ -6,6 +6,8 @@
 
 #include "base/Json.h"
 #include "engine/Label.h"
+#include "engine/Sheet.h"
+#include "ui/NumberImage.h"
 #include "ui/Panel.h"
 #include "ui/UIButton.h"
 
@@ -33,7 +35,8 @@ class TurnTablePopup : public ui::Panel {
   void hideBanner();
   void spin();
   void onSpinReply(const base::Json& info);
-  void failSpin();
+  // Shows the failure's tip, and closes the wheel if it is still open.
+  static void failSpin(const ui::Ref<TurnTablePopup>& wheel);
   void update(base::Seconds elapsed) override;
   void stop();
   void showPrize();
@@ -51,7 +54,9 @@ class TurnTablePopup : public ui::Panel {
   double reduceA_ = 0, startTime_ = 0, needTime_ = 0;
   ui::Ref<ui::Node> face_, mask_, banner_, highlight_, lights_;
   ui::Ref<ui::UIButton> pointer_, goButton_;
-  ui::Ref<ui::Label> played_, aim_;
+  engine::Sheet digits_;
+  ui::Ref<ui::Label> played_;
+  ui::Ref<ui::NumberImage> aim_;
 };
 
 }  // namespace activities

@@ -92,6 +92,27 @@ TEST_F(WheelJourney, ASpinWithoutASectorOrThatIsNoJsonSaysSoAndCloses) {
   }
 }
 
+TEST_F(WheelJourney, ASpinThatFailsAfterTheWheelWasClosedStillSaysSo) {
+  server.web.faults["Activity-playTurntable"] = {.error = 28, .delay = 2s};
+  open();
+  player.tap("wheel.spin");
+  player.pressBack();
+  player.wait(0.5s);
+  EXPECT_FALSE(player.sees("TurnTablePopup"));
+  player.waitForTip(poker::text("HTTP", "TIMEOUT"));
+}
+
+TEST_F(WheelJourney, ThePrizeIsTheFirstSectorWithTheRepliedId) {
+  server.web.faults["Activity-turntableConfig"].info = {
+      {"ids",
+       Json::array({{{"id", 0}, {"name", "Other"}}, {{"id", 3}, {"name", "First"}}, {{"id", 3}, {"name", "Second"}}})}};
+  prizeOf(3, 500);
+  open();
+  player.tap("wheel.spin");
+  player.waitFor("prize.name");
+  EXPECT_EQ(player.reads("prize.name"), "First");
+}
+
 TEST_F(WheelJourney, AWheelClosedBeforeItsPrizeStillKeepsTheTotals) {
   prizeOf(1, 2'000, 5);
   open();
