@@ -3,7 +3,6 @@
 #include <array>
 
 #include "app/Events.h"
-#include "app/MoneyUtil.h"
 #include "app/Routes.h"
 #include "app/Services.h"
 #include "app/player/PlayerManager.h"
@@ -15,6 +14,7 @@
 #include "features/activities/Glory.h"
 #include "ui/Palette.h"
 #include "ui/ProgressBar.h"
+#include "ui/Twinkle.h"
 #include "ui/UIButton.h"
 #include "ui/UIListView.h"
 
@@ -40,10 +40,12 @@ constexpr base::Seconds kCelebrationDelay = 0.3s;
 constexpr int kHalfOpacity = 127;
 enum Status { kInProgress = 0, kClaimable = 1 };
 
-constexpr std::array<StarBeat, 4> kStars{{{{-30, 26}, 0.7s, 0.7s, 0.7s},
-                                          {{32, 30}, 0.6s, 0.6s, 0.3s},
-                                          {{34, -24}, 0.6s, 0.6s, 1.3s},
-                                          {{-28, -28}, 0.6s, 0.6s, 0.9s}}};
+// Each waits, grows to its size with an ease-back, fades in and fades out; the second and the fourth are smaller.
+constexpr std::array<ui::Twinkling, 4> kStars{
+    {{.at = {-30, 26}, .wait = 0.7s, .scale = 1, .time = 0.7s, .opacity = 0},
+     {.at = {32, 30}, .wait = 0.3s, .scale = 0.65f, .time = 0.6s, .opacity = 0},
+     {.at = {34, -24}, .wait = 1.3s, .scale = 1, .time = 0.6s, .opacity = 0},
+     {.at = {-28, -28}, .wait = 0.9s, .scale = 0.65f, .time = 0.6s, .opacity = 0}}};
 
 constexpr engine::LabelStyle kNameStyle{.size = 24, .bold = true, .wrapWidth = kNameWidth};
 constexpr engine::LabelStyle kProcessStyle{.size = 20, .color = ui::palette::kMuted, .maxWidth = 80};
@@ -116,7 +118,7 @@ void TaskPopup::addRow(const Json& task) {
   if (status != kInProgress) {
     addTurningLight(line, coinAt, Res::hall_popup_task_light);
     line.add<Sprite>({.at = coinAt}, kCoin);
-    addStars(line, coinAt, kStars);
+    for (const ui::Twinkling& star : kStars) line.add<ui::Twinkle>({}, Res::common_star, star, coinAt);
   } else {
     line.add<Sprite>({.at = coinAt}, kCoin);
   }
@@ -135,7 +137,7 @@ void TaskPopup::addRow(const Json& task) {
   const bool paysPoints = points > 0;
   line.add<Sprite>({.at = {kRewardX, 0}}, paysPoints ? Res::Common_point_2 : Res::Common_coin_2);
   line.add<ui::Label>({.at = {kRewardX + kAmountGap, 0}, .anchor = ui::anchors::kLeft, .name = "tasks.reward"},
-                      app::MoneyUtil::splitMoneyForThree(paysPoints ? points : task["money"].asInt64()), kRewardStyle);
+                      std::to_string(paysPoints ? points : task["money"].asInt64()), kRewardStyle);
 
   const bool finished = status != kInProgress;
   auto& button = line.add<ui::UIButton>({.at = {kButtonX, 0}, .name = finished ? "tasks.finish" : "tasks.goto"},

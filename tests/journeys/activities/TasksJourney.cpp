@@ -76,7 +76,9 @@ TEST_F(TasksJourney, AFinishedTaskIsClaimedAndTheOthersLeadWhereTheyAreDone) {
   const auto gotos = player.all("tasks.goto");
   ASSERT_EQ(gotos.size(), 3u);
   EXPECT_FALSE(static_cast<ui::UIButton*>(gotos[0])->isEnabled());
-  EXPECT_EQ(player.all("tasks.reward").back()->shownText(), "20");
+  std::vector<std::string> rewards;
+  for (const engine::Node* shown : player.all("tasks.reward")) rewards.push_back(shown->shownText());
+  EXPECT_EQ(rewards, (std::vector<std::string>{"500", "1000", "1500", "2000", "20"}));
 
   // Neither an invitation nor a claimable-looking row without a target goes anywhere.
   player.tap(*gotos[1]);
