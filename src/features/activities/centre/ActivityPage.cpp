@@ -4,7 +4,6 @@
 #include "core/TouchHelper.h"
 #include "engine/Actions.h"
 #include "engine/Label.h"
-#include "engine/Services.h"
 #include "engine/Sprite.h"
 #include "features/activities/Glory.h"
 #include "features/activities/centre/ActivityHelp.h"
@@ -28,7 +27,7 @@ constexpr std::array<Vec2, 3> kFrames{{{-134, -40}, {102, -40}, {339, -40}}};
 // Within a goal frame, from its centre.
 constexpr Vec2 kTagAt{0, 86}, kGiftRewardAt{0, -84};
 constexpr float kDefaultFontSize = 26, kBob = 10;
-constexpr base::Seconds kHelpTapGap = 0.8s, kBobStill = 2s, kBobMove = 0.2s, kBobRest = 0.5s;
+constexpr base::Seconds kBobStill = 2s, kBobMove = 0.2s, kBobRest = 0.5s;
 
 // The page's `reward`.
 enum State { kOpen = 0, kDone = 1, kToClaim = 2, kTaken = 3 };
@@ -221,9 +220,7 @@ void ActivityPage::addHelpButton(ui::Picture picture) {
 }
 
 void ActivityPage::onHelpTap() {
-  const base::Seconds now = engine::services().clock.now();
-  if (lastHelpTap_ && now - *lastHelpTap_ < kHelpTapGap) return;
-  lastHelpTap_ = now;
+  if (hooks_.helpTapAllowed && !hooks_.helpTapAllowed()) return;
   if (record_["type"].asInt() == kGoldRanking) {
     ui::show<RankingPanel>(helpOffset_, record_["details"], record_["ruleContent"].asString());
     return;

@@ -15,6 +15,8 @@ namespace activities {
 struct PageHooks {
   std::function<void()> act;  // the page button, and the gold ranking's second button
   Claim claim;                // a view's own claim button
+  // Whether a tap on the help button may open the help: not too soon after the last one that did, on any page.
+  std::function<bool()> helpTapAllowed;
 };
 
 // One activity's page in the centre: the server's background, the page button with its label, the rule or help
@@ -49,7 +51,6 @@ class ActivityPage : public ui::Node {
   ui::Ref<ui::Label> label_;
   std::vector<ui::Node*> frames_;
   ui::Vec2 helpOffset_;
-  std::optional<base::Seconds> lastHelpTap_;
 };
 
 }  // namespace activities

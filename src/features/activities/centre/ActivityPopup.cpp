@@ -6,6 +6,7 @@
 #include "app/player/Reward.h"
 #include "app/views/GetRewardPopup.h"
 #include "core/Services.h"
+#include "engine/Services.h"
 #include "engine/Sprite.h"
 #include "features/activities/centre/ActivityJumps.h"
 #include "features/activities/centre/ActivityList.h"
@@ -26,6 +27,7 @@ constexpr Vec2 kTitleAt{0, 262}, kTabListAt{-390, -40}, kRedPointAt{14, 54};
 // Where the spinner of a request turns: over the page, right of the screen's centre.
 constexpr Vec2 kSpinnerAt{130, 0};
 constexpr int kNotClaimable = 2;  // `ret` of a claim that the page no longer offers
+constexpr base::Seconds kHelpTapGap = 0.8s;
 
 // A page's `reward`.
 constexpr int kOpen = 0, kDone = 1, kToClaim = 2, kTaken = 3;
@@ -155,7 +157,15 @@ void ActivityPopup::setRightPage(std::size_t index) {
   page_ = activityNodes_[index]->add<ActivityPage>(
       {.name = "activity.pageView"}, record,
       PageHooks{.act = [this] { dealClickEvent(); },
-                .claim = [this, id](Json arg, Settle settle) { requestActivityReward(id, arg, std::move(settle)); }});
+                .claim = [this, id](Json arg, Settle settle) { requestActivityReward(id, arg, std::move(settle)); },
+                .helpTapAllowed = [this] { return helpTapAllowed(); }});
+}
+
+bool ActivityPopup::helpTapAllowed() {
+  const base::Seconds now = engine::services().clock.now();
+  if (lastHelpClickTime_ && now - *lastHelpClickTime_ < kHelpTapGap) return false;
+  lastHelpClickTime_ = now;
+  return true;
 }
 
 ActivityPage* ActivityPopup::shownPage(int id) const {

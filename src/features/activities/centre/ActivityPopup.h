@@ -45,6 +45,7 @@ class ActivityPopup : public ui::Panel {
   void requestActivityReward(int id, const base::Json& arg, Settle settle);
   void markClaimed(int id, const base::Json& arg);
   void claimPage(int id, const base::Json& arg);
+  bool helpTapAllowed();
 
   int aid_;
   app::Routes::OnClosed closeCallback_;
@@ -57,6 +58,7 @@ class ActivityPopup : public ui::Panel {
   std::vector<ui::Node*> redPoint_;
   std::vector<ui::Node*> activityNodes_;
   ui::Ref<ActivityPage> page_;
+  std::optional<base::Seconds> lastHelpClickTime_;
   GiftCodePage& giftCode_;
 };
 
