@@ -1,5 +1,6 @@
 #include "ui/RichLabel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -66,6 +67,7 @@ RichLabel::RichLabel(const Options& options) : Node({1, 1}) {
     const auto& label = add<Label>({.at = pen_, .anchor = anchors::kTopLeft}, piece.run.text,
                                    engine::LabelStyle{.size = options.fontSize, .color = piece.run.color});
     pen_.x += label.width();
+    widest_ = std::max(widest_, pen_.x);
     rowHeight = label.height();
     text_ += piece.run.text;
   }

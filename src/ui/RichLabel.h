@@ -26,12 +26,14 @@ class RichLabel : public Node {
 
   // Of the last row.
   float getWidth() const { return pen_.x; }
+  float widestRow() const { return widest_; }
   // From the top of the first row to the top of the last.
   float getHeight() const { return -pen_.y; }
   std::string shownText() const override { return text_; }
 
  private:
   Vec2 pen_;
+  float widest_ = 0;
   std::string text_;
 };
 

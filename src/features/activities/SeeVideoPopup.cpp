@@ -10,6 +10,7 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "ui/Palette.h"
+#include "ui/RichLabel.h"
 #include "ui/UIButton.h"
 
 namespace activities {
@@ -29,7 +30,8 @@ constexpr Vec2 kTitleAt{0, 226}, kPictureAt{0, 70}, kTextAt{0, -66}, kButtonAt{0
 constexpr float kIconX = -100, kButtonTextX = 24;
 constexpr base::Seconds kTick = 1s;
 
-constexpr engine::LabelStyle kOfferStyle{
+constexpr float kOfferSize = 28, kOfferWidth = 620;
+constexpr engine::LabelStyle kNoVideoStyle{
     .size = 28, .color = ui::palette::kGold, .bold = true, .wrapWidth = 620, .align = engine::Align::Center};
 constexpr engine::LabelStyle kButtonStyle{.size = 30, .bold = true, .maxWidth = 170};
 
@@ -64,13 +66,18 @@ void SeeVideoPopup::showOffer(const Json& info) {
   const std::int64_t left = info["todayCanReward"].asInt64(), money = info["money"].asInt64();
   second_ = info["seconds"].asInt64();
   if (left <= 0) return showUsedUp();
-  addOfferText(base::fill(text("TIPS"), money, left));
+  addOfferText(money, left);
   if (second_ <= 0) return showAvailable();
   showWaiting();
 }
 
-void SeeVideoPopup::addOfferText(const std::string& words) {
-  content_.add<ui::Label>({.at = kTextAt, .name = "video.text"}, words, kOfferStyle);
+void SeeVideoPopup::addOfferText(std::int64_t money, std::int64_t left) {
+  auto& offer = content_.add<ui::RichLabel>(
+      {.name = "video.text"}, ui::RichLabel::Options{.str = text("TIPS"),
+                                                     .values = {std::to_string(money), std::to_string(left)},
+                                                     .fontSize = kOfferSize,
+                                                     .rowWidth = kOfferWidth});
+  offer.setPosition(kTextAt + Vec2{-offer.widestRow() / 2, (offer.getHeight() + kOfferSize) / 2});
 }
 
 void SeeVideoPopup::showWaiting() {
@@ -94,7 +101,7 @@ void SeeVideoPopup::showAvailable() {
 }
 
 void SeeVideoPopup::showUsedUp() {
-  addOfferText(text("NOVIDEO"));
+  content_.add<ui::Label>({.at = kTextAt, .name = "video.text"}, text("NOVIDEO"), kNoVideoStyle);
   addButton(false, text("SEE_ADS"));
 }
 

@@ -20,7 +20,7 @@ class SeeVideoPopup : public ui::Panel {
   void onClearPopup() override;
 
   void showOffer(const base::Json& info);
-  void addOfferText(const std::string& text);
+  void addOfferText(std::int64_t money, std::int64_t left);
   void showWaiting();
   void showAvailable();
   void showUsedUp();

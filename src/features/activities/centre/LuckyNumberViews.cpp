@@ -73,7 +73,7 @@ void addCentredRichText(ui::Node& page, const Json& markup, float y, float fontS
                                                             .fontSize = fontSize,
                                                             .rowWidth = rowWidth,
                                                         });
-  label.setPosition({kTableAxis - label.getWidth() / 2, y});
+  label.setPosition({kTableAxis - label.widestRow() / 2, y});
 }
 
 void addSummary(ui::Node& page, const Json& details) {
