@@ -364,6 +364,21 @@ TEST_F(CentreJourney, HelpOpensOncePerTapAndTheRankingPanelShowsItsBands) {
   EXPECT_FALSE(player.reads("rule.text").empty());
 }
 
+TEST_F(CentreJourney, TheGapBetweenHelpTapsHoldsAcrossThePages) {
+  open();
+  openTab(kPrize);
+  openTab(kNews);
+  player.tap("activity.help");
+  const base::Seconds opened = phone.ports.clock.now();
+  player.waitFor("HelpBubble");
+  player.pressBack();
+  player.tap(*player.all("activity.tabButton").at(kPrize));
+  player.tap("activity.help");
+  ASSERT_LT(phone.ports.clock.now() - opened, 0.8s);
+  player.wait(0.2s);
+  EXPECT_FALSE(player.sees("HelpBubble"));
+}
+
 TEST_F(CentreJourney, APagesOwnLabelsAreItsOwn) {
   server.web.faults["Activity-details"] = {.info = {{"buttonFont", Json::array({"One", "Two", "Three"})}}, .times = 1};
   open();
@@ -386,6 +401,24 @@ TEST_F(CentreJourney, APageThatComesAfterItsTabWasLeftIsKeptForLater) {
   openTab(kGoals);
   EXPECT_EQ(player.all("goal.frame").size(), 3u);
   EXPECT_EQ(detailsAsked(), (std::vector<int>{101, 103}));
+}
+
+TEST_F(CentreJourney, AnotherPlayersSocialPictureIsFetchedOnlyFromAWebAddress) {
+  const char* const icons[] = {"file:///etc/passwd", "javascript:alert(1)", "https://pics.example.com/a.png"};
+  Json winners = Json::array(), ranking = Json::array();
+  for (const char* icon : icons) {
+    winners.push({{"id", 1}, {"ranking", 1}, {"uid", 5}, {"name", "Sari"}, {"lid", 1}, {"icon", icon}});
+    ranking.push({{"ranking", 4}, {"name", "Sari"}, {"lid", 1}, {"icon", icon}});
+  }
+  server.web.faults["Activity-details"].info = {{"details", {{"results", winners}}}, {"result", ranking}};
+  open();
+  for (const int tab : {kWinners, kGoldRank}) openTab(tab);
+  std::vector<std::string> fetched;
+  for (const platform::HttpRequest& request : phone.ports.http.requests()) fetched.push_back(request.url);
+  EXPECT_THAT(fetched, testing::Contains("https://pics.example.com/a.png"));
+  EXPECT_THAT(
+      fetched,
+      testing::Each(testing::Not(testing::AnyOf(testing::StartsWith("file:"), testing::StartsWith("javascript:")))));
 }
 
 TEST_F(CentreJourney, AnotherPlayersPictureIsFetchedOnlyFromAWebAddress) {
