@@ -122,6 +122,43 @@ TEST_F(DummyMoves, KnockOutlastsTheRingAndATurnOfOneSecondLeavesTheRing) {
   dummy.expectBalancesAsOnServer();
 }
 
+// What the own move's broadcast offers next: nothing once its time is 1 s, knock for the last card, and neither knock
+// nor the trio after a lay-off that empties the hand.
+TEST_F(DummyMoves, TheOwnMovesBroadcastOffersWhatItsTimeAndTheHandLeave) {
+  dummy.stackDeal(dummy.uid(), {{dummy.uid(), {k9d, k8d, k6d, k2c, k3c, k4c, kKh}}}, k7d);
+  dummy.readyAndWaitForDeal();
+  dummy.waitForTurn();
+  player.tap("dummy.build");
+  player.waitFor("dummy.ok", 1s);
+  choose({k9d, k8d});
+  player.tap("dummy.ok");
+  player.waitFor("dummy.meld", 2s);
+  const int uid = dummy.uid(), seat = table().player(uid)->seat;
+  const auto trio = [&] { return player.sees("dummy.meld") || player.sees("dummy.discard"); };
+
+  hear(wire::Melded{.uid = uid, .suitCards = {k2c, k3c, k4c}, .cardNum = 2, .score = 15, .time = 1});
+  player.waitUntil([&] { return dummy.handBytes().size() == 2; }, 1s);
+  EXPECT_FALSE(trio() || player.sees("dummy.knock")) << "no time left";
+
+  hear(
+      wire::LaidOff{.uid = uid, .seatId = seat, .card = k6d, .toUid = uid, .toSeatId = seat, .cardNum = 1, .time = 10});
+  player.waitUntil([&] { return dummy.handBytes().size() == 1; }, 1s);
+  EXPECT_FALSE(trio());
+  ASSERT_TRUE(player.canTap("dummy.knock"));
+  player.tap("dummy.knock");
+
+  hear(wire::LaidOff{.uid = uid,
+                     .seatId = seat,
+                     .card = kKh,
+                     .toUid = uid,
+                     .toSeatId = seat,
+                     .whichSuit = 1,
+                     .cardNum = 0,
+                     .time = 10});
+  player.waitUntil([&] { return dummy.handBytes().empty(); }, 1s);
+  EXPECT_FALSE(trio() || player.sees("dummy.knock"));
+}
+
 // The card drawn lets the whole hand go out: after the draw only the once-knock is offered, and the server takes it.
 TEST_F(DummyMoves, TheOnceKnockIsOfferedAgainAfterTheDraw) {
   constexpr int k4d = 0x04, k4h = 0x24, k9s = 0x39, kTs = 0x3A, kJs = 0x3B, k2h = 0x22;
