@@ -39,6 +39,7 @@ constexpr base::Seconds kAntesLeave = 0.5s, kFirstGap = 0.3s, kFirstFlight = 0.3
 constexpr base::Seconds kFirstPayout = 1.5s, kPayoutGap = 1s, kCheerAfterPot = 0.7s, kLoneClear = 4s;
 constexpr float kFlightScale = 0.36f, kOwnFlightGrowth = 1.7f, kMuckedOpacity = 127;
 constexpr base::Seconds kMuck = 0.3s, kMuckStep = 0.01s;
+constexpr Vec2 kMuckLift{0, 3};  // folded pieces end on the deck, a little above where dealt ones start
 
 // Where a piece flies, and how large it is at either end.
 struct FlightPath {
@@ -354,7 +355,8 @@ void QiuQiuRoomController::muck(const SeatView& view) {
   for (int index = 0; index < view.pieceCount(); ++index) {
     Node& piece = addBack(view.backPoint(index), kFlightScale);
     const base::Seconds flight = kMuck + kMuckStep * (index + 1);
-    piece.run(sequence(spawn(moveTo(flight, fromCentre(variant_.deck)), fadeTo(flight, kMuckedOpacity)), removeSelf()));
+    piece.run(sequence(spawn(moveTo(flight, fromCentre(variant_.deck + kMuckLift)), fadeTo(flight, kMuckedOpacity)),
+                       removeSelf()));
   }
 }
 

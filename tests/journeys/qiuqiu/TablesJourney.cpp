@@ -53,7 +53,7 @@ TEST_F(QiuQiuJourney, AGoldTablePlaysWithGoldAndLeavesTheChipsAlone) {
 }
 
 // What the server may say that a sound table must survive, at a table with no one else.
-TEST_F(QiuQiuJourney, ARefusedStandUpKeepsTheSeatAndAWinnerWhoLeftIsSkipped) {
+TEST_F(QiuQiuJourney, ARefusedStandUpKeepsTheSeatAWinnerWhoLeftIsSkippedAndAShownWinIsFramed) {
   me.join(QiuQiuSeat::kQiuQiu);
   const int own = account().uid;
   for (sandbox::Player* bot : table().seated()) {
@@ -74,6 +74,15 @@ TEST_F(QiuQiuJourney, ARefusedStandUpKeepsTheSeatAndAWinnerWhoLeftIsSkipped) {
   EXPECT_EQ(ownView().plate().shownText(), "7001");
   player.wait(6s);
   EXPECT_EQ(ownView().plate().shownText(), "7007");
+  EXPECT_FALSE(player.sees("qiuqiu.frame")) << "a hand that nobody saw wins unframed";
+
+  // A shown hand that takes a pot is framed.
+  const int ownSeat = me.seat();
+  server.game.send(
+      own, protocol::qiuqiu::Showdown{{{.uid = own, .seatId = ownSeat, .cards = {65, 43, 21, 11}, .isShow = 1}}});
+  server.game.send(own, PotsPaid{{{.money = 300, .users = {{.uid = own, .money = 7'300}}}}});
+  player.wait(2.5s);
+  EXPECT_TRUE(player.sees("qiuqiu.frame"));
 }
 
 // The room waits for the server to let the player go, but not for ever.

@@ -30,13 +30,18 @@ constexpr float kShownTileScale = 0.6f, kShownCardScale = 0.55f, kOwnCardScale =
 constexpr Vec2 kFirstShownTile{-60, -8}, kFirstShownCard{-29, -10}, kFirstOwnCard{82, -2};
 constexpr float kShownTileStep = 41, kShownCardStep = 30, kOwnCardStep = 41;
 constexpr std::array<float, 3> kCardTilt{-10, 6, 12};
-constexpr Vec2 kOthersLabelAt{0, 60}, kOwnCardLabelAt{160, -70}, kOthersCardLabelAt{0, -63};
+constexpr Vec2 kOthersLabelAt{0, 60}, kOwnCardLabelAt{125, -70}, kOthersCardLabelAt{0, -63};
 constexpr Vec2 kSwitchTagAt{0, 62};
 constexpr std::string_view kPointsBox = "image/qiuqiuroom/points_bg.png",
                            kRedMark = "image/qiuqiuroom/points_bg_red.png";
 constexpr std::string_view kThinking = "image/qiuqiuroom/qq_thinking.png", kDone = "image/qiuqiuroom/qq_ok.png";
 constexpr std::string_view kDot = "image/qiuqiuroom/qq_point.png";
 constexpr float kPointsOffset = 37;
+constexpr std::string_view kCardFrame = "image/qiuqiuroom/card_frame.png";
+// The middle of the four tiles, shown at another seat or laid out at the own.
+constexpr Vec2 kShownTilesCentre{kFirstShownTile.x + 1.5f * kShownTileStep, kFirstShownTile.y},
+    kOwnTilesCentre{165, -25};
+constexpr float kOwnFrameScale = 1.33f;
 constexpr base::Seconds kDotStep = 0.6s;
 enum Layer { kLights = -1, kPieces = 5, kAllIn = 10, kOwnPieces, kLabel, kTag, kWin };
 
@@ -256,9 +261,17 @@ void SeatView::userTurnsAnim(std::function<void()> onHalfTime) {
   onHalfTime_ = isOwn() ? std::move(onHalfTime) : nullptr;
 }
 
+// A shown hand of tiles that wins is framed.
 void SeatView::playWin() {
   hideAllIn();
   add<room::WinEffect>({.z = kWin, .name = "winner"}, room::kCardWin);
+  if (!shown_ || variant_.pieces != Pieces::tiles || find(part(".frame"))) return;
+  Node& tiles = isOwn() && tiles_ ? static_cast<Node&>(*tiles_) : *shown_;
+  tiles.add<Sprite>({.at = isOwn() ? kOwnTilesCentre : kShownTilesCentre,
+                     .scale = isOwn() ? kOwnFrameScale : 1.f,
+                     .z = -1,
+                     .name = part(".frame")},
+                    kCardFrame);
 }
 
 void SeatView::endGame() {
