@@ -60,6 +60,7 @@ void Canvas::beginWalk() {
   if (std::exchange(frame_, frame) != frame) layers_.clear();
   scale_ = {frame_.width / design_.width, frame_.height / design_.height};
   clips_.assign(1, {0, 0, frame_.width, frame_.height});
+  cuts_.assign(1, std::nullopt);
   vertexCount_ = openLayers_ = 0;
   drawCalls_ = 0;
   retarget();
@@ -94,9 +95,17 @@ inline Canvas::PixelBox Canvas::toPixels(const Rect& box, const Affine& toWorld)
   return {m.apply(box.origin), Vec2{m.a, m.b} * box.size.width, Vec2{m.c, m.d} * box.size.height};
 }
 
+// Only alpha counts in a cut, and multiplying adds none, as on a layer.
+inline Blend Canvas::cutBlend(Blend blend) const {
+  return cuts_.back() && blend == Blend::Multiply ? Blend::Additive : blend;
+}
+
+inline Composite Canvas::compositeFor(Blend blend) const { return cuts_.back().value_or(compositeOf(blend)); }
+
 inline void Canvas::addBox(const TextureArea& area, const PixelBox& box, const DrawState& state, Blend blend) {
   if (!area.texture) return;
-  platform::Vertex* quad = addQuad(*area.texture, compositeOf(blend));
+  blend = cutBlend(blend);
+  platform::Vertex* quad = addQuad(*area.texture, compositeFor(blend));
   const auto [corner, across, up] = box;
   const platform::Rgba color = vertexColor(state, blend);
   const auto [texture, left, top, right, bottom] = area;
@@ -133,7 +142,8 @@ void Canvas::drawPiece(const Picture& picture, Size size, const std::array<Vec2,
   const TextureArea& area = picture.data()->area(atlas_);
   if (!area.texture) return;
   const Affine m = toPixels(state.transform * Affine{.a = size.width, .d = size.height});
-  platform::Vertex* vertex = addQuad(*area.texture, compositeOf(blend));
+  blend = cutBlend(blend);
+  platform::Vertex* vertex = addQuad(*area.texture, compositeFor(blend));
   for (const Vec2 corner : corners) {
     const Vec2 at = m.apply(corner);
     *vertex++ = {at.x, at.y, vertexColor(state, blend), area.across(corner.x), area.down(1 - corner.y)};
@@ -175,18 +185,30 @@ void Canvas::pushLayer() {
   flush();
   if (openLayers_ == layers_.size()) layers_.push_back(renderer_.createLayer(frame_));
   ++openLayers_;
+  cuts_.emplace_back();
   retarget();
   renderer_.clearLayer();
 }
 
 void Canvas::popLayer(Composite composite) {
   flush();
+  cuts_.pop_back();
   platform::Vertex* vertex = addQuad(*layers_[--openLayers_], composite);
   retarget();
   for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
     *vertex++ = {corner.x * frame_.width, corner.y * frame_.height, {255, 255, 255, 255}, corner.x, corner.y};
   }
   flush();
+}
+
+void Canvas::beginCut(Composite cut) {
+  flush();
+  cuts_.back() = cut;
+}
+
+void Canvas::endCut() {
+  flush();
+  cuts_.back().reset();
 }
 
 bool Canvas::shows(const Rect& world) const { return !platform::intersection(clips_.back(), toPixels(world)).empty(); }

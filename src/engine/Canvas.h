@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/Node.h"
@@ -37,6 +38,10 @@ class Canvas {
   // What is drawn in between is gathered apart, and then laid on what was there before.
   void pushLayer();
   void popLayer(platform::Composite composite);
+  // What is drawn in between only cuts the open layer, by the composite, whatever its own blend; so that a layer of its
+  // own is not needed for a stencil that composes like one.
+  void beginCut(platform::Composite cut);
+  void endCut();
 
   // Whether any of the box would get past the window's edge and the clips.
   bool shows(const Rect& world) const;
@@ -56,6 +61,8 @@ class Canvas {
   void beginWalk();
   platform::Vertex* addQuad(platform::GpuTexture& texture, platform::Composite composite);
   void addBox(const TextureArea& area, const PixelBox& box, const DrawState& state, Blend blend);
+  Blend cutBlend(Blend blend) const;
+  platform::Composite compositeFor(Blend blend) const;
   void flush();
   void retarget();
   Affine toPixels(const Affine& toWorld) const;
@@ -78,6 +85,8 @@ class Canvas {
   int drawCalls_ = 0;
   std::uint64_t framesDrawn_ = 0;
 
+  // The cut of each open layer, if any.
+  std::vector<std::optional<platform::Composite>> cuts_;
   std::vector<platform::PixelRect> clips_;
   std::vector<std::unique_ptr<platform::GpuTexture>> layers_;
   std::size_t openLayers_ = 0;

@@ -139,6 +139,23 @@ TEST_F(Drawing, AnInvertedClipHasSeveralHolesThatCanMove) {
   EXPECT_THAT(at(500, 600), Is(kGreen));
 }
 
+TEST_F(Drawing, AStencilOfTwoShapesOrATurnedOneKeepsWhatAnyOfItCovers) {
+  scene().add<ColorLayer>({}, Color::hex(kBlue));
+  auto& pair = scene().add<ClipPicture>();
+  pair.add<ColorLayer>({}, Color::hex(kRed));
+  pair.stencil().add<Sprite>({.at = {100, 100}}, painted({40, 40}, kBright));
+  pair.stencil().add<Sprite>({.at = {300, 100}}, painted({40, 40}, kBright));
+  auto& turned = scene().add<ClipPicture>({.at = {600, 300}});
+  turned.add<ColorLayer>({.at = {-100, -100}}, Color::hex(kGreen), Size{200, 200});
+  turned.stencil().add<Sprite>({}, painted({100, 100}, kBright)).setRotation(45);
+  shoot();
+  EXPECT_THAT(at(100, 100), Is(kRed));
+  EXPECT_THAT(at(300, 100), Is(kRed));
+  EXPECT_THAT(at(200, 100), Is(kBlue));
+  EXPECT_THAT(at(600, 300), Is(kGreen));
+  EXPECT_THAT(at(600 - 60, 300 - 60), Is(kBlue)) << "a corner of the turned square's bounds";
+}
+
 TEST_F(Drawing, AConcavePolygonIsFilledAndOutlinedAroundItsPosition) {
   const std::vector<Vec2> arrow{{-50, 0}, {0, 100}, {50, 0}, {0, 40}};
   scene().add<Polygon>({.at = {200, 200}}, arrow,
