@@ -16,7 +16,7 @@ void onAgreeFriendBtnClicked(int uid, const base::Owner& owner = {}, std::functi
 void onRefuseFriendBtnClicked(int uid, const base::Owner& owner = {}, std::function<void()> callback = {});
 // For a player card, whose closing drops the reply.
 void removeFriend(int uid, const base::Owner& card);
-// For the hall's card: a reply that comes after the card has closed still says how it went.
+// For a card whose removal outlives it: a reply that comes after the card has closed still says how it went.
 void endFriendship(int uid);
 
 }  // namespace app::FriendUtil

@@ -32,6 +32,8 @@ struct CardOptions {
   // In place of the games played and the biggest win.
   std::function<std::unique_ptr<CardRecord>()> record;
   std::span<const CardProp> props;  // left to right; none gives the common five
+  // A removal of a friend that is answered after the card has closed still says how it went and tells the friend list.
+  bool removalOutlivesCard = false;
 };
 
 }  // namespace room

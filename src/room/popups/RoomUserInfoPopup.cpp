@@ -239,7 +239,7 @@ void RoomUserInfoPopup::addFriendButton(const Json& info) {
     auto& button = addButton("card.removeFriend", look_.removeFriend, look_.removeFriendWords);
     button.setParam([this, &button] {
       button.setVisible(false);
-      app::FriendUtil::removeFriend(fid_, *this);
+      options_.removalOutlivesCard ? app::FriendUtil::endFriendship(fid_) : app::FriendUtil::removeFriend(fid_, *this);
     });
   }
 }

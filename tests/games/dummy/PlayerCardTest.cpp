@@ -15,10 +15,11 @@ class DummyCardTest : public app::SignedIn {
  protected:
   DummyCardTest() { qv().app.gameId = 500; }
 
-  void openWith(Json record, int gameId = 500) {
-    server.web.faults["User-info"] = {
-        .reply = Json{
-            {"name", "Nok"}, {"exp", 9}, {"friend", 0}, {"poker", Json{{std::to_string(gameId), std::move(record)}}}}};
+  void openWith(Json record, int gameId = 500, int friendship = 0) {
+    server.web.faults["User-info"] = {.reply = Json{{"name", "Nok"},
+                                                    {"exp", 9},
+                                                    {"friend", friendship},
+                                                    {"poker", Json{{std::to_string(gameId), std::move(record)}}}}};
     qv().popups.removeAllPopup();
     openPlayerCard(7);
     player.wait(0.6s);
@@ -70,6 +71,17 @@ TEST_F(DummyCardTest, WithoutARecordOfThisGameNothingOfItShows) {
   EXPECT_EQ(player.reads("card.mostWon"), "");
   EXPECT_FALSE(player.sees("card.streak"));
   EXPECT_FALSE(player.sees("card.knock.k"));
+}
+
+TEST_F(DummyCardTest, AFriendRemovedAsTheCardClosesIsStillGoneFromTheFriendList) {
+  int deleted = 0;
+  qv().bus.addListener(app::events::EVT_DELETE_FRIEND, qv().lifetime, [&] { ++deleted; });
+  openWith({}, 500, 1);
+  server.web.faults["Friend-updateFriendStatus"] = {.reply = Json::object(), .delay = 1s};
+  player.tap("card.removeFriend");
+  player.closePopups();
+  player.waitForTip(poker::text("FRIEND", "REMOVE_FRIEND_SUCCESS"));
+  EXPECT_EQ(deleted, 1);
 }
 
 TEST_F(DummyCardTest, ItsFivePropsAreOneTwoFourFiveAndSixFromTheLeft) {

@@ -64,7 +64,10 @@ std::string winRateOf(std::int64_t won, std::int64_t played) {
 }  // namespace
 
 room::CardOptions playerCard() {
-  return {.skin = room::RoomSkin::dummy, .record = [] { return std::make_unique<CardRecord>(); }, .props = kProps};
+  return {.skin = room::RoomSkin::dummy,
+          .record = [] { return std::make_unique<CardRecord>(); },
+          .props = kProps,
+          .removalOutlivesCard = true};
 }
 
 void openPlayerCard(int uid) { ui::show<room::RoomUserInfoPopup>(uid, playerCard()); }
