@@ -53,6 +53,8 @@ TEST_P(DummyTour, ABuildAMeldALayOffAndAKnock) {
   shootAfter(1.2s, "dummy_table_result");
   player.tap("dummy.result.detail");
   shootAfter(0.8s, "dummy_table_detail");
+  player.tap("popup.close");
+  shootAfter(0.8s, "dummy_winner_hat");
 }
 
 TEST_P(DummyTour, TheRiskyDiscardTip) {

@@ -12,6 +12,7 @@
 #include "games/dummy/RoomViewPosition.h"
 #include "games/dummy/views/CardView.h"
 #include "room/views/PokerCard.h"
+#include "ui/NumberImage.h"
 
 namespace dummy {
 namespace {
@@ -23,7 +24,8 @@ constexpr float kWideSpacing = 65, kSpan = 655;
 constexpr std::size_t kWideCards = 11;
 constexpr base::Seconds kArrive = 0.15s, kRelay = 0.5s, kLeave = 0.2s, kDraw = 0.4s;
 constexpr Vec2 kCountAt{30, -50};
-constexpr engine::LabelStyle kCountStyle{.size = 22, .bold = true};
+constexpr float kCountScale = 0.72f, kCountGap = -3;
+constexpr int kFullDeck = 52;
 constexpr std::string_view kName = "dummy.pile";
 
 bool holds(const Cards& cards, int card) { return std::ranges::find(cards, card) != cards.end(); }
@@ -41,9 +43,10 @@ PileView::PileView(Node& layer, const TableModel& model, std::function<void(int 
       stock_(layer.add<Sprite>({.at = stockPosition(), .name = "dummy.stockCards"}, DummyRes::remain_cards)),
       moving_(layer.add<Sprite>({.at = stockPosition(), .visible = false}, DummyRes::remain_cards)),
       count_(stock_.add<Sprite>({.at = stock_.center() + kCountAt}, DummyRes::card_red_circle)
-                 .add<Label>({.name = "dummy.stock"}, "52", kCountStyle)) {
-  Node& circle = *count_.parent();
-  count_.setPosition(circle.center());
+                 .add<ui::NumberImage>({.anchor = anchors::kCenter, .scale = kCountScale, .name = "dummy.stock"},
+                                       DummyRes::numPath)) {
+  count_.setPosition(count_.parent()->center());
+  showStock(kFullDeck);
   moving_.setOpacity(kMovingOpacity);
 }
 
@@ -59,7 +62,10 @@ void PileView::clear() {
   cards_.clear();
 }
 
-void PileView::showStock(int count) { count_.setText(base::toText(std::max(count, 0))); }
+void PileView::showStock(int count) {
+  count_.setNumber(std::max(count, 0), kCountGap);
+  count_.setAnchor(anchors::kCenter);
+}
 
 void PileView::sync() {
   const Cards& pile = model_.pile();

@@ -34,7 +34,7 @@ class PileView {
   std::vector<Ref<PokerCard>> cards_;
   Sprite& stock_;
   Sprite& moving_;
-  Label& count_;
+  ui::NumberImage& count_;
 };
 
 }  // namespace dummy
