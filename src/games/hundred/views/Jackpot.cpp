@@ -140,7 +140,7 @@ JackpotWon::JackpotWon(const protocol::hundred::GameOver& over, std::function<vo
   content_
       .add<ui::NumberImage>({.at = {0, -100}, .anchor = engine::anchors::kCenter, .name = "jackpot.best"},
                             room::TurnsRes::winNumberPath)
-      .setNumber("+" + room::amountText(over.maxWinnerPrize));
+      .setNumber(room::amountText(over.maxWinnerPrize));
   content_.add<Sprite>({.at = {0, -175}}, kOwnPlate);
   content_.add<Label>({.at = {0, -175}, .name = "jackpot.own"},
                       poker::text("HUNDRED", "POT_YOU_GET") + plainAmount(over.myPotPrize),

@@ -81,7 +81,10 @@ void StandingPlayersPopup::requestPage(int page, const base::Owner& owner) {
   base::Json oids = base::Json::array();
   for (std::size_t n = first; n < uids_.size() && n < first + kPage; ++n) oids.push(uids_[n]);
   const int next = first + kPage < uids_.size() ? page + 1 : 0;
+  // The spinner keeps the list still while a page comes; after a failure other than a time-out it goes by itself.
   qv().web.call("User-infoByFields", {{"oids", oids}, {"field", kFields}})
+      .withSpinner(app::Spinner::blocking)
+      .keepingSpinnerOnFailure()
       .withTimeoutTip()
       .cancelWith(owner)
       .then(owner,
