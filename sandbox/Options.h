@@ -31,7 +31,9 @@ struct Options {
   std::string resDir;     // the baked resources; pictures are served from common/sandbox below it
   std::string dataDir;    // empty: nothing outlives the run
   bool keepsLogs = true;  // of web calls and packets, for tests
-  bool hallLife = false;  // bots' loudspeaker lines and the system's big wins, now and then
+  // What a live server adds of itself: bots' loudspeaker lines and the system's big wins now and then, bots that ask
+  // the players beside them to be friends, and rewarded videos for players on Android.
+  bool hallLife = false;
   std::uint64_t seed = 1;
   std::int64_t startTime = 1'700'000'000;  // the Unix time at the sandbox's own time 0
 };

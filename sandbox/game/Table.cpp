@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "sandbox/Sandbox.h"
+#include "sandbox/web/Friendships.h"
 
 namespace sandbox {
 namespace {
@@ -15,6 +16,7 @@ constexpr int kExpForWin = 5, kExpForPlaying = 2;
 constexpr int kPoorestBot = 3, kRichestBot = 25;  // in entries of the level
 constexpr int kFirstProp = 1, kLastProp = 6;
 constexpr int kTipRefused = 1;
+constexpr double kChanceOfFriendRequest = 0.05;  // after a round
 
 std::string userinfoOf(const Sandbox& sandbox, const Account& account) {
   return base::Json{{"nickName", account.name}, {"icon", sandbox.iconOf(account)},
@@ -177,6 +179,17 @@ void Table::refreshSeats(std::int64_t minimum) {
     }
   }
   seatBots();
+  if (sandbox().options.hallLife && random().chance(kChanceOfFriendRequest)) askForAFriend();
+}
+
+// As players on a live server do, a bot asks someone beside it to be friends; the whole table sees the letter fly.
+void Table::askForAFriend() {
+  std::vector<Player*> bots, players;
+  for (Player* seated : seated()) (seated->isBot() ? bots : players).push_back(seated);
+  if (bots.empty() || players.empty()) return;
+  Player& bot = *random().pick(bots);
+  Player& asked = *random().pick(players);
+  if (askToBeFriends(bot.account, asked.account)) broadcast(AddFriend{bot.uid(), asked.uid()});
 }
 
 Player& Table::addBot(int seat) {

@@ -135,6 +135,7 @@ class Table : public base::Lifetime {
   void tipDealer(Player& from, std::int64_t amount);
   void removeThoseLongAway();
   void seatBots();
+  void askForAFriend();
   std::vector<int> freeSeats() const;
   int makeRoom();
 

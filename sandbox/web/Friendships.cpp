@@ -6,6 +6,7 @@
 #include "sandbox/game/Levels.h"
 #include "sandbox/game/Table.h"
 #include "sandbox/game/Tables.h"
+#include "sandbox/web/Friendships.h"
 #include "sandbox/web/Pages.h"
 
 namespace sandbox {
@@ -176,6 +177,8 @@ Reply accept(const Call& call) {
 }
 
 }  // namespace
+
+bool askToBeFriends(Account& asker, Account& asked) { return ask(asker, asked).ret == 0; }
 
 void addFriendships(Sandbox& sandbox) {
   sandbox.web.on("Friend-updateFriendStatus", updateStatus);

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "sandbox/Sandbox.h"
+#include "sandbox/web/shop/Products.h"
 
 namespace sandbox {
 namespace {
@@ -33,6 +34,10 @@ Reply reward(const Call& call) {
 void addVideos(Sandbox& sandbox) {
   sandbox.web.on("Activity-watchAdsVideo", offer);
   sandbox.web.on("Activity-watchAdsVideoReward", reward);
+  // A live server's adverts are for Android phones.
+  sandbox.web.extend("Config-switchs", [](const Call& call, Json& info) {
+    if (call.sandbox.options.hallLife && call.account.pid != shop::kIosPid) info.set("videoAds", 1);
+  });
 }
 
 }  // namespace sandbox

@@ -168,6 +168,59 @@ TEST_F(TableTest, BetweenRoundsThePoorStandAndPoorBotsAreReplaced) {
   EXPECT_GE(ann.last<SatDown>().money, table().level().least_take);
 }
 
+// Only a sandbox that plays a live server lets its bots ask for friends.
+TEST_F(TableTest, BetweenRoundsNoBotAsksForAFriendOfItself) {
+  ann.join(kGame);
+  for (int round = 0; round < 200; ++round) table().refreshSeats(0);
+  EXPECT_TRUE(ann.all<AddFriend>().empty());
+}
+
+class LiveServerTest : public testing::Test {
+ protected:
+  static Options live() {
+    Options options = testOptions();
+    options.hallLife = true;
+    return options;
+  }
+  LiveServerTest() { sandbox.tables.addGame<PlainTable>({kGame, kGoldGame}, GAPLE_SOCKET_PROTOCOL()); }
+
+  Sandbox sandbox{live()};
+  Client ann{sandbox, "ann", GAPLE_SOCKET_PROTOCOL()};
+};
+
+TEST_F(LiveServerTest, NowAndThenABotAsksThePlayerBesideItToBeFriendsOnceUntilAnswered) {
+  ann.join(kGame);
+  auto& table = dynamic_cast<PlainTable&>(*sandbox.tables.of(ann.uid));
+  for (int round = 0; round < 400; ++round) table.refreshSeats(0);
+  const std::vector<AddFriend> asked = ann.all<AddFriend>();
+  // Each of the two bots asks once at most: the request waits for the answer.
+  ASSERT_FALSE(asked.empty());
+  EXPECT_LE(asked.size(), 2u);
+  std::set<int> askers;
+  for (const AddFriend& request : asked) {
+    EXPECT_EQ(request.toUid, ann.uid);
+    EXPECT_TRUE(sandbox.accounts.at(request.sendUid).isBot());
+    askers.insert(request.sendUid);
+  }
+  EXPECT_EQ(askers.size(), asked.size());
+
+  const base::Json inbox = ann.call("Friend-applyList")["info"];
+  ASSERT_EQ(inbox.size(), asked.size());
+  EXPECT_EQ(inbox[0]["id"].asInt(), 0);
+  const int bot = asked.front().sendUid;
+  EXPECT_EQ(ann.call("Friend-updateFriendStatus", {{"fid", bot}, {"status", 1}})["ret"].asInt(), 0);
+  EXPECT_TRUE(ann.account.extra["friends"].has(std::to_string(bot)));
+}
+
+TEST_F(LiveServerTest, OffersVideosOnAndroidOnly) {
+  const auto videos = [&] {
+    return ann.call("Config-switchs", {{"field", base::Json::array({"videoAds"})}})["info"]["videoAds"].asInt();
+  };
+  EXPECT_EQ(videos(), 1);
+  ann.account.pid = 2;  // iOS
+  EXPECT_EQ(videos(), 0);
+}
+
 TEST_F(TableTest, AChangeOfTableEndsWithTheNewSnapshotAndTheOldTableCloses) {
   const int old = ann.join(kGame);
   int steps = 0;

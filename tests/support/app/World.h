@@ -24,7 +24,7 @@ struct WorldOptions {
   platform::PixelSize window{1280, 720};
   std::uint64_t seed = 1;
   base::Json config;        // laid over the shipped build settings
-  bool hallLife = false;    // the sandbox's bots speak on the loudspeaker now and then
+  bool hallLife = false;    // the sandbox plays a live server: bots that speak and befriend, videos
   bool storeSheet = false;  // the phone's store asks on its own sheet before it charges, as on a real phone
 };
 

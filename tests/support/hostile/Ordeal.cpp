@@ -21,6 +21,8 @@ using soak::Finding;
 constexpr base::Seconds kLongestHonesty = 25s, kLongestBout = 3min, kLongestHallBout = 40s, kLongestWebBout = 90s;
 constexpr base::Seconds kPatience = 5min, kLongestWait = 1min, kGlance = 0.2s;
 constexpr int kBuyInsInPurse = 3, kMostRestarts = 5;
+// Half the restarts come on a new day, whose sign-in and wheel the web may lie about too.
+constexpr double kChanceOfNight = 0.5;
 constexpr std::int64_t kFortunes[] = {0, 50'000, 5'000'000, 5'000'000};
 
 class Ordeal {
@@ -81,6 +83,7 @@ class Ordeal {
 
   void restart() {
     if (sandbox::Account* own = account()) own->money = own->gold = own->point = random_.pick(kFortunes);
+    if (random_.chance(kChanceOfNight)) phone_.sleep();
     web_.startLying();
     phone_.launch();
   }

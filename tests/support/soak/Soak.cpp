@@ -36,7 +36,6 @@ constexpr std::int64_t kBroke = 2'000;
 constexpr double kChanceOfNewPurse = 0.3;
 // Now and then a night passes while the app is closed, so that what a new day brings comes too.
 constexpr double kChanceOfNight = 0.15;
-constexpr base::Seconds kNight = 10h;
 
 const auto& deviceOf(std::uint64_t seed) { return kDevices[seed / std::size(kMarkets) % std::size(kDevices)]; }
 
@@ -92,11 +91,7 @@ class Run {
     sandbox::Account* account = phone_.world.server.accounts.find(qv().player.getUid());
     if (!account || phone_.world.server.tables.of(account->uid)) return;
     const bool night = random_.chance(kChanceOfNight);
-    if (night) {
-      phone_.note("did", "sleep");
-      phone_.world.ports.clock.skip(kNight);
-      phone_.world.server.options.startTime += static_cast<std::int64_t>(kNight.count());
-    }
+    if (night) phone_.sleep();
     if (account->money < kBroke || random_.chance(kChanceOfNewPurse)) {
       const Purse& purse = random_.pick(kPurses);
       phone_.note("did", "change-fortune", std::to_string(purse.money));
@@ -122,7 +117,9 @@ support::WorldOptions worldOf(std::uint64_t seed) {
           .device = deviceOf(seed).first,
           .window = kWindows[seed % std::size(kWindows)],
           .seed = seed,
-          .config = {{"DEBUG", seed % kSeedsPerDebugBuild == 0 ? 1 : 0}}};
+          .config = {{"DEBUG", seed % kSeedsPerDebugBuild == 0 ? 1 : 0}},
+          // As on a live server, bots speak on the loudspeaker and ask for friends, and Android has videos.
+          .hallLife = true};
 }
 
 Report run(const Options& options) {

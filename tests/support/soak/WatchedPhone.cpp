@@ -15,6 +15,7 @@ constexpr base::Seconds kFirstFrame = 1.0s / 30, kLongestFrame = 0.4s;
 constexpr int kFrameGrowth = 3;
 // Drawing costs as much as hundreds of frames. A screen is drawn when it is new to the run, and then now and again.
 constexpr base::Seconds kDrawPeriod = 3min, kFirstDrawAfter = 0.3s;
+constexpr base::Seconds kNight = 10h;
 
 }  // namespace
 
@@ -38,6 +39,12 @@ void WatchedPhone::launch() {
                        [this](const protocol::Packet& packet) { weather.heard(packet.cmd); });
   world.step();
   if (onLaunch) onLaunch();
+}
+
+void WatchedPhone::sleep() {
+  note("did", "sleep");
+  world.ports.clock.skip(kNight);
+  world.server.options.startTime += static_cast<std::int64_t>(kNight.count());
 }
 
 void WatchedPhone::pass(base::Seconds span) {

@@ -20,6 +20,8 @@ class WatchedPhone {
   void pass(base::Seconds span);
   // Kills the app, if it runs, and starts it.
   void launch();
+  // Lets a night pass on the phone and the servers at once, for the app to see a new day when it starts next.
+  void sleep();
   // Counts a deed or a happening, and tells onNote.
   void note(std::string_view kind, std::string_view name, std::string_view detail = {});
 
