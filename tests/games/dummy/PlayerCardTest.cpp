@@ -37,6 +37,7 @@ TEST_F(DummyCardTest, TheRecordShowsGamesWinRateAndTheBiggestWin) {
   };
   for (const auto& [record, games, rate] :
        {Case{{{"win", 0}, {"lose", 0}}, "", ""}, Case{{{"win", 1}, {"lose", 3}}, "4", "25%"},
+        Case{{{"win", std::int64_t{9'223'372'036'854'775'806}}, {"lose", 244}}, "9223372036854775807", "100%"},
         Case{{{"win", "2"}, {"lose", 1}, {"maxwin", 15'500}}, "3", "67%"}}) {
     openWith(record);
     EXPECT_EQ(player.reads("card.games"), games) << record.encode();

@@ -5,6 +5,7 @@
 #include "app/MoneyUtil.h"
 #include "app/Services.h"
 #include "base/Json.h"
+#include "base/Saturating.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "games/dummy/popups/Popups.h"
@@ -104,7 +105,8 @@ void CardRecord::addKnocks(float x) {
 
 void CardRecord::fill(const base::Json* record) {
   if (!record) return;
-  const std::int64_t won = (*record)["win"].asInt64(), played = won + (*record)["lose"].asInt64();
+  const std::int64_t won = (*record)["win"].asInt64();
+  const std::int64_t played = base::saturatingAdd(won, (*record)["lose"].asInt64());
   if (played > 0) {
     games_.setText(std::to_string(played));
     winRate_.setText(winRateOf(std::clamp<std::int64_t>(won, 0, played), played));
