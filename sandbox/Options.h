@@ -32,7 +32,8 @@ struct Options {
   std::string dataDir;    // empty: nothing outlives the run
   bool keepsLogs = true;  // of web calls and packets, for tests
   // What a live server adds of itself: bots' loudspeaker lines and the system's big wins now and then, bots that ask
-  // the players beside them to be friends, and rewarded videos for players on Android.
+  // the players beside them to be friends, the hall's money trees, lottery and lucky numbers, and rewarded videos for
+  // players on Android.
   bool hallLife = false;
   std::uint64_t seed = 1;
   std::int64_t startTime = 1'700'000'000;  // the Unix time at the sandbox's own time 0

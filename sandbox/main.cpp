@@ -69,7 +69,8 @@ int main(int argc, char** argv) {
   commandLine.add_option("--seed", arguments.seed, "Makes deals and bots repeatable");
   commandLine.add_flag(
       "--quiet-hall", arguments.quietHall,
-      "No bot speaks on the loudspeaker or asks for a friend, no big win is told and no video offered");
+      "No bot speaks on the loudspeaker or asks for a friend, no big win is told, and the trees, lottery, lucky "
+      "numbers and videos stay off");
   commandLine.add_option("--port", arguments.port, "The web port (default: a free one)")->check(CLI::Range(0, 65535));
   commandLine.add_option("--port-file", arguments.portFile, "Gets the web port once the servers listen");
   CLI11_PARSE(commandLine, argc, argv);

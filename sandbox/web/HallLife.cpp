@@ -58,6 +58,11 @@ void speakLater(Sandbox& sandbox) {
 
 void addHallLife(Sandbox& sandbox) {
   if (sandbox.options.hallLife) speakLater(sandbox);
+  // A live server's hall shows its money trees, its lottery and its lucky numbers.
+  sandbox.web.extend("Config-switchs", [](const Call& call, Json& info) {
+    if (!call.sandbox.options.hallLife) return;
+    for (const char* feature : {"chipTree", "goldTree", "lottery", "luckyNumber"}) info.set(feature, 1);
+  });
 }
 
 }  // namespace sandbox

@@ -212,13 +212,14 @@ TEST_F(LiveServerTest, NowAndThenABotAsksThePlayerBesideItToBeFriendsOnceUntilAn
   EXPECT_TRUE(ann.account.extra["friends"].has(std::to_string(bot)));
 }
 
-TEST_F(LiveServerTest, OffersVideosOnAndroidOnly) {
-  const auto videos = [&] {
-    return ann.call("Config-switchs", {{"field", base::Json::array({"videoAds"})}})["info"]["videoAds"].asInt();
-  };
-  EXPECT_EQ(videos(), 1);
+TEST_F(LiveServerTest, SwitchesOnTheTreesTheLotteryAndTheLuckyNumbersAndVideosOnAndroidOnly) {
+  const auto switches = [&] { return ann.call("Config-switchs")["info"]; };
+  for (const char* feature : {"chipTree", "goldTree", "lottery", "luckyNumber", "videoAds"}) {
+    EXPECT_EQ(switches()[feature].asInt(), 1) << feature;
+  }
   ann.account.pid = 2;  // iOS
-  EXPECT_EQ(videos(), 0);
+  EXPECT_EQ(switches()["videoAds"].asInt(), 0);
+  EXPECT_EQ(Client(sandbox, "bob").call("Config-switchs")["info"]["chipTree"].asInt(), 1);
 }
 
 TEST_F(TableTest, AChangeOfTableEndsWithTheNewSnapshotAndTheOldTableCloses) {
