@@ -119,7 +119,7 @@ void SignPopup::addDay(int day, int today) {
 
 void SignPopup::requestPHPRewardSign() {
   qv().web.call("Sign-reward")
-      .withTimeoutTip(app::TimeoutTip::once)
+      .withTimeoutTip(timeouts_)
       .withRefusalTip([](int ret, const Json&) { return ret == kAlreadyClaimed ? poker::text("SIGN", "GET") : ""; })
       .apply([claim = claim_](const Json& info) {
         if (info["point"].asInt64() > 0) qv().player.setPoints(info["point"].asInt64());

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/net/WebApi.h"
 #include "base/Json.h"
 #include "ui/Panel.h"
 
@@ -34,6 +35,7 @@ class SignPopup : public ui::Panel {
 
   Options options_;
   std::shared_ptr<Claim> claim_ = std::make_shared<Claim>();
+  app::TimeoutFlag timeouts_;  // one tip for claims that time out together
 };
 
 // The day whose slot is today's, 1 to 6, from the days already claimed.

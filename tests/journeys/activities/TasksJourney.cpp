@@ -120,4 +120,34 @@ TEST_F(TasksJourney, AClaimThatComesAfterClosingStillPaysAndCelebrates) {
   EXPECT_EQ(server.web.calls("Task-getAllTask").size(), 1u);
 }
 
+TEST_F(TasksJourney, AClaimThatFailsOrIsRefusedChangesNothingAndATimeOutSaysSo) {
+  player.signInAsGuest();
+  const std::int64_t money = qv().player.getMoney();
+  server.web.faults["Task-getAllTask"].reply = Reply(Json::array({task(1, "1/1", 1, {{"to", "room"}})}));
+  for (const sandbox::WebFault& fault :
+       {sandbox::WebFault{.reply = Reply::refusal(2)}, sandbox::WebFault{.body = "<html>"}}) {
+    server.web.faults["Task-reward"] = fault;
+    open();
+    player.tap("tasks.finish");
+    player.wait(1s);
+    EXPECT_EQ(qv().player.getMoney(), money);
+    EXPECT_FALSE(player.sees("loading"));
+    EXPECT_TRUE(player.canTap("tasks.finish"));
+    player.closePopups();
+  }
+  EXPECT_TRUE(player.tips().empty());
+  EXPECT_EQ(server.web.calls("Task-getAllTask").size(), 2u);
+
+  server.web.faults["Task-reward"] = {.error = 28, .times = 1};
+  open();
+  player.tap("tasks.finish");
+  player.waitForTip(poker::text("HTTP", "TIMEOUT"), 8s);
+  EXPECT_FALSE(player.sees("loading"));
+  server.web.faults["Task-reward"].reply = Reply(Json{{"money", money + 500}, {"add_money", 500}});
+  player.tap("tasks.finish");
+  player.waitFor("reward.ok");
+  EXPECT_EQ(qv().player.getMoney(), money + 500);
+  EXPECT_EQ(server.web.calls("Task-getAllTask").size(), 4u);
+}
+
 }  // namespace

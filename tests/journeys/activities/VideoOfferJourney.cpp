@@ -69,4 +69,35 @@ TEST_F(VideoOfferJourney, TheCountdownNeverTurnsIntoMinutesAndAUsedUpDaySaysSo) 
   player.waitForTip(poker::text("SEEVIDEO", "UNLOAD"), 4s);
 }
 
+TEST_F(VideoOfferJourney, AnAnswerThatFailsLeavesTheTitleAndOneAfterClosingDrawsNothing) {
+  player.signInAsGuest();
+  for (const sandbox::WebFault& fault :
+       {sandbox::WebFault{.reply = Reply::refusal(1)}, sandbox::WebFault{.body = "<html>"}}) {
+    server.web.faults["Activity-watchAdsVideo"] = fault;
+    open();
+    EXPECT_TRUE(player.sees("video.title"));
+    EXPECT_FALSE(player.sees("video.picture"));
+    EXPECT_FALSE(player.sees("video.text"));
+    EXPECT_FALSE(player.sees("loading"));
+    player.closePopups();
+  }
+  EXPECT_TRUE(player.tips().empty());
+
+  server.web.faults["Activity-watchAdsVideo"] = {.error = 28, .times = 1};
+  player.tap("hall.video");
+  player.waitForTip(poker::text("HTTP", "TIMEOUT"), 8s);
+  EXPECT_FALSE(player.sees("loading"));
+  EXPECT_FALSE(player.sees("video.picture"));
+  player.closePopups();
+
+  // The offer comes after the player has gone back to the hall.
+  server.web.faults["Activity-watchAdsVideo"] = {.delay = 2s, .times = 1};
+  player.tap("hall.video");
+  player.wait(0.5s);
+  player.closePopups();
+  player.wait(3s);
+  EXPECT_FALSE(player.sees("SeeVideoPopup"));
+  EXPECT_FALSE(player.sees("video.picture"));
+}
+
 }  // namespace
