@@ -346,6 +346,7 @@ void QiuQiuRoomController::showStatus(int uid, Status status) {
   if (!view) return;
   view->showStatus(status);
   if (status != Status::folded) return;
+  if (view->isOwn()) ctx_.table.hideHandGuide();
   if (!view->isOwn()) muck(*view);
   view->fold();
 }

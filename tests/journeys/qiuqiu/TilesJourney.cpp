@@ -61,6 +61,15 @@ TEST_F(TilesJourney, TheTilesAreLaidOutByTappingAndSentExactlyAsShown) {
   EXPECT_EQ(table().hand()->hands.at(me.seat()), shown);
 }
 
+TEST_F(TilesJourney, AFoldTakesTheGuideAway) {
+  me.join(QiuQiuSeat::kQiuQiu);
+  me.waitForTurn();
+  EXPECT_TRUE(player.sees("guide"));
+  me.play("qiuqiu.fold");
+  player.wait(0.2s);
+  EXPECT_FALSE(player.sees("guide"));
+}
+
 TEST_F(TilesJourney, WhenTheTimeRunsOutNothingIsSentAndAReconnectionGetsTheStepBack) {
   me.join(QiuQiuSeat::kQiuQiu);
   table().arrangeNextHand({.dealer = me.seat(), .hands = {{me.seat(), {44, 10, 55, 63}}}});
