@@ -30,7 +30,8 @@ constexpr float kShownTileScale = 0.6f, kShownCardScale = 0.55f, kOwnCardScale =
 constexpr Vec2 kFirstShownTile{-60, -8}, kFirstShownCard{-29, -10}, kFirstOwnCard{82, -2};
 constexpr float kShownTileStep = 41, kShownCardStep = 30, kOwnCardStep = 41;
 constexpr std::array<float, 3> kCardTilt{-10, 6, 12};
-constexpr Vec2 kOthersLabelAt{0, 60}, kOwnCardLabelAt{125, -70}, kOthersCardLabelAt{0, -63};
+// The own type's name is a wide picture: it stands right of the middle card, clear of the stack.
+constexpr Vec2 kOthersLabelAt{0, 60}, kOwnCardLabelAt{160, -70}, kOthersCardLabelAt{0, -63};
 constexpr Vec2 kSwitchTagAt{0, 62};
 constexpr std::string_view kPointsBox = "image/qiuqiuroom/points_bg.png",
                            kRedMark = "image/qiuqiuroom/points_bg_red.png";
