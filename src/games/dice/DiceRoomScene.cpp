@@ -90,10 +90,14 @@ room::SeatLayout seatLayoutOf(const Variant& variant) {
           .look =
               [hiLo = isHiLo(variant)](room::Place place, bool) {
                 const bool onTheRight = number(place) >= 1 && number(place) <= 4;
-                const float diameter = place == kOwnPlace ? (hiLo ? 118.f : 120.f) : (hiLo ? 96.f : 94.f);
+                const bool own = place == kOwnPlace;
+                const float diameter = own ? (hiLo ? 118.f : 120.f) : (hiLo ? 96.f : 94.f);
+                // Fish-prawn-crab shows the own amount on the seat, which stands low: the plate overlaps the avatar's
+                // rim there so that it stays on the screen.
+                const float plateBelow = hiLo ? diameter / 2 + 14 : own ? diameter / 2 - 6 : diameter / 2 + 12;
                 return room::SeatLook{
                     .diameter = diameter,
-                    .plate = {.at = {0, -diameter / 2 - (hiLo ? 14.f : 12.f)},
+                    .plate = {.at = {0, -plateBelow},
                               .size = {112, 28},
                               .textSize = 20,
                               .textColor = hiLo ? room::Color{255, 255, 255} : room::Color{240, 200, 90}},
