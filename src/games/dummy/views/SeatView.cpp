@@ -8,6 +8,7 @@
 #include "engine/Sprite.h"
 #include "games/dummy/DummyRes.h"
 #include "ui/NumberImage.h"
+#include "ui/Res.h"
 
 namespace dummy {
 namespace {
@@ -26,7 +27,9 @@ constexpr Vec2 kVipAt{0, 50};
 // The hat, its sparks and its count stand this much higher over a VIP's badge.
 constexpr Vec2 kScoreAt{0, -114}, kHatAt{0, 69}, kHatSparksAt{0, 72}, kHatCountAt{32, 75}, kVipLift{0, 5};
 constexpr float kReadyInward = 175, kCardsInward = 84, kRiseFrom = -50, kRise = 35, kRiseScale = 0.7f;
-constexpr float kHatSparksScale = 0.8f, kCardNumScale = 0.7f;
+constexpr float kHatSparksScale = 0.8f, kCardNumScale = 0.7f, kMaskScale = 1.05f;
+// Within the mask over a player who is not ready: a sand glass over the words.
+constexpr Vec2 kNotReadyMarkAt{0, 27}, kNotReadyTextAt{0, 4};
 constexpr base::Seconds kRiseTime = 0.8s, kDrawTime = 0.5s;
 constexpr engine::LabelStyle kScoreStyle{.size = 25, .color = {255, 230, 150}, .bold = true};
 constexpr engine::LabelStyle kNotReadyStyle{.size = 20, .color = {255, 230, 150}, .bold = true, .maxWidth = 100};
@@ -54,7 +57,7 @@ ui::NumberImage& addCount(Sprite& card, int view) {
 
 SeatView::SeatView(Place place)
     : room::SeatView(place, lookOf(place, kOthersPlate), lookOf(place, kOwnPlate)),
-      notReady_(add<Sprite>({.visible = false}, DummyRes::not_ready)),
+      notReady_(add<Sprite>({.scale = kMaskScale, .visible = false}, Res::Common_head_mask)),
       readyMark_(add<Sprite>({.at = {kReadyInward * static_cast<float>(inward(viewOf(place))), 20}, .visible = false},
                              DummyRes::check_ok)),
       scoreBg_(add<Sprite>({.at = kScoreAt, .visible = false}, DummyRes::score_bg)),
@@ -69,7 +72,8 @@ SeatView::SeatView(Place place)
       hatCount_(add<Label>({.at = kHatCountAt, .visible = false}, "", kHatStyle)) {
   hatSparks_.stop();
   setPosition(SeatPosition(viewOf(place)));
-  notReady_.add<Label>({.at = notReady_.center()}, poker::text("DUMMY", "NOT_READY"), kNotReadyStyle);
+  notReady_.add<Sprite>({.at = notReady_.center() + kNotReadyMarkAt}, DummyRes::not_ready);
+  notReady_.add<Label>({.at = notReady_.center() + kNotReadyTextAt}, poker::text("DUMMY", "NOT_READY"), kNotReadyStyle);
   const int n = number(place);
   notReady_.setName(base::fill("seat.%s.notReady", n));
   readyMark_.setName(base::fill("seat.%s.ready", n));
