@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "Client.h"
 
@@ -203,10 +204,21 @@ TEST_F(DummyTableTest, GamesKeepTheMoneyAndEndByKnockAndByTheEmptyStock) {
     EXPECT_EQ(moneyOf(uids), money);
 
     const auto over = ann.last<GameOver>();
+    // The running scores that the broadcasts announce add up to the game's end, knocks carrying their own score and
+    // their flowers none.
+    std::map<int, int> running;
+    for (const Built& built : ann.all<Built>()) running[built.uid] += built.score;
+    for (const Melded& melded : ann.all<Melded>()) running[melded.uid] += melded.score;
+    for (const LaidOff& laid : ann.all<LaidOff>()) running[laid.uid] += laid.score;
+    for (const Knocked& knock : ann.all<Knocked>()) running[knock.uid] += knock.score;
+    for (const FlowerCard& flower : ann.all<FlowerCard>()) {
+      if (!flower.isKnock()) running[flower.uid] += flower.score;
+    }
     std::int64_t change = 0;
     for (const Outcome& user : over.users) {
       change += user.chgMoney;
       EXPECT_EQ(user.totalScores, user.suitScores + user.handScores + user.flowerScores);
+      EXPECT_EQ(running[user.uid], user.suitScores + user.flowerScores) << user.uid;
     }
     EXPECT_EQ(change, 0);
     EXPECT_TRUE(std::ranges::is_sorted(over.users, std::greater{}, &Outcome::totalScores));

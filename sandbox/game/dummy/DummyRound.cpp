@@ -311,6 +311,7 @@ void DummyRound::endByKnock(bool emptied, int lastCard) {
   }
   multiple_ = code == P_SUPER_KNOCK ? 4 : (code == P_ONCE_KNOCK || code == P_FLUSH_KNOCK) ? 2 : 1;
   fire(own, code, kFlowerBonus);
+  knockScore_ = kFlowerBonus;
   if (tookFromUid_ != 0) {
     if (Hand* feeder = findHand(tookFromUid_)) fire(*feeder, D_KNOCK, -kFlowerBonus);
   }

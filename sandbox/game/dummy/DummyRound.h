@@ -84,6 +84,8 @@ class DummyRound {
   bool isOver() const { return over_; }
   int knocker() const { return knocker_; }  // 0 when the stock ran out
   int multiple() const { return multiple_; }
+  // What the knock itself scores, announced with the knock; its flower only names the kind.
+  int knockScore() const { return knockScore_; }
 
   // Each move is made by the player on turn and checked; an illegal one changes nothing.
   std::optional<int> draw();
@@ -128,7 +130,7 @@ class DummyRound {
   int lastDiscarder_ = 0;
   int tookFromUid_ = 0;  // whose discard the player on turn built with this turn
   bool onceKnock_ = false, over_ = false;
-  int knocker_ = 0, multiple_ = 1;
+  int knocker_ = 0, multiple_ = 1, knockScore_ = 0;
   std::vector<FlowerCard> flowers_;
 };
 

@@ -356,7 +356,7 @@ void DummyTable::afterMove() {
     return;
   }
   const DummyRound::Hand& hand = round_->onTurn();
-  broadcast(Knocked{hand.uid, hand.seat, 0});
+  broadcast(Knocked{hand.uid, hand.seat, round_->knockScore()});
   announceFlowers();
   phase_ = Phase::ending;
   nextStep(kKnockPause, [this] { endGame(); });

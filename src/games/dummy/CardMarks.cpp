@@ -1,12 +1,12 @@
 #include "games/dummy/CardMarks.h"
 
+#include "protocol/messages/Dummy.h"
 #include "rules/DummyMelds.h"
 
 namespace dummy {
 namespace {
 
 constexpr int kBonus = 4, kPenalty = 5;
-constexpr int kFirstKnock = 67, kLastKnock = 72;
 // The frames that there are of each kind.
 constexpr int kBonusFrames = 8, kPenaltyFrames = 6;
 
@@ -40,8 +40,9 @@ CardMarks marksOf(int card, int firstCard, std::optional<int> ownerSeat, int own
 }
 
 FlowerLook flowerLook(int code) {
-  FlowerLook look{
-      .isKnock = code >= kFirstKnock && code <= kLastKnock, .isBonus = code / 16 == kBonus, .number = code % 16};
+  FlowerLook look{.isKnock = protocol::dummy::FlowerCard{.flowerType = code}.isKnock(),
+                  .isBonus = code / 16 == kBonus,
+                  .number = code % 16};
   if (code / 16 != kBonus && code / 16 != kPenalty) return {};
   if (look.number > (look.isBonus ? kBonusFrames : kPenaltyFrames)) return {};
   for (const Badge& badge : kBadges) {

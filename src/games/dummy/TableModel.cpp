@@ -176,7 +176,11 @@ void TableModel::discarded(const wire::Discarded& discarded) {
   clearChoice();
 }
 
-void TableModel::flower(const wire::FlowerCard& flower) { addScore(flower.uid, flower.score); }
+// A knock's flower names the kind of knock; the knock broadcast brings its score.
+void TableModel::flower(const wire::FlowerCard& flower) {
+  if (flower.seatId < 0 || flower.seatId >= kSeats || flower.isKnock()) return;
+  addScore(flower.uid, flower.score);
+}
 
 void TableModel::knocked(const wire::Knocked& knocked) {
   addScore(knocked.uid, knocked.score);

@@ -250,7 +250,11 @@ struct Knocked {
 
 struct FlowerCard {
   static constexpr int kCommand = SVR_DUMMY_FLOWER_CARD;
+  // The knocks, 67 to 72, only name the kind of knock for its banner: their score comes with the knock itself.
+  static constexpr int kFirstKnock = 67, kLastKnock = 72;
   int uid = 0, seatId = 0, flowerType = 0, score = 0;
+
+  bool isKnock() const { return flowerType >= kFirstKnock && flowerType <= kLastKnock; }
 
   void fields(auto& io) { io("uid", uid)("seatId", seatId)("flowerType", flowerType, BYTE)("score", score); }
 };

@@ -107,6 +107,19 @@ TEST(DummyTableModel, ScoresChangeOnlyWhileAGameRuns) {
   EXPECT_EQ(model.player(kBob)->score, 0);
 }
 
+// A knock's flower only names the kind of knock for the banner; the knock broadcast brings its score.
+TEST(DummyTableModel, AKnockScoresOnceAndAFlowerOfNoSeatNotAtAll) {
+  TableModel model;
+  model.restore(playing(), kOwn);
+  model.flower({.uid = kBob, .seatId = 2, .flowerType = 68, .score = 50});
+  model.flower({.uid = kBob, .seatId = 2, .flowerType = 71, .score = 50});
+  model.flower({.uid = kBob, .seatId = protocol::kNoSeat, .flowerType = 65, .score = 50});
+  model.flower({.uid = kBob, .seatId = 4, .flowerType = 81, .score = -50});
+  EXPECT_EQ(model.player(kBob)->score, 65);
+  model.knocked({.uid = kBob, .seatId = 2, .score = 50});
+  EXPECT_EQ(model.player(kBob)->score, 115);
+}
+
 TEST(DummyTableModel, ASitDownOfAKnownPlayerMovesTheirOneRecord) {
   TableModel model;
   model.restore(between({{.uid = kOwn, .seatId = 0}, {.uid = kBob, .seatId = 1}}), kOwn);
