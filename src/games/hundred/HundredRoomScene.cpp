@@ -49,10 +49,11 @@ room::BettingClock::Options clockOptions() {
 // The seats on the right talk to the left; the own figure is larger.
 room::SeatLook lookAt(room::Place place, bool) {
   const bool onTheRight = number(place) >= 1 && number(place) <= 3;
-  const float diameter = place == kOwnFigure ? 92.f : 86.f;
+  const bool own = place == kOwnFigure;
+  const float diameter = own ? 112.f : 90.f;
   return {.diameter = diameter,
-          .plate = {.at = {0, -diameter / 2 - 12}, .size = {112, 28}, .textSize = 20},
-          .vipAt = {0, diameter / 2 - 2},
+          .plate = {.at = {0, -42}, .size = {112, 28}, .textSize = 20},
+          .vipAt = {0, own ? 54.f : 40.f},
           .giftAt = {onTheRight ? -diameter / 2 : diameter / 2, -diameter / 4},
           .chatAt = {onTheRight ? -40.f : 40.f, 20},
           .chatDirection = onTheRight ? app::Const::DIRECTION_LEFT : app::Const::DIRECTION_RIGHT};
