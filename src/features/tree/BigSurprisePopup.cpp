@@ -288,7 +288,7 @@ app::WinnersTableOptions BigSurprisePopup::winnerRows() {
       .name = {.at = {430 - 55, 12}, .style = {.size = 20, .bold = true, .maxWidth = 140}, .name = "lucky.winnerName"},
       .uid = {.at = {430 - 55, -14}, .style = {.size = 16, .color = {200, 190, 230}}},
       .number = {.at = {650 - 55, 0}, .style = kCell, .name = "lucky.winnerNumber"},
-      .numberBesideClaim = {560 - 55, 0},
+      .numberBesideClaim = {587 - 55, 0},
       .avatarX = 340 - 55,
       .avatarDiameter = 45,
       .fit = [](std::string_view name) { return qv().native.getFixedWidthText("", 20, std::string(name), 120); },
@@ -320,7 +320,7 @@ app::WinnersTableOptions BigSurprisePopup::winnerRows() {
       .claims = [](const Json& winner) { return claimButton(winner["reward"]).has_value(); },
       .addClaim =
           [this](ui::Node& line, const Json& winner) {
-            line.add<ui::UIButton>({.at = {676 - 55, 0}, .name = "lucky.claim"},
+            line.add<ui::UIButton>({.at = {684 - 55, 0}, .name = "lucky.claim"},
                                    {.normal = Res::bigsurprise_btnReceive,
                                     .disable = Res::bigsurprise_btnReGray,
                                     .text = poker::text("ACTIVITY", "BUTTONLABLEL2"),
