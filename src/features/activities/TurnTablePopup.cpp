@@ -29,7 +29,10 @@ constexpr engine::Size kSize{796, 665};
 constexpr std::string_view kFace = "image/daily/turntable_face.png", kLights = "image/daily/turntable_lights_%s.png",
                            kBanner = "image/daily/turntable_banner_%s.png",
                            kDigitSheet = "image/daily/turntable_num.sheet", kDigit = "#turntable_num_%s.png";
-constexpr Vec2 kWheelAt{0, 28}, kGoAt{0, -282}, kPlayedAt{0, -232}, kAimAt{0, -6};
+// The wheel is drawn a little smaller than its pictures so that the count of games played fits between its rim and
+// the button.
+constexpr Vec2 kWheelAt{0, 44}, kGoAt{0, -282}, kPlayedAt{0, -222}, kAimAt{0, -6};
+constexpr float kWheelScale = 0.92f;
 constexpr int kSectors = 8;
 constexpr float kSectorDegrees = 360.f / kSectors, kSectorRadius = 130, kPointerRadius = 236, kPrizeDegrees = 225;
 // Seconds per turn: at the tap, and the quickest.
@@ -71,6 +74,7 @@ TurnTablePopup::TurnTablePopup(std::function<void()> closeCallback)
 
 void TurnTablePopup::addFace() {
   auto& wheel = add({.at = kWheelAt});
+  wheel.setScale(kWheelScale);
   face_ = wheel.add<Sprite>({.name = "wheel.face"}, kFace);
   wheel.add<Sprite>({}, Res::turntable_frame);
   highlight_ =
