@@ -40,6 +40,8 @@ void ReadyDial::start(std::optional<int> seconds) {
   engine::every(ticking, 1s, [this] {
     if (count_ > 0) seconds_.setText(base::toText(--count_));
   });
+  // A time that is already up ends the count at once, as a full ring does.
+  if (count_ <= 0) return stop();
   ring_.startCountDown(base::Seconds(count_));
 }
 
