@@ -421,6 +421,22 @@ TEST_F(CentreJourney, AnotherPlayersSocialPictureIsFetchedOnlyFromAWebAddress) {
       testing::Each(testing::Not(testing::AnyOf(testing::StartsWith("file:"), testing::StartsWith("javascript:")))));
 }
 
+TEST_F(CentreJourney, TheGoldRankingFetchesAGuestsPictureBelowTheImageHostAndAnothersAtItsOwnAddress) {
+  server.web.faults["Activity-details"].info = {
+      {"result", Json::array({Json{{"ranking", 1}, {"lid", 1}, {"icon", "https://pics.example.com/sari.png"}},
+                              Json{{"ranking", 2}, {"lid", 2}, {"icon", "head/budi.png"}}})}};
+  open();
+  openTab(kGoldRank);
+  std::vector<std::string> fetched;
+  for (const platform::HttpRequest& request : phone.ports.http.requests()) {
+    if (request.url.find("sari") != std::string::npos || request.url.find("budi") != std::string::npos) {
+      fetched.push_back(request.url);
+    }
+  }
+  EXPECT_THAT(fetched, testing::UnorderedElementsAre("https://pics.example.com/sari.png",
+                                                     qv().player.getImgUrl() + "head/budi.png"));
+}
+
 TEST_F(CentreJourney, AnotherPlayersPictureIsFetchedOnlyFromAWebAddress) {
   const std::pair<const char*, std::string> icons[] = {
       {"https://pics.example.com/a.png", "https://pics.example.com/a.png"},

@@ -6,11 +6,11 @@
 #include "app/Services.h"
 #include "app/bridge/NativeBridge.h"
 #include "app/views/Avatar.h"
+#include "core/ImageLoader.h"
 #include "engine/Label.h"
 #include "engine/NineSlice.h"
 #include "engine/Sprite.h"
 #include "features/activities/centre/PageViews.h"
-#include "features/activities/centre/ServerPicture.h"
 #include "ui/Palette.h"
 #include "ui/Res.h"
 #include "ui/UIButton.h"
@@ -106,10 +106,11 @@ void addRow(ui::UIListView& list, const Json& row, int position) {
   const int lid = row["lid"].asInt() == app::Const::GUEST_LOGIN ? app::Const::GUEST_LOGIN : app::Const::FACEBOOK_LOGIN;
   const std::string address = app::Avatar::addressOf(row["icon"].asString(), lid, app::Avatar::IconRule::socialIfLid1);
   if (!address.empty()) {
-    loadServerPicture(
-        avatar, Json(address),
-        [&avatar](ui::Picture picture) {
-          avatar.setPicture(picture);
+    qv().images.loadImage(
+        avatar, address,
+        [&avatar](const poker::ImageLoader::Result& result) {
+          if (!result) return;
+          avatar.setPicture(result.picture);
           avatar.setSize({kAvatar, kAvatar});
         },
         poker::CACHE_TYPE_USER_HEAD_IMG);
