@@ -64,7 +64,8 @@ void TableModel::restore(const wire::LoginReply& reply, int ownUid) {
     if (seated->seat < 0 || seated->seat >= kSeats) continue;
     for (const wire::Meld& sent : round.cardSets) {
       Meld& meld = melds_[static_cast<std::size_t>(seated->seat)].emplace_back();
-      for (const wire::MeldCard& card : sent.cardSet) meld.push_back({card.card, card.ownerId});
+      for (const wire::MeldCard& card : sent.cardSet)
+        meld.push_back({card.card, card.ownerId, card.ownerId != round.uid});
     }
   }
 }
@@ -165,7 +166,7 @@ void TableModel::laidOff(const wire::LaidOff& laid) {
   if (laid.toSeatId < 0 || laid.toSeatId >= kSeats) return;
   auto& seatMelds = melds_[static_cast<std::size_t>(laid.toSeatId)];
   if (laid.whichSuit < 0 || laid.whichSuit >= static_cast<int>(seatMelds.size())) return;
-  layOn(seatMelds[static_cast<std::size_t>(laid.whichSuit)], {laid.card, laid.uid});
+  layOn(seatMelds[static_cast<std::size_t>(laid.whichSuit)], {laid.card, laid.uid, true});
 }
 
 void TableModel::discarded(const wire::Discarded& discarded) {
@@ -237,11 +238,12 @@ TableMelds TableModel::melds() const {
   return table;
 }
 
-std::optional<int> TableModel::ownerSeatOf(int card) const {
+std::optional<int> TableModel::flagSeatOf(int card) const {
   for (const auto& seatMelds : melds_) {
     for (const Meld& meld : seatMelds) {
       const auto found = std::ranges::find(meld, card, &MeldCard::card);
       if (found == meld.end()) continue;
+      if (!found->flagged) return std::nullopt;
       const Seated* owner = player(found->ownerUid);
       if (!owner || owner->seat < 0 || owner->seat >= kSeats) return std::nullopt;
       return owner->seat;

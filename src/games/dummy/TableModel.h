@@ -19,9 +19,11 @@ struct Seated {
   int cardNum = 0, score = 0;  // in the running game
 };
 
-// A card on a meld remembers who put it there.
+// A card on a meld remembers who put it there, and whether it carries that player's flag: a card laid off, or in a
+// restored game one that another player put on the meld.
 struct MeldCard {
   int card = 0, ownerUid = 0;
+  bool flagged = false;
   bool operator==(const MeldCard&) const = default;
 };
 using Meld = std::vector<MeldCard>;
@@ -76,8 +78,8 @@ class TableModel {
   bool isOwnTurn(int wanted) const { return isSeated() && turnSeat_ == ownSeat_ && phase_ == wanted; }
   const std::vector<Meld>& meldsAt(int seat) const { return melds_[static_cast<std::size_t>(seat)]; }
   rules::dummy::TableMelds melds() const;
-  // The seat of whoever put the card on a meld, when it lies on one.
-  std::optional<int> ownerSeatOf(int card) const;
+  // The seat whose flag the card carries, when it lies on a meld and carries one.
+  std::optional<int> flagSeatOf(int card) const;
 
   // What the own player may start in this phase.
   bool mayDraw() const { return isOwnTurn(OPER1) && stock_ > 0; }

@@ -55,12 +55,16 @@ TEST(DummyTableModel, EveryLoginReplyStartsTheTableAfresh) {
 
 TEST(DummyTableModel, ALoginIntoARunningGameRestoresItAsItStands) {
   TableModel model;
-  model.restore(playing(), kOwn);
+  LoginReply reply = playing();
+  reply.playUsers[1].cardSets[0].cardSet.push_back({H(4), kOwn});
+  model.restore(reply, kOwn);
   EXPECT_TRUE(model.isPlaying());
   EXPECT_EQ(model.hand(), (Cards{C(2), S(4), H(8), D(kK)}));
   EXPECT_EQ(model.pile(), (Cards{C(9), D(4), C(4)}));
   EXPECT_EQ(model.player(kBob)->score, 65);
-  EXPECT_EQ(model.ownerSeatOf(H(6)), 2);
+  // Restored, only the cards that another player put on a meld carry a flag.
+  EXPECT_EQ(model.flagSeatOf(H(6)), std::nullopt);
+  EXPECT_EQ(model.flagSeatOf(H(4)), 1);
   EXPECT_EQ(model.viewOf(1), 2);
   EXPECT_EQ(model.viewOf(2), 3);
   EXPECT_TRUE(model.isOwnTurn(OPER2));
@@ -176,10 +180,13 @@ TEST(DummyTableModel, BroadcastMovesTheCardsBetweenHandsPileAndMelds) {
   // The lay-off lands where the broadcast says, and the run stays ascending.
   model.laidOff(
       {.uid = kOwn, .seatId = 1, .card = H(8), .toUid = kBob, .toSeatId = 2, .whichSuit = 0, .score = 5, .cardNum = 3});
-  EXPECT_EQ(model.meldsAt(2)[0].back(), (MeldCard{H(8), kOwn}));
-  EXPECT_EQ(model.ownerSeatOf(H(8)), 1);
+  EXPECT_EQ(model.meldsAt(2)[0].back(), (MeldCard{H(8), kOwn, true}));
+  EXPECT_EQ(model.flagSeatOf(H(8)), 1);
+  // Laid off live, a card carries its flag on the player's own meld too; the meld's own cards carry none.
   model.laidOff({.uid = kBob, .seatId = 2, .card = H(9), .toUid = kBob, .toSeatId = 2, .whichSuit = 0});
-  EXPECT_EQ(model.meldsAt(2)[0].back(), (MeldCard{H(9), kBob}));
+  EXPECT_EQ(model.meldsAt(2)[0].back(), (MeldCard{H(9), kBob, true}));
+  EXPECT_EQ(model.flagSeatOf(H(9)), 2);
+  EXPECT_EQ(model.flagSeatOf(H(5)), std::nullopt);
 
   model.melded({.uid = kBob, .suitCards = {D(10), C(10), S(10)}, .cardNum = 2, .score = 30});
   EXPECT_EQ(model.meldsAt(2).size(), 2u);

@@ -80,10 +80,9 @@ void MeldsView::draw(int seat, std::size_t index, bool grown) {
   for (std::size_t j = 0; j < cards.size(); ++j) {
     const Vec2 at{anchor.x + static_cast<float>(index % kColumns) * kColumn + static_cast<float>(j) * step,
                   anchor.y - static_cast<float>(index / kColumns) * kRow};
-    // A card laid on another's meld carries the flag of whoever laid it.
-    const std::optional<int> owner = model_.ownerSeatOf(cards[j].card);
+    // A card laid off carries the flag of whoever laid it, on their own meld too.
     const CardMarks marks =
-        marksOf(cards[j].card, model_.firstCard(), owner != seat ? owner : std::nullopt, model_.ownSeat());
+        marksOf(cards[j].card, model_.firstCard(), model_.flagSeatOf(cards[j].card), model_.ownSeat());
     const std::string name = base::fill("dummy.meld.%s", view);
     PokerCard& card = addCard(layer_,
                               {.at = grown ? at : at - Vec2{0, kRises},
