@@ -142,7 +142,7 @@ TEST_F(OffersJourney, APlayerWhoHasPaidForAnyPackIsNotOfferedTheFirstPurchase) {
 
 TEST_F(OffersJourney, TheFirstPurchaseShowsItsBonusApartUnlessItHasTickets) {
   const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
-      {R"({"money": 110000, "discount": 0.1, "point": 5})", "100,000 chips", "5 points", "10,000 chips"},
+      {R"({"money": 110000, "discount": 0.1, "point": 5})", "100,000 chips", "5 Points", "10,000 chips"},
       {R"({"money": 120000, "discount": 0.2, "lottery": 3})", "120,000 chips +50%", "", "Tickets × 3"},
       {R"({"money": 120000})", "120,000 chips +50%", "", ""}};
   for (const auto& [package, chips, points, extra] : cases) {

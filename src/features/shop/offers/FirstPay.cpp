@@ -132,7 +132,7 @@ void FirstPay::fillBoxes(const Json& info) {
   addLabel(*chipsBox, chipsText(baseChips));
   if (!splitsChips) addPercentBadge(*chipsBox);
 
-  if (points > 0) addGift(*pointsBox, Res::FirstPay_point, base::fill(poker::text("POINTSMALL", "XPOINTS"), points));
+  if (points > 0) addGift(*pointsBox, Res::FirstPay_point, base::toText(points) + " Points");
   if (tickets > 0) addGift(*extraBox, Res::FirstPay_lottery, base::fill(poker::text("MALL", "LOTTORY_NUM"), tickets));
   if (splitsChips) addGift(*extraBox, Res::mul_coin, chipsText(baseChips * discount));
 }
