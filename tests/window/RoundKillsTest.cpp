@@ -84,7 +84,21 @@ class RoundKills : public testing::TestWithParam<Case> {
       const bool ended = client.errors().find(receipt(case_.end), begun) != std::string::npos;
       return ended && (case_.start != kSpin || client.shows(mark_));
     };
-    client.await("the round's end", [&] { return play(client), Clock::now() - start >= delay || isOver(); });
+    // A spin may win free spins, which follow on their own for longer than one wait: each reply is progress.
+    std::size_t heard = begun;
+    const auto anotherSpin = [&] {
+      const std::size_t reply = client.errors().find(receipt(case_.end), heard);
+      if (case_.start != kSpin || reply == std::string::npos) return false;
+      heard = reply + 1;
+      return true;
+    };
+    for (bool ended = false; !ended;) {
+      client.await("the round's end", [&] {
+        play(client);
+        ended = Clock::now() - start >= delay || isOver();
+        return ended || anotherSpin();
+      });
+    }
     const base::Seconds passed = Clock::now() - start;
     inRound_ = !isOver();
     EXPECT_EQ(client.stop(SIGKILL), 128 + SIGKILL) << client.errors();
