@@ -225,7 +225,11 @@ void MoneyTreePopup::onBindCodeSucc() {
   requestMyTreeInfo(true);
 }
 
-void MoneyTreePopup::onClearPopup() { qv().bus.pushEvent(app::events::PULL_MONEY_TREE_REDPOINT); }
+void MoneyTreePopup::onClearPopup() {
+  // A coin paid for but still in flight would leave the hall's balance short: the app asks for it instead.
+  if (std::exchange(creditLanding_, false)) qv().player.requestUserInfo();
+  qv().bus.pushEvent(app::events::PULL_MONEY_TREE_REDPOINT);
+}
 
 void MoneyTreePopup::requestBaseInfo(bool spinner) {
   if (isPending("NewMoneyTree-basicInfo")) return;
@@ -691,7 +695,11 @@ void MoneyTreePopup::playCoinMoveAvatarAnim(Vec2 from, std::function<void()> don
   ui::Node& layer = *flights_;
   const Vec2 start = layer.toLocal(from);
   const Vec2 target{std::max(engine::screen().size.width, engine::kDesignWidth) / 2 - kTargetFromRight, kTargetY};
-  const auto doneOnce = std::make_shared<std::function<void()>>(std::move(done));
+  creditLanding_ = true;
+  const auto doneOnce = std::make_shared<std::function<void()>>([this, done = std::move(done)] {
+    creditLanding_ = false;
+    done();
+  });
   for (int i = 1; i <= 4; ++i) {
     auto& coin = layer.add<Sprite>({.at = start, .name = "tree.flying"}, kind_.midIcon);
     coin.setOpacity(0);
@@ -725,6 +733,7 @@ void MoneyTreePopup::dropAnimations() {
     flights_->removeFromParent();
     setForbidOperation(false);
   }
+  if (std::exchange(creditLanding_, false)) qv().player.requestUserInfo();
   if (watering_) watering_->removeFromParent();
 }
 

@@ -94,6 +94,8 @@ class MoneyTreePopup : public ui::Panel {
   int myTreeLevel_ = 0;
   std::int64_t myExp_ = 0, myMaxExp_ = 1;
   bool canWater_ = false;
+  // A coin's flight whose balance the server has paid and the popup has yet to fetch.
+  bool creditLanding_ = false;
   std::int64_t awardWaterMoney_ = 0;
   int selectedRow_ = 0;
   std::vector<int> rowUids_;

@@ -348,6 +348,24 @@ TEST_F(MoneyTreeJourney, TheGoldTreeHasNoCanAndDrawsGoldAmountsWithTheirSuffix) 
   EXPECT_FALSE(player.sees("tree.home"));
 }
 
+TEST_F(MoneyTreeJourney, ACoinPaidForWhileItStillFliesReachesTheBalanceWhenTheTreeClosesOrSwitches) {
+  for (const bool closes : {true, false}) {
+    SCOPED_TRACE(closes ? "closed" : "switched");
+    open();
+    player.tap(*friendCoins()[0]);
+    player.waitUntil([this] { return player.sees("tree.flying"); });
+    if (closes) {
+      player.tap("tree.back");
+    } else {
+      visit(bot(0).uid);
+    }
+    player.wait(3s);
+    EXPECT_EQ(qv().player.getMoney(), account().money);
+    if (!closes) player.tap("tree.back");
+    player.waitUntil([] { return !qv().popups.isTopLevelPop(); });
+  }
+}
+
 TEST_F(MoneyTreeJourney, ClosingAsksTheHallForTheRedPointOnceAndDropsLateReplies) {
   int pulls = 0;
   qv().bus.addListener(app::events::PULL_MONEY_TREE_REDPOINT, qv().lifetime, [&pulls] { ++pulls; });
