@@ -80,17 +80,13 @@ TEST_F(MixerAudioTest, RunsSilentWithNoDevice) {
 // A machine without a sound card or a sound server, such as a build machine: one line, and none of the sound
 // libraries' complaints.
 TEST_F(MixerAudioTest, SaysOnceThatItRunsSilentWhereNoSpeakerIsInSight) {
-  std::error_code error;
-  for (const auto& device : std::filesystem::directory_iterator("/dev/snd", error)) {
-    if (device.path().filename().string().starts_with("pcm")) GTEST_SKIP() << "this machine has a sound card";
-  }
   const std::string runtime = std::getenv("XDG_RUNTIME_DIR") ? std::getenv("XDG_RUNTIME_DIR") : "";
   unsetenv("SDL_AUDIODRIVER");
   unsetenv("PULSE_SERVER");
   setenv("XDG_RUNTIME_DIR", files.writablePath().c_str(), 1);
   testing::internal::CaptureStderr();
   {
-    MixerAudio audio(resources);
+    MixerAudio audio(resources, files.path("no-sound-cards"));
     audio.playMusic("tone.ogg");
     EXPECT_EQ(audio.playEffect("tone.ogg", false), Audio::kNoEffect);
   }

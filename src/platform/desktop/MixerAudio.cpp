@@ -28,21 +28,21 @@ bool isThere(const std::filesystem::path& path) {
 
 // Whether any way to a speaker is in sight. Without one, SDL's attempts at each would only fill the console with the
 // sound libraries' complaints.
-bool maySound() {
+bool maySound(const std::filesystem::path& soundCards) {
   if (std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER")) return true;
   if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
     const std::filesystem::path folder(runtime);
     if (isThere(folder / "pulse/native") || isThere(folder / "pipewire-0")) return true;
   }
   std::error_code error;
-  for (const auto& device : std::filesystem::directory_iterator("/dev/snd", error)) {
+  for (const auto& device : std::filesystem::directory_iterator(soundCards, error)) {
     if (device.path().filename().string().starts_with("pcm")) return true;
   }
   return false;
 }
 
-bool openDevice() {
-  if (!maySound()) return false;
+bool openDevice(const std::filesystem::path& soundCards) {
+  if (!maySound(soundCards)) return false;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0) return true;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -71,7 +71,8 @@ struct MixerAudio::Music {
   Mix_Music* const stream;
 };
 
-MixerAudio::MixerAudio(const Resources& resources) : resources_(resources), hasDevice_(openDevice()) {
+MixerAudio::MixerAudio(const Resources& resources, const std::filesystem::path& soundCards)
+    : resources_(resources), hasDevice_(openDevice(soundCards)) {
   if (hasDevice_) {
     Mix_AllocateChannels(kChannels);
   } else {

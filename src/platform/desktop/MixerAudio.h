@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,7 +17,8 @@ class Resources;
 // Sound through SDL2_mixer. With no sound device it keeps the volumes and plays nothing.
 class MixerAudio final : public Audio {
  public:
-  explicit MixerAudio(const Resources& resources);
+  // soundCards: where the machine lists its sound cards.
+  explicit MixerAudio(const Resources& resources, const std::filesystem::path& soundCards = "/dev/snd");
   ~MixerAudio() override;
 
   bool hasDevice() const { return hasDevice_; }

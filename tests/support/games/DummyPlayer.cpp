@@ -13,6 +13,7 @@
 #include "room/views/PokerCard.h"
 #include "rules/DummyMelds.h"
 #include "support/app/ShownCards.h"
+#include "support/games/AtTable.h"
 
 namespace support {
 namespace {
@@ -76,22 +77,18 @@ int DummyPlayer::playerBefore() const {
   return own == order.begin() ? order.back() : *(own - 1);
 }
 
-sandbox::DummyTable& DummyPlayer::table() const {
-  sandbox::Table* table = world_.server.tables.of(uid());
-  if (!table) throw std::runtime_error("The player is at no table");
-  return dynamic_cast<sandbox::DummyTable&>(*table);
-}
+sandbox::DummyTable& DummyPlayer::table() const { return tableOf<sandbox::DummyTable>(world_, uid()); }
 
 int DummyPlayer::uid() const { return qv().player.getUid(); }
 
 void DummyPlayer::waitFor(Phase phase) {
-  player_.waitUntil([&] { return table().phase() == phase; }, kLongestGame);
-  player_.wait(kNewsTakes);
+  waitAtTable(
+      player_, [&] { return table().phase() == phase; }, kLongestGame, kNewsTakes);
 }
 
 void DummyPlayer::waitForTurn() {
-  player_.waitUntil([&] { return isOnTurn(); }, kLongestGame);
-  player_.wait(kNewsTakes);
+  waitAtTable(
+      player_, [&] { return isOnTurn(); }, kLongestGame, kNewsTakes);
 }
 
 void DummyPlayer::readyAndWaitForDeal() {

@@ -10,6 +10,7 @@
 #include "room/seats/SeatView.h"
 #include "room/views/DominoView.h"
 #include "rules/ChainLayout.h"
+#include "support/games/AtTable.h"
 
 namespace support {
 namespace {
@@ -62,17 +63,13 @@ void GaplePlayer::stackDeal(Ending ending) {
   table().stackNextDeal(uid(), deck);
 }
 
-sandbox::GapleTable& GaplePlayer::table() const {
-  sandbox::Table* table = world_.server.tables.of(uid());
-  if (!table) throw std::runtime_error("The player is at no table");
-  return dynamic_cast<sandbox::GapleTable&>(*table);
-}
+sandbox::GapleTable& GaplePlayer::table() const { return tableOf<sandbox::GapleTable>(world_, uid()); }
 
 int GaplePlayer::uid() const { return qv().player.getUid(); }
 
 void GaplePlayer::waitFor(Phase phase) {
-  player_.waitUntil([&] { return table().phase() == phase; }, kLongestGame);
-  player_.wait(kNewsTakes);
+  waitAtTable(
+      player_, [&] { return table().phase() == phase; }, kLongestGame, kNewsTakes);
 }
 
 void GaplePlayer::waitForTurn() {

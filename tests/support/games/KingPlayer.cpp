@@ -11,6 +11,7 @@
 #include "room/views/PokerCard.h"
 #include "rules/KingHand.h"
 #include "support/app/ShownCards.h"
+#include "support/games/AtTable.h"
 
 namespace support {
 namespace {
@@ -58,22 +59,18 @@ void KingPlayer::stackDeal(const std::vector<int>& own) {
   table().stackNextDeal(uid(), deck);
 }
 
-sandbox::KingTable& KingPlayer::table() const {
-  sandbox::Table* table = world_.server.tables.of(uid());
-  if (!table) throw std::runtime_error("The player is at no table");
-  return dynamic_cast<sandbox::KingTable&>(*table);
-}
+sandbox::KingTable& KingPlayer::table() const { return tableOf<sandbox::KingTable>(world_, uid()); }
 
 int KingPlayer::uid() const { return qv().player.getUid(); }
 
 void KingPlayer::waitFor(Phase phase) {
-  player_.waitUntil([&] { return table().phase() == phase; }, kLongestRound);
-  player_.wait(kNewsTakes);
+  waitAtTable(
+      player_, [&] { return table().phase() == phase; }, kLongestRound, kNewsTakes);
 }
 
 void KingPlayer::waitForTurn() {
-  player_.waitUntil([&] { return isOnTurn(); }, kLongestRound);
-  player_.wait(kNewsTakes);
+  waitAtTable(
+      player_, [&] { return isOnTurn(); }, kLongestRound, kNewsTakes);
 }
 
 std::vector<PokerCard*> KingPlayer::hand() const { return cardsNamed(player_, "mypoker"); }
