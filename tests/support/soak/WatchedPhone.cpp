@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "app/MyApp.h"
 #include "core/SocketBase.h"
 #include "sandbox/game/Table.h"
@@ -26,7 +28,7 @@ WatchedPhone::WatchedPhone(const support::WorldOptions& options, Report& report)
     note("round", std::to_string(gameId));
     // A betting table settles the stakes of a player who has left it, and tells nobody.
     const sandbox::Table* table = world.server.tables.of(account.uid);
-    if (!table || table->gameId() != gameId || !qv().app.isInRoom()) balances.excuse();
+    if (!table || table->gameId() != gameId || !qv().app.isInRoom()) settledAway_ = true;
   });
 }
 
@@ -59,6 +61,7 @@ void WatchedPhone::pass(base::Seconds span) {
 
 void WatchedPhone::watch() {
   noteScreens();
+  if (std::exchange(settledAway_, false)) balances.excuse();
   if (now() >= nextDraw_) {
     nextDraw_ = now() + kDrawPeriod;
     qv().draw();

@@ -41,6 +41,9 @@ class WatchedPhone {
   engine::Ref<> scene_, popup_;
   std::string place_;
   base::Seconds nextDraw_{};
+  // A round settled in the player's absence during this step. It is excused after the step's screens are noted, since
+  // the hall that the player reached in the same step never hears of it.
+  bool settledAway_ = false;
 };
 
 }  // namespace soak
