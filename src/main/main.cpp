@@ -65,7 +65,8 @@ struct Desktop {
   Desktop(const Launch& launch, const app::Settings& settings, const std::string& dataFolder)
       : window({.size = launch.size}),
         store(dataFolder + "/settings.db"),
-        secrets(dataFolder),
+        secrets(dataFolder, platform::KeyringSecrets::kUsualPatience,
+                libraries.library(platform::KeyringSecrets::kLibrary)),
         files(dataFolder),
         phone({.kind = launch.device, .packageName = settings.packageName()}, store, files, text) {
     phone.handset().askToBuy = [market = settings.marketName()](const platform::StoreSheet& sheet, auto answer) {
@@ -81,10 +82,14 @@ struct Desktop {
 
   platform::SystemClock clock;
   platform::SdlWindow window;
+  // Opened after the first frame, unless one is waited for sooner. Sound is wanted first, to preload the first
+  // screen's effects; the web calls made until then start once curl is open.
+  platform::LateLibraries libraries{
+      {platform::MixerAudio::kLibrary, platform::CurlHttp::kLibrary, platform::KeyringSecrets::kLibrary}};
   platform::PangoShaper text;
   platform::PhysfsResources resources;
-  platform::MixerAudio audio{resources};
-  platform::CurlHttp http;
+  platform::MixerAudio audio{resources, libraries.library(platform::MixerAudio::kLibrary)};
+  platform::CurlHttp http{libraries.library(platform::CurlHttp::kLibrary)};
   platform::AsioTcp tcp;
   platform::SqliteStore store;
   platform::KeyringSecrets secrets;
@@ -97,6 +102,7 @@ void runFrames(Desktop& desktop) {
   engine::Director& director = qv().director;
   base::Seconds lastInput = desktop.clock.now();
   while (!director.hasEnded()) {
+    desktop.libraries.throwIfAnyFailed();  // as if the program could not have started without it
     const base::Seconds start = desktop.clock.now();
     for (const platform::InputEvent& event : desktop.window.poll()) {
       director.handle(event);
@@ -108,6 +114,7 @@ void runFrames(Desktop& desktop) {
       director.guarded([] { qv().draw(); });
       desktop.window.renderer().present();
     }
+    desktop.libraries.open();
     const bool resting = start - lastInput > kRestAfter;
     const base::Seconds length = director.isInBackground() ? kBackgroundFrame
                                  : resting                 ? kRestingFrame

@@ -76,18 +76,21 @@ TEST_F(Pictures, AFrameOfNewPicturesShowsThemAllAndUploadsEachOnce) {
   const Sheet hall("sheets/hall.sheet");
   addResource("green.png", png({20, 20}, kGreen));
   addResource("blue.png", png({20, 20}, kBlue));
+  addResource("wide.png", png({1500, 10}, kBlue));  // too wide to share a page: placed as soon as it is decoded
   scene().add<Sprite>({.at = {20, 20}}, "#chip.png");
   scene().add<Sprite>({.at = {60, 20}}, "green.png");
   scene().add<Sprite>({.at = {100, 20}}, "blue.png");
   scene().add<Sprite>({.at = {140, 20}}, Picture("green.png").gray());
+  scene().add<Sprite>({.at = {700, 60}}, "wide.png");
   shoot();
   EXPECT_THAT(at(20, 20), Is(kRed));
   EXPECT_THAT(at(60, 20), Is(kGreen));
   EXPECT_THAT(at(100, 20), Is(kBlue));
   EXPECT_THAT(at(140, 20), testing::Not(Is(kNothing)));
-  EXPECT_EQ(services.canvas().uploads(), 4) << "the sheet, two pictures and a variant";
+  EXPECT_THAT(at(700, 62), Is(kBlue));
+  EXPECT_EQ(services.canvas().uploads(), 5) << "the sheet, three pictures and a variant";
   shoot();
-  EXPECT_EQ(services.canvas().uploads(), 4);
+  EXPECT_EQ(services.canvas().uploads(), 5);
 }
 
 TEST(Shelves, RectanglesNeverOverlapAndAllSpaceComesBack) {

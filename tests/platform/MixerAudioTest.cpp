@@ -67,11 +67,11 @@ TEST_F(MixerAudioTest, RunsSilentWithNoDevice) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   testing::internal::CaptureStderr();
   MixerAudio audio(resources);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), kRunsSilent);
   audio.setMusicVolume(0.5);
   audio.playMusic("tone.ogg");
   audio.pauseAll();
   audio.resumeAll();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), kRunsSilent);
   EXPECT_FALSE(audio.hasDevice());
   EXPECT_EQ(audio.playEffect("tone.ogg", false), Audio::kNoEffect);
   EXPECT_EQ(audio.musicVolume(), 0.5);
@@ -86,7 +86,7 @@ TEST_F(MixerAudioTest, SaysOnceThatItRunsSilentWhereNoSpeakerIsInSight) {
   setenv("XDG_RUNTIME_DIR", files.writablePath().c_str(), 1);
   testing::internal::CaptureStderr();
   {
-    MixerAudio audio(resources, files.path("no-sound-cards"));
+    MixerAudio audio(resources, LateLibraries::openNow(MixerAudio::kLibrary), files.path("no-sound-cards"));
     audio.playMusic("tone.ogg");
     EXPECT_EQ(audio.playEffect("tone.ogg", false), Audio::kNoEffect);
   }

@@ -1,6 +1,9 @@
 #include "engine/drawing/Atlas.h"
 
+#include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "engine/drawing/PictureData.h"
@@ -19,22 +22,38 @@ bool isSmall(const platform::Bitmap& bitmap) {
 
 float share(int pixels) { return static_cast<float>(pixels) / kPageSide; }
 
-// Each picture on one thread, this one among them; a picture that fails is painted again when it is placed.
-void prepareSideBySide(const std::vector<std::shared_ptr<PictureData>>& pictures) {
+// Each picture on a thread of its own, up to one for each processor. Each one painted is handed to the caller on this
+// thread as soon as it is, so that it may upload it while the others are painted. A picture that fails is painted again
+// when it is placed.
+void prepareSideBySide(const std::vector<std::shared_ptr<PictureData>>& pictures, const auto& onPrepared) {
   std::atomic<std::size_t> next = 0;
+  std::mutex mutex;
+  std::condition_variable told;
+  std::vector<std::size_t> prepared;
   const auto work = [&] {
     for (std::size_t index; (index = next++) < pictures.size();) {
       try {
         pictures[index]->prepare();
       } catch (...) {
       }
+      const std::scoped_lock lock(mutex);
+      prepared.push_back(index);
+      told.notify_one();
     }
   };
-  const std::size_t helpers =
-      std::min<std::size_t>(pictures.size(), std::max(1u, std::thread::hardware_concurrency())) - 1;
-  std::vector<std::jthread> threads;
-  for (std::size_t helper = 0; helper < helpers; ++helper) threads.emplace_back(work);
-  work();
+  const std::size_t most = std::max(1u, std::thread::hardware_concurrency());
+  std::vector<std::jthread> threads(std::min(pictures.size(), most));
+  for (auto& thread : threads) thread = std::jthread(work);
+  for (std::size_t handed = 0; handed < pictures.size();) {
+    std::vector<std::size_t> ready;
+    {
+      std::unique_lock lock(mutex);
+      told.wait(lock, [&] { return !prepared.empty(); });
+      ready.swap(prepared);
+    }
+    for (const std::size_t index : ready) onPrepared(*pictures[index]);
+    handed += ready.size();
+  }
 }
 
 }  // namespace
@@ -63,10 +82,30 @@ bool Atlas::defers(std::shared_ptr<PictureData> picture) {
   return true;
 }
 
+void Atlas::gather(bool gathering) {
+  gathering_ = gathering;
+  if (gathering) spare_.reset();
+}
+
+// A picture of its own is placed at once, as its place does not depend on the others'. Small ones are placed in the
+// order in which they are drawn, which decides how they share pages; but when there is no page for them yet, one is
+// made meanwhile, as the driver clears its memory.
 void Atlas::prepareDeferred() {
   gathering_ = false;
-  prepareSideBySide(deferred_);
+  prepareSideBySide(deferred_, [this](PictureData& picture) {
+    const auto& bitmap = picture.prepared();
+    if (!bitmap || bitmap->empty()) return;
+    if (!isSmall(*bitmap)) {
+      picture.area(*this);
+    } else if (!spare_ && std::ranges::all_of(sharedPages_, [](const auto& page) { return page.expired(); })) {
+      spare_ = makeSharedPage();
+    }
+  });
   deferred_.clear();
+}
+
+std::shared_ptr<Atlas::Page> Atlas::makeSharedPage() {
+  return std::make_shared<Page>(renderer_.createTexture({kPageSide, kPageSide}), ShelfPacker(kPageSide));
 }
 
 std::unique_ptr<Atlas::Slot> Atlas::uploadAlone(const platform::Bitmap& bitmap) {
@@ -91,7 +130,7 @@ std::unique_ptr<Atlas::Slot> Atlas::uploadShared(const platform::Bitmap& bitmap)
   for (const auto& page : sharedPages_) {
     if (auto slot = uploadTo(page.lock())) return slot;
   }
-  const auto page = std::make_shared<Page>(renderer_.createTexture({kPageSide, kPageSide}), ShelfPacker(kPageSide));
+  const auto page = spare_ ? std::move(spare_) : makeSharedPage();
   sharedPages_.push_back(page);
   return uploadTo(page);
 }

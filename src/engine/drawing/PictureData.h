@@ -35,6 +35,8 @@ class PictureData : public std::enable_shared_from_this<PictureData> {
   }
   // Paints ahead of placing, on any thread. For a picture whose painting may run anywhere.
   void prepare();
+  // What prepare() painted, until the picture is placed.
+  const std::optional<platform::Bitmap>& prepared() const { return prepared_; }
 
   // Whether a box of this many pixels, each side squared, would skip some of the placed picture's own.
   bool shimmersAt(Size squared) const {

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <exception>
 #include <stdexcept>
 
 #include "base/Text.h"
@@ -21,11 +22,52 @@ bool isLoopback(std::string_view url) {
 
 }  // namespace
 
+const char* const CurlHttp::kLibrary = PARLOR_CURL_LIBRARY;
+
+// What is used of libcurl, and its one multi handle.
+struct CurlHttp::Curl {
+  explicit Curl(const SharedLibrary& curl) : library(curl) {
+    if (global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) multi = multi_init();
+    if (!multi) throw std::runtime_error("cannot start the HTTP client");
+  }
+  ~Curl() {
+    multi_cleanup(multi);
+    global_cleanup();
+  }
+
+  const SharedLibrary& library;
+#define FROM_CURL(name) decltype(&::curl_##name) name = library.function<decltype(&::curl_##name)>("curl_" #name)
+  FROM_CURL(global_init);
+  FROM_CURL(global_cleanup);
+  FROM_CURL(easy_init);
+  FROM_CURL(easy_setopt);
+  FROM_CURL(easy_getinfo);
+  FROM_CURL(easy_cleanup);
+  FROM_CURL(easy_strerror);
+  FROM_CURL(multi_init);
+  FROM_CURL(multi_cleanup);
+  FROM_CURL(multi_add_handle);
+  FROM_CURL(multi_remove_handle);
+  FROM_CURL(multi_perform);
+  FROM_CURL(multi_info_read);
+  FROM_CURL(mime_init);
+  FROM_CURL(mime_addpart);
+  FROM_CURL(mime_name);
+  FROM_CURL(mime_data);
+  FROM_CURL(mime_filename);
+  FROM_CURL(mime_type);
+  FROM_CURL(mime_free);
+  FROM_CURL(slist_append);
+  FROM_CURL(slist_free_all);
+#undef FROM_CURL
+  CURLM* multi = nullptr;
+};
+
 // One request on its way, with everything that libcurl borrows for it.
 class CurlHttp::Transfer {
  public:
-  Transfer(CURLM* multi, HttpRequest request, Completion completion)
-      : multi_(multi), request_(std::move(request)), completion_(std::move(completion)) {
+  Transfer(const Curl& curl, HttpRequest request, Completion completion)
+      : curl_(curl), request_(std::move(request)), completion_(std::move(completion)) {
     // Left to itself libcurl would guess a scheme for an address that has none.
     if (!base::isWebUrl(request_.url)) {
       finish(CURLE_UNSUPPORTED_PROTOCOL);
@@ -34,14 +76,14 @@ class CurlHttp::Transfer {
     setTransport();
     setHeaders();
     if (request_.method == HttpMethod::Post) setBody();
-    if (curl_multi_add_handle(multi_, easy_) != CURLM_OK) finish(CURLE_FAILED_INIT);
+    if (curl_.multi_add_handle(curl_.multi, easy_) != CURLM_OK) finish(CURLE_FAILED_INIT);
   }
 
   ~Transfer() {
-    curl_multi_remove_handle(multi_, easy_);
-    curl_easy_cleanup(easy_);
-    curl_mime_free(mime_);
-    curl_slist_free_all(headers_);
+    curl_.multi_remove_handle(curl_.multi, easy_);
+    curl_.easy_cleanup(easy_);
+    curl_.mime_free(mime_);
+    curl_.slist_free_all(headers_);
   }
 
   bool finished() const { return finished_; }
@@ -61,7 +103,7 @@ class CurlHttp::Transfer {
     }
     finished_ = true;
     if (code != CURLE_OK) {
-      response_ = {.error = code, .errorMessage = curl_easy_strerror(code)};
+      response_ = {.error = code, .errorMessage = curl_.easy_strerror(code)};
       return;
     }
     response_.status = static_cast<int>(status());
@@ -72,7 +114,7 @@ class CurlHttp::Transfer {
     if (!request_.onProgress || response_.body.size() <= reported_) return;
     reported_ = response_.body.size();
     curl_off_t total = 0;
-    curl_easy_getinfo(easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+    curl_.easy_getinfo(easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
     const auto onProgress = request_.onProgress;
     onProgress(static_cast<std::int64_t>(reported_), std::max<curl_off_t>(total, 0));
   }
@@ -84,11 +126,11 @@ class CurlHttp::Transfer {
  private:
   enum class Hop { None, Followed, OffTheWeb };
 
-  void set(CURLoption option, auto value) { curl_easy_setopt(easy_, option, value); }
+  void set(CURLoption option, auto value) { curl_.easy_setopt(easy_, option, value); }
 
   long status() const {
     long status = 0;
-    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+    curl_.easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
     return status;
   }
 
@@ -98,14 +140,14 @@ class CurlHttp::Transfer {
     const long code = status();
     if (code != 301 && code != 302 && code != 303 && code != 307 && code != 308) return Hop::None;
     char* location = nullptr;
-    curl_easy_getinfo(easy_, CURLINFO_REDIRECT_URL, &location);
+    curl_.easy_getinfo(easy_, CURLINFO_REDIRECT_URL, &location);
     if (!location || hops_ == kMaxRedirects) return Hop::None;
     const std::string next = location;
     if (!base::isWebUrl(next)) return Hop::OffTheWeb;
     const bool downgrade = base::originOf(url_).starts_with("https:") && !base::originOf(next).starts_with("https:");
     if (downgrade || (posting_ && base::originOf(next) != base::originOf(url_))) return Hop::None;
 
-    curl_multi_remove_handle(multi_, easy_);
+    curl_.multi_remove_handle(curl_.multi, easy_);
     if (code == 303 || (posting_ && code != 307 && code != 308)) {
       set(CURLOPT_HTTPGET, 1L);
       posting_ = false;
@@ -115,7 +157,7 @@ class CurlHttp::Transfer {
     set(CURLOPT_URL, url_.c_str());
     response_ = {};
     reported_ = 0;
-    if (curl_multi_add_handle(multi_, easy_) != CURLM_OK) return Hop::None;
+    if (curl_.multi_add_handle(curl_.multi, easy_) != CURLM_OK) return Hop::None;
     return Hop::Followed;
   }
 
@@ -137,9 +179,9 @@ class CurlHttp::Transfer {
   }
 
   void setHeaders() {
-    headers_ = curl_slist_append(headers_, "Expect:");  // spares an upload the wait for "100 Continue"
+    headers_ = curl_.slist_append(headers_, "Expect:");  // spares an upload the wait for "100 Continue"
     for (const auto& [name, value] : request_.headers) {
-      headers_ = curl_slist_append(headers_, (name + ": " + value).c_str());
+      headers_ = curl_.slist_append(headers_, (name + ": " + value).c_str());
     }
     set(CURLOPT_HTTPHEADER, headers_);
   }
@@ -150,13 +192,13 @@ class CurlHttp::Transfer {
       set(CURLOPT_POSTFIELDS, request_.body.data());
       return;
     }
-    mime_ = curl_mime_init(easy_);
+    mime_ = curl_.mime_init(easy_);
     for (const auto& part : request_.parts) {
-      curl_mimepart* field = curl_mime_addpart(mime_);
-      curl_mime_name(field, part.name.c_str());
-      curl_mime_data(field, part.content.data(), part.content.size());
-      if (!part.fileName.empty()) curl_mime_filename(field, part.fileName.c_str());
-      if (!part.contentType.empty()) curl_mime_type(field, part.contentType.c_str());
+      curl_mimepart* field = curl_.mime_addpart(mime_);
+      curl_.mime_name(field, part.name.c_str());
+      curl_.mime_data(field, part.content.data(), part.content.size());
+      if (!part.fileName.empty()) curl_.mime_filename(field, part.fileName.c_str());
+      if (!part.contentType.empty()) curl_.mime_type(field, part.contentType.c_str());
     }
     set(CURLOPT_MIMEPOST, mime_);
   }
@@ -180,8 +222,8 @@ class CurlHttp::Transfer {
     return size;
   }
 
-  CURLM* multi_;
-  CURL* easy_ = curl_easy_init();
+  const Curl& curl_;
+  CURL* easy_ = curl_.easy_init();
   curl_slist* headers_ = nullptr;
   curl_mime* mime_ = nullptr;
   HttpRequest request_;
@@ -195,25 +237,26 @@ class CurlHttp::Transfer {
   bool finished_ = false;
 };
 
-CurlHttp::CurlHttp() {
-  if (curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) multi_ = curl_multi_init();
-  if (!multi_) throw std::runtime_error("cannot start the HTTP client");
-}
+CurlHttp::CurlHttp(LateLibrary curl) : library_(std::move(curl)) {}
 
-CurlHttp::~CurlHttp() {
-  transfers_.clear();
-  curl_multi_cleanup(multi_);
-  curl_global_cleanup();
-}
+CurlHttp::~CurlHttp() { transfers_.clear(); }
 
 Http::Id CurlHttp::send(HttpRequest request, Completion completion) {
-  transfers_.emplace(++lastId_, std::make_unique<Transfer>(multi_, std::move(request), std::move(completion)));
+  if (curl_) {
+    transfers_.emplace(++lastId_, std::make_unique<Transfer>(*curl_, std::move(request), std::move(completion)));
+  } else {
+    waiting_.emplace(++lastId_, Waiting{std::move(request), std::move(completion)});
+  }
   return lastId_;
 }
 
-void CurlHttp::cancel(Id id) { transfers_.extract(id); }
+void CurlHttp::cancel(Id id) {
+  transfers_.extract(id);
+  waiting_.extract(id);
+}
 
 void CurlHttp::poll() {
+  if (!waiting_.empty()) startWaiting();
   if (transfers_.empty()) return;
   collectFinished();
   // Callbacks send and cancel, so the walk goes by id and leaves out what they add.
@@ -225,12 +268,32 @@ void CurlHttp::poll() {
   }
 }
 
+// Requests made while libcurl was still opening start once it is open. If it cannot be, each is answered so.
+void CurlHttp::startWaiting() {
+  if (!library_.isSettled()) return;
+  try {
+    if (!curl_) curl_ = std::make_unique<Curl>(library_.get());
+  } catch (const std::exception& error) {
+    const Id last = lastId_;
+    while (!waiting_.empty() && waiting_.begin()->first <= last) {
+      Waiting waiting = std::move(waiting_.extract(waiting_.begin()).mapped());
+      waiting.completion({.error = CURLE_FAILED_INIT, .errorMessage = error.what()});
+    }
+    return;
+  }
+  for (auto& [id, waiting] : waiting_) {
+    transfers_.emplace(id,
+                       std::make_unique<Transfer>(*curl_, std::move(waiting.request), std::move(waiting.completion)));
+  }
+  waiting_.clear();
+}
+
 void CurlHttp::collectFinished() {
   int count = 0;
-  curl_multi_perform(multi_, &count);
-  while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
+  curl_->multi_perform(curl_->multi, &count);
+  while (const CURLMsg* message = curl_->multi_info_read(curl_->multi, &count)) {
     Transfer* transfer = nullptr;
-    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+    curl_->easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
     transfer->finish(message->data.result);
   }
 }

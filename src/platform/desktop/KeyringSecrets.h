@@ -5,6 +5,7 @@
 
 #include "base/Time.h"
 #include "platform/Secrets.h"
+#include "platform/desktop/SharedLibrary.h"
 
 namespace platform {
 
@@ -14,7 +15,11 @@ class KeyringSecrets final : public Secrets {
  public:
   // The scope keeps installations apart: pass the data folder. Patience is the longest that the first read of a key,
   // and the destructor, wait for the keyring.
-  explicit KeyringSecrets(std::string scope, base::Seconds patience = 1s);
+  static const char* const kLibrary;
+  static constexpr base::Seconds kUsualPatience = 1s;
+
+  explicit KeyringSecrets(std::string scope, base::Seconds patience = kUsualPatience,
+                          LateLibrary secret = LateLibraries::openNow(kLibrary));
   ~KeyringSecrets() override;
 
   std::optional<std::string> get(const std::string& key) override;
@@ -27,6 +32,7 @@ class KeyringSecrets final : public Secrets {
 
   std::string scope_;
   base::Seconds patience_;
+  LateLibrary library_;
   std::map<std::string, Entry> entries_;
   std::unique_ptr<Worker> worker_;
 };

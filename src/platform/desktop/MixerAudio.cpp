@@ -20,6 +20,7 @@ constexpr int kBufferSamples = 1024;
 constexpr int kAllChannels = -1;
 constexpr int kAnyChannel = -1;
 constexpr int kForever = -1;
+constexpr int kNoTimeLimit = -1;
 
 bool isThere(const std::filesystem::path& path) {
   std::error_code error;
@@ -41,14 +42,6 @@ bool maySound(const std::filesystem::path& soundCards) {
   return false;
 }
 
-bool openDevice(const std::filesystem::path& soundCards) {
-  if (!maySound(soundCards)) return false;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0) return true;
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  return false;
-}
-
 // Closed by us: the mixer would leak a stream whose content it does not recognise.
 using Source = std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)>;
 
@@ -60,41 +53,97 @@ int mixerVolume(double volume) { return static_cast<int>(std::lround(volume * MI
 
 }  // namespace
 
+const char* const MixerAudio::kLibrary = PARLOR_MIXER_LIBRARY;
+
+// What is used of SDL_mixer.
+struct MixerAudio::Mixer {
+  const SharedLibrary& library;
+#define FROM_MIXER(name) decltype(&::Mix_##name) name = library.function<decltype(&::Mix_##name)>("Mix_" #name)
+  FROM_MIXER(OpenAudio);
+  FROM_MIXER(CloseAudio);
+  FROM_MIXER(Quit);
+  FROM_MIXER(AllocateChannels);
+  FROM_MIXER(LoadWAV_RW);
+  FROM_MIXER(FreeChunk);
+  FROM_MIXER(LoadMUS_RW);
+  FROM_MIXER(FreeMusic);
+  FROM_MIXER(PlayChannelTimed);
+  FROM_MIXER(HaltChannel);
+  FROM_MIXER(Pause);
+  FROM_MIXER(Resume);
+  FROM_MIXER(Volume);
+  FROM_MIXER(PlayMusic);
+  FROM_MIXER(PauseMusic);
+  FROM_MIXER(ResumeMusic);
+  FROM_MIXER(VolumeMusic);
+#undef FROM_MIXER
+};
+
 // Music is decoded as it plays, so its bytes stay as long as the stream.
 struct MixerAudio::Music {
-  explicit Music(std::string file)
-      : bytes(std::move(file)), source(sourceOver(bytes)), stream(Mix_LoadMUS_RW(source.get(), SDL_FALSE)) {}
-  ~Music() { Mix_FreeMusic(stream); }
+  Music(const Mixer& mixer, std::string file)
+      : mixer(mixer),
+        bytes(std::move(file)),
+        source(sourceOver(bytes)),
+        stream(mixer.LoadMUS_RW(source.get(), SDL_FALSE)) {}
+  ~Music() { mixer.FreeMusic(stream); }
 
+  const Mixer& mixer;
   const std::string bytes;
   const Source source;
   Mix_Music* const stream;
 };
 
-MixerAudio::MixerAudio(const Resources& resources, const std::filesystem::path& soundCards)
-    : resources_(resources), hasDevice_(openDevice(soundCards)) {
-  if (hasDevice_) {
-    Mix_AllocateChannels(kChannels);
-  } else {
-    std::fputs("parlor: there is no sound device, so Parlor runs silent\n", stderr);
-  }
+// The device is opened when a sound is first wanted, so that the start waits neither for the mixer nor for the sound
+// system.
+MixerAudio::MixerAudio(const Resources& resources, LateLibrary mixer, const std::filesystem::path& soundCards)
+    : resources_(resources),
+      library_(std::move(mixer)),
+      device_(maySound(soundCards) ? Device::Unopened : Device::None) {
+  if (device_ == Device::None) reportSilence();
 }
 
 MixerAudio::~MixerAudio() {
-  if (!hasDevice_) return;
+  if (!hasDevice()) return;
   music_.reset();
   effects_.clear();
-  Mix_CloseAudio();
-  Mix_Quit();
+  mixer_->CloseAudio();
+  mixer_->Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void MixerAudio::reportSilence() { std::fputs("parlor: there is no sound device, so Parlor runs silent\n", stderr); }
+
+bool MixerAudio::openDevice() {
+  if (device_ != Device::Unopened) return hasDevice();
+  device_ = Device::None;
+  try {
+    mixer_ = std::make_unique<Mixer>(library_.get());
+  } catch (const std::exception&) {
+    return false;  // the library's loader reports it
+  }
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    reportSilence();
+    return false;
+  }
+  if (mixer_->OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    reportSilence();
+    return false;
+  }
+  device_ = Device::Open;
+  mixer_->AllocateChannels(kChannels);
+  mixer_->Volume(kAllChannels, mixerVolume(effectVolume_));
+  mixer_->VolumeMusic(mixerVolume(musicVolume_));
+  return true;
+}
+
 Mix_Chunk* MixerAudio::loadEffect(const std::string& path) {
-  if (!hasDevice_) return nullptr;
+  if (!openDevice()) return nullptr;
   if (const auto known = effects_.find(path); known != effects_.end()) return known->second.get();
   const auto bytes = resources_.read(path);
   if (!bytes) return nullptr;
-  Chunk chunk(Mix_LoadWAV_RW(sourceOver(*bytes).get(), SDL_FALSE), Mix_FreeChunk);
+  Chunk chunk(mixer_->LoadWAV_RW(sourceOver(*bytes).get(), SDL_FALSE), mixer_->FreeChunk);
   return effects_.emplace(path, std::move(chunk)).first->second.get();
 }
 
@@ -106,29 +155,29 @@ Audio::Handle MixerAudio::playEffect(const std::string& path, bool loop) {
   // An effect of something that happened in the background would be out of place on return.
   if (allPaused_ && !loop) return kNoEffect;
   Mix_Chunk* chunk = loadEffect(path);
-  const int channel = chunk ? Mix_PlayChannel(kAnyChannel, chunk, loop ? kForever : 0) : -1;
+  const int channel = chunk ? mixer_->PlayChannelTimed(kAnyChannel, chunk, loop ? kForever : 0, kNoTimeLimit) : -1;
   if (channel < 0) return kNoEffect;
-  if (allPaused_) Mix_Pause(channel);
+  if (allPaused_) mixer_->Pause(channel);
   return handleOfChannel_[channel] = ++lastHandle_;
 }
 
 void MixerAudio::stopEffect(Handle handle) {
   if (handle == kNoEffect) return;
   const auto slot = std::ranges::find(handleOfChannel_, handle);
-  if (slot != handleOfChannel_.end()) Mix_HaltChannel(static_cast<int>(slot - handleOfChannel_.begin()));
+  if (slot != handleOfChannel_.end()) mixer_->HaltChannel(static_cast<int>(slot - handleOfChannel_.begin()));
 }
 
 void MixerAudio::stopAllEffects() {
-  if (hasDevice_) Mix_HaltChannel(kAllChannels);
+  if (hasDevice()) mixer_->HaltChannel(kAllChannels);
 }
 
 void MixerAudio::playMusic(const std::string& path) {
   stopMusic();
-  auto bytes = hasDevice_ ? resources_.read(path) : std::nullopt;
+  auto bytes = openDevice() ? resources_.read(path) : std::nullopt;
   if (!bytes) return;
-  music_ = std::make_unique<Music>(std::move(*bytes));
+  music_ = std::make_unique<Music>(*mixer_, std::move(*bytes));
   if (!music_->stream) return stopMusic();
-  Mix_PlayMusic(music_->stream, kForever);
+  mixer_->PlayMusic(music_->stream, kForever);
   applyMusicPause();
 }
 
@@ -150,31 +199,31 @@ void MixerAudio::resumeMusic() {
 void MixerAudio::applyMusicPause() {
   if (!music_) return;
   if (musicPaused_ || allPaused_) {
-    Mix_PauseMusic();
+    mixer_->PauseMusic();
   } else {
-    Mix_ResumeMusic();
+    mixer_->ResumeMusic();
   }
 }
 
 void MixerAudio::setEffectVolume(double volume) {
   effectVolume_ = std::clamp(volume, 0.0, 1.0);
-  if (hasDevice_) Mix_Volume(kAllChannels, mixerVolume(effectVolume_));
+  if (hasDevice()) mixer_->Volume(kAllChannels, mixerVolume(effectVolume_));
 }
 
 void MixerAudio::setMusicVolume(double volume) {
   musicVolume_ = std::clamp(volume, 0.0, 1.0);
-  if (hasDevice_) Mix_VolumeMusic(mixerVolume(musicVolume_));
+  if (hasDevice()) mixer_->VolumeMusic(mixerVolume(musicVolume_));
 }
 
 void MixerAudio::pauseAll() {
   allPaused_ = true;
-  if (hasDevice_) Mix_Pause(kAllChannels);
+  if (hasDevice()) mixer_->Pause(kAllChannels);
   applyMusicPause();
 }
 
 void MixerAudio::resumeAll() {
   allPaused_ = false;
-  if (hasDevice_) Mix_Resume(kAllChannels);
+  if (hasDevice()) mixer_->Resume(kAllChannels);
   applyMusicPause();
 }
 

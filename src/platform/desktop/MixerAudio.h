@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/Audio.h"
+#include "platform/desktop/SharedLibrary.h"
 
 struct Mix_Chunk;
 
@@ -14,14 +15,19 @@ namespace platform {
 
 class Resources;
 
-// Sound through SDL2_mixer. With no sound device it keeps the volumes and plays nothing.
+// Sound through SDL2_mixer, whose device is opened when a sound is first wanted. With no sound device it keeps the
+// volumes and plays nothing.
 class MixerAudio final : public Audio {
  public:
+  static const char* const kLibrary;
+
   // soundCards: where the machine lists its sound cards.
-  explicit MixerAudio(const Resources& resources, const std::filesystem::path& soundCards = "/dev/snd");
+  explicit MixerAudio(const Resources& resources, LateLibrary mixer = LateLibraries::openNow(kLibrary),
+                      const std::filesystem::path& soundCards = "/dev/snd");
   ~MixerAudio() override;
 
-  bool hasDevice() const { return hasDevice_; }
+  // Whether a sound has been wanted and the device was opened for it.
+  bool hasDevice() const { return device_ == Device::Open; }
 
   void preloadEffect(const std::string& path) override;
   void unloadEffect(const std::string& path) override;
@@ -44,14 +50,20 @@ class MixerAudio final : public Audio {
 
  private:
   static constexpr int kChannels = 32;
+  enum class Device { Unopened, Open, None };
+  struct Mixer;
   struct Music;
   using Chunk = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
 
+  static void reportSilence();
+  bool openDevice();
   Mix_Chunk* loadEffect(const std::string& path);
   void applyMusicPause();
 
   const Resources& resources_;
-  bool hasDevice_ = false;
+  LateLibrary library_;
+  std::unique_ptr<Mixer> mixer_;
+  Device device_;
   std::map<std::string, Chunk> effects_;
   std::array<Handle, kChannels> handleOfChannel_{};
   Handle lastHandle_ = kNoEffect;
