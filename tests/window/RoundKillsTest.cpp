@@ -17,6 +17,8 @@
 #include "protocol/messages/PokDeng.h"
 #include "protocol/messages/Slot.h"
 #include "protocol/messages/Texas.h"
+#include "room/views/DominoView.h"
+#include "support/games/GaplePlayer.h"
 #include "support/real/KillTimes.h"
 #include "support/real/RealClient.h"
 #include "support/real/RealSandbox.h"
@@ -42,6 +44,8 @@ struct Case {
   const char* mark;              // what shows at the table, or the slot's spin button
   int start, end;                // the commands that begin and end a round
   const char* move = nullptr;    // clicked at each own turn, for a table that stands up a player who misses turns
+  // Lays a tile or passes at each own turn, for the Gaple table, which stands up a player who sits out a whole game.
+  bool laysTiles = false;
 };
 
 void PrintTo(const Case& each, std::ostream* out) { *out << each.name; }
@@ -58,7 +62,23 @@ class RoundKills : public testing::TestWithParam<Case> {
     mark_ = rehearsal.look(case_.mark);
     toTable_ = rehearsal.way;
     if (case_.move) move_ = rehearsal.look(case_.move);
+    if (case_.laysTiles) rehearseTiles(rehearsal);
     hall_ = toTable_[toHall_.size()];
+  }
+
+  // Where the hand's tiles lie, and the pass button, from a stacked game in which the player has to pass.
+  void rehearseTiles(Rehearsal& rehearsal) {
+    GaplePlayer gaple(rehearsal.phone, rehearsal.player);
+    gaple.stackDeal(GaplePlayer::Ending::loses);
+    gaple.waitForTurn();
+    for (const room::DominoView* tile : gaple.tiles()) {
+      tiles_.push_back(Rehearsal::landmarkIn(rehearsal.phone.ports.screenshot(), *rehearsal.player.reach(*tile)));
+    }
+    while (gaple.table().round()->plainMove()) {
+      gaple.move();
+      gaple.waitForTurn();
+    }
+    pass_ = rehearsal.look("gaple.pass");
   }
 
   void signUp() {
@@ -72,6 +92,7 @@ class RoundKills : public testing::TestWithParam<Case> {
                  [&] { return platform::SqliteStore(storePath()).get(Const::KEY_FIRST_TO_HALL).has_value(); });
     EXPECT_EQ(client.stop(SIGTERM), 0) << client.errors();
     deviceId_ = platform::SqliteStore(storePath()).get(kDeviceIdKey).value();
+    uid_ = account().uid;
   }
 
   // Kills the client `delay` into a round, or at the round's end if that comes first. Gives the time that had passed.
@@ -147,9 +168,36 @@ class RoundKills : public testing::TestWithParam<Case> {
     return begun;
   }
 
-  void play(const RealClient& client) const {
-    if (move_ && client.shows(*move_))
-      display_.click(move_->area.x + move_->area.width / 2, move_->area.y + move_->area.height / 2);
+  void play(const RealClient& client) {
+    if (move_ && client.shows(*move_)) clickOn(*move_);
+    if (!case_.laysTiles) return;
+    if (client.shows(*pass_)) return clickOn(*pass_);
+    if (!isOwnTurn(client.errors())) return;
+    // Only a tile that fits can be picked up; each goes to the chain, at the middle of the window.
+    const Landmark& tile = tiles_[nextTile_++ % tiles_.size()];
+    const auto [width, height] = VirtualDisplay::kSize;
+    display_.drag(tile.area.x + tile.area.width / 2, tile.area.y + tile.area.height / 2, width / 2, height / 2);
+  }
+
+  void clickOn(const Landmark& landmark) const {
+    display_.click(landmark.area.x + landmark.area.width / 2, landmark.area.y + landmark.area.height / 2);
+  }
+
+  // Whether the last turn that the log tells of is the player's, with no tile laid or pass paid since, nor a tile sent.
+  bool isOwnTurn(const std::string& log) const {
+    using namespace protocol::gaple;
+    std::size_t last = 0;
+    for (const int command : {Turn::kCommand, DealerTurn::kCommand, Played::kCommand, PassPaid::kCommand,
+                              ShowCards::kCommand, Result::kCommand}) {
+      const std::size_t at = log.rfind(receipt(command));
+      if (at != std::string::npos) last = std::max(last, at + 1);
+    }
+    if (last == 0) return false;
+    const std::string_view told = std::string_view(log).substr(last - 1);
+    const std::string own = fmt::format(" uid={} ", uid_);
+    const bool isOwn =
+        told.starts_with(receipt(Turn::kCommand) + own) || told.starts_with(receipt(DealerTurn::kCommand) + own);
+    return isOwn && told.find(fmt::format("==> {:#06x}", Play::kCommand)) == std::string_view::npos;
   }
 
   // Opening the store itself would tidy up after the kill, which is for the client to do.
@@ -168,7 +216,10 @@ class RoundKills : public testing::TestWithParam<Case> {
   const Case& case_ = GetParam();
   std::vector<Landmark> toHall_, toTable_;
   Landmark hall_, mark_;
-  std::optional<Landmark> move_;
+  std::optional<Landmark> move_, pass_;
+  std::vector<Landmark> tiles_;  // from left to right
+  std::size_t nextTile_ = 0;
+  int uid_ = 0;
   TempFiles folders_;
   const std::string phone_ = folders_.path("phone/");
   const VirtualDisplay display_;
@@ -209,7 +260,9 @@ INSTANTIATE_TEST_SUITE_P(
              {"rooms.gaple", "lobby.quick"},
              "room.chat",
              gaple::Start::kCommand,
-             gaple::Result::kCommand},
+             gaple::Result::kCommand,
+             nullptr,
+             true},
         Case{"Betting",
              "en",
              {"rooms.texas", "lobby.quick"},

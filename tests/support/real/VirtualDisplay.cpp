@@ -58,4 +58,11 @@ void VirtualDisplay::click(int x, int y) const {
   if (mouse.wait() != 0) throw std::runtime_error("cannot click: " + mouse.errors());
 }
 
+void VirtualDisplay::drag(int fromX, int fromY, int toX, int toY) const {
+  Process mouse({"xdotool", "mousemove", std::to_string(fromX), std::to_string(fromY), "mousedown", "1", "mousemove",
+                 std::to_string(toX), std::to_string(toY), "mouseup", "1"},
+                environment());
+  if (mouse.wait() != 0) throw std::runtime_error("cannot drag: " + mouse.errors());
+}
+
 }  // namespace support

@@ -21,6 +21,8 @@ class VirtualDisplay {
 
   platform::Bitmap read(const platform::PixelRect& area) const;
   void click(int x, int y) const;
+  // Presses at the first point, moves to the second and lets go there.
+  void drag(int fromX, int fromY, int toX, int toY) const;
 
  private:
   struct Connection;
