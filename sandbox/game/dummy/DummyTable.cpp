@@ -391,6 +391,8 @@ void DummyTable::endGame() {
   }
   firstUid_ = winner.uid;
   round_.reset();
+  // Auto play ends with the game, as the client's cover does.
+  onAutoPlay_.clear();
   phase_ = Phase::result;
   broadcast(over);
   broadcast(streaks);

@@ -189,6 +189,8 @@ void DummyRoomController::onGameOver(const wire::GameOver& over) {
   for (const room::SeatedPlayer& seated : seats_.players()) end.players.emplace(seated.uid, seated.info);
   endGame();
   endTurn();
+  // Auto play ends with the game: the player readies for the next one, or sits it out.
+  endAutoPlay();
   model_.gameOver();
   play_.gameOver();
   for (const wire::Outcome& outcome : over.users) {

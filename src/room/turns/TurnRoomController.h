@@ -46,6 +46,8 @@ class TurnRoomController : public RoomController {
   void coverAgain();
   // A login reply says whether the server plays for the own player.
   void restoreAutoPlay(bool on);
+  // Takes the cover away; for a game whose auto play ends with the game.
+  void endAutoPlay();
   static void closePlayerCards();
 
   DelayedBalances balances;
@@ -53,7 +55,6 @@ class TurnRoomController : public RoomController {
  private:
   void onAutoPlay(const protocol::AutoPlay& autoPlay);
   void beginAutoPlay();
-  void endAutoPlay();
   void hideWait();
 
   TurnRoomScene& scene_;

@@ -43,6 +43,23 @@ TEST_F(DummyAtTheTable, AutoPlayTakesOverUntilThePlayerTakesItBack) {
   dummy.expectBalancesAsOnServer();
 }
 
+// Auto play left on to the end of a game ends with it: the ready button is free to tap, and in the next game the
+// player's turns are the player's own.
+TEST_F(DummyAtTheTable, AutoPlayEndsWithTheGame) {
+  dummy.readyAndWaitForDeal();
+  dummy.waitForTurn();
+  player.waitFor("autoPlay.cancel", 30s);
+  dummy.waitFor(Phase::result);
+  closeResult();
+  EXPECT_FALSE(player.sees("autoPlay.cancel"));
+  dummy.readyAndWaitForDeal();
+  dummy.waitForTurn();
+  player.wait(3s);  // longer than auto play takes to move
+  EXPECT_TRUE(dummy.isOnTurn());
+  EXPECT_FALSE(player.sees("autoPlay.cancel"));
+  EXPECT_TRUE(player.canTap("dummy.draw"));
+}
+
 TEST_F(DummyAtTheTable, LeavingAfterAGameTakesTheBalanceToTheHall) {
   dummy.readyAndWaitForDeal();
   dummy.playUntil([&] { return table().phase() == Phase::result; });
