@@ -32,12 +32,24 @@ TEST(Utf8, CutsBetweenCharactersAndDropsBrokenBytes) {
 }
 
 TEST(Digest, MatchesThePublishedVectors) {
-  EXPECT_EQ(md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
-  for (const auto& [plain, coded] : {std::pair{"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}}) {
+  const std::string eighty = "12345678901234567890123456789012345678901234567890123456789012345678901234567890";
+  for (const auto& [plain, digest] : {std::pair<std::string, std::string>{"", "d41d8cd98f00b204e9800998ecf8427e"},
+                                      {"abc", "900150983cd24fb0d6963f7d28e17f72"},
+                                      {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
+                                      {eighty.substr(0, 56), "49f193adce178490e34d1b3a4ec0064c"},
+                                      {eighty, "57edf4a22be3c955ac49da2e2107b67a"}}) {
+    EXPECT_EQ(md5Hex(plain), digest) << plain.size() << " bytes";
+  }
+  for (const auto& [plain, coded] : {std::pair<std::string, std::string>{"", ""},
+                                     {"f", "Zg=="},
+                                     {"fo", "Zm8="},
+                                     {"foo", "Zm9v"},
+                                     {"\xff\xfe", "//4="}}) {
     EXPECT_EQ(toBase64(plain), coded);
     EXPECT_EQ(fromBase64(coded), plain);
   }
-  EXPECT_FALSE(fromBase64("Z!=="));
+  EXPECT_EQ(fromBase64(" Zm9v\r\n"), "foo");
+  for (const char* bad : {"Z!==", "Zm9", "=="}) EXPECT_FALSE(fromBase64(bad)) << bad;
 }
 
 TEST(Gzip, RefusesCutAndOversizedStreams) {
