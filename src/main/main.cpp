@@ -82,10 +82,8 @@ struct Desktop {
 
   platform::SystemClock clock;
   platform::SdlWindow window;
-  // Opened after the first frame, unless one is waited for sooner. Sound is wanted first, to preload the first
-  // screen's effects; the web calls made until then start once curl is open.
-  platform::LateLibraries libraries{
-      {platform::MixerAudio::kLibrary, platform::CurlHttp::kLibrary, platform::KeyringSecrets::kLibrary}};
+  // Opened after the first frame, unless one is waited for sooner; the web calls made until then start once curl is.
+  platform::LateLibraries& libraries = platform::programLibraries();
   platform::PangoShaper text;
   platform::PhysfsResources resources;
   platform::MixerAudio audio{resources, libraries.library(platform::MixerAudio::kLibrary)};

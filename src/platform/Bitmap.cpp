@@ -1,7 +1,5 @@
 #include "platform/Bitmap.h"
 
-#include <cairo.h>
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -38,7 +36,7 @@ std::string encodePng(const Bitmap& bitmap) {
     static_cast<std::string*>(target)->append(reinterpret_cast<const char*>(bytes), length);
     return CAIRO_STATUS_SUCCESS;
   };
-  cairo_surface_write_to_png_stream(cairoSurface(bitmap).get(), append, &file);
+  pangoCairo().cairo_surface_write_to_png_stream(cairoSurface(bitmap).get(), append, &file);
   return file;
 }
 
@@ -48,10 +46,10 @@ Bitmap resampled(const Bitmap& bitmap, const PixelRect& part, PixelSize size) {
   if (inside.empty() || result.empty()) return result;
   const CairoSurface source = cairoSurface(bitmap, inside);
   const CairoPainter painter = cairoPainter(result);
-  cairo_scale(painter.get(), 1.0 * size.width / inside.width, 1.0 * size.height / inside.height);
-  cairo_set_source_surface(painter.get(), source.get(), 0, 0);
-  cairo_pattern_set_extend(cairo_get_source(painter.get()), CAIRO_EXTEND_PAD);
-  cairo_paint(painter.get());
+  pangoCairo().cairo_scale(painter.get(), 1.0 * size.width / inside.width, 1.0 * size.height / inside.height);
+  pangoCairo().cairo_set_source_surface(painter.get(), source.get(), 0, 0);
+  pangoCairo().cairo_pattern_set_extend(pangoCairo().cairo_get_source(painter.get()), CAIRO_EXTEND_PAD);
+  pangoCairo().cairo_paint(painter.get());
   return result;
 }
 
@@ -78,18 +76,18 @@ void turnGray(Bitmap& bitmap) {
 void applyMask(Bitmap& bitmap, const Bitmap& mask) {
   const CairoSurface source = cairoSurface(mask);
   const CairoPainter painter = cairoPainter(bitmap);
-  cairo_set_operator(painter.get(), CAIRO_OPERATOR_DEST_IN);
-  cairo_set_source_surface(painter.get(), source.get(), 0, 0);
-  cairo_paint(painter.get());
+  pangoCairo().cairo_set_operator(painter.get(), CAIRO_OPERATOR_DEST_IN);
+  pangoCairo().cairo_set_source_surface(painter.get(), source.get(), 0, 0);
+  pangoCairo().cairo_paint(painter.get());
 }
 
 Bitmap disc(int diameter) {
   Bitmap result({diameter, diameter});
   const CairoPainter painter = cairoPainter(result);
   const double radius = diameter / 2.0;
-  cairo_set_source_rgb(painter.get(), 1, 1, 1);
-  cairo_arc(painter.get(), radius, radius, radius, 0, 2 * std::numbers::pi);
-  cairo_fill(painter.get());
+  pangoCairo().cairo_set_source_rgb(painter.get(), 1, 1, 1);
+  pangoCairo().cairo_arc(painter.get(), radius, radius, radius, 0, 2 * std::numbers::pi);
+  pangoCairo().cairo_fill(painter.get());
   return result;
 }
 

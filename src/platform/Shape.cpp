@@ -8,17 +8,17 @@ Bitmap paintShape(const Shape& shape, PixelSize size) {
   Bitmap bitmap(size);
   const CairoPainter owned = cairoPainter(bitmap);
   cairo_t* painter = owned.get();
-  for (const auto& [x, y] : shape.points) cairo_line_to(painter, x, y);
+  for (const auto& [x, y] : shape.points) pangoCairo().cairo_line_to(painter, x, y);
   if (shape.closed) {
-    cairo_close_path(painter);
+    pangoCairo().cairo_close_path(painter);
     setSource(painter, shape.fill);
-    cairo_fill_preserve(painter);
+    pangoCairo().cairo_fill_preserve(painter);
   }
   setSource(painter, shape.line);
-  cairo_set_line_width(painter, shape.lineWidth);
-  cairo_set_line_join(painter, CAIRO_LINE_JOIN_ROUND);
-  cairo_set_line_cap(painter, CAIRO_LINE_CAP_ROUND);
-  cairo_stroke(painter);
+  pangoCairo().cairo_set_line_width(painter, shape.lineWidth);
+  pangoCairo().cairo_set_line_join(painter, CAIRO_LINE_JOIN_ROUND);
+  pangoCairo().cairo_set_line_cap(painter, CAIRO_LINE_CAP_ROUND);
+  pangoCairo().cairo_stroke(painter);
   return bitmap;
 }
 

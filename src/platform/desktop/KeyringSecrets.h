@@ -32,7 +32,6 @@ class KeyringSecrets final : public Secrets {
 
   std::string scope_;
   base::Seconds patience_;
-  LateLibrary library_;
   std::map<std::string, Entry> entries_;
   std::unique_ptr<Worker> worker_;
 };

@@ -1,9 +1,5 @@
 #include "platform/desktop/PangoShaper.h"
 
-#include <fontconfig/fontconfig.h>
-#include <pango/pangocairo.h>
-#include <pango/pangofc-fontmap.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -37,76 +33,80 @@ PangoAlignment toPango(TextAlign align) {
 
 // Without hinting a text keeps its measure at every window scale.
 Object<PangoContext> unhintedContext() {
-  Object<PangoContext> context(pango_font_map_create_context(pango_cairo_font_map_get_default()), g_object_unref);
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-  pango_cairo_context_set_font_options(context.get(), options);
-  cairo_font_options_destroy(options);
-  pango_context_set_round_glyph_positions(context.get(), FALSE);
-  pango_context_set_language(context.get(), pango_language_from_string("en"));
+  Object<PangoContext> context(
+      pangoCairo().pango_font_map_create_context(pangoCairo().pango_cairo_font_map_get_default()),
+      pangoCairo().g_object_unref);
+  cairo_font_options_t* options = pangoCairo().cairo_font_options_create();
+  pangoCairo().cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+  pangoCairo().cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  pangoCairo().cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  pangoCairo().pango_cairo_context_set_font_options(context.get(), options);
+  pangoCairo().cairo_font_options_destroy(options);
+  pangoCairo().pango_context_set_round_glyph_positions(context.get(), FALSE);
+  pangoCairo().pango_context_set_language(context.get(), pangoCairo().pango_language_from_string("en"));
   return context;
 }
 
 void setFont(PangoLayout* layout, std::string_view preferred, float size, bool bold) {
   const std::string families = preferred.empty() ? kFamilies : std::string(preferred) + ", " + kFamilies;
-  PangoFontDescription* font = pango_font_description_new();
-  pango_font_description_set_family(font, families.c_str());
-  pango_font_description_set_weight(font, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-  pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
-  pango_layout_set_font_description(layout, font);
-  pango_font_description_free(font);
+  PangoFontDescription* font = pangoCairo().pango_font_description_new();
+  pangoCairo().pango_font_description_set_family(font, families.c_str());
+  pangoCairo().pango_font_description_set_weight(font, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+  pangoCairo().pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
+  pangoCairo().pango_layout_set_font_description(layout, font);
+  pangoCairo().pango_font_description_free(font);
 
-  PangoAttrList* attributes = pango_attr_list_new();
-  pango_attr_list_insert(attributes, pango_attr_line_height_new_absolute(pango_units_from_double(size * kLineHeight)));
-  pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(FALSE));
-  pango_layout_set_attributes(layout, attributes);
-  pango_attr_list_unref(attributes);
+  PangoAttrList* attributes = pangoCairo().pango_attr_list_new();
+  pangoCairo().pango_attr_list_insert(attributes, pangoCairo().pango_attr_line_height_new_absolute(
+                                                      pangoCairo().pango_units_from_double(size * kLineHeight)));
+  pangoCairo().pango_attr_list_insert(attributes, pangoCairo().pango_attr_insert_hyphens_new(FALSE));
+  pangoCairo().pango_layout_set_attributes(layout, attributes);
+  pangoCairo().pango_attr_list_unref(attributes);
 }
 
 void strokeGlyphs(cairo_t* painter, PangoLayout* layout, float width) {
-  cairo_move_to(painter, 0, 0);
-  pango_cairo_layout_path(painter, layout);
-  cairo_set_line_width(painter, 2 * width);
-  cairo_set_line_join(painter, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(painter);
+  pangoCairo().cairo_move_to(painter, 0, 0);
+  pangoCairo().pango_cairo_layout_path(painter, layout);
+  pangoCairo().cairo_set_line_width(painter, 2 * width);
+  pangoCairo().cairo_set_line_join(painter, CAIRO_LINE_JOIN_ROUND);
+  pangoCairo().cairo_stroke(painter);
 }
 
 void fillGlyphs(cairo_t* painter, PangoLayout* layout) {
-  cairo_move_to(painter, 0, 0);
-  pango_cairo_show_layout(painter, layout);
+  pangoCairo().cairo_move_to(painter, 0, 0);
+  pangoCairo().pango_cairo_show_layout(painter, layout);
 }
 
 // The glyphs serve as a mask, or emoji would cast their shadows in colour.
 void paintShadow(cairo_t* painter, PangoLayout* layout, const TextPaint& paint, float outline) {
-  cairo_push_group(painter);
-  cairo_translate(painter, paint.shadowX, paint.shadowY);
+  pangoCairo().cairo_push_group(painter);
+  pangoCairo().cairo_translate(painter, paint.shadowX, paint.shadowY);
   if (outline > 0) strokeGlyphs(painter, layout, outline);
   fillGlyphs(painter, layout);
-  cairo_pattern_t* shape = cairo_pop_group(painter);
+  cairo_pattern_t* shape = pangoCairo().cairo_pop_group(painter);
   setSource(painter, paint.shadowColor);
-  cairo_mask(painter, shape);
-  cairo_pattern_destroy(shape);
+  pangoCairo().cairo_mask(painter, shape);
+  pangoCairo().cairo_pattern_destroy(shape);
 }
 
 }  // namespace
 
 class PangoShaper::Typesetter {
  public:
-  Object<PangoLayout> set(const TextLayout& spec) const {
-    Object<PangoLayout> layout(pango_layout_new(context_.get()), g_object_unref);
-    const std::string text = base::utf8::sanitized(base::utf8::firstBytes(spec.text, kMostBytes));
-    const float size = std::clamp(spec.fontSize, 1.0f, kLargestFont);
-    setFont(layout.get(), base::utf8::sanitized(spec.font), size, spec.bold);
-    pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
-    pango_layout_set_auto_dir(layout.get(), FALSE);
-    pango_layout_set_alignment(layout.get(), toPango(spec.align));
-    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
-    if (spec.wrapWidth > 0)
-      pango_layout_set_width(layout.get(), pango_units_from_double(std::min(spec.wrapWidth, kWidestWrap)));
+  Object<PangoLayout> set(const TextLayout& wanted) const {
+    Object<PangoLayout> layout(pangoCairo().pango_layout_new(context_.get()), pangoCairo().g_object_unref);
+    const std::string text = base::utf8::sanitized(base::utf8::firstBytes(wanted.text, kMostBytes));
+    const float size = std::clamp(wanted.fontSize, 1.0f, kLargestFont);
+    setFont(layout.get(), base::utf8::sanitized(wanted.font), size, wanted.bold);
+    pangoCairo().pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
+    pangoCairo().pango_layout_set_auto_dir(layout.get(), FALSE);
+    pangoCairo().pango_layout_set_alignment(layout.get(), toPango(wanted.align));
+    pangoCairo().pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+    if (wanted.wrapWidth > 0)
+      pangoCairo().pango_layout_set_width(
+          layout.get(), pangoCairo().pango_units_from_double(std::min(wanted.wrapWidth, kWidestWrap)));
     if (text.find(kThaiLeadBytes) != text.npos)
-      pango_layout_set_spacing(layout.get(), pango_units_from_double(size * kThaiLineGap));
+      pangoCairo().pango_layout_set_spacing(layout.get(), pangoCairo().pango_units_from_double(size * kThaiLineGap));
     return layout;
   }
 
@@ -114,39 +114,47 @@ class PangoShaper::Typesetter {
   Object<PangoContext> context_ = unhintedContext();
 };
 
-PangoShaper::PangoShaper() : typesetter_(std::make_unique<Typesetter>()) {}
+PangoShaper::PangoShaper() = default;
 PangoShaper::~PangoShaper() = default;
+
+// Made for the first text, so that the start waits neither for Pango nor for the fonts.
+const PangoShaper::Typesetter& PangoShaper::typesetter() {
+  if (!typesetter_) typesetter_ = std::make_unique<Typesetter>();
+  return *typesetter_;
+}
 
 std::string PangoShaper::addFontFile(const std::string& path) {
   const auto* file = reinterpret_cast<const FcChar8*>(path.c_str());
   int faces = 0;
-  const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> font(FcFreeTypeQuery(file, 0, nullptr, &faces),
-                                                                     FcPatternDestroy);
+  const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> font(
+      pangoCairo().FcFreeTypeQuery(file, 0, nullptr, &faces), pangoCairo().FcPatternDestroy);
   FcChar8* family = nullptr;
-  if (!font || FcPatternGetString(font.get(), FC_FAMILY, 0, &family) != FcResultMatch) return {};
-  if (!FcConfigAppFontAddFile(nullptr, file)) return {};
-  pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(pango_cairo_font_map_get_default()));
+  if (!font || pangoCairo().FcPatternGetString(font.get(), FC_FAMILY, 0, &family) != FcResultMatch) return {};
+  if (!pangoCairo().FcConfigAppFontAddFile(nullptr, file)) return {};
+  pangoCairo().pango_fc_font_map_config_changed(
+      reinterpret_cast<PangoFcFontMap*>(pangoCairo().pango_cairo_font_map_get_default()));
   return reinterpret_cast<const char*>(family);
 }
 
-TextExtent PangoShaper::measure(const TextLayout& spec) {
-  const auto layout = typesetter_->set(spec);
+TextExtent PangoShaper::measure(const TextLayout& wanted) {
+  const auto layout = typesetter().set(wanted);
   PangoRectangle box;
-  pango_layout_get_extents(layout.get(), nullptr, &box);
-  return {1.0f * box.width / PANGO_SCALE, 1.0f * box.height / PANGO_SCALE, pango_layout_get_line_count(layout.get())};
+  pangoCairo().pango_layout_get_extents(layout.get(), nullptr, &box);
+  return {1.0f * box.width / PANGO_SCALE, 1.0f * box.height / PANGO_SCALE,
+          pangoCairo().pango_layout_get_line_count(layout.get())};
 }
 
-TextBitmap PangoShaper::paint(const TextLayout& spec, const TextPaint& paint, float pixelsPerUnit) {
-  const auto layout = typesetter_->set(spec);
+TextBitmap PangoShaper::paint(const TextLayout& wanted, const TextPaint& paint, float pixelsPerUnit) {
+  const auto layout = typesetter().set(wanted);
   PangoRectangle ink, box;
-  pango_layout_get_extents(layout.get(), &ink, &box);
+  pangoCairo().pango_layout_get_extents(layout.get(), &ink, &box);
   if (ink.width <= 0 || ink.height <= 0) return {};
 
   const float outline = paint.outlineColor.a > 0 ? paint.outlineWidth : 0;
   const float shadow = paint.shadowColor.a > 0 ? std::max(std::abs(paint.shadowX), std::abs(paint.shadowY)) : 0;
   const int margin = static_cast<int>(std::ceil((outline + shadow) * pixelsPerUnit)) + 2;
   const auto pixels = [&](int units) {
-    return static_cast<int>(std::floor(pango_units_to_double(units) * pixelsPerUnit));
+    return static_cast<int>(std::floor(pangoCairo().pango_units_to_double(units) * pixelsPerUnit));
   };
   const auto side = [&](int units) { return std::min(pixels(units) + 2 * margin + 1, kLargestBitmapSide); };
   TextBitmap result{Bitmap({side(ink.width), side(ink.height)}), pixels(ink.x - box.x) - margin,
@@ -154,9 +162,10 @@ TextBitmap PangoShaper::paint(const TextLayout& spec, const TextPaint& paint, fl
 
   const CairoPainter owned = cairoPainter(result.bitmap);
   cairo_t* painter = owned.get();
-  cairo_translate(painter, -result.left, -result.top);
-  cairo_scale(painter, pixelsPerUnit, pixelsPerUnit);
-  cairo_translate(painter, -pango_units_to_double(box.x), -pango_units_to_double(box.y));
+  pangoCairo().cairo_translate(painter, -result.left, -result.top);
+  pangoCairo().cairo_scale(painter, pixelsPerUnit, pixelsPerUnit);
+  pangoCairo().cairo_translate(painter, -pangoCairo().pango_units_to_double(box.x),
+                               -pangoCairo().pango_units_to_double(box.y));
   if (shadow > 0) paintShadow(painter, layout.get(), paint, outline);
   if (outline > 0) {
     setSource(painter, paint.outlineColor);

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-// Text through Pango and Cairo, in the system's fonts.
+// Text through Pango and Cairo, in the system's fonts. Pango is opened for the first text.
 class PangoShaper final : public TextShaper {
  public:
   PangoShaper();
@@ -18,6 +18,8 @@ class PangoShaper final : public TextShaper {
 
  private:
   class Typesetter;
+  const Typesetter& typesetter();
+
   std::unique_ptr<Typesetter> typesetter_;
 };
 

@@ -117,4 +117,10 @@ void LateLibraries::throwIfAnyFailed() const {
   }
 }
 
+LateLibraries& programLibraries() {
+  static LateLibraries libraries(
+      {PARLOR_MIXER_LIBRARY, PARLOR_CURL_LIBRARY, PARLOR_PANGO_LIBRARY, PARLOR_SECRET_LIBRARY});
+  return libraries;
+}
+
 }  // namespace platform

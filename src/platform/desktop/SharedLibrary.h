@@ -74,4 +74,8 @@ class LateLibraries {
 
 using LateLibrary = LateLibraries::Library;
 
+// Those that the client does without until its first frame is drawn: sound, the web, text and the keyring, with
+// everything that they need. Each is opened when first waited for, and all once open() is called.
+LateLibraries& programLibraries();
+
 }  // namespace platform
