@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <random>
+#include <regex>
 
 #include "app/Const.h"
 #include "base/Text.h"
@@ -66,7 +67,8 @@ class RoundKills : public testing::TestWithParam<Case> {
     hall_ = toTable_[toHall_.size()];
   }
 
-  // Where the hand's tiles lie, and the pass button, from a stacked game in which the player has to pass.
+  // Where the hand's tiles lie, the pass button and the end of auto play, from a stacked game in which the player has
+  // to pass and lets that turn run out.
   void rehearseTiles(Rehearsal& rehearsal) {
     GaplePlayer gaple(rehearsal.phone, rehearsal.player);
     gaple.stackDeal(GaplePlayer::Ending::loses);
@@ -79,6 +81,7 @@ class RoundKills : public testing::TestWithParam<Case> {
       gaple.waitForTurn();
     }
     pass_ = rehearsal.look("gaple.pass");
+    move_ = rehearsal.look("autoPlay.cancel");
   }
 
   void signUp() {
@@ -184,19 +187,26 @@ class RoundKills : public testing::TestWithParam<Case> {
   }
 
   // Whether the last turn that the log tells of is the player's, with no tile laid or pass paid since, nor a tile sent.
+  // A login to the table in the player's turn tells of it by the seat on turn.
   bool isOwnTurn(const std::string& log) const {
     using namespace protocol::gaple;
     std::size_t last = 0;
-    for (const int command : {Turn::kCommand, DealerTurn::kCommand, Played::kCommand, PassPaid::kCommand,
-                              ShowCards::kCommand, Result::kCommand}) {
+    for (const int command : {Turn::kCommand, DealerTurn::kCommand, LoginReply::kCommand, Played::kCommand,
+                              PassPaid::kCommand, ShowCards::kCommand, Result::kCommand}) {
       const std::size_t at = log.rfind(receipt(command));
       if (at != std::string::npos) last = std::max(last, at + 1);
     }
     if (last == 0) return false;
     const std::string_view told = std::string_view(log).substr(last - 1);
     const std::string own = fmt::format(" uid={} ", uid_);
-    const bool isOwn =
+    bool isOwn =
         told.starts_with(receipt(Turn::kCommand) + own) || told.starts_with(receipt(DealerTurn::kCommand) + own);
+    const std::string_view line = told.substr(0, told.find('\n'));
+    std::match_results<std::string_view::const_iterator> seats;
+    static const std::regex kSeats(" tstatus=\\d+ seatId=(\\d+) .* actionSeatId=(\\d+)");
+    if (line.starts_with(receipt(LoginReply::kCommand)) && std::regex_search(line.begin(), line.end(), seats, kSeats)) {
+      isOwn = seats[1] == seats[2];
+    }
     return isOwn && told.find(fmt::format("==> {:#06x}", Play::kCommand)) == std::string_view::npos;
   }
 
