@@ -22,10 +22,11 @@ bool isSmall(const platform::Bitmap& bitmap) {
 
 float share(int pixels) { return static_cast<float>(pixels) / kPageSide; }
 
-// Each picture on a thread of its own, up to one for each processor. Each one painted is handed to the caller on this
-// thread as soon as it is, so that it may upload it while the others are painted. A picture that fails is painted again
-// when it is placed.
-void prepareSideBySide(const std::vector<std::shared_ptr<PictureData>>& pictures, const auto& onPrepared) {
+// Each picture on a thread of its own, up to one for each processor, while this thread does what it may meanwhile. Each
+// one painted is then handed to the caller on this thread as soon as it is, so that it may upload it while the others
+// are painted. A picture that fails is painted again when it is placed.
+void prepareSideBySide(const std::vector<std::shared_ptr<PictureData>>& pictures, const auto& meanwhile,
+                       const auto& onPrepared) {
   std::atomic<std::size_t> next = 0;
   std::mutex mutex;
   std::condition_variable told;
@@ -44,6 +45,7 @@ void prepareSideBySide(const std::vector<std::shared_ptr<PictureData>>& pictures
   const std::size_t most = std::max(1u, std::thread::hardware_concurrency());
   std::vector<std::jthread> threads(std::min(pictures.size(), most));
   for (auto& thread : threads) thread = std::jthread(work);
+  meanwhile();
   for (std::size_t handed = 0; handed < pictures.size();) {
     std::vector<std::size_t> ready;
     {
@@ -82,24 +84,20 @@ bool Atlas::defers(std::shared_ptr<PictureData> picture) {
   return true;
 }
 
-void Atlas::gather(bool gathering) {
-  gathering_ = gathering;
-  if (gathering) spare_.reset();
-}
-
-// A picture of its own is placed at once, as its place does not depend on the others'. Small ones are placed in the
-// order in which they are drawn, which decides how they share pages; but when there is no page for them yet, one is
-// made meanwhile, as the driver clears its memory.
+// When no page is shared yet, as at the start, the first is made while the pictures are painted, since the driver
+// clears its memory; it waits for the first small picture. A picture of its own is placed as soon as it is painted, as
+// its place does not depend on the others'. Small ones are placed in the order in which they are drawn, which decides
+// how they share pages.
 void Atlas::prepareDeferred() {
   gathering_ = false;
-  prepareSideBySide(deferred_, [this](PictureData& picture) {
-    const auto& bitmap = picture.prepared();
-    if (!bitmap || bitmap->empty()) return;
-    if (!isSmall(*bitmap)) {
-      picture.area(*this);
-    } else if (!spare_ && std::ranges::all_of(sharedPages_, [](const auto& page) { return page.expired(); })) {
+  const auto makeFirstPage = [this] {
+    if (!spare_ && std::ranges::all_of(sharedPages_, [](const auto& page) { return page.expired(); })) {
       spare_ = makeSharedPage();
     }
+  };
+  prepareSideBySide(deferred_, makeFirstPage, [this](PictureData& picture) {
+    const auto& bitmap = picture.prepared();
+    if (bitmap && !bitmap->empty() && !isSmall(*bitmap)) picture.area(*this);
   });
   deferred_.clear();
 }

@@ -49,7 +49,7 @@ class Atlas {
 
   // While the atlas gathers, a picture that can be painted on any thread is only noted, and stays unplaced. The noted
   // ones are then painted side by side, so that a screen of new pictures waits for its largest rather than for all.
-  void gather(bool gathering);
+  void gather(bool gathering) { gathering_ = gathering; }
   // Whether it noted the picture.
   bool defers(std::shared_ptr<PictureData> picture);
   bool hasDeferred() const { return !deferred_.empty(); }
@@ -63,7 +63,7 @@ class Atlas {
 
   platform::Renderer& renderer_;
   std::vector<std::weak_ptr<Page>> sharedPages_;
-  std::shared_ptr<Page> spare_;  // made ahead for this frame
+  std::shared_ptr<Page> spare_;  // made ahead, for the first small picture
   int uploads_ = 0;
   bool gathering_ = false;
   std::vector<std::shared_ptr<PictureData>> deferred_;
