@@ -113,6 +113,7 @@ void runFrames(Desktop& desktop) {
       desktop.window.renderer().present();
     }
     desktop.libraries.open();
+    desktop.text.prepareOnceOpen();
     const bool resting = start - lastInput > kRestAfter;
     const base::Seconds length = director.isInBackground() ? kBackgroundFrame
                                  : resting                 ? kRestingFrame

@@ -123,6 +123,10 @@ const PangoShaper::Typesetter& PangoShaper::typesetter() {
   return *typesetter_;
 }
 
+void PangoShaper::prepareOnceOpen() {
+  if (!typesetter_ && programLibraries().library(PangoCairo::kLibrary).isSettled()) typesetter();
+}
+
 std::string PangoShaper::addFontFile(const std::string& path) {
   const auto* file = reinterpret_cast<const FcChar8*>(path.c_str());
   int faces = 0;

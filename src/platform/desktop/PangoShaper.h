@@ -12,6 +12,9 @@ class PangoShaper final : public TextShaper {
   PangoShaper();
   ~PangoShaper() override;
 
+  // Once Pango is open, sets up for the first text, without waiting: the fonts are then read meanwhile.
+  void prepareOnceOpen();
+
   std::string addFontFile(const std::string& path) override;
   TextExtent measure(const TextLayout& layout) override;
   TextBitmap paint(const TextLayout& layout, const TextPaint& paint, float pixelsPerUnit) override;
