@@ -62,8 +62,11 @@ void FeltChips::round(std::span<const std::int64_t> pots) {
     bet.amount = 0;
     if (bet.pile) piles.push_back(std::exchange(bet.pile, {}));
   }
+  const std::size_t into = look_.sweepsIntoLastPot ? lastFilled_ : 0;
   setPots(pots);
-  sweeps_.delayCall(look_.sweepStarts, [this, piles, intoOnePot = pots.size() < 2] { sweep(piles, intoOnePot); });
+  if (!pots.empty() && !pots_.empty()) lastFilled_ = std::min(pots.size(), pots_.size()) - 1;
+  sweeps_.delayCall(look_.sweepStarts,
+                    [this, piles, intoOnePot = pots.size() < 2, into] { sweep(piles, intoOnePot, into); });
   sweeps_.delayCall(look_.platesChange, [this] { showPlates(); });
 }
 
@@ -72,6 +75,7 @@ void FeltChips::reconnectPots(std::span<const std::int64_t> pots) {
   showPlates();
   for (std::size_t pot = 0; pot < pots_.size(); ++pot) {
     if (pots_[pot].amount <= 0) continue;
+    lastFilled_ = pot;
     const auto parts = rules::splitMpney(pots_[pot].amount, unit_, look_.potChipValues);
     pots_[pot].pile = addPotPile(pot, rules::chipsOf(parts, look_.mostRestored), look_.chipStep);
   }
@@ -90,6 +94,7 @@ void FeltChips::hideChips() {
   sweeps_.clearAll();
   clearBetNode();
   setPots({});
+  lastFilled_ = 0;
   showPlates();
   chips_.removeAllChildren();
   banker_.setVisible(false);
@@ -99,10 +104,10 @@ void FeltChips::setPots(std::span<const std::int64_t> pots) {
   for (std::size_t pot = 0; pot < pots_.size(); ++pot) pots_[pot].amount = pot < pots.size() ? pots[pot] : 0;
 }
 
-void FeltChips::sweep(const std::vector<Ref<ChipPile>>& piles, bool intoOnePot) {
+void FeltChips::sweep(const std::vector<Ref<ChipPile>>& piles, bool intoOnePot, std::size_t into) {
   base::Seconds landed{};
   for (const auto& pile : piles) {
-    landed = std::max(landed, pile->sweepTo(layout_.pot(0) + look_.sweptTo,
+    landed = std::max(landed, pile->sweepTo(layout_.pot(into) + look_.sweptTo,
                                             intoOnePot ? look_.sweepIntoOnePot : look_.sweepIntoSeveral));
   }
   if (!piles.empty()) qv().sound.playSound(Audio::QIUQIU_MOVECHIPS);

@@ -33,6 +33,8 @@ struct FeltLayout {
 struct FeltLook {
   float pileBesideBet = 8, pileBesidePot = 48, chipStep = 5, flatChipStep = 1.5f;
   Vec2 betPlateAt{28, 2}, sweptTo{-48, -10};
+  // A street's bets are swept beside the first pot, or beside the pot that was filled last.
+  bool sweepsIntoLastPot = false;
   BetPlate::Options betPlate{.size = {110, 30}, .textLeft = -12};
   PotLook pot{};
   std::vector<int> potChipValues{1, 5, 15, 25};  // in betting units
@@ -75,7 +77,7 @@ class FeltChips : public Node {
 
   Spot<BetPlate>& betAt(Place place) { return bets_.at(number(place) - number(layout_.firstPlace)); }
   void setPots(std::span<const std::int64_t> pots);
-  void sweep(const std::vector<Ref<ChipPile>>& piles, bool intoOnePot);
+  void sweep(const std::vector<Ref<ChipPile>>& piles, bool intoOnePot, std::size_t into);
   void showPlates();
   void stackPots();
   ChipPile& addPotPile(std::size_t pot, std::vector<int> tiers, float step);
@@ -87,6 +89,7 @@ class FeltChips : public Node {
   Sprite& banker_;
   Node& chips_;
   std::int64_t unit_ = 0;
+  std::size_t lastFilled_ = 0;
   poker::SchedulerPool sweeps_{*this};
 };
 

@@ -1,0 +1,93 @@
+#include "QiuQiuJourney.h"
+#include "protocol/messages/QiuQiu.h"
+
+namespace qiuqiu {
+namespace {
+
+namespace messages = protocol::qiuqiu;
+using engine::Vec2;
+
+// The player alone at a table, where nothing happens but what the server is made to say.
+class QiuQiuBetting : public QiuQiuJourney {
+ protected:
+  static constexpr std::int64_t kStack = 100'000;
+
+  void joinAlone(int gameId) {
+    me.join(gameId);
+    for (sandbox::Player* bot : table().seated()) {
+      if (bot->uid() != own()) table().leave(bot->uid());
+    }
+    // The hand that may have begun ends, and the table clears a while after it.
+    player.waitUntil([&] { return table().hand() == nullptr; }, 30s);
+    player.wait(4.5s);
+    // A hand of the player alone clears what is left on the felt.
+    says(messages::GameStart{.dealer = me.seat(), .users = {{.uid = own(), .seatId = me.seat(), .curry = kStack}}});
+    player.wait(1s);
+  }
+
+  int own() { return account().uid; }
+  std::int64_t stake() { return table().level().stake; }
+  void says(protocol::MessageRef message) { server.game.send(own(), message); }
+
+  // The own call of the round, as the server's reply tells it.
+  void bet(std::int64_t amount) {
+    says(ActionReply{
+        .ptype = kCall, .betMoney = amount, .money = qv().player.getMoney(), .curry = kStack, .betAll = amount});
+    player.wait(1s);
+  }
+
+  // Where the chips of a sweep have landed, each hidden where it arrived.
+  std::vector<Vec2> landings() {
+    std::vector<Vec2> points;
+    for (const auto& pile : player.waitFor(me.part(".chips")).children()) {
+      for (const auto& chip : pile->children()) {
+        if (!chip->isVisible()) points.push_back(chip->worldBox().center());
+      }
+    }
+    return points;
+  }
+
+  void expectLandingsAt(Vec2 point) {
+    const auto points = landings();
+    ASSERT_FALSE(points.empty());
+    for (const Vec2 landed : points) {
+      EXPECT_NEAR(landed.x, point.x, 0.5);
+      EXPECT_NEAR(landed.y, point.y, 0.5);
+    }
+  }
+};
+
+struct Sweeps {
+  int gameId;
+  Vec2 besideFirstPot, besideSecondPot;  // on a 1280 × 720 screen
+};
+
+class BetsSwept : public QiuQiuBetting, public testing::WithParamInterface<Sweeps> {};
+
+// The antes and each round's bets land 44 px left of the pot filled last and 9 px above it.
+TEST_P(BetsSwept, BesideThePotFilledLast) {
+  joinAlone(GetParam().gameId);
+  says(
+      messages::GameStart{.dealer = me.seat(), .users = {{.uid = own(), .seatId = me.seat(), .betNum = 24 * stake()}}});
+  player.wait(1.5s);
+  expectLandingsAt(GetParam().besideFirstPot);
+  player.wait(1s);
+
+  bet(24 * stake());
+  says(RoundEnd{.pots = {48 * stake(), 10 * stake()}});
+  player.wait(1s);
+  expectLandingsAt(GetParam().besideFirstPot);
+  player.wait(1s);
+
+  bet(24 * stake());
+  says(RoundEnd{.pots = {48 * stake(), 10 * stake(), 24 * stake()}});
+  player.wait(1s);
+  expectLandingsAt(GetParam().besideSecondPot);
+}
+
+INSTANTIATE_TEST_SUITE_P(QiuQiuAndSangong, BetsSwept,
+                         testing::Values(Sweeps{QiuQiuSeat::kQiuQiu, {596, 457}, {726, 457}},
+                                         Sweeps{QiuQiuSeat::kSangong, {596, 461}, {466, 461}}));
+
+}  // namespace
+}  // namespace qiuqiu
