@@ -123,10 +123,12 @@ void QiuQiuRoomScene::openRulePop() {
 Context QiuQiuRoomScene::addViews(room::TableLight& light) {
   auto& table = add<TableTop>({}, variant_);
   // The bets of a round are gathered 0.7 s after its end, beside the pot filled last.
-  auto& felt = add<room::betting::FeltChips>(
-      {}, feltLayout(variant_, *seats_),
-      room::betting::FeltLook{
-          .sweptTo = {-44, 9}, .sweepsIntoLastPot = true, .sweepStarts = 0.7s, .platesChange = 0.7s});
+  auto& felt = add<room::betting::FeltChips>({}, feltLayout(variant_, *seats_),
+                                             room::betting::FeltLook{.sweptTo = {-44, 9},
+                                                                     .sweepsIntoLastPot = true,
+                                                                     .coinsByAmount = true,
+                                                                     .sweepStarts = 0.7s,
+                                                                     .platesChange = 0.7s});
   auto& flights = add({.name = std::string(variant_.name) + ".flights"});
   auto& tips =
       add<room::DealerTips>({}, table.figure(), effects(),

@@ -5,6 +5,7 @@
 #include "app/Services.h"
 #include "base/Text.h"
 #include "engine/Sprite.h"
+#include "room/TableBalance.h"
 #include "room/table/ChipPile.h"
 #include "rules/ChipSplit.h"
 #include "ui/Audio.h"
@@ -38,7 +39,7 @@ void FeltChips::showBanker(Place place) {
 void FeltChips::bet(Place place, std::int64_t added, Motion motion) {
   Ref<ChipPile>& pile = betAt(place).pile;
   pile.remove();
-  pile = chips_.add<ChipPile>({.at = layout_.bet(place) - Vec2{look_.pileBesideBet, 0}}, rules::pileOf(added, unit_),
+  pile = chips_.add<ChipPile>({.at = layout_.bet(place) - Vec2{look_.pileBesideBet, 0}}, pileOf(added),
                               ChipPile::Shape{.step = layout_.betsFlat(place) ? look_.flatChipStep : look_.chipStep});
   if (motion == Motion::animated) pile->flyFrom(layout_.seat(place));
 }
@@ -76,8 +77,7 @@ void FeltChips::reconnectPots(std::span<const std::int64_t> pots) {
   for (std::size_t pot = 0; pot < pots_.size(); ++pot) {
     if (pots_[pot].amount <= 0) continue;
     lastFilled_ = pot;
-    const auto parts = rules::splitMpney(pots_[pot].amount, unit_, look_.potChipValues);
-    pots_[pot].pile = addPotPile(pot, rules::chipsOf(parts, look_.mostRestored), look_.chipStep);
+    pots_[pot].pile = addPotPile(pot, potChips(pots_[pot].amount, look_.mostRestored), look_.chipStep);
   }
 }
 
@@ -86,7 +86,7 @@ void FeltChips::payOut(std::size_t pot, std::int64_t money, std::span<const Plac
   pots_[pot].pile.remove();
   pots_[pot].plate->setAmount(pots_[pot].amount = 0);
   qv().sound.playSound(Audio::QIUQIU_MOVECHIPS);
-  const auto tiers = rules::chipsOf(rules::splitMpney(money, unit_, look_.potChipValues), look_.mostPaid);
+  const auto tiers = potChips(money, look_.mostPaid);
   for (const Place winner : winners) addPotPile(pot, tiers, 0).pourTo(layout_.seat(winner));
 }
 
@@ -122,9 +122,23 @@ void FeltChips::showPlates() {
 void FeltChips::stackPots() {
   for (std::size_t pot = 0; pot < pots_.size(); ++pot) {
     pots_[pot].pile.remove();
-    if (pots_[pot].amount > 0)
-      pots_[pot].pile = addPotPile(pot, rules::pileOf(pots_[pot].amount, unit_), look_.chipStep);
+    if (pots_[pot].amount > 0) pots_[pot].pile = addPotPile(pot, pileOf(pots_[pot].amount), look_.chipStep);
   }
+}
+
+std::vector<int> FeltChips::pileOf(std::int64_t amount) const {
+  return coinsByAmount() ? coinsOf(amount) : rules::pileOf(amount, unit_);
+}
+
+std::vector<int> FeltChips::potChips(std::int64_t amount, int mostOfAValue) const {
+  if (coinsByAmount()) return coinsOf(amount);
+  return rules::chipsOf(rules::splitMpney(amount, unit_, look_.potChipValues), mostOfAValue);
+}
+
+bool FeltChips::coinsByAmount() const { return look_.coinsByAmount && isGoldRoom(); }
+
+std::vector<int> FeltChips::coinsOf(std::int64_t amount) const {
+  return std::vector<int>(rules::goldCoinsOf(amount, unit_), 0);
 }
 
 ChipPile& FeltChips::addPotPile(std::size_t pot, std::vector<int> tiers, float step) {

@@ -35,6 +35,8 @@ struct FeltLook {
   Vec2 betPlateAt{28, 2}, sweptTo{-48, -10};
   // A street's bets are swept beside the first pot, or beside the pot that was filled last.
   bool sweepsIntoLastPot = false;
+  // A gold room shows an amount as one to five coins by its size, rather than a coin for each chip.
+  bool coinsByAmount = false;
   BetPlate::Options betPlate{.size = {110, 30}, .textLeft = -12};
   PotLook pot{};
   std::vector<int> potChipValues{1, 5, 15, 25};  // in betting units
@@ -78,6 +80,11 @@ class FeltChips : public Node {
   Spot<BetPlate>& betAt(Place place) { return bets_.at(number(place) - number(layout_.firstPlace)); }
   void setPots(std::span<const std::int64_t> pots);
   void sweep(const std::vector<Ref<ChipPile>>& piles, bool intoOnePot, std::size_t into);
+  // A bet's or a swept pot's pile, and the chips of a pot restored or paid out.
+  std::vector<int> pileOf(std::int64_t amount) const;
+  std::vector<int> potChips(std::int64_t amount, int mostOfAValue) const;
+  bool coinsByAmount() const;
+  std::vector<int> coinsOf(std::int64_t amount) const;
   void showPlates();
   void stackPots();
   ChipPile& addPotPile(std::size_t pot, std::vector<int> tiers, float step);

@@ -36,6 +36,13 @@ class QiuQiuBetting : public QiuQiuJourney {
     player.wait(1s);
   }
 
+  // The chips of each pile on the felt.
+  std::vector<std::size_t> piles() {
+    std::vector<std::size_t> chips;
+    for (const auto& pile : player.waitFor(me.part(".chips")).children()) chips.push_back(pile->children().size());
+    return chips;
+  }
+
   // Where the chips of a sweep have landed, each hidden where it arrived.
   std::vector<Vec2> landings() {
     std::vector<Vec2> points;
@@ -88,6 +95,15 @@ TEST_P(BetsSwept, BesideThePotFilledLast) {
 INSTANTIATE_TEST_SUITE_P(QiuQiuAndSangong, BetsSwept,
                          testing::Values(Sweeps{QiuQiuSeat::kQiuQiu, {596, 457}, {726, 457}},
                                          Sweeps{QiuQiuSeat::kSangong, {596, 461}, {466, 461}}));
+
+TEST_F(QiuQiuBetting, AtAGoldTableABetOrAPotShowsOneToFiveCoinsByItsSize) {
+  joinAlone(QiuQiuSeat::kGoldQiuQiu);
+  bet(24 * stake());
+  EXPECT_THAT(piles(), ElementsAre(5u));
+  says(RoundEnd{.pots = {3 * stake()}});
+  player.wait(2s);
+  EXPECT_THAT(piles(), ElementsAre(2u));
+}
 
 }  // namespace
 }  // namespace qiuqiu
