@@ -94,7 +94,8 @@ room::betting::ActionBarArt actionBarArt(const Variant& variant,
                                  const room::betting::RaisePanel::Options& options) -> room::betting::RaisePanel& {
             return bar.add<room::betting::PresetRaisePanel>({.z = 1}, options, figures());
           },
-          .callsAtMostTheStack = true};
+          .callsAtMostTheStack = true,
+          .allInAtTheStack = false};
 }
 
 }  // namespace

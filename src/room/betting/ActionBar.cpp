@@ -18,9 +18,9 @@ using namespace app::MoneyUtil;
 
 constexpr float kDepth = 80;
 
-std::string callText(std::int64_t call, std::int64_t stack) {
+std::string callText(std::int64_t call, bool allIn) {
   if (call == 0) return "h";
-  return call >= stack ? "a" : "c" + splitMoneyFormat(formatGold(call));
+  return allIn ? "a" : "c" + splitMoneyFormat(formatGold(call));
 }
 
 }  // namespace
@@ -44,9 +44,10 @@ void ActionBar::showNode(const Turn& turn, std::int64_t unit) {
   turn_ = turn;
   unit_ = unit;
   closePanel();
-  callCaption_.show(callText(turn.call, stack));
+  const bool allIn = turn.call != 0 && callsAllIn(turn.call, stack);
+  callCaption_.show(callText(turn.call, allIn));
   // A turn without a range would open a panel that has nothing to send.
-  raise_.setButtonEnabled((turn.call == 0 || turn.call < stack) && turn.raiseMax > 0);
+  raise_.setButtonEnabled(!allIn && turn.raiseMax > 0);
   if (isCalled()) return;
   qv().sound.playSound(Audio::QIUQIU_TURN);
   slideIn();
@@ -54,6 +55,10 @@ void ActionBar::showNode(const Turn& turn, std::int64_t unit) {
 
 std::int64_t ActionBar::callAmount() const {
   return art_.callsAtMostTheStack ? std::min(turn_.call, ownStack(seats_)) : turn_.call;
+}
+
+bool ActionBar::callsAllIn(std::int64_t call, std::int64_t stack) const {
+  return art_.allInAtTheStack ? call >= stack : call > stack;
 }
 
 void ActionBar::hideNode() {

@@ -37,6 +37,8 @@ struct ActionBarArt {
   Caption::Options raiseCaption;  // with 'a', the word raise
   std::function<RaisePanel&(Node& bar, const RaisePanel::Options& options)> openPanel;
   bool callsAtMostTheStack = false;  // a call beyond the stack sends the stack, not the whole call
+  // A call of the whole stack is an all-in, which cannot raise; else only a call beyond the stack is.
+  bool allInAtTheStack = true;
 };
 
 // The action bar of the own turn: fold, check or call, and raise with its panel. A tap goes to the server at once; the
@@ -50,6 +52,7 @@ class ActionBar : public SlidingBar {
 
  private:
   std::int64_t callAmount() const;
+  bool callsAllIn(std::int64_t call, std::int64_t stack) const;
   void tapRaise();
   void openPanel();
   void closePanel();

@@ -105,5 +105,23 @@ TEST_F(QiuQiuBetting, AtAGoldTableABetOrAPotShowsOneToFiveCoinsByItsSize) {
   EXPECT_THAT(piles(), ElementsAre(2u));
 }
 
+// A call of the whole stack is a call, after which the player may still raise; only a greater one is all in.
+TEST_F(QiuQiuBetting, OnlyACallBeyondTheStackIsAllIn) {
+  joinAlone(QiuQiuSeat::kQiuQiu);
+  says(ActionReply{.ptype = kCheck, .money = qv().player.getMoney(), .curry = 5'000});
+  struct Case {
+    std::int64_t call;
+    std::string caption;
+    bool raises;
+  };
+  for (const auto& [call, caption, raises] :
+       {Case{5'000, "c5k", true}, Case{5'001, "a", false}, Case{4'999, "c4.999k", true}}) {
+    says(Turn{.uid = own(), .seatId = me.seat(), .time = 15, .call = call, .raiseMin = 200, .raiseMax = 20'000});
+    player.wait(0.5s);
+    EXPECT_EQ(player.reads("qiuqiu.call"), caption) << call;
+    EXPECT_EQ(player.canTap("qiuqiu.raise"), raises) << call;
+  }
+}
+
 }  // namespace
 }  // namespace qiuqiu
