@@ -77,7 +77,7 @@ void Table::standUp(Player& player, int reason) {
   const int seat = std::exchange(player.seat, kNoSeat);
   const std::int64_t money = balance(player.account);
   const bool hearsBroadcast = seating_.broadcastsForcedStand && reason != stand_reason::kAsked;
-  if (!hearsBroadcast) send(player, SelfStood{.seatId = seat, .reason = reason, .money = money});
+  if (!hearsBroadcast) send(player, SelfStood{.seatId = seat, .reason = reason, .money = moneyOf(player.account)});
   broadcast(StoodUp{player.uid(), seat, reason, money}, hearsBroadcast ? nullptr : &player);
   onStood(player.account, seat);
 }

@@ -32,6 +32,8 @@ struct Family {
   bool offersPackWhenStoodUp = false;
   // The server may answer a stand-up with a refusal; elsewhere the reply is its own decision.
   bool standMayBeRefused = false;
+  // The reply to the own stand-up tells the account's chips, at a gold table too.
+  bool standReplyInChips = false;
   // The server's word that the own player has left the table takes them to the hall.
   bool leavesWithOwnDeparture = true;
   // The exit reply carries the account's balance.

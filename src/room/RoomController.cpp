@@ -124,7 +124,8 @@ void RoomController::sit(SeatedPlayer player) {
 }
 
 void RoomController::onSelfStood(const SelfStood& stood) {
-  if (stood.ret == 0 || !options_.family.standMayBeRefused) standSelf(stood.money, stood.reason);
+  if (stood.ret == 0 || !options_.family.standMayBeRefused)
+    standSelf(stood.money, stood.reason, options_.family.standReplyInChips);
 }
 
 void RoomController::onOtherStood(const StoodUp& stood) {
@@ -138,9 +139,10 @@ void RoomController::stand(int uid) {
   onStoodUp(uid);
 }
 
-void RoomController::standSelf(std::int64_t balance, int reason) {
+void RoomController::standSelf(std::int64_t balance, int reason, bool inChips) {
   stand(ownUid());
-  setTableBalance(balance);
+  if (!inChips) setTableBalance(balance);
+  if (inChips && balance >= 0) qv().player.setMoney(balance);
   if (reason != stand_reason::kIdle || options_.tellsIdleStand) showStandReason(options_.family, reason);
 }
 

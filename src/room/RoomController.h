@@ -85,7 +85,7 @@ class RoomController : public base::Lifetime {
   bool refreshBalance(const protocol::Packet& packet);
   void sit(SeatedPlayer player);
   void stand(int uid);
-  void standSelf(std::int64_t balance, int reason);
+  void standSelf(std::int64_t balance, int reason, bool inChips = false);
   void leaveWithTip(std::string text);
   void enterHall();
 

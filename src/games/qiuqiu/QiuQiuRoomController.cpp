@@ -69,13 +69,20 @@ engine::Action easedFlight(base::Seconds wait, base::Seconds flight, const Fligh
                });
 }
 
+// The reply to the own stand-up tells the account's chips, at a gold table too.
+room::Family family() {
+  room::Family family = room::families::cardRoom();
+  family.standReplyInChips = true;
+  return family;
+}
+
 }  // namespace
 
 QiuQiuRoomController::QiuQiuRoomController(room::RoomScene& scene, const Variant& variant, const Context& ctx)
     : RoomController(scene, ctx.seats,
                      {.roundEnd = messages::End::kCommand,
                       .roomUpdate = app::events::QIUQIU_ROOM_UPDATE,
-                      .family = room::families::cardRoom(),
+                      .family = family(),
                       .amount = room::SeatAmount::stack}),
       scene_(scene),
       variant_(variant),

@@ -105,6 +105,18 @@ TEST_F(QiuQiuBetting, AtAGoldTableABetOrAPotShowsOneToFiveCoinsByItsSize) {
   EXPECT_THAT(piles(), ElementsAre(2u));
 }
 
+// The stack is gold there, but the reply tells the account's chips.
+TEST_F(QiuQiuBetting, AtAGoldTableTheReplyToTheOwnStandUpSetsTheChips) {
+  joinAlone(QiuQiuSeat::kGoldQiuQiu);
+  const std::int64_t gold = qv().player.getGold();
+  account().money = 66'666;
+  player.tap("room.standUp");
+  if (player.sees("popup.ok")) player.tap("popup.ok");
+  player.waitFor("room.changeTable");
+  EXPECT_EQ(qv().player.getMoney(), 66'666);
+  EXPECT_EQ(qv().player.getGold(), gold);
+}
+
 // A call of the whole stack is a call, after which the player may still raise; only a greater one is all in.
 TEST_F(QiuQiuBetting, OnlyACallBeyondTheStackIsAllIn) {
   joinAlone(QiuQiuSeat::kQiuQiu);
