@@ -233,10 +233,12 @@ void QiuQiuRoomController::onActed(const betting::Acted& acted) {
     potTotal_ = room::betting::sum(potTotal_, acted.betMoney);
 }
 
+// The betting has already shown the stack, which a chip table also keeps as the chips; the reply's chips are the last
+// word.
 void QiuQiuRoomController::onActionReply(const betting::ActionReply& reply) {
-  if (reply.ret != 0) return;
-  if ((reply.ptype == betting::kCall || reply.ptype == betting::kRaise) && reply.betMoney > 0)
-    potTotal_ = room::betting::sum(potTotal_, reply.betMoney);
+  if (reply.ret != 0 || (reply.ptype != betting::kCall && reply.ptype != betting::kRaise)) return;
+  if (reply.money >= 0) qv().player.setMoney(reply.money);
+  if (reply.betMoney > 0) potTotal_ = room::betting::sum(potTotal_, reply.betMoney);
 }
 
 void QiuQiuRoomController::onSwitchStart(const messages::SwitchStart& start) {

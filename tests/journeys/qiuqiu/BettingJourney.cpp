@@ -105,10 +105,15 @@ TEST_F(QiuQiuBetting, AtAGoldTableABetOrAPotShowsOneToFiveCoinsByItsSize) {
   EXPECT_THAT(piles(), ElementsAre(2u));
 }
 
-// The stack is gold there, but the reply tells the account's chips.
-TEST_F(QiuQiuBetting, AtAGoldTableTheReplyToTheOwnStandUpSetsTheChips) {
+// The stack is gold there, but both replies tell the account's chips.
+TEST_F(QiuQiuBetting, AtAGoldTableTheRepliesToTheOwnMoveAndStandUpSetTheChips) {
   joinAlone(QiuQiuSeat::kGoldQiuQiu);
+  says(ActionReply{.ptype = kCall, .betMoney = stake(), .money = 55'555, .curry = 9'000, .betAll = stake()});
+  player.wait(0.2s);
+  EXPECT_EQ(qv().player.getMoney(), 55'555);
   const std::int64_t gold = qv().player.getGold();
+  EXPECT_EQ(gold, 9'000);
+
   account().money = 66'666;
   player.tap("room.standUp");
   if (player.sees("popup.ok")) player.tap("popup.ok");
