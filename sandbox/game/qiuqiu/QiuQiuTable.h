@@ -44,7 +44,7 @@ class QiuQiuTable : public Table {
     bool paid = false;
   };
   static constexpr int kFirstRound = 1, kLastRound = 2, kArranging = 3, kEnded = 4;
-  static constexpr int kArrangeSeconds = 12;
+  static constexpr int kArrangeSeconds = 7;
 
   explicit QiuQiuTable(const TableSetup& setup, Variant variant = {});
 

@@ -140,5 +140,22 @@ TEST_F(QiuQiuBetting, OnlyACallBeyondTheStackIsAllIn) {
   }
 }
 
+// A longer step shows its frame without a count, until the showdown takes it away.
+TEST_F(QiuQiuBetting, TheLayoutStepCountsDownFromSevenAtMost) {
+  joinAlone(QiuQiuSeat::kQiuQiu);
+  says(messages::SwitchStart{.time = 8, .users = {{own(), messages::Arranger::kArranging}}});
+  player.wait(0.5s);
+  EXPECT_TRUE(player.sees("qiuqiu.count"));
+  EXPECT_FALSE(player.sees("qiuqiu.seconds"));
+  player.wait(9s);
+  EXPECT_TRUE(player.sees("qiuqiu.count"));
+
+  says(messages::SwitchStart{.time = 7, .users = {{own(), messages::Arranger::kArranging}}});
+  player.wait(0.5s);
+  EXPECT_EQ(player.reads("qiuqiu.seconds"), "7");
+  player.wait(7s);
+  EXPECT_FALSE(player.sees("qiuqiu.count"));
+}
+
 }  // namespace
 }  // namespace qiuqiu

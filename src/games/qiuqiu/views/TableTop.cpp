@@ -28,6 +28,8 @@ constexpr Vec2 kTipAt{63, -25};  // from the dealer
 constexpr Vec2 kTitleAt{0, 50}, kHintAt{0, -40}, kCountAt{0, -20}, kConfirmAt{0, -75}, kGuideAt{150, -185};
 constexpr float kCaptionLeft = -150, kCountRight = 130;
 constexpr float kBlindsOpacity = 40, kHintOpacity = 30;
+// The count runs from at most this many seconds; a longer step shows the frame without one.
+constexpr int kLongestCount = 7;
 
 }  // namespace
 
@@ -79,7 +81,7 @@ void TableTop::showCountFrame(int seconds, std::function<void()> onConfirm) {
   onConfirm_ = std::move(onConfirm);
   countFrame_.setVisible(true);
   if (hint_) hint_->setVisible(false);
-  const bool counts = seconds >= 1;
+  const bool counts = seconds >= 1 && seconds <= kLongestCount;
   count_.setVisible(counts);
   if (!counts) return;
   left_ = seconds;

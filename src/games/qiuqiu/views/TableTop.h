@@ -25,7 +25,8 @@ class TableTop : public Node {
   void setAnte(std::int64_t ante);
   std::int64_t ante() const { return ante_; }
 
-  // Counts down from `seconds` and goes at 0 without sending anything; without a time it shows no count and stays.
+  // Counts down from `seconds`, 1 to 7, and goes at 0 without sending anything; with any other time it shows no count
+  // and stays.
   void showCountFrame(int seconds, std::function<void()> onConfirm);
   void hideCountFrame();
   bool isCounting() const;
