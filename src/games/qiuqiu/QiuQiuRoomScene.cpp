@@ -28,14 +28,16 @@ constexpr Vec2 kGoldEmblemAt{0, -100}, kHeartAt{63, 295}, kLightAt{0, 50}, kRule
 constexpr float kRulesWidth = 918;
 
 room::RoomOptions roomOptions(const Variant& variant) {
-  return {.name = variant.roomName,
-          .sheets = {"image/commonroom/room_y_num.sheet", "image/commonroom/room_g_num.sheet", room::ChipPile::kSheet,
-                     room::DominoView::kSheet, HandGuide::kSheet},
-          .background = variant.background,
-          .goldBackground = variant.goldBackground,
-          .chatPhrases = variant.chatPhrases,
-          .menu = {.rulesRow = variant.rulesRow},
-          .exitEventConfirms = true};
+  room::RoomOptions options{.name = variant.roomName,
+                            .sheets = {"image/commonroom/room_y_num.sheet", "image/commonroom/room_g_num.sheet",
+                                       room::ChipPile::kSheet, room::DominoView::kSheet, HandGuide::kSheet},
+                            .background = variant.background,
+                            .goldBackground = variant.goldBackground,
+                            .chatPhrases = variant.chatPhrases,
+                            .menu = {.rulesRow = variant.rulesRow},
+                            .exitEventConfirms = true};
+  if (variant.pieces == Pieces::cards) options.sheets.push_back(SeatView::kPointsSheet);
+  return options;
 }
 
 // The own seat walks to its place, the others to theirs; the slots count the places from 0.

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "QiuQiuJourney.h"
+#include "rules/CardPoints.h"
 #include "support/cards/Cards.h"
 
 namespace qiuqiu {
@@ -136,6 +137,16 @@ TEST_F(SangongJourney, FromTheHallThroughSeededHandsWithTheThirdCard) {
   EXPECT_TRUE(player.seesText(poker::text("DICE", "RULE_TITLE")));
   player.tap("menu.rules");
   player.waitFor("CardTypePopup");
+}
+
+TEST_F(SangongJourney, TheOwnPointsAreWrittenWithTheWordForAPoint) {
+  me.join(QiuQiuSeat::kSangong);
+  table().arrangeNextHand({.dealer = me.seat(), .hands = {{me.seat(), cardBytes("9h 8d Kc")}}});
+  while (!player.sees("sangong.points")) {
+    player.waitUntil([&] { return me.hasTurn() || player.sees("sangong.points"); }, me.kLongHand);
+    if (!player.sees("sangong.points")) me.play("sangong.call");
+  }
+  EXPECT_EQ(player.reads("sangong.points"), base::toText(rules::cardPoints(ownView().cards())) + "p");
 }
 
 TEST_F(SangongJourney, AllInsMakeSidePotsAndATieSplitsOne) {

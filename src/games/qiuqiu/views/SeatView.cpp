@@ -18,6 +18,7 @@
 #include "rules/Domino.h"
 #include "rules/DominoPairs.h"
 #include "ui/Audio.h"
+#include "ui/NumberImage.h"
 
 namespace qiuqiu {
 namespace {
@@ -50,6 +51,14 @@ enum Layer { kLights = -1, kPieces = 5, kAllIn = 10, kOwnPieces, kLabel, kTag, k
 bool facesLeft(Place place, const Variant& variant) { return variant.spots.at(number(place)).pieces.x < 0; }
 
 std::string pointsText(int points) { return points < 0 ? "?" : base::toText(points); }
+
+// A card hand's points are written with "p", the word for a point, after them.
+constexpr float kPointGap = 3;
+ui::NumberImage::Glyphs cardPointGlyphs() {
+  auto glyphs = ui::NumberImage::glyphSet("#s_point_%s.png");
+  glyphs['p'] = "#s_point_dian.png";
+  return glyphs;
+}
 
 }  // namespace
 
@@ -222,7 +231,9 @@ void SeatView::showLabel(Node& to, Vec2 at, const Shown& shown) {
   label_ = box;
   const engine::LabelStyle style{.size = 24, .bold = true};
   if (variant_.pieces == Pieces::cards) {
-    box.add<Label>({.at = box.center()}, base::toText(rules::cardPoints(shown.pieces)), style);
+    auto& points = box.add<ui::NumberImage>({}, cardPointGlyphs());
+    points.setNumber(base::toText(rules::cardPoints(shown.pieces)) + "p", kPointGap);
+    points.setPosition(box.center() - Vec2{points.width() / 2, 0});
     return;
   }
   int first = shown.firstPoints, last = shown.lastPoints;

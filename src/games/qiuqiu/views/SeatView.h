@@ -32,6 +32,9 @@ struct Shown {
 // player laying out tiles and the win. Its pieces are named <variant>.back.<n>, .piece.<n>, .points and .type.
 class SeatView : public room::SeatView {
  public:
+  // Sangong's points, a digit and the word for a point; the room must hold it.
+  static constexpr std::string_view kPointsSheet = "platform/image/sangongroom/s_point.sheet";
+
   SeatView(const Variant& variant, Place place);
 
   Vec2 positionAt(Place place) const override;
