@@ -5,6 +5,7 @@
 #include "app/MyApp.h"
 #include "app/Services.h"
 #include "app/UserInfo.h"
+#include "app/player/PlayerManager.h"
 #include "games/pokdeng/views/BetBar.h"
 #include "games/pokdeng/views/DealerManager.h"
 #include "protocol/Commands.h"
@@ -74,6 +75,8 @@ std::int64_t PokDengRoomController::dealerBalance() const {
   return dealer_.uid > 0 ? ctx_.seats.amountOf(dealer_.uid) : 0;
 }
 
+// The level's chips are kept in the user record: without a row for the level the last ones stored stay, and a new
+// player has 50, 100, 150 and 200.
 void PokDengRoomController::readLevel(int level) {
   dealLimit_ = 0;
   const auto list = app::catalogues::roomList();
@@ -81,8 +84,14 @@ void PokDengRoomController::readLevel(int level) {
   const auto row = list->find(qv().app.gameId, level);
   if (!row) return;
   dealLimit_ = (*row)["deallimit"].asInt64();
-  chips_.clear();
-  for (const base::Json& chip : (*row)["chips"].items()) chips_.push_back(chip.asInt64());
+  std::vector<std::int64_t> chips;
+  for (const base::Json& chip : (*row)["chips"].items()) chips.push_back(chip.asInt64());
+  qv().player.setPokDengRoomConfig(std::move(chips));
+}
+
+std::int64_t PokDengRoomController::tipAmount() const {
+  const auto& chips = qv().player.getPokDengRoomConfig();
+  return chips.empty() ? 0 : chips.front();
 }
 
 void PokDengRoomController::onLogin(const messages::LoginReply& reply) {
@@ -92,7 +101,7 @@ void PokDengRoomController::onLogin(const messages::LoginReply& reply) {
   hand_.clearTable();
   if (!acceptLogin(reply.ret, reply.level)) return;
   readLevel(reply.level);
-  ctx_.bar.setChips(chips_);
+  ctx_.bar.setChips(qv().player.getPokDengRoomConfig());
   hand_.setLeastBet(reply.leastBet);
   ctx_.dealerManager.setLeastBet(reply.leastBet);
 
@@ -153,7 +162,7 @@ void PokDengRoomController::updateHeart() {
 void PokDengRoomController::onSatDown(int uid, room::SeatView&) {
   if (uid == dealer_.uid) static_cast<SeatView*>(ctx_.seats.viewOf(uid))->setDealing(true);
   if (uid != ownUid()) return;
-  ctx_.bar.setChips(chips_);
+  ctx_.bar.setChips(qv().player.getPokDengRoomConfig());
   ctx_.dealerManager.setGrabState(DealerState::free);
   showSeatButtons();
   updateHeart();

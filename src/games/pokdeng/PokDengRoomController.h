@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "games/pokdeng/HandFlow.h"
 #include "protocol/messages/Room.h"
@@ -35,7 +34,7 @@ class PokDengRoomController : public room::RoomController {
   std::int64_t dealLimit() const { return dealLimit_; }
   std::int64_t dealerBalance() const;
   // A tip to the house is the level's first stake.
-  std::int64_t tipAmount() const { return chips_.empty() ? 0 : chips_.front(); }
+  std::int64_t tipAmount() const;
   void betSent() { hand_.clock().endTurnOf(room::ownUid()); }
 
  private:
@@ -60,7 +59,6 @@ class PokDengRoomController : public room::RoomController {
   Dealer dealer_;
   HandFlow hand_;
   std::int64_t dealLimit_ = 0;
-  std::vector<std::int64_t> chips_;
 };
 
 }  // namespace pokdeng

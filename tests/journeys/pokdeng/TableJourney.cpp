@@ -1,4 +1,6 @@
 #include "PokDengJourney.h"
+#include "app/Const.h"
+#include "core/Services.h"
 #include "protocol/messages/Room.h"
 
 namespace pokdeng {
@@ -14,6 +16,20 @@ TEST_F(PokDengJourney, ASeatedPlayerTipsTheHouseWhoThrowsAKissBack) {
   EXPECT_EQ(before - table().balance(account()), 100) << "the level's first chip";
   EXPECT_EQ(viewOf(account().uid).plate().shownText(), room::amountText(table().balance(account())));
   EXPECT_EQ(room::tableBalance(), table().balance(account()));
+}
+
+// With no stored room list the chips are the record's, 50 to 200 for a new player, and the heart tips the first.
+TEST_F(PokDengJourney, WithoutARowForTheLevelTheChipsAndTheTipAreTheRecordsOwn) {
+  qv().state.putString(app::Const::KEY_ROOM_LIST_INFO, "");
+  join();
+  waitForNextHand();
+  ASSERT_TRUE(player.sees("pokdeng.chip.1"));
+  EXPECT_EQ(player.reads("pokdeng.chip.1"), "50");
+  EXPECT_EQ(player.reads("pokdeng.chip.2"), "100");
+  EXPECT_EQ(player.reads("pokdeng.chip.3"), "150");
+  player.tap("pokdeng.heart");
+  player.waitUntil([&] { return !server.game.received<protocol::Tip>().empty(); });
+  EXPECT_EQ(server.game.received<protocol::Tip>().back().money, 50);
 }
 
 TEST_F(PokDengJourney, StandingUpWalksTheTableHomeAndChangingTablesSeatsThePlayerElsewhere) {
