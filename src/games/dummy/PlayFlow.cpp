@@ -22,6 +22,8 @@ using room::ownUid;
 using Choosing = TableModel::Choosing;
 
 constexpr base::Seconds kMarkFades = 0.5s;
+// After a build, a meld or a lay-off the mover's card count and score change once the cards have moved.
+constexpr base::Seconds kMoverShownAfter = 0.3s;
 constexpr int kFullDeck = 52;
 
 // The server's turn time counts the second it takes to arrive; the ring runs one less. No turn lasts longer than
@@ -64,7 +66,8 @@ PlayFlow::PlayFlow(const base::Owner& owner, TableModel& model, const TableNodes
                [this](int uid, int delta) {
                  if (model_.isPlaying()) seats_.playAddScore(uid, delta);
                }),
-      turnEnds_(owner) {
+      turnEnds_(owner),
+      moverShows_(owner) {
   for (int view = 0; view < kViews; ++view) {
     turnMarks_[static_cast<std::size_t>(view)] = &nodes.roomNode.add<Sprite>(
         {.at = TurnPosition(view), .name = base::fill("dummy.turn.%s", view), .visible = false},
@@ -82,6 +85,7 @@ void PlayFlow::send(const protocol::MessageRef& message) { qv().socket.send(mess
 
 void PlayFlow::clearTable() {
   turnEnds_.clearAll();
+  moverShows_.clearAll();
   ownRing_ = false;
   offer_ = Offer::none;
   standing_ = {};
@@ -256,8 +260,7 @@ void PlayFlow::onBuilt(const wire::Built& built) {
     sortsBySuit_ = true;
     hand_.sync();
   }
-  seats_.showFrom(model_);
-  seats_.playAddScore(built.uid, built.score);
+  showMoverLater(built.uid, built.score);
   offerAfterMove(built.uid, built.time, false);
 }
 
@@ -269,8 +272,7 @@ void PlayFlow::onMelded(const wire::Melded& melded) {
   melds_.sync(
       MeldsView::News{seated->seat, model_.meldsAt(seated->seat).size() - 1, MeldsView::Kind::meld, seated->seat});
   if (melded.uid == ownUid()) hand_.sync();
-  seats_.showFrom(model_);
-  seats_.playAddScore(melded.uid, melded.score);
+  showMoverLater(melded.uid, melded.score);
   offerAfterMove(melded.uid, melded.time, false);
 }
 
@@ -280,9 +282,15 @@ void PlayFlow::onLaidOff(const wire::LaidOff& laid) {
   melds_.sync(MeldsView::News{laid.toSeatId, static_cast<std::size_t>(std::max(laid.whichSuit, 0)),
                               MeldsView::Kind::layOff, laid.seatId});
   if (laid.uid == ownUid()) hand_.sync();
-  seats_.showFrom(model_);
-  seats_.playAddScore(laid.uid, laid.score);
+  showMoverLater(laid.uid, laid.score);
   offerAfterMove(laid.uid, laid.time, true);
+}
+
+void PlayFlow::showMoverLater(int uid, int score) {
+  moverShows_.delayCall(kMoverShownAfter, [this, uid, score] {
+    seats_.showFrom(model_);
+    seats_.playAddScore(uid, score);
+  });
 }
 
 // With time left the own player knocks with one card, else goes on with the trio; a lay-off that empties the hand

@@ -63,6 +63,8 @@ class PlayFlow : public room::Flow {
   void startTurn(int uid, int time, Offer offer);
   // After a build, meld or lay-off, with the time the broadcast left.
   void offerAfterMove(int uid, int time, bool laidOff);
+  // The mover's card count and the score the move brought.
+  void showMoverLater(int uid, int score);
   void offer(Offer offer);
   void refresh();
   void showTurn();
@@ -95,6 +97,7 @@ class PlayFlow : public room::Flow {
   bool ownRing_ = false;
   bool sortsBySuit_ = true, isAuto_ = false;
   poker::SchedulerPool turnEnds_;
+  poker::SchedulerPool moverShows_;
 };
 
 }  // namespace dummy

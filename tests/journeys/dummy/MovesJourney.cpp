@@ -226,6 +226,22 @@ TEST_F(DummyMoves, ALayOffGoesOnAnotherPlayersMeld) {
   dummy.expectTableAsOnServer();
 }
 
+// Another player's meld lands first; the seat's card count and score follow 0.3 s later.
+TEST_F(DummyMoves, TheMoversCardCountAndScoreFollowTheMeld) {
+  dummy.readyAndWaitForDeal();
+  dummy.waitForTurn();
+  const int other = dummy.playerBefore();
+  const std::string cards = dummy.seatPart(other, "cards"), score = dummy.seatPart(other, "score");
+  const std::string cardsBefore = player.reads(cards), scoreBefore = player.reads(score);
+  ASSERT_NE(cardsBefore, "4");
+  hear(wire::Melded{.uid = other, .suitCards = {k2c, k3c, k4c}, .cardNum = 4, .score = 15, .time = 10});
+  EXPECT_EQ(player.reads(cards), cardsBefore);
+  EXPECT_EQ(player.reads(score), scoreBefore);
+  player.wait(0.25s);
+  EXPECT_EQ(player.reads(cards), "4");
+  EXPECT_EQ(player.reads(score), base::toText(std::stoi(scoreBefore) + 15));
+}
+
 class DummyHand : public DummyJourney {};
 
 // A card dragged over its neighbours walks through the hand, and a drag lowers the chosen cards. Only a drag that
