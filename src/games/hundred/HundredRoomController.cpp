@@ -47,6 +47,8 @@ std::vector<std::int64_t> chipsOf(const app::RoomLevel& row) {
 room::Family family() {
   room::Family family = room::families::dice();
   family.offersPackWhenStoodUp = true;
+  // A stand-up is answered with a `ret`, and only 0 stands the player up.
+  family.standMayBeRefused = true;
   return family;
 }
 
@@ -100,6 +102,12 @@ void HundredRoomController::askForPot() { qv().socket.send(messages::GetPotInfo{
 void HundredRoomController::askForCrowd() { qv().socket.send(messages::GetPlayerList{ownUid()}); }
 
 void HundredRoomController::onSatDown(int uid, room::SeatView&) { table_.views.seats.setWaiting(uid, false); }
+
+// A refreshed record (a purchase, a gift) shows at the own seat and on the own figure.
+void HundredRoomController::userinfoUpdate() {
+  RoomController::userinfoUpdate();
+  table_.showOwnBalance(room::tableBalance());
+}
 
 // --- The login ---------------------------------------------------------------------------------------------------
 

@@ -28,6 +28,7 @@ class HundredRoomController : public room::RoomController {
 
  private:
   void onSatDown(int uid, room::SeatView& view) override;
+  void userinfoUpdate() override;
 
   void enterGame(const protocol::hundred::LoginReply& reply);
   void readRoom(int level);

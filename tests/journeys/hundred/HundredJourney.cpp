@@ -14,6 +14,8 @@
 #include "games/hundred/HundredRoomScene.h"
 #include "games/hundred/views/PotDigits.h"
 #include "room/TableBalance.h"
+#include "room/seats/AmountPlate.h"
+#include "room/seats/SeatView.h"
 #include "sandbox/game/hundred/HundredTable.h"
 #include "support/app/Journey.h"
 #include "support/cards/Cards.h"
@@ -434,6 +436,37 @@ TEST_F(HundredJourney, AStandUpForWantOfMoneyOffersThePackTheRoomSells) {
   standUp(300);
   EXPECT_TRUE(qv().popups.find("BankruptPopup"));
   EXPECT_FALSE(qv().popups.find("GuidePayPopup"));
+}
+
+// Only a stand-up that the server grants stands the player up: a refusal keeps the seat, the balance and the peace.
+TEST_F(HundredJourney, ARefusedStandUpKeepsTheSeatAndTheBalance) {
+  account().money = kRich;
+  join(1300);
+  sit();
+  const std::size_t tips = player.tips().size();
+  server.game.send(account().uid,
+                   protocol::SelfStood{.ret = 1, .reason = protocol::stand_reason::kOutOfMoney, .money = 0});
+  player.wait(1s);
+  EXPECT_NE(room().seats().viewOf(account().uid), nullptr);
+  EXPECT_EQ(room::tableBalance(), kRich);
+  EXPECT_EQ(player.tips().size(), tips);
+  EXPECT_FALSE(qv().popups.find("GuidePayPopup"));
+  EXPECT_FALSE(qv().popups.find("BankruptPopup"));
+}
+
+// A record reloaded after a purchase shows on the own seat and figure, with no balance packet after it.
+TEST_F(HundredJourney, AReloadedRecordShowsOnTheOwnSeatAndFigure) {
+  account().money = kRich;
+  join(1300);
+  sit();
+  waitForBetting();
+  account().money = 7'000'000;
+  qv().player.requestUserInfo();
+  player.waitUntil([] { return room::tableBalance() == 7'000'000; });
+  player.wait(0.2s);
+  const auto& figure = dynamic_cast<const room::SeatView&>(player.waitFor("hundred.own"));
+  EXPECT_EQ(figure.plate().shownText(), room::amountText(7'000'000));
+  EXPECT_EQ(room().seats().viewOf(account().uid)->plate().shownText(), room::amountText(7'000'000));
 }
 
 TEST_F(HundredJourney, AStandUpForWantOfGoldOffersGold) {
