@@ -268,9 +268,15 @@ void DiceRoomController::settle() {
   const auto won = rules::dice::winningBets(variant_.rules, {pending_->p1, pending_->p2, pending_->p3});
   recordRoll();
   views_.areas.hideRates();
-  // A Hi-Lo table that nobody bet on ends at once: streaks, fires and the wait, no amounts or overlay.
+  // A Hi-Lo table that nobody bet on ends at once: the no-bet step of the streaks, the fires and the wait. No amounts,
+  // overlays or balances, and the own results stand as they were.
   if (variant_.hasOverlay && views_.chips.chipCount() == 0) {
-    finish(false);
+    const messages::GameEnd end = *std::exchange(pending_, std::nullopt);
+    views_.bar.holdBalance(false);
+    if (variant_.hasStreaks) {
+      takeNoBetStep(end);
+      showFires(false);
+    }
     views_.waiting.show();
     return;
   }
@@ -288,15 +294,7 @@ void DiceRoomController::finish(bool animated) {
   views_.areas.clearOwnStakes();
   views_.areas.hideRates();
   if (animated && variant_.hasOverlay) views_.waiting.show();
-  if (variant_.hasStreaks) {
-    // A seated player who bet nothing this round takes the even step.
-    for (const room::SeatedPlayer& player : views_.seats.players()) {
-      const bool bet = std::ranges::any_of(end.user, [&](const messages::Outcome& outcome) {
-        return outcome.uid == player.uid && !outcome.betInfo.empty();
-      });
-      if (!bet) streaks_.record(player.uid, 0);
-    }
-  }
+  if (variant_.hasStreaks) takeNoBetStep(end);
   const rules::dice::Roll roll{end.p1, end.p2, end.p3};
   for (const messages::Outcome& outcome : end.user) {
     const std::int64_t net = netOf(outcome);
@@ -322,6 +320,16 @@ void DiceRoomController::finish(bool animated) {
     if (!own && net > 0 && variant_.hasStreaks) seat->playWinnerGlow();
   }
   if (variant_.hasStreaks) showFires(animated);
+}
+
+// A seated player who bet nothing this round takes the even step.
+void DiceRoomController::takeNoBetStep(const messages::GameEnd& end) {
+  for (const room::SeatedPlayer& player : views_.seats.players()) {
+    const bool bet = std::ranges::any_of(end.user, [&](const messages::Outcome& outcome) {
+      return outcome.uid == player.uid && !outcome.betInfo.empty();
+    });
+    if (!bet) streaks_.record(player.uid, 0);
+  }
 }
 
 // Each seat shows its player's streak; one that has climbed to three or more gets a kiss from the banker first.

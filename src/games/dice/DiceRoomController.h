@@ -80,6 +80,7 @@ class DiceRoomController : public room::RoomController {
   void finish(bool animated);
   // A round's start or a login ends the last round's reveal and settlement at once.
   void finishPendingRound();
+  void takeNoBetStep(const protocol::dice::GameEnd& end);
   void showFires(bool animated);
   void showOwnBalance(std::int64_t balance);
   void showOwnResult(const protocol::dice::Outcome& outcome, rules::dice::Roll roll);

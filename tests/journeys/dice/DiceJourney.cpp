@@ -67,6 +67,15 @@ class DiceJourney : public support::Journey {
     player.wait(0.5s);
   }
 
+  void winTwice() {
+    for (int round = 0; round < 2; ++round) {
+      waitForBetting();
+      table().loadDice({5, 5, 1});
+      bet(kEleven);
+      waitForTheSettlement();
+    }
+  }
+
   static constexpr rules::dice::Bet kSmall{14, 1}, kFive{15, 5}, kEleven{12, 0};
 };
 
@@ -223,12 +232,7 @@ TEST_F(DiceJourney, TheCupShakesOpensAfterTheEndBannerAndIsGoneBetweenRounds) {
 
 TEST_F(DiceJourney, TwoWinsInARowLightTheOwnFire) {
   join(600);
-  for (int round = 0; round < 2; ++round) {
-    waitForBetting();
-    table().loadDice({5, 5, 1});
-    bet(kEleven);
-    waitForTheSettlement();
-  }
+  winTwice();
   EXPECT_EQ(room().controller().streaks().of(account().uid), 2);
   const room::PlacedSeat& own = *room().seats().viewOf(account().uid);
   player.waitUntil([&] { return own.isFireShown(); });
@@ -238,6 +242,23 @@ TEST_F(DiceJourney, TwoWinsInARowLightTheOwnFire) {
   waitForTheSettlement();
   EXPECT_LT(room().controller().streaks().of(account().uid), 2);
   EXPECT_FALSE(own.isFireShown());
+}
+
+// With no chip on the table the round ends at its roll: a seated player whom the settlement lists without bets takes
+// the no-bet step alone, and no amount rises.
+TEST_F(DiceJourney, ARoundWithNoChipOnTheTableTakesOneStepOffTheStreak) {
+  join(600);
+  winTwice();
+  ASSERT_EQ(room().controller().streaks().of(account().uid), 2);
+  // The bots' bets never reach the screen.
+  server.game.faults.lost = {protocol::SVR_DICE_OTHER_BET};
+  waitForState(State::shaking);
+  waitForState(State::waiting);
+  player.waitFor("dice.waiting", kRound);
+  EXPECT_EQ(room().chips().chipCount(), 0u);
+  EXPECT_EQ(room().controller().streaks().of(account().uid), 1);
+  EXPECT_THAT(player.all("effect.amount"), testing::IsEmpty());
+  EXPECT_FALSE(player.sees("room.result"));
 }
 
 TEST_F(DiceJourney, EachTableIsReachedFromItsLobbyInTheHallAndItsHistoryClosesAgain) {
