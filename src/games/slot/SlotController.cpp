@@ -92,11 +92,18 @@ void SlotController::onConfigListener_(const protocol::Packet& pack) {
     if (decoded.has("chips")) view_.initBetNumber(decoded["chips"].toString());
   }
   view_.updatePot(config->pot);
-  // A running chain goes on to its own next spin.
-  if (config->freeNum > 0 && !slotActive_) {
-    slotActive_ = true;
-    view_.reconnectUpdate(*config);
+  if (config->freeNum <= 0) return;
+  // A running chain would pull a spin under its popups: the server's count waits for the end of the spin.
+  if (slotActive_) {
+    keptConfig_ = *config;
+    return;
   }
+  resumeFreeSpins(*config);
+}
+
+void SlotController::resumeFreeSpins(const Config& config) {
+  slotActive_ = true;
+  view_.reconnectUpdate(config);
 }
 
 void SlotController::onConnectUpdate_() {
@@ -118,6 +125,11 @@ void SlotController::autoCheckCallback(bool isChecked) {
 
 void SlotController::turningContentCallback() {
   slotActive_ = false;
+  // The chain counted from its own result; a configuration that came meanwhile is newer.
+  if (const auto kept = std::exchange(keptConfig_, std::nullopt);
+      kept && kept->freeNum != view_.getAutoCheckBox().getFreeSpins()) {
+    return resumeFreeSpins(*kept);
+  }
   room::Lever& lever = view_.getHandler();
   if (view_.getAutoCheckBox().isChecked()) {
     lever.pull();

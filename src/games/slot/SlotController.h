@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "base/Lifetime.h"
 #include "protocol/Packet.h"
+#include "protocol/messages/Slot.h"
 
 namespace slot {
 
@@ -28,6 +31,8 @@ class SlotController : public base::Lifetime {
   void onPlayResultListener_(const protocol::Packet& pack);
   void onConfigListener_(const protocol::Packet& pack);
   void onConnectUpdate_();
+  // Free spins left on the server: the spin button counts them and the next one follows a second later.
+  void resumeFreeSpins(const protocol::slot::Config& config);
   // A pull that got no spin: automatic spinning ends and the lever and the back button are the player's again.
   void refused();
 
@@ -35,6 +40,8 @@ class SlotController : public base::Lifetime {
   bool slotActive_ = false;
   // From a spin request to its result, or to the next login; a pull meanwhile would be charged twice.
   bool awaitsResult_ = false;
+  // A configuration with free spins that came while a spin was active, for the end of that spin.
+  std::optional<protocol::slot::Config> keptConfig_;
 };
 
 }  // namespace slot

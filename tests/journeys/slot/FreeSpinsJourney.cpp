@@ -97,5 +97,26 @@ TEST_F(FreeSpinsJourney, FreeSpinsGoOnAfterADroppedConnectionEvenWithTooFewChips
   EXPECT_EQ(account().extra["slot"]["freeNum"].asInt(), 0);
 }
 
+TEST_F(FreeSpinsJourney, SpinsThatTheServerDrewDuringALostConnectionRunOnceThePickHasClosed) {
+  openSlot();
+  arrangeAward();
+  spinToPick();
+  server.game.dropAll();
+  // Back online while the pick is still open, whose choice the server has meanwhile drawn by chance.
+  player.waitUntil([this] { return slot()->getIsReconnect(); }, 60s);
+  player.waitUntil([this] { return !server.game.received<protocol::slot::GetConfig>().empty(); });
+  const int drawn = account().extra["slot"]["freeNum"].asInt();
+  ASSERT_GT(drawn, 0);
+  ASSERT_TRUE(qv().popups.find("slot.pick"));
+  const std::int64_t afterAward = account().money;
+  player.tap("slot.pick.picture");
+  waitForTheEnd();
+
+  EXPECT_EQ(spins().size(), 1u + drawn);
+  EXPECT_EQ(account().money, afterAward) << "free spins cost nothing";
+  EXPECT_EQ(account().extra["slot"]["freeNum"].asInt(), 0);
+  EXPECT_EQ(qv().player.getMoney(), account().money);
+}
+
 }  // namespace
 }  // namespace slot
