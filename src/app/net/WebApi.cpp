@@ -29,6 +29,7 @@ struct WebCall::Pending {
   std::optional<TimeoutTip> timeoutTip;
   std::shared_ptr<bool> timeoutShown;  // the screen's own flag, for `once`
   std::optional<base::Owner> canceller;
+  std::function<void()> grantedAfterCancel;
   std::function<std::string(int, const Json&)> refusalTip;
   InfoCallback apply;
   Owned<const Json&> then, replied;
@@ -68,6 +69,11 @@ WebCall& WebCall::withRefusalTip(std::function<std::string(int, const Json&)> ti
 
 WebCall& WebCall::cancelWith(const base::Owner& owner) {
   pending_->canceller = owner;
+  return *this;
+}
+
+WebCall& WebCall::grantedAfterCancel(std::function<void()> effect) {
+  pending_->grantedAfterCancel = std::move(effect);
   return *this;
 }
 
@@ -146,7 +152,10 @@ void WebApi::finish(WebCall::Pending& call, const Json& reply, int failureCode) 
     }
   }
   if (call.spinner && (!transportFailed || tip || !call.spinnerStaysOnFailure)) qv().loading.hide();
-  if (call.canceller && !call.canceller->alive()) return;
+  if (call.canceller && !call.canceller->alive()) {
+    if (call.grantedAfterCancel && !reply.isNull() && reply["ret"].asInt(-1) == 0) call.grantedAfterCancel();
+    return;
+  }
   call.settled();
 
   if (reply.isNull()) {

@@ -46,6 +46,8 @@ class WebCall {
   WebCall& withRefusalTip(std::function<std::string(int ret, const base::Json& info)> tipFor);
   // Drops the whole reply, `apply` included, once the owner has gone.
   WebCall& cancelWith(const base::Owner& owner);
+  // What a success still owes the player's record when `cancelWith` has dropped its reply.
+  WebCall& grantedAfterCancel(std::function<void()> effect);
 
   // The effect on the player's record, which happens even when the screen has closed. It must not touch a view.
   WebCall& apply(InfoCallback effect);

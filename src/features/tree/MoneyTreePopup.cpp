@@ -79,6 +79,9 @@ app::Avatar& addAvatar(ui::Node& parent, Vec2 at, float diameter, const Json& re
   return avatar;
 }
 
+// A coin taken after its tree has gone reached the balance all the same, but no flight brings it to the hall.
+void askBalance() { qv().player.requestUserInfo(); }
+
 Json ownRecord() {
   const auto& player = qv().player;
   return {
@@ -614,10 +617,14 @@ void MoneyTreePopup::requestCollectOwnCoin(TreeCoin& coin) {
   ui::Ref<TreeCoin> tapped(coin);
   send("NewMoneyTree-giveOwnTree", {{"field", coin.field()}, {"moneyinfo", {{"money", money}, {"uid", coin.uid()}}}},
        false)
+      .grantedAfterCancel(askBalance)
       .then(*this,
             [this, tapped, treeUid](const Json& info) {
-              // A reply after a switch of tree has no coin or bar to draw on.
-              if (!tapped || curTreeShowUid_ != treeUid) return setForbidOperation(false);
+              // A reply after a switch of tree has no coin or bar to draw on, nor a flight to bring the balance.
+              if (!tapped || curTreeShowUid_ != treeUid) {
+                askBalance();
+                return setForbidOperation(false);
+              }
               TreeCoin& coin = *tapped;
               coin.stopBob();
               if (coin.field() == "money") {
@@ -661,9 +668,13 @@ void MoneyTreePopup::requestCollectOtherCoin(TreeCoin& coin) {
   ui::Ref<TreeCoin> tapped(coin);
   send("NewMoneyTree-giveOtherTree",
        {{"moneyinfo", {{"money", coin.money()}, {"uid", coin.uid()}}}, {"frienduid", treeUid}}, false)
+      .grantedAfterCancel(askBalance)
       .then(*this,
             [this, tapped, treeUid](const Json& info) {
-              if (!tapped || curTreeShowUid_ != treeUid) return setForbidOperation(false);
+              if (!tapped || curTreeShowUid_ != treeUid) {
+                askBalance();
+                return setForbidOperation(false);
+              }
               const std::int64_t taken = info["temmoney"].asInt64(), left = info["temoney"].asInt64();
               tapped->stopBob();
               tapped->riseGain(kind_.shown(taken));

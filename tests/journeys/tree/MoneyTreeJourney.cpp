@@ -366,6 +366,45 @@ TEST_F(MoneyTreeJourney, ACoinPaidForWhileItStillFliesReachesTheBalanceWhenTheTr
   }
 }
 
+TEST_F(MoneyTreeJourney, ACoinWhoseReplyComesAfterItsTreeHasGoneStillReachesTheBalance) {
+  enum class Gone { closed, switched };
+  const struct {
+    const char* name;
+    bool steal;
+    Gone gone;
+  } cases[] = {{"collected, then closed", false, Gone::closed},
+               {"stolen, then closed", true, Gone::closed},
+               {"collected, as a friend's tree lands", false, Gone::switched}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    open();
+    if (c.steal) visit(bot(0).uid);
+    const char* command = c.steal ? "NewMoneyTree-giveOtherTree" : "NewMoneyTree-giveOwnTree";
+    server.web.faults[command].delay = 2s;
+    tree::TreeCoin* coin = nullptr;
+    for (auto* candidate : friendCoins()) {
+      if (candidate->isEnabled()) coin = candidate;
+    }
+    ASSERT_TRUE(coin);
+    if (c.gone == Gone::switched) {
+      server.web.faults["NewMoneyTree-otherTreeInfo"].delay = 0.5s;
+      player.tap(*player.waitFor(base::fill("tree.friend.%s", bot(1).uid)).find("tree.friend.row"));
+    }
+    const std::int64_t before = account().money;
+    player.tap(*coin);
+    if (c.gone == Gone::closed) {
+      player.wait(0.5s);
+      player.tap("tree.back");
+    }
+    player.wait(4s);
+    ASSERT_GT(account().money, before);
+    EXPECT_EQ(qv().player.getMoney(), account().money);
+    server.web.faults.clear();
+    if (c.gone == Gone::switched) player.tap("tree.back");
+    player.waitUntil([] { return !qv().popups.isTopLevelPop(); });
+  }
+}
+
 TEST_F(MoneyTreeJourney, ClosingAsksTheHallForTheRedPointOnceAndDropsLateReplies) {
   int pulls = 0;
   qv().bus.addListener(app::events::PULL_MONEY_TREE_REDPOINT, qv().lifetime, [&pulls] { ++pulls; });
