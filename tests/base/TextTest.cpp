@@ -2,9 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "base/Digest.h"
 #include "base/Gzip.h"
 #include "base/Path.h"
+#include "base/Saturating.h"
 #include "base/Url.h"
 #include "base/Utf8.h"
 #include "base/Version.h"
@@ -100,6 +103,29 @@ TEST(Url, EscapesAsTheServersExpect) {
 TEST(Path, NothingLeavesItsFolder) {
   for (const char* good : {"", "a/b..c.png"}) EXPECT_TRUE(staysInside(good)) << good;
   for (const char* bad : {"/etc", "..", "a/../../b", "a\\b", "c:x", "a\nb"}) EXPECT_FALSE(staysInside(bad)) << bad;
+}
+
+TEST(Saturating, ServerAmountsStopAtTheEndsOfTheRange) {
+  constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t least = std::numeric_limits<std::int64_t>::min();
+  struct Case {
+    std::int64_t a, b, sum, difference, product;
+  };
+  constexpr Case kCases[] = {
+      {most, 1, most, most - 1, most},
+      {least, -11'111'111'111, least, least + 11'111'111'111, most},
+      {1'000'000, most - 1, most, 1'000'000 - most + 1, most},
+      {least, 1, least + 1, least, least},
+      {-1, least, least, most, most},
+      {0, least, least, most, 0},
+      {most, -most, 0, most, least},
+      {-7, 3, -4, -10, -21},
+  };
+  for (const Case& each : kCases) {
+    EXPECT_EQ(saturatingAdd(each.a, each.b), each.sum) << each.a << " + " << each.b;
+    EXPECT_EQ(saturatingSub(each.a, each.b), each.difference) << each.a << " - " << each.b;
+    EXPECT_EQ(saturatingMul(each.a, each.b), each.product) << each.a << " * " << each.b;
+  }
 }
 
 TEST(Version, ComparesByNumbers) {

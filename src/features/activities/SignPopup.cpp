@@ -9,6 +9,7 @@
 #include "app/net/WebApi.h"
 #include "app/player/PlayerManager.h"
 #include "app/views/GetRewardPopup.h"
+#include "base/Saturating.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "features/activities/Glory.h"
@@ -48,7 +49,7 @@ std::int64_t moneyOf(const Json& config, int day) {
 
 int signToday(const Json& signData) {
   const std::int64_t claimed = signData["reward_info"]["num"].toInt64().value_or(0);
-  return static_cast<int>(std::clamp<std::int64_t>(claimed + 1, 1, kDays));
+  return static_cast<int>(std::clamp<std::int64_t>(base::saturatingAdd(claimed, 1), 1, kDays));
 }
 
 SignPopup::SignPopup(const Options& options)

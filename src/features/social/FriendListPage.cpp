@@ -4,6 +4,7 @@
 
 #include "app/Services.h"
 #include "app/net/PageCall.h"
+#include "base/Saturating.h"
 #include "engine/Sprite.h"
 #include "features/social/FriendRow.h"
 #include "ui/PagedList.h"
@@ -90,7 +91,8 @@ void FriendListPage::markGiven(int uid, bool lowered) {
   for (Json& row : rows_) {
     if (row["uid"].asInt() != uid) continue;
     row.set("send", 1);
-    if (lowered) row.set("sort", row["sort"].asInt64() - kGivenSink - (row["online"].asInt() == 0 ? 0 : 1));
+    const std::int64_t online = row["online"].asInt() == 0 ? 0 : 1;
+    if (lowered) row.set("sort", base::saturatingSub(base::saturatingSub(row["sort"].asInt64(), kGivenSink), online));
   }
   std::ranges::stable_sort(rows_, [lowered](const Json& a, const Json& b) {
     if (a["send"].asInt() != b["send"].asInt()) return a["send"].asInt() < b["send"].asInt();

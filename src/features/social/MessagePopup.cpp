@@ -1,7 +1,6 @@
 #include "features/social/MessagePopup.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "app/Const.h"
 #include "app/Events.h"
@@ -10,6 +9,7 @@
 #include "app/player/PlayerManager.h"
 #include "app/player/Reward.h"
 #include "app/views/GetRewardPopup.h"
+#include "base/Saturating.h"
 #include "engine/Label.h"
 #include "engine/NineSlice.h"
 #include "engine/Sprite.h"
@@ -146,11 +146,7 @@ void MessagePopup::markClaimed(const std::string& id) {
   const auto claimed = std::ranges::find_if(messages_, [&](const Json& row) { return row["id"].asString() == id; });
   if (claimed == messages_.end()) return;
   // A claimed message sinks below the others; a sort at the bottom of the range stays there.
-  const std::int64_t sort = (*claimed)["sort"].asInt64();
-  const std::int64_t sunk = sort < std::numeric_limits<std::int64_t>::min() + kClaimedSink
-                                ? std::numeric_limits<std::int64_t>::min()
-                                : sort - kClaimedSink;
-  claimed->set("sort", sunk).set("status", 0);
+  claimed->set("sort", base::saturatingSub((*claimed)["sort"].asInt64(), kClaimedSink)).set("status", 0);
   std::ranges::stable_sort(messages_,
                            [](const Json& a, const Json& b) { return a["sort"].asInt64() > b["sort"].asInt64(); });
   setMessageNew();

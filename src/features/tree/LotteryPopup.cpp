@@ -8,6 +8,7 @@
 #include "app/net/WebApi.h"
 #include "app/player/PlayerManager.h"
 #include "app/views/GetRewardPopup.h"
+#include "base/Saturating.h"
 #include "base/Text.h"
 #include "engine/Actions.h"
 #include "engine/ClipRect.h"
@@ -364,7 +365,7 @@ void LotteryPopup::buy(std::int64_t number, int type) {
               if (!info.has("addPrizePool")) return;
               myLotteryRecord_.reset();
               newTicketNumber();
-              startMoveNums(curPool_ + info["addPrizePool"].asInt64());
+              startMoveNums(base::saturatingAdd(curPool_, info["addPrizePool"].asInt64()));
             })
       .refused(*this, [this](int ret, const Json&) {
         if (ret == 3 || ret == 4) {

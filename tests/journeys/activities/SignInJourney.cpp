@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "app/Events.h"
 #include "app/Routes.h"
 #include "app/Services.h"
@@ -67,7 +69,8 @@ TEST_F(SignInJourney, TheDaysClaimedMarkTheCalendarAndTodayIsTheNextOne) {
     std::string today;
     std::size_t claimed;
   };
-  const Case cases[] = {{0, "day 1", 0}, {4, "day 5", 4}, {5, "day 6+", 5}, {9, "day 6+", 5}, {"2", "day 3", 2}};
+  const Case cases[] = {{0, "day 1", 0},  {4, "day 5", 4},   {5, "day 6+", 5},
+                        {9, "day 6+", 5}, {"2", "day 3", 2}, {std::numeric_limits<std::int64_t>::max(), "day 6+", 5}};
   queue({});
   player.signInAsGuest();
   for (const Case& c : cases) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "app/Const.h"
 #include "app/MyApp.h"
 #include "features/social/AddFriendPage.h"
@@ -169,6 +171,21 @@ TEST_F(FriendsJourney, TheEmptyTextHidesWhilePageOneComesAndAFailedPageOneWaitsF
   std::vector<int> asked;
   for (const Json& call : server.web.calls("Friend-getAllFriendsByPage")) asked.push_back(call["page"].asInt());
   EXPECT_EQ(asked, (std::vector<int>{1, 1, 1, 1, 1, 2}));
+}
+
+TEST_F(FriendsJourney, AFriendAtTheFootOfTheOrderCanBeGivenChips) {
+  server.web.tamper = [](const std::string& name, std::string& body) {
+    if (name != "Friend-getAllFriendsByPage") return;
+    Json reply = Json::decode(body), rows = Json::array();
+    for (Json row : reply["info"]["list"].items()) rows.push(row.set("sort", std::numeric_limits<std::int64_t>::min()));
+    Json info = reply["info"];
+    body = reply.set("info", info.set("list", rows)).encode();
+  };
+  open();
+  befriendABot();
+  player.tap("friends.give");
+  expectTip("FRIEND", "DONATE_SUCCESS");
+  EXPECT_FALSE(player.sees("friends.giveArrow"));
 }
 
 TEST_F(FriendsJourney, AGiftRefusedForTheDayOrAPageFailedWithCodeZeroLeavesThePopupWorking) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "app/Const.h"
 #include "app/Routes.h"
 #include "app/Services.h"
@@ -154,6 +156,14 @@ TEST_F(LotteryJourney, APoolOfMoreThanNinePlacesIsDrawnWhole) {
   server.web.faults["Activity-lotteryTicket"].info = {{"prizePool", 12'345'678'901LL}};
   open();
   EXPECT_EQ(player.reads("lottery.pool"), "12345678901");
+}
+
+TEST_F(LotteryJourney, APoolShareBeyondTheRangeLeavesThePoolAtItsTop) {
+  server.web.faults["Activity-buyLotteryTicket"].info = {
+      {"addPrizePool", std::numeric_limits<std::int64_t>::max() - 1}};
+  open();
+  buyWith("lottery.buyChips");
+  player.waitUntil([this] { return player.reads("lottery.pool") == "9223372036854775807"; });
 }
 
 TEST_F(LotteryJourney, TheHallsIconOpensTheLotteryAndIsMarkedWhileAWonTicketWaits) {
