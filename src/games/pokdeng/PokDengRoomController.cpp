@@ -45,14 +45,16 @@ PokDengRoomController::PokDengRoomController(room::RoomScene& scene, const Conte
              .youWin = ctx.youWin,
              .light = ctx.light},
             dealer_) {
-  // The dealer of the hand is known before the hand starts. The own player takes the bank only when the server names
-  // them (a dealer change or the table login): a seat that is theirs only in the client's eyes would hold them at a
-  // bank that they could not give up.
+  // Every hand names its dealer, so a dealer that the client was told wrongly lasts until the next hand at most. The
+  // own player deals only when the server names them: a seat that is theirs only in the client's eyes would hold them
+  // at a bank that they could not give up.
   routes.on([this](const messages::Start& start) {
-    if (dealerSeatMoves() && start.dSeatId != dealer_.seat) {
-      const room::SeatedPlayer* player = ctx_.seats.findAt(start.dSeatId);
-      setDealer(start.dSeatId, player && player->uid != ownUid() ? player->uid : 0, Motion::instant);
-    }
+    const int seat = dealerSeatMoves() ? start.dSeatId : dealer_.seat;
+    const int uid = std::max(start.uid, 0);
+    if (seat == dealer_.seat && uid == dealer_.uid) return;
+    const bool dealt = ownDeals();
+    setDealer(seat, uid, Motion::instant);
+    if (ownDeals() != dealt) ctx_.dealerManager.setGrabState(dealt ? DealerState::free : DealerState::dealing);
   });
   addFlow(hand_.clock());
   addFlow(hand_);

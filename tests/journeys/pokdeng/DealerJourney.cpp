@@ -140,6 +140,27 @@ TEST_F(DealerJourney, AHandWhoseDealersSeatIsTheOwnButNamesNobodyLeavesThePlayer
   player.waitUntil([] { return qv().app.name != PokDengRoomScene::kName; });
 }
 
+class ForgedDealerJourney : public DealerJourney, public testing::WithParamInterface<int> {};
+
+// A lie that seats the player at the dealer's seat and names them the dealer lasts until the next hand, which names
+// the house.
+TEST_P(ForgedDealerJourney, TheNextHandNamesTheDealerAndThePlayerIsFreeToGo) {
+  join(GetParam());
+  sitDown();
+  waitForNextHand();
+  server.game.send(account().uid, protocol::SitReply{.seatId = 0, .money = account().money});
+  server.game.send(account().uid, protocol::banker::Changed{.uid = account().uid, .seatId = 0});
+  player.wait(1s);
+  ASSERT_EQ(button().state(), DealerState::dealing);
+  waitForNextHand();
+  EXPECT_NE(button().state(), DealerState::dealing);
+  player.pressBack();
+  if (player.sees(app::kLeaveQuestion)) player.tap("popup.ok");
+  player.waitUntil([] { return qv().app.name != PokDengRoomScene::kName; });
+}
+
+INSTANTIATE_TEST_SUITE_P(Lies, ForgedDealerJourney, testing::Values(kChipGame, kChipGame + 10'000));
+
 INSTANTIATE_TEST_SUITE_P(Lies, LyingDealerJourney,
                          testing::Values(DealerLie{kChipGame, 2'147'483'647}, DealerLie{kChipGame, -1},
                                          DealerLie{kChipGame + 10'000, -2'147'483'647 - 1},
