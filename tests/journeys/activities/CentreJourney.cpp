@@ -1,3 +1,7 @@
+#include <gmock/gmock.h>
+
+#include <limits>
+
 #include "app/Events.h"
 #include "app/Routes.h"
 #include "app/Services.h"
@@ -152,6 +156,15 @@ TEST_F(CentreJourney, EachTypeOfPageShowsWhatItHolds) {
   EXPECT_EQ(player.reads("rank.mine"), text("RANK", "RANK_TEXT") + "50+");
   EXPECT_EQ(player.all("rank.highlight").size(), 1u);
   EXPECT_EQ(player.all("rank.row").size(), 6u);
+}
+
+TEST_F(CentreJourney, TheOwnChangeOfRankShowsItsSizeWhateverTheServerSays) {
+  server.web.faults["Activity-details"].info = {{"myself", {{"changes", std::numeric_limits<std::int64_t>::min()}}}};
+  open();
+  openTab(kGoldRank);
+  std::vector<std::string> changes;
+  for (const engine::Node* change : player.all("rank.change")) changes.push_back(change->shownText());
+  EXPECT_THAT(changes, testing::Contains("9223372036854775807"));
 }
 
 TEST_F(CentreJourney, TheNewsPageLeadsToTheGiftShopThenPaysOnceAndStaysClaimed) {

@@ -1,11 +1,10 @@
-#include <cstdlib>
-
 #include "app/Const.h"
 #include "app/MoneyUtil.h"
 #include "app/Routes.h"
 #include "app/Services.h"
 #include "app/bridge/NativeBridge.h"
 #include "app/views/Avatar.h"
+#include "base/Saturating.h"
 #include "core/ImageLoader.h"
 #include "engine/Label.h"
 #include "engine/NineSlice.h"
@@ -59,7 +58,7 @@ void addChange(ui::Node& parent, Vec2 at, const Json& changes, bool signed_) {
   if (change == 0) return;
   parent.add<ui::Sprite>({.at = at, .name = change > 0 ? "rank.up" : "rank.down"},
                          change > 0 ? Res::hall_activity_up : Res::hall_activity_down);
-  const std::int64_t shown = signed_ ? change : std::llabs(change);
+  const std::int64_t shown = signed_ || change > 0 ? change : base::saturatingSub(0, change);
   parent.add<ui::Label>({.at = at + Vec2{kValueGap, 0}, .anchor = ui::anchors::kLeft, .name = "rank.change"},
                         std::to_string(shown),
                         engine::LabelStyle{.size = 20, .color = change > 0 ? kUp : kDown, .bold = true});
