@@ -35,6 +35,22 @@ TEST(Soak, ASeedRepeatsItsRun) {
   EXPECT_EQ(trace(), trace());
 }
 
+// The back key leaves some popups open, such as those over the auto-play cover of a Gaple table.
+TEST(Soak, APopupThatOnlyATapBesideItClosesIsLeft) {
+  bool goingHome = false;
+  const auto plant = [&goingHome] {
+    engine::every(qv().lifetime, 0s, [&goingHome, shown = false]() mutable {
+      if (goingHome && !std::exchange(shown, true)) ui::show<ui::Panel>(ui::PanelOptions{.backLocked = true});
+    });
+  };
+  const auto trace = [&goingHome](const std::string& line) {
+    goingHome |= line.find(" did go-home") != std::string::npos;
+  };
+  const Report report = run({.seed = 3, .length = 1min, .trace = trace, .onLaunch = plant});
+
+  EXPECT_EQ(report.failure, std::nullopt);
+}
+
 struct Plant {
   const char* name;
   void (*fault)();  // done in every frame from the first sign-in on

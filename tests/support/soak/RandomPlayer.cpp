@@ -15,7 +15,7 @@ using Kind = platform::InputEvent::Kind;
 constexpr base::Seconds kLongestPause = 4s, kLongestIdling = 40s, kLongestHold = 3s, kLongestAbsence = 100s;
 constexpr base::Seconds kLongestDoubleTap = 0.25s, kLongestStay = 8min, kPauseGoingHome = 1s;
 // Some popups let touches through to what lies beside them.
-constexpr double kBesidePopup = 0.05;
+constexpr double kBesidePopup = 0.05, kBesidePopupGoingHome = 0.1;
 constexpr float kMostNotches = 8;
 
 bool isHome() { return qv().app.name == app::kHallScene && !qv().director.isChangingScene() && !topPopup(); }
@@ -80,8 +80,10 @@ void RandomPlayer::goHome(base::Seconds patience) {
   keepTrack();
 }
 
-// A popup may be a question that wants an answer, and the login scene is left only forwards.
+// A popup may be a question that wants an answer, and the login scene is left only forwards. The back key may leave a
+// popup open, as at a Gaple table over the auto-play cover, and then a tap beside it closes it.
 void RandomPlayer::stepTowardsHome() {
+  if (topPopup() && random_.chance(kBesidePopupGoingHome)) return tapAnywhere();
   const double chanceOfTap = topPopup() ? 0.5 : qv().app.name == app::kLoginScene ? 1 : 0.1;
   random_.chance(chanceOfTap) ? tap() : pressBack();
 }
