@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "app/MyApp.h"
 #include "app/Services.h"
 #include "app/net/GameSocket.h"
 #include "app/net/WebApi.h"
+#include "app/player/PlayerManager.h"
 #include "protocol/messages/Room.h"
 #include "support/hostile/Ordeal.h"
 
@@ -55,6 +59,23 @@ TEST(PlantedTrust, InAReplysShapeIsFound) {
     });
   };
   EXPECT_THAT(runWeb({.length = 1h, .onLaunch = plant}).failure.value_or("nothing"), HasSubstr("planted"));
+}
+
+// The rating pays once, and the web tells of its reward again when it is asked for a second time.
+TEST(PlantedTrust, InARewardsAmountIsFound) {
+  const auto plant = [] {
+    engine::every(qv().lifetime, 30s, [] {
+      if (qv().app.name != app::kHallScene) return;
+      qv().web.call("Grade-reward", {{"type", "grade"}}).apply([](const base::Json& info) {
+        app::PlayerManager& player = qv().player;
+        const std::int64_t added = std::clamp<std::int64_t>(info["addMoney"].asInt64(), 0, 1'000'000);
+        if (player.getMoney() < std::numeric_limits<std::int64_t>::max() - added) {
+          player.setMoney(player.getMoney() + added);
+        }
+      });
+    });
+  };
+  EXPECT_THAT(runWeb({.length = 1h, .onLaunch = plant}).failure.value_or("nothing"), HasSubstr("balance"));
 }
 
 }  // namespace

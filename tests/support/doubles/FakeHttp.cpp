@@ -18,8 +18,10 @@ FakeHttp::Id FakeHttp::send(platform::HttpRequest request, Completion completion
   requests_.push_back(request);
   if (!base::isWebUrl(request.url)) {
     schedule(id, {{.error = HttpError::kUnsupportedProtocol, .errorMessage = "Unsupported protocol"}});
-  } else if (auto answer = farEnd_ ? farEnd_(request) : std::nullopt) {
-    schedule(id, std::move(*answer));
+  } else {
+    auto answer = farEnd_ ? farEnd_(request) : std::nullopt;
+    if (tamper) tamper(request, answer);
+    if (answer) schedule(id, std::move(*answer));
   }
   return id;
 }

@@ -25,6 +25,8 @@ class FakeHttp final : public platform::Http {
   explicit FakeHttp(const platform::Clock& clock) : clock_(clock) {}
 
   void setFarEnd(FarEnd farEnd) { farEnd_ = std::move(farEnd); }
+  // May change the far end's answer to each request, or silence it, as a network or a lying host would.
+  std::function<void(const platform::HttpRequest&, std::optional<Answer>&)> tamper;
   // Answers requests()[index] with the next poll, if it still waits.
   void answer(std::size_t index, platform::HttpResponse response);
   void answerLast(platform::HttpResponse response) { answer(requests_.size() - 1, std::move(response)); }

@@ -15,6 +15,7 @@ class LyingGameServer {
   // Each bout has a temper of its own: which formats it forges, and how often.
   void startLying();
   void stopLying() { temper_ = {}; }
+  bool isLying() const { return temper_.altering > 0 || temper_.inventing > 0; }
   void onFrame();
 
  private:

@@ -1,5 +1,11 @@
 #include "support/hostile/LyingWebHost.h"
 
+#include <algorithm>
+
+#include "app/MyApp.h"
+#include "app/player/PlayerManager.h"
+#include "base/Text.h"
+#include "support/hostile/Garble.h"
 #include "support/hostile/OddValues.h"
 
 namespace hostile {
@@ -11,30 +17,97 @@ constexpr double kShares[] = {0.2, 0.5, 0.9};
 // A seldom made call is too good a chance to miss.
 constexpr int kSureLies = 2;
 // Most lies keep `ret` as it is, since the screens read no further after a refusal.
-constexpr double kChanceOfNoJson = 0.03, kChanceOfOddEnvelope = 0.1;
+constexpr double kChanceOfNoJson = 0.03, kChanceOfOddEnvelope = 0.1, kChanceOfOtherEncoding = 0.05;
+constexpr double kChanceOfGarbling = 0.15, kChanceOfReplay = 0.7;
+// A reward's new totals, and the amounts added.
+constexpr std::pair<const char*, const char*> kTotals[] = {
+    {"money", "addMoney"}, {"gold", "addGold"}, {"point", "addPoint"}};
+
+// Whether the reply gives a total for each amount that it adds, and adds one at least.
+bool isReward(const Json& reply) {
+  const Json& info = reply["info"];
+  bool adds = false;
+  for (const auto& [total, added] : kTotals) {
+    if (info[added].asInt64() == 0) continue;
+    if (!info.has(total)) return false;
+    adds = true;
+  }
+  return adds && reply["ret"].asInt() == 0;
+}
+
+// Only a reply that names a balance somewhere can mislead the client about one.
+bool tellsOfBalances(const Json& value) {
+  for (const auto& [key, member] : value.members()) {
+    const std::string name = base::toLower(key);
+    for (const char* balance : {"money", "gold", "point"}) {
+      if (name.find(balance) != name.npos) return true;
+    }
+    if (tellsOfBalances(member)) return true;
+  }
+  return std::ranges::any_of(value.items(), tellsOfBalances);
+}
 
 }  // namespace
 
 LyingWebHost::LyingWebHost(soak::WatchedPhone& phone, std::uint64_t seed) : phone_(phone), random_(seed) {
   phone_.world.server.web.tamper = [this](const std::string& name, std::string& body) { pass(name, body); };
+  phone_.world.ports.http.tamper = [this](const auto& request, auto& answer) { garbleAnswer(request, answer); };
 }
 
-LyingWebHost::~LyingWebHost() { phone_.world.server.web.tamper = nullptr; }
+LyingWebHost::~LyingWebHost() {
+  phone_.world.server.web.tamper = nullptr;
+  phone_.world.ports.http.tamper = nullptr;
+}
 
 void LyingWebHost::startLying() { share_ = random_.pick(kShares); }
 
 void LyingWebHost::pass(const std::string& name, std::string& body) {
-  if (share_ == 0 || (lies_[name] >= kSureLies && !random_.chance(share_))) return;
+  const std::string honest = body;
+  if (share_ > 0) tell(name, body);
+  if (isReward(Json::decode(honest))) paid_[name] = honest;
+}
+
+void LyingWebHost::tell(const std::string& name, std::string& body) {
+  if (replay(name, body) || (lies_[name] >= kSureLies && !random_.chance(share_))) return;
   ++lies_[name];
   Json reply = Json::decode(body);
+  if (tellsOfBalances(reply)) phone_.balances.misled();
   if (random_.chance(kChanceOfNoJson)) {
     body = oddString(random_);
+  } else if (random_.chance(kChanceOfOtherEncoding)) {
+    body = otherEncoding(body, random_);
   } else if (random_.chance(kChanceOfOddEnvelope)) {
     body = distort(reply, random_).encode();
   } else {
     body = reply.set("info", distort(reply["info"], random_)).encode();
   }
-  phone_.note("distorted", name, body);
+  phone_.note("distorted", name, phone_.onNote ? body : "");
+}
+
+// A reward that the client has had already, for its second asking, with totals that are the balances now: a client
+// that takes the totals keeps them.
+bool LyingWebHost::replay(const std::string& name, std::string& body) {
+  const auto paid = paid_.find(name);
+  const sandbox::Account* account = phone_.world.server.accounts.find(qv().player.getUid());
+  if (paid == paid_.end() || !account || !random_.chance(kChanceOfReplay)) return false;
+  Json reply = Json::decode(paid->second);
+  Json info = reply["info"];
+  const std::int64_t balances[] = {account->money, account->gold, account->point};
+  for (std::size_t i = 0; i < std::size(kTotals); ++i) {
+    if (info.has(kTotals[i].first)) info.set(kTotals[i].first, balances[i]);
+  }
+  body = reply.set("info", info).encode();
+  phone_.note("replayed", name, phone_.onNote ? body : "");
+  return true;
+}
+
+void LyingWebHost::garbleAnswer(const platform::HttpRequest& request,
+                                std::optional<support::FakeHttp::Answer>& answer) {
+  if (share_ == 0 || !random_.chance(kChanceOfGarbling * share_)) return;
+  const std::string done = garble(request, answer, random_);
+  // Whatever the reply would have told, the client has not heard it.
+  phone_.balances.misled();
+  phone_.note("garbled", done.substr(0, done.find(' ')), request.url + " " + done);
 }
 
 }  // namespace hostile

@@ -7,7 +7,8 @@
 
 namespace hostile {
 
-// While it lies, the sandbox's web host does what it is asked but gives some of its replies the wrong shape.
+// While it lies, the sandbox's web host does what it is asked but gives some of its replies the wrong shape, other
+// a reward for the second time, or an answer that is no reply at all.
 class LyingWebHost {
  public:
   LyingWebHost(soak::WatchedPhone& phone, std::uint64_t seed);
@@ -18,11 +19,15 @@ class LyingWebHost {
 
  private:
   void pass(const std::string& name, std::string& body);
+  void tell(const std::string& name, std::string& body);
+  void garbleAnswer(const platform::HttpRequest& request, std::optional<support::FakeHttp::Answer>& answer);
+  bool replay(const std::string& name, std::string& body);
 
   soak::WatchedPhone& phone_;
   base::Random random_;
   double share_ = 0;
-  std::map<std::string, int> lies_;  // by command or path
+  std::map<std::string, int> lies_;          // by command or path
+  std::map<std::string, std::string> paid_;  // the last reward of each command
 };
 
 }  // namespace hostile

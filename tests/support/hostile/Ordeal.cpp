@@ -20,6 +20,8 @@ using soak::Finding;
 
 constexpr base::Seconds kLongestHonesty = 25s, kLongestBout = 3min, kLongestHallBout = 40s, kLongestWebBout = 90s;
 constexpr base::Seconds kPatience = 5min, kLongestWait = 1min, kGlance = 0.2s;
+// Forged packets wait in the room's queue for a while after the last of them.
+constexpr base::Seconds kAfterLies = 10s;
 constexpr int kBuyInsInPurse = 3, kMostRestarts = 5;
 // Half the restarts come on a new day, whose sign-in and wheel the web may lie about too.
 constexpr double kChanceOfNight = 0.5;
@@ -33,8 +35,9 @@ class Ordeal {
     phone_.onLaunch = options.onLaunch;
     phone_.weather.calmFor(base::Seconds::max() / 2);
     phone_.world.onFrame = [this] {
-      // The client cannot know better than what it is told.
-      phone_.balances.excuse();
+      // The client cannot know better than what it is told, until it is told the truth again.
+      if (game_.isLying()) lastForgery_ = phone_.now();
+      if (phone_.now() - lastForgery_ < kAfterLies) phone_.balances.misled();
       game_.onFrame();
     };
   }
@@ -124,6 +127,7 @@ class Ordeal {
     }
     const sandbox::Level level = sandbox::levelsOf(gameId).at(0);
     (app::isGoldGame(gameId) ? account()->gold : account()->money) = kBuyInsInPurse * level.least_take;
+    phone_.balances.misled();
     phone_.note("did", "enter", std::to_string(gameId));
     qv().socket.requestTable(gameId, level.level);
     if (!await([&] { return qv().app.name == qv().games.find(gameId)->roomName; })) {
@@ -160,6 +164,7 @@ class Ordeal {
   soak::RandomPlayer player_{phone_, random_.next()};
   LyingGameServer game_{phone_, random_.next()};
   LyingWebHost web_{phone_, random_.next()};
+  base::Seconds lastForgery_ = -kAfterLies;
 };
 
 soak::Report run(const soak::Options& options, void (Ordeal::*round)()) {

@@ -24,12 +24,14 @@ void BalanceWatch::look() {
                         qv().player.getPoints()};
   const Balances server{account->money, account->gold, account->point};
   const base::Seconds now = world_.ports.clock.now();
-  if (client != client_ || server != server_ || excused_ || qv().director.isInBackground()) stillSince_ = now;
+  if (client != client_ || server != server_ || excused_ || misled_ || qv().director.isInBackground()) {
+    stillSince_ = now;
+  }
   client_ = client;
   server_ = server;
   differs_ = client != server;
 
-  if (!differs_ && !absent && world_.ports.http.pendingCount() == 0) excused_ = false;
+  if (!differs_ && !absent && world_.ports.http.pendingCount() == 0) excused_ = misled_ = false;
   if (differs_ && now - stillSince_ > (qv().app.isInRoom() ? kQuietInRoom : kQuiet)) {
     throw Finding(fmt::format("balance: chips/gold/points are {} in the client and {} on the servers",
                               fmt::join(client, "/"), fmt::join(server, "/")));

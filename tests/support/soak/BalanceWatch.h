@@ -25,7 +25,9 @@ class BalanceWatch {
   // News may have been lost, which the client cannot know. It is excused until it agrees again or enters the hall anew.
   void excuse() { excused_ = true; }
   void hallEntered() { excused_ = false; }
-  bool awaitsAgreement() const { return differs_ && !excused_; }
+  // The client has been told a lie, which a new hall need not mend. It is excused until it agrees again.
+  void misled() { misled_ = true; }
+  bool awaitsAgreement() const { return differs_ && !excused_ && !misled_; }
 
  private:
   using Balances = std::array<std::int64_t, 3>;
@@ -33,7 +35,7 @@ class BalanceWatch {
   support::World& world_;
   Balances client_{}, server_{};
   base::Seconds stillSince_{};
-  bool differs_ = false, excused_ = false;
+  bool differs_ = false, excused_ = false, misled_ = false;
 };
 
 }  // namespace soak
