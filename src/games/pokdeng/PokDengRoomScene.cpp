@@ -11,6 +11,7 @@
 #include "games/pokdeng/views/Felt.h"
 #include "room/TableBalance.h"
 #include "room/anim/AnimManager.h"
+#include "room/banker/DealerButton.h"
 #include "room/table/CardTypePopup.h"
 #include "room/table/ChipPile.h"
 #include "room/table/TableLight.h"
@@ -57,7 +58,9 @@ PokDengRoomScene::PokDengRoomScene()
       // The light shines under the seats.
       light_(add<room::TableLight>({.at = RoomViewPosition::fromCentre({}), .name = "pokdeng.light"})),
       seats_(add(), seating(), effects()),
+      overSeats_(add()),
       controller_(*this, addViews()) {
+  overSeats_.adopt(dealer_.button().detach());
   // The Indonesian market also has its rules in a picture.
   if (qv().settings.LANG != app::LANG_ID) return;
   add<ui::UIButton>({.at = Vec2{engine::screen().right(), engine::screen().top()} + kRulesAt, .name = "pokdeng.rules"},

@@ -27,6 +27,8 @@ class PokDengRoomScene : public room::RoomScene {
   DealerManager& dealer_;
   room::TableLight& light_;
   SeatManager seats_;
+  // Over the seats, under the felt and the bet bar: the dealer button stays clear of the dealer's cards.
+  Node& overSeats_;
   PokDengRoomController controller_;
 };
 

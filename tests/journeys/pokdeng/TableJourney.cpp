@@ -6,6 +6,37 @@
 namespace pokdeng {
 namespace {
 
+// The nodes below a root, in the order that they are drawn.
+void drawingOrder(const engine::Node& node, std::vector<const engine::Node*>& order) {
+  const auto children = node.children();
+  auto next = children.begin();
+  for (; next != children.end() && (*next)->z() < 0; ++next) drawingOrder(**next, order);
+  order.push_back(&node);
+  for (; next != children.end(); ++next) drawingOrder(**next, order);
+}
+
+TEST_F(PokDengJourney, TheDealerButtonLiesOverTheHousesShownCards) {
+  join();
+  const SeatView* house = nullptr;
+  player.waitUntil(
+      [&] {
+        house = seatAt(kDealerPlace);
+        return house && house->isShown();
+      },
+      kHand);
+  std::vector<const engine::Node*> order;
+  drawingOrder(*qv().director.runningScene(), order);
+  const auto button = std::ranges::find(order, &player.waitFor("dealer.button"));
+  ASSERT_NE(button, order.end());
+  int cards = 0;
+  for (const room::PokerCard* card : player.all<room::PokerCard>()) {
+    if (card->parent() != house) continue;
+    ++cards;
+    EXPECT_LT(std::ranges::find(order, card), button) << "a card of the house over the button";
+  }
+  EXPECT_GE(cards, 2);
+}
+
 TEST_F(PokDengJourney, ASeatedPlayerTipsTheHouseWhoThrowsAKissBack) {
   join();
   ASSERT_TRUE(player.sees("pokdeng.heart"));

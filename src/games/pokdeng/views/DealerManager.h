@@ -18,7 +18,7 @@ namespace pokdeng {
 
 // The dealer's side of the table: the house's figure while the house deals, the dealer button with its queue, the
 // heart that tips the house, the least bet on the felt and the tips that fly to the dealer. Its parts are
-// pokdeng.house, dealer.button, pokdeng.heart and pokdeng.leastBet.
+// pokdeng.house, dealer.button, pokdeng.heart and pokdeng.leastBet; the scene lays the button over the seats.
 class DealerManager : public Node {
  public:
   // The balance a dealer needs, in the table's currency.
