@@ -27,6 +27,8 @@ class HundredTable : public Table {
 
   explicit HundredTable(const TableSetup& setup);
 
+  using Table::addBot;
+
   State state() const { return state_; }
   int bankerUid() const { return bankerUid_; }
   const std::vector<int>& queue() const { return queue_; }

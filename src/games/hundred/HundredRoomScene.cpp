@@ -52,7 +52,8 @@ room::SeatLook lookAt(room::Place place, bool) {
   const bool own = place == kOwnFigure;
   const float diameter = own ? 112.f : 90.f;
   return {.diameter = diameter,
-          .plate = {.at = {0, -42}, .size = {112, 28}, .textSize = 20},
+          // The side seats stand 50 from the screen's edge on a 16:9 screen, and their plates stay on it.
+          .plate = {.at = {0, -42}, .size = {own ? 112.f : 96.f, 28}, .textSize = 20},
           .vipAt = {0, own ? 54.f : 40.f},
           .giftAt = {onTheRight ? -diameter / 2 : diameter / 2, -diameter / 4},
           .chatAt = {onTheRight ? -40.f : 40.f, 20},

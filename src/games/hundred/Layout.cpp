@@ -11,9 +11,11 @@ constexpr std::array<Vec2, 8> kSeats{
     {{506, 198}, {572, 80}, {588, -40}, {-572, -158}, {-590, -40}, {-572, 80}, {-508, 198}, {0, 250}}};
 constexpr Vec2 kCrowdAt{576, -162}, kOwnFigureAt{-348, -288};
 
-// A point near a side keeps its distance from that edge on a wider screen.
+// A point near a side keeps its place beside the table on a wider screen, and its distance from the edge on a
+// narrower one.
 Vec2 byTheEdge(Vec2 offset) {
   const float halfWidth = engine::screen().size.width / 2;
+  if (halfWidth >= kDesignHalfWidth) return fromCentre(offset);
   const float fromEdge = kDesignHalfWidth - (offset.x < 0 ? -offset.x : offset.x);
   return fromCentre({offset.x > 0 ? halfWidth - fromEdge : fromEdge - halfWidth, offset.y});
 }

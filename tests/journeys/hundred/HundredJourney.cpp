@@ -10,8 +10,10 @@
 #include "base/Text.h"
 #include "core/Services.h"
 #include "engine/Director.h"
+#include "engine/Services.h"
 #include "engine/Sprite.h"
 #include "games/hundred/HundredRoomScene.h"
+#include "games/hundred/Layout.h"
 #include "games/hundred/views/PotDigits.h"
 #include "room/TableBalance.h"
 #include "room/seats/AmountPlate.h"
@@ -564,6 +566,44 @@ TEST_F(HundredJourney, TheBankQueueSaysWhyItRefusesAndTheHouseTakesATip) {
   EXPECT_EQ(before - account().money, table().level().chips.at(2));
   player.waitUntil([&] { return room::tableBalance() == account().money; });
 }
+
+// On a 16:9 screen and a wider one: the side seats stand where the table puts them, from its centre, and neither a
+// seat nor its amount leaves the screen.
+class HundredSeatsJourney : public HundredJourney, public testing::WithParamInterface<platform::PixelSize> {
+ protected:
+  HundredSeatsJourney() : HundredJourney({.window = GetParam()}) {}
+};
+
+TEST_P(HundredSeatsJourney, EverySideSeatAndItsAmountLieOnTheScreen) {
+  join(1300);
+  for (int seat = 1; seat <= kSideSeats; ++seat) {
+    if (!table().playerAt(seat)) table().addBot(seat);
+  }
+  player.wait(1s);
+  constexpr float kFromCentre[kSideSeats] = {506, 572, 588, 572, 590, 572, 508};
+  const engine::Rect screen = engine::screen();
+  int seated = 0;
+  for (const room::SeatView* view : player.all<room::SeatView>()) {
+    const int place = number(view->place());
+    if (place < 1 || place > kSideSeats || view->uid() <= 0) continue;
+    ++seated;
+    const Vec2 at = view->pointAt();
+    EXPECT_FLOAT_EQ(std::abs(at.x - screen.center().x), kFromCentre[place - 1]) << "seat " << place;
+    const float radius = view->look().diameter / 2;
+    EXPECT_GE(at.x - radius, screen.left()) << "seat " << place;
+    EXPECT_LE(at.x + radius, screen.right()) << "seat " << place;
+    const engine::Rect plate = view->plate().worldBox();
+    EXPECT_GE(plate.left(), screen.left()) << "amount of seat " << place;
+    EXPECT_LE(plate.right(), screen.right()) << "amount of seat " << place;
+  }
+  EXPECT_EQ(seated, kSideSeats);
+}
+
+INSTANTIATE_TEST_SUITE_P(, HundredSeatsJourney,
+                         testing::Values(platform::PixelSize{1280, 720}, platform::PixelSize{1440, 720}),
+                         [](const testing::TestParamInfo<platform::PixelSize>& size) {
+                           return std::to_string(size.param.width) + "x" + std::to_string(size.param.height);
+                         });
 
 class ThaiHundredJourney : public HundredJourney {
  protected:
