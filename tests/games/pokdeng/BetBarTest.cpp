@@ -6,8 +6,10 @@
 #include "app/SignedIn.h"
 #include "app/player/PlayerManager.h"
 #include "engine/Director.h"
+#include "engine/Services.h"
 #include "engine/Sheet.h"
 #include "games/pokdeng/PokDengRes.h"
+#include "games/pokdeng/RoomViewPosition.h"
 #include "games/pokdeng/views/SeatView.h"
 #include "protocol/messages/PokDeng.h"
 #include "room/TableBalance.h"
@@ -99,6 +101,7 @@ class SeatViewTest : public app::SignedIn {
 };
 
 TEST_F(SeatViewTest, TheLabelReadsPointsOrTheTypeAndTheMultipleShowsFromTwo) {
+  const float towardsTheEdge = engine::screen().right() - RoomViewPosition::SeatPosition(Place{2}).x;
   struct Case {
     int type, multiple, points;
     std::string label;
@@ -110,6 +113,13 @@ TEST_F(SeatViewTest, TheLabelReadsPointsOrTheTypeAndTheMultipleShowsFromTwo) {
     seat.setCardTypeLabel(c.type, c.multiple, c.points);
     EXPECT_EQ(label(), c.label) << "type " << c.type;
     EXPECT_EQ(player.sees("seat.2.mul"), c.multiplies) << "type " << c.type;
+    // A type's word is wider than points: the multiple stands clear of it, and near enough to the seat to stay on the
+    // screen at the seat by the right edge.
+    if (!c.label.empty() && c.multiplies) {
+      const engine::Rect multiple = player.waitFor("seat.2.mul").worldBox();
+      EXPECT_LE(player.waitFor("seat.2.label").worldBox().right(), multiple.left()) << "type " << c.type;
+      EXPECT_LE(multiple.right() - seat.pointAt().x, towardsTheEdge) << "type " << c.type;
+    }
   }
   seat.clearCardTypeLabel();
   EXPECT_EQ(label(), "");

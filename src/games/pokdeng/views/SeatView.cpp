@@ -1,5 +1,7 @@
 #include "games/pokdeng/views/SeatView.h"
 
+#include <algorithm>
+
 #include "app/Services.h"
 #include "base/Text.h"
 #include "engine/Sprite.h"
@@ -34,6 +36,8 @@ constexpr float kOthersAtOwnPlaceShift = 110;
 constexpr float PokerCardHalfHeight = room::PokerCard::kHeight / 2;
 constexpr Vec2 kStakePlateAt{56, 12};
 constexpr float kLabelGap = -2;
+// On the others' seats the multiple stands right of the label.
+constexpr float kOthersMultipleX = 70, kMultipleGap = 2;
 enum Layer { kStake = 5, kCards = 10, kMarks = 20, kLabel, kWin };
 
 bool isRightSide(Place place) { return place >= Place{1} && place <= Place{3}; }
@@ -154,12 +158,25 @@ void SeatView::layOutHand() {
     card.setScale(cardScale());
     card.setRotation(cardTurn(index));
   }
-  const Vec2 end = cards_.empty() ? Vec2{} : cardAt(cards_.size() - 1);
-  multiple_.setPosition(showsOwnHand() ? end + Vec2{52, -40} : kOthersLabelAt + Vec2{70, 0});
   // Above the hand, clear of its faces.
   pok_.setPosition(cardAt(0) + Vec2{24, 30 + PokerCardHalfHeight * cardScale()});
-  label_.setPosition(showsOwnHand() ? kOwnLabelAt : kOthersLabelAt);
   label_.setAnchor(showsOwnHand() ? anchors::kLeft : anchors::kCenter);
+  placeLabel();
+}
+
+void SeatView::placeLabel() {
+  if (showsOwnHand()) {
+    label_.setPosition(kOwnLabelAt);
+    multiple_.setPosition((cards_.empty() ? Vec2{} : cardAt(cards_.size() - 1)) + Vec2{52, -40});
+    return;
+  }
+  // A word too long for the usual spots grows leftwards on the right-hand seats, where the multiple keeps its spot, so
+  // that both stay on the screen; elsewhere it pushes the multiple rightwards.
+  const float needed = multiple_.isVisible() ? label_.width() / 2 + kMultipleGap + multiple_.width() / 2 : 0;
+  const float apart = std::max(kOthersMultipleX, needed);
+  const float shift = isRightSide(place()) ? apart - kOthersMultipleX : 0;
+  label_.setPosition(kOthersLabelAt - Vec2{shift, 0});
+  multiple_.setPosition(label_.position() + Vec2{apart, 0});
 }
 
 void SeatView::dealCard(std::size_t index, int card, Motion motion) {
@@ -195,6 +212,7 @@ void SeatView::setCardTypeLabel(int cardType, int multiple, int points) {
   const bool multiplies = multiple == 2 || multiple == 3 || multiple == 5;
   multiple_.setVisible(multiplies);
   if (multiplies) multiple_.setPicture(base::fill(PokDengRes::PokDeng_mul, multiple));
+  placeLabel();
 }
 
 void SeatView::clearCardTypeLabel() {

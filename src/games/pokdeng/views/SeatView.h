@@ -63,6 +63,8 @@ class SeatView : public room::SeatView {
   void layOutHand();
   void drawStake(Motion motion);
   Vec2 cardAt(std::size_t index) const;
+  // The label and the multiple of a hand's type.
+  void placeLabel();
 
   std::vector<room::PokerCard*> cards_;
   bool shown_ = false;
