@@ -27,6 +27,8 @@ class DiceTable : public Table {
 
   DiceTable(const TableSetup& setup, DiceVariant variant);
 
+  using Table::addBot;
+
   State state() const { return state_; }
   // The most one player may stake in a round.
   std::int64_t betLimit() const;

@@ -98,10 +98,11 @@ room::SeatLayout seatLayoutOf(const Variant& variant) {
                 return room::SeatLook{
                     .diameter = diameter,
                     .plate = {.at = {0, -plateBelow},
-                              .size = {112, 28},
+                              // Fish-prawn-crab's side seats stand 50 from a 16:9 screen's edge.
+                              .size = {own || hiLo ? 112.f : 96.f, 28},
                               .textSize = 20,
                               .textColor = hiLo ? room::Color{255, 255, 255} : room::Color{240, 200, 90}},
-                    .vipAt = {0, diameter / 2 - 2},
+                    .vipAt = {0, own ? 54.f : 40.f},
                     .giftAt = {onTheRight ? -diameter / 2 : diameter / 2, -diameter / 4},
                     .chatAt = bubbleAt(place).at,
                     .chatDirection = bubbleAt(place).direction};

@@ -299,6 +299,37 @@ TEST_F(DiceJourney, FishPrawnCrabBetsOnAClickAndPaysTheAnimalsRolled) {
 }
 
 // Every seat's bubble opens towards the middle of the table and stays on the screen, at both tables and screen shapes.
+// At a full table every seat's amount stays on the screen, and on Hi-Lo's top row a VIP's badge, which stands over the
+// avatar, keeps clear of the top edge. Fish-prawn-crab's top row stands 51 below it, and its badges reach the edge.
+TEST_F(DiceJourney, AFullTablesAmountsAndBadgesStayOnTheScreen) {
+  constexpr float kMargin = 4;
+  for (const auto& [gameId, badgesClearTheTop] : {std::pair{600, true}, {200, false}}) {
+    SCOPED_TRACE(gameId);
+    join(gameId);
+    for (int seat = 0; seat < 9; ++seat) {
+      if (!table().playerAt(seat)) table().addBot(seat);
+    }
+    player.wait(1s);
+    const engine::Rect screen = engine::screen();
+    int seated = 0;
+    for (const room::SeatView* view : player.all<room::SeatView>()) {
+      if (view->uid() <= 0) continue;
+      ++seated;
+      const int place = number(view->place());
+      const engine::Rect plate = view->plate().worldBox();
+      EXPECT_TRUE(plate.left() >= screen.left() && plate.right() <= screen.right()) << "place " << place;
+      const bool topRow = place == 1 || place == 2 || place == 8 || place == 9;
+      if (!topRow || !badgesClearTheTop) continue;
+      const engine::Node* badge = view->find(view->name() + ".vip");
+      ASSERT_NE(badge, nullptr) << "place " << place;
+      EXPECT_LE(badge->worldBox().top(), screen.top() - kMargin) << "place " << place;
+    }
+    EXPECT_EQ(seated, 9);
+    player.pressBack();
+    player.waitUntil([] { return !dynamic_cast<DiceRoomScene*>(qv().director.runningScene()); });
+  }
+}
+
 TEST_F(DiceJourney, EverySeatsChatBubbleOpensTowardsTheTableOnTheScreen) {
   for (const int gameId : {600, 200}) {
     SCOPED_TRACE(gameId);
