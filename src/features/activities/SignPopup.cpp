@@ -124,7 +124,8 @@ void SignPopup::requestPHPRewardSign() {
       .withRefusalTip([](int ret, const Json&) { return ret == kAlreadyClaimed ? poker::text("SIGN", "GET") : ""; })
       .apply([claim = claim_](const Json& info) {
         if (info["point"].asInt64() > 0) qv().player.setPoints(info["point"].asInt64());
-        qv().player.setMoney(info["money"].asInt64());
+        // A reply without the total leaves the balance alone.
+        if (const auto money = info["money"].toInt64()) qv().player.setMoney(*money);
         qv().player.setSign(1);
         qv().bus.pushEvent(app::events::EVT_USERINFO_UPDATE);
         // Closed by hand, the popup has already moved the login queue on.

@@ -161,7 +161,8 @@ void TaskPopup::claim(const Json& id) {
       .withTimeoutTip(timeouts_)
       .keepingSpinnerOnFailure()
       .apply([](const Json& info) {
-        qv().player.setMoney(info["money"].asInt64());
+        // A reply without the total leaves the balance alone.
+        if (const auto money = info["money"].toInt64()) qv().player.setMoney(*money);
         const std::int64_t points = info["addPoint"].asInt64();
         if (points > 0) qv().player.setPoints(info["point"].asInt64());
         qv().bus.pushEvent(app::events::EVT_USERINFO_UPDATE);

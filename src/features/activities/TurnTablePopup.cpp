@@ -272,7 +272,8 @@ void TurnTablePopup::storeTotals(Prize& prize) {
   const Json& info = prize.info;
   if (info["addPoint"].asInt64() > 0) qv().player.setPoints(info["point"].asInt64());
   if (info["addMoney"].asInt64() > 0) {
-    qv().player.setMoney(info["money"].asInt64());
+    // A reply without the total leaves the balance alone.
+    if (const auto money = info["money"].toInt64()) qv().player.setMoney(*money);
     qv().bus.pushEvent(app::events::EVT_USERINFO_UPDATE);
   }
 }
