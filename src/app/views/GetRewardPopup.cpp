@@ -131,14 +131,16 @@ bool openPrizeForm(const base::Json& target) {
     return true;
   }
   if (to != kToAddressForm) return false;
+  openAddressPrize(target, {.method = target["method"].asString()});
+  return true;
+}
+
+void openAddressPrize(const base::Json& target, AddressPrize prize) {
   // Without goods to order, the form would order something that was never won.
   const auto goods = target["pointshopId"].toInt();
-  if (!goods) {
-    qv().tips.showTopTip(poker::text("POINTSMALL", "CODEFAIL"));
-  } else {
-    qv().routes.openAddressPrize({.goodsId = *goods, .method = target["method"].asString()});
-  }
-  return true;
+  if (!goods) return qv().tips.showTopTip(poker::text("POINTSMALL", "CODEFAIL"));
+  prize.goodsId = *goods;
+  qv().routes.openAddressPrize(prize);
 }
 
 void GetRewardPopup::onClearPopup() {

@@ -370,15 +370,16 @@ void BigSurprisePopup::claim(const Json& winner) {
         }
         // The form sends the exchange itself, once, even when the draw has closed meanwhile.
         const Json& target = info["target"];
-        const int goods = target["pointshopId"].asInt();
+        const std::string granted = poker::text("POINTSMALL", "GIFT_SUCCESS_TIP");
         if (target["to"].asString() == "poinshopMsisdn" && target.has("method") && target.has("pointshopId")) {
-          qv().routes.openPhoneCardPrize({.goodsId = goods,
+          qv().routes.openPhoneCardPrize({.goodsId = target["pointshopId"].asInt(),
                                           .name = desc,
                                           .method = "activity",
                                           .operators = Json::array({kTrueMoney}),
-                                          .way = kNumberOnly});
+                                          .way = kNumberOnly,
+                                          .successTip = granted});
         } else if (target["to"].asString() == "poinshopAddress") {
-          qv().routes.openAddressPrize({.goodsId = goods, .method = "activity"});
+          app::openAddressPrize(target, {.method = "activity", .successTip = granted});
         }
       })
       .then(*this, [this, id](const Json&) {

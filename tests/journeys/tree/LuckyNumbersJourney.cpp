@@ -81,7 +81,7 @@ TEST_F(LuckyNumbersJourney, AfterTheDrawAWinnerFillsThePhoneFormWhichSendsOneExc
   player.type("phone.repeated", "0812345678");
   player.tap("phone.ok");
   player.doubleTap("topUp.ok");
-  player.wait(1s);
+  player.waitForTip(poker::text("POINTSMALL", "GIFT_SUCCESS_TIP"));
   const auto exchanges = server.web.calls("Pointshop-exchange");
   ASSERT_EQ(exchanges.size(), 1u);
   EXPECT_EQ(exchanges[0]["method"].asString(), "activity");
@@ -93,6 +93,40 @@ TEST_F(LuckyNumbersJourney, AfterTheDrawAWinnerFillsThePhoneFormWhichSendsOneExc
   player.waitFor("lucky.winnerRow");
   EXPECT_FALSE(dynamic_cast<ui::UIButton&>(player.waitFor("lucky.claim")).isEnabled());
   EXPECT_EQ(player.reads("lucky.claim"), poker::text("ACTIVITY", "BUTTONLABLEL3"));
+}
+
+TEST_F(LuckyNumbersJourney, AParcelIsOrderedByItsAddressAndOneWithoutGoodsOrdersNothing) {
+  open();
+  buyPack(1);
+  player.closePopups();
+  sandbox::chooseLuckyWinners(server, server.unixTime(), 2, Json::array({ownNumber()}));
+  afterTheDraw();
+  server.web.faults["Pointshop-exchange"].reply = Reply();
+  for (const bool named : {true, false}) {
+    SCOPED_TRACE(named ? "with goods" : "without goods");
+    Json target{{"to", "poinshopAddress"}};
+    if (named) target.set("pointshopId", 106);
+    server.web.faults["Activity-luckyNumberReward"].reply = Reply(Json{{"target", target}});
+    open();
+    player.tap("lucky.tab.3");
+    player.tap(player.waitFor("lucky.claim"));
+    if (named) {
+      player.type("address.name", "Sari");
+      player.type("address.msisdn", "0812");
+      player.type("address.zipcode", "10110");
+      player.type("address.address", "1 Silom Road");
+      player.tap("address.ok");
+      player.waitForTip(poker::text("POINTSMALL", "GIFT_SUCCESS_TIP"));
+    } else {
+      player.waitForTip(poker::text("POINTSMALL", "CODEFAIL"));
+      EXPECT_FALSE(player.sees("AddressPopup"));
+    }
+    player.closePopups();
+  }
+  const auto exchanges = server.web.calls("Pointshop-exchange");
+  ASSERT_EQ(exchanges.size(), 1u);
+  EXPECT_EQ(exchanges[0]["id"], Json(106));
+  EXPECT_EQ(exchanges[0]["method"].asString(), "activity");
 }
 
 TEST_F(LuckyNumbersJourney, AChipPrizeIsCreditedAndCelebrated) {
