@@ -24,6 +24,9 @@ class BaseScene : public engine::Scene {
   virtual int lobbyAfterLeaving() const;
   // Runs while the room waits for the server to let the player go; renewing it stops the wait.
   base::Lifetime& exitWait() { return exitWait_; }
+  // From an exit request to its refusal: an answer to a login that crossed the request must not seat the player again.
+  bool isLeaving() const { return isLeaving_; }
+  void setLeaving(bool leaving) { isLeaving_ = leaving; }
 
  protected:
   // Subclasses call this first.
@@ -36,6 +39,7 @@ class BaseScene : public engine::Scene {
   static bool canShowSharePop();
 
   base::Lifetime exitWait_;
+  bool isLeaving_ = false;
 };
 
 }  // namespace app

@@ -32,6 +32,7 @@ void leaveNow(BaseScene& room, const Game& game) {
     return;
   }
   room.exitWait().renewLifetime();
+  room.setLeaving(true);
   engine::after(room.exitWait(), kExitReplyWait, [&game] {
     if (qv().app.name == game.roomName) qv().routes.enterHall();
   });

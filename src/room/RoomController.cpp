@@ -160,6 +160,7 @@ void RoomController::onExitReply(const ExitReply& reply) {
   }
   // A refusal holds the player at the table.
   scene_.exitWait().renewLifetime();
+  scene_.setLeaving(false);
   if (family.exitRefusal) qv().tips.showTopTip(textOf(*family.exitRefusal));
 }
 

@@ -4,6 +4,7 @@
 #include "app/UpdateScene.h"
 #include "app/Util.h"
 #include "base/Digest.h"
+#include "protocol/messages/Connection.h"
 #include "protocol/messages/Room.h"
 
 namespace app {
@@ -114,6 +115,22 @@ TEST_F(Scenes, ARoomThatWaitsForTheExitReplyIsLeftAtOnceWhenTheConnectionIsDown)
   EXPECT_TRUE(qv().app.isInRoom());
   qv().socket.disconnect();
   player.pressBack();
+  EXPECT_EQ(qv().app.name, kHallScene);
+}
+
+TEST_F(Scenes, ALoginThatCrossesTheExitOfARoomSeatsThePlayerNowhere) {
+  using protocol::ServerLoginReply;
+  connect();
+  enterRoom({.id = kGame, .leaving = {.waitsForReply = true}});
+  player.pressBack();
+  ASSERT_TRUE(qv().app.isInRoom());
+  // A new connection's login went out before the exit, and its answer comes after it.
+  serverSends(ServerLoginReply{ServerLoginReply::kStillSeated, 1, kGame, "hall", 1, 3});
+  EXPECT_TRUE(server.game.received<protocol::LoginRoom>().empty());
+  EXPECT_EQ(server.game.received<ExitRoom>().size(), 2);
+  EXPECT_TRUE(qv().app.isInRoom());
+  serverSends(ServerLoginReply{ServerLoginReply::kNotSeated, 0, kGame, "hall", 1, 3});
+  EXPECT_TRUE(server.game.received<protocol::GetTable>().empty());
   EXPECT_EQ(qv().app.name, kHallScene);
 }
 

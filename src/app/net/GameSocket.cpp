@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/BaseScene.h"
 #include "app/Const.h"
 #include "app/Events.h"
 #include "app/GameCatalogue.h"
@@ -39,6 +40,11 @@ constexpr std::pair<int, poker::Event<Packet>> kSlotEvents[] = {
 void setSignal(int strength) { qv().data.setData(DATA_KEYS::SIGNAL_STRENGTH, strength); }
 
 void tellLoginFailed() { qv().tips.showTopTip(poker::text("LOGIN", "SERVER_ERROR")); }
+
+bool roomIsLeaving() {
+  const auto* room = dynamic_cast<const BaseScene*>(qv().director.runningScene());
+  return room && room->isLeaving();
+}
 
 }  // namespace
 
@@ -166,6 +172,11 @@ void GameSocket::onLoginReply(const ServerLoginReply& reply) {
 
 void GameSocket::onNotSeated(const ServerLoginReply& reply) {
   if (!qv().app.isInRoom()) return qv().bus.pushEvent(events::SLOT_RECONNECT_UPDATE);
+  // No seat is left to a room on its way out: the server has let the player go.
+  if (roomIsLeaving()) {
+    qv().routes.enterHall();
+    return;
+  }
   if (reply.level > 0) return requestTable(reply.GameId, reply.level);
   qv().consts.lastGameId = reply.GameId;
   qv().routes.enterHall();
@@ -176,6 +187,8 @@ void GameSocket::onStillSeated(const ServerLoginReply& reply) {
   if (!game) return;
   if (qv().app.name == kHallScene) return qv().app.enterRoom(reply.GameId, reply.table);
   if (qv().app.name != game->roomName) return;
+  // The exit may have been lost with the old connection: asked again, the server lets the player go.
+  if (roomIsLeaving()) return send(ExitRoom{.uid = qv().player.getUid()});
   if (game->marksReentry) qv().player.setIsRoomConnect(true);
   loginRoom(reply.GameId, reply.table);
 }
