@@ -64,13 +64,8 @@ std::int64_t netOf(const messages::Outcome& outcome) {
 
 Vec2 DiceRoomController::fireBeside(room::Place place, int level) { return fireAt(place, level); }
 
-// One table of streaks for the whole run of the app; each new room sets them to 0.
-rules::WinStreaks& DiceRoomController::streakTable() {
-  static rules::WinStreaks streaks;
-  return streaks;
-}
-
-DiceRoomController::DiceRoomController(room::RoomScene& scene, const Variant& variant, const Views& views)
+DiceRoomController::DiceRoomController(room::RoomScene& scene, const Variant& variant, const Views& views,
+                                       rules::WinStreaks& streaks)
     : RoomController(scene, views.seats,
                      {.roundEnd = protocol::SVR_DICE_GAME_END,
                       .roomUpdate = variant.roomUpdate,
@@ -78,7 +73,8 @@ DiceRoomController::DiceRoomController(room::RoomScene& scene, const Variant& va
                       .pumpStep = kPumpStep}),
       scene_(scene),
       variant_(variant),
-      views_(views) {
+      views_(views),
+      streaks_(streaks) {
   using Self = DiceRoomController;
   streaks_.clear();
   // The shared handlers show a refreshed balance at the seat; at Hi-Lo the own one stands in the chip bar too.

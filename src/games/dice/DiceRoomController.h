@@ -42,11 +42,11 @@ struct Views {
 // the roll, the winning areas blink and the chips are settled. The server decides everything.
 class DiceRoomController : public room::RoomController {
  public:
-  DiceRoomController(room::RoomScene& scene, const Variant& variant, const Views& views);
+  // `streaks` are the app's: they outlive the room.
+  DiceRoomController(room::RoomScene& scene, const Variant& variant, const Views& views, rules::WinStreaks& streaks);
 
   const TableModel& model() const { return model_; }
   const rules::WinStreaks& streaks() const { return streaks_; }
-  static rules::WinStreaks& streakTable();
   static Vec2 fireBeside(room::Place place, int level);
   // A tap on an area: true when it was taken.
   bool tapArea(rules::dice::Bet bet);
@@ -93,7 +93,7 @@ class DiceRoomController : public room::RoomController {
   const Variant& variant_;
   Views views_;
   TableModel model_;
-  rules::WinStreaks& streaks_ = streakTable();
+  rules::WinStreaks& streaks_;
   std::vector<std::int64_t> chips_{std::begin(rules::dice::kDefaultChips), std::end(rules::dice::kDefaultChips)};
   int rateNum_ = 0, doubling_ = 0;
   bool ownWon_ = false;

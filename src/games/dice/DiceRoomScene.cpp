@@ -125,7 +125,7 @@ room::RoomOptions optionsOf(const Variant& variant) {
 
 }  // namespace
 
-DiceRoomScene::DiceRoomScene(const Variant& variant)
+DiceRoomScene::DiceRoomScene(const Variant& variant, rules::WinStreaks& streaks)
     : RoomScene(optionsOf(variant)),
       variant_(variant),
       stakes_(add({.at = fromCentre({}), .z = kStakesZ})),
@@ -148,7 +148,7 @@ DiceRoomScene::DiceRoomScene(const Variant& variant)
               .sitRequest = variant_.sitRequest,
               .hidesFreeSeats = variant_.hidesFreeSeats},
              seatLayout_),
-      controller_(*this, variant_, {areas_, chips_, banker_, cup_, waiting_, clock_, history_, bar_, seats_}) {
+      controller_(*this, variant_, {areas_, chips_, banker_, cup_, waiting_, clock_, history_, bar_, seats_}, streaks) {
   tableArt().add<room::Sprite>({.at = fromCentre({})}, variant_.areas);
   // Fish-prawn-crab's chips stand on a bar along the bottom, under the seats.
   if (!isHiLo(variant_)) tableArt().add<room::Sprite>({.at = fromBottomRight(kCrabBarAt)}, kCrabBar);

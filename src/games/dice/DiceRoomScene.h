@@ -17,7 +17,8 @@ namespace dice {
 // A dice table: nine seats round a felt of bet areas, the cup at the top and the own chips at the bottom.
 class DiceRoomScene : public room::RoomScene {
  public:
-  explicit DiceRoomScene(const Variant& variant);
+  // `streaks` are the app's, for every Hi-Lo room of its run.
+  DiceRoomScene(const Variant& variant, rules::WinStreaks& streaks);
 
   const Variant& variant() const { return variant_; }
   const DiceRoomController& controller() const { return controller_; }

@@ -244,6 +244,18 @@ TEST_F(DiceJourney, TwoWinsInARowLightTheOwnFire) {
   EXPECT_FALSE(own.isFireShown());
 }
 
+// The streaks are the app's: a new start of the app knows none of them.
+TEST_F(DiceJourney, AStreakDoesNotOutliveTheApp) {
+  join(600);
+  winTwice();
+  const int uid = account().uid;
+  ASSERT_EQ(room().controller().streaks().of(uid), 2);
+  phone.restart();
+  player.signInAsGuest();
+  join(600);
+  EXPECT_FALSE(room().controller().streaks().has(uid));
+}
+
 // With no chip on the table the round ends at its roll: a seated player whom the settlement lists without bets takes
 // the no-bet step alone, and no amount rises.
 TEST_F(DiceJourney, ARoundWithNoChipOnTheTableTakesOneStepOffTheStreak) {
