@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "protocol/Tables.h"
-#include "rules/Card.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/game/Deck.h"
 
 namespace sandbox {
 namespace {
@@ -21,15 +21,6 @@ constexpr int kUnluckyRate = 2;
 // The pauses leave the client time for its animations.
 constexpr base::Seconds kArrivalPause = 3s, kDealPause = 3s, kDiscardPause = 0.8s, kKnockPause = 2.5s;
 constexpr double kQuickestThought = 0.6, kSlowestThought = 1.6;
-
-std::vector<int> fullDeck() {
-  std::vector<int> deck;
-  for (int suit = rules::Card::kDiamond; suit <= rules::Card::kSpade; ++suit) {
-    for (int rank = rules::Card::kTwo; rank <= rules::Card::kAce; ++rank)
-      deck.push_back(rules::Card{rank, suit}.byte());
-  }
-  return deck;
-}
 
 // What a bot or auto play sheds: a card of no meld in the hand that hands nobody a build or a lay-off, else a card
 // of no meld, else any; of those the one worth most, then the highest.

@@ -7,6 +7,7 @@
 #include "rules/Card.h"
 #include "rules/KingHand.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/game/Deck.h"
 
 namespace sandbox {
 namespace {
@@ -24,15 +25,6 @@ constexpr double kBotCallChance = 0.5;
 constexpr base::Seconds kArrivalPause = 3s, kDealPause = 3s, kDiscardPause = 0.8s, kCallPause = 2.5s;
 constexpr base::Seconds kKnockPause = 1s, kResultPause = 7s;
 constexpr double kQuickestThought = 0.6, kSlowestThought = 1.6;
-
-std::vector<int> fullDeck() {
-  std::vector<int> deck;
-  for (int suit = rules::Card::kDiamond; suit <= rules::Card::kSpade; ++suit) {
-    for (int rank = rules::Card::kTwo; rank <= rules::Card::kAce; ++rank)
-      deck.push_back(rules::Card{rank, suit}.byte());
-  }
-  return deck;
-}
 
 int rankOf(int card) { return rules::Card::fromByte(card).rank; }
 

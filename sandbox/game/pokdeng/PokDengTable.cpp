@@ -4,9 +4,9 @@
 
 #include "protocol/Tables.h"
 #include "protocol/messages/Banker.h"
-#include "rules/Card.h"
 #include "rules/CardPoints.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/game/Deck.h"
 
 namespace sandbox {
 namespace {
@@ -26,15 +26,6 @@ constexpr base::Seconds kArrivalPause = 3s, kAllBetPause = 1s, kMovePause = 0.8s
 constexpr base::Seconds kResultPause = 5s, kLongestDeal = 5s, kEachCardDealt = 0.3s, kCardFlies = 0.5s;
 constexpr double kQuickestThought = 0.8, kSlowestThought = 2.5;
 constexpr int kHouseGoldUid = -1;  // the gold game names the house so when the dealer changes
-
-std::vector<int> fullDeck() {
-  std::vector<int> deck;
-  for (int suit = rules::Card::kDiamond; suit <= rules::Card::kSpade; ++suit) {
-    for (int rank = rules::Card::kTwo; rank <= rules::Card::kAce; ++rank)
-      deck.push_back(rules::Card{rank, suit}.byte());
-  }
-  return deck;
-}
 
 PokDengHand judged(const std::vector<int>& cards) { return rules::judgePokDeng(cards); }
 

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "protocol/Tables.h"
-#include "rules/Card.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/game/Deck.h"
 #include "sandbox/game/betting/BotMove.h"
 
 namespace sandbox {
@@ -26,15 +26,6 @@ constexpr base::Seconds kBeforeFirstHand = 3s, kBetweenHands = 1.5s;
 constexpr base::Seconds kBlindsFly = 0.6s, kEachCardDealt = 0.08s, kCardsLand = 0.7s, kBetFlies = 0.6s;
 constexpr base::Seconds kBetsGathered = 1.3s, kBoardTurned = 1.3s, kHandsShown = 2s;
 constexpr base::Seconds kEachPotPaid = 0.7s, kWinnerCheered = 2.8s;
-
-std::vector<int> fullDeck() {
-  std::vector<int> deck;
-  for (int suit = rules::Card::kDiamond; suit <= rules::Card::kSpade; ++suit) {
-    for (int rank = rules::Card::kTwo; rank <= rules::Card::kAce; ++rank)
-      deck.push_back(rules::Card{rank, suit}.byte());
-  }
-  return deck;
-}
 
 void draw(std::vector<int>& from, std::vector<int>& to, std::size_t upTo) {
   for (; to.size() < upTo; from.erase(from.begin())) to.push_back(from.front());
