@@ -20,7 +20,6 @@ constexpr int kMostSatOut = 2;  // games in a row that a seated person may let p
 constexpr int kUnluckyRate = 2;
 // The pauses leave the client time for its animations.
 constexpr base::Seconds kArrivalPause = 3s, kDealPause = 3s, kDiscardPause = 0.8s, kKnockPause = 2.5s;
-constexpr double kQuickestThought = 0.6, kSlowestThought = 1.6;
 
 // What a bot or auto play sheds: a card of no meld in the hand that hands nobody a build or a lay-off, else a card
 // of no meld, else any; of those the one worth most, then the highest.
@@ -39,7 +38,8 @@ int cardToShed(const DummyRound& round) {
 
 }  // namespace
 
-DummyTable::DummyTable(const TableSetup& setup) : Table(setup, {.seats = DummyRound::kSeats, .bots = 3}) {}
+DummyTable::DummyTable(const TableSetup& setup)
+    : TurnTable(setup, {.seats = DummyRound::kSeats, .bots = 3}, kTurnSeconds) {}
 
 void DummyTable::stackNextDeal(int firstUid, std::vector<int> deck) {
   firstUid_ = firstUid;
@@ -57,7 +57,7 @@ void DummyTable::sendSnapshot(Player& to) {
                              : phase_ == Phase::idle || phase_ == Phase::countdown ? 0
                                                                                    : 2,
                    .bet = static_cast<int>(level().stake),
-                   .isAuto = onAutoPlay_.contains(to.uid()) ? 1 : 0};
+                   .isAuto = isOnAutoPlay(to.uid()) ? 1 : 0};
   for (const Player* other : seated()) {
     reply.users.push_back({.uid = other->uid(),
                            .seatId = other->seat,
@@ -117,7 +117,7 @@ void DummyTable::onPacket(Player& from, const Packet& packet) {
 }
 
 void DummyTable::onStood(Account& account, int) {
-  onAutoPlay_.erase(account.uid);
+  forgetAutoPlay(account.uid);
   ready_.erase(account.uid);
   satOut_.erase(account.uid);
   if (!round_ || round_->isOver() || !round_->handOf(account.uid)) return;
@@ -173,18 +173,7 @@ void DummyTable::beginTurn() {
   phase_ = Phase::turn;
   const DummyRound::Hand& hand = round_->onTurn();
   broadcast(Turn{hand.uid, hand.seat, kTurnSeconds});
-  awaitMove(kTurnSeconds);
-}
-
-void DummyTable::awaitMove(int seconds) {
-  const int uid = round_->onTurn().uid;
-  if (player(uid)->isBot() || onAutoPlay_.contains(uid)) {
-    return nextStep(base::Seconds(random().uniform(kQuickestThought, kSlowestThought)), [this] { moveForPlayer(); });
-  }
-  nextStep(base::Seconds(seconds), [this, uid] {
-    setAutoPlay(*player(uid), true);
-    moveForPlayer();
-  });
+  awaitMove();
 }
 
 void DummyTable::onReady(Player& from) {
@@ -228,15 +217,6 @@ void DummyTable::onOnceKnock(Player& from) {
   if (may) onceKnock();
 }
 
-void DummyTable::setAutoPlay(Player& player, bool on) {
-  send(player, AutoPlay{on ? 1 : 0});
-  if (on) {
-    onAutoPlay_.insert(player.uid());
-  } else if (onAutoPlay_.erase(player.uid()) > 0 && isOnTurn(player.uid())) {
-    awaitMove(kTurnSeconds);
-  }
-}
-
 // Bots and auto play go out at once when they can, build what the pile offers, else draw; then meld and lay off all
 // they can, one move at a time, and knock with the last card or shed one.
 void DummyTable::moveForPlayer() {
@@ -264,7 +244,7 @@ void DummyTable::draw() {
     send(*listener, Drew{hand.uid, hand.seat, round_->stockLeft(), listener->uid() == hand.uid ? card : 0,
                          static_cast<int>(hand.cards.size()), kTurnSeconds});
   }
-  awaitMove(kTurnSeconds);
+  awaitMove();
 }
 
 bool DummyTable::build(const Cards& fromHand, const Cards& fromPile) {
@@ -274,7 +254,7 @@ bool DummyTable::build(const Cards& fromHand, const Cards& fromPile) {
   broadcast(Built{hand.uid, hand.seat, built->intoHand, built->meld, built->score, static_cast<int>(hand.cards.size()),
                   kTurnSeconds});
   announceFlowers();
-  awaitMove(kTurnSeconds);
+  awaitMove();
   return true;
 }
 
@@ -343,7 +323,7 @@ void DummyTable::afterMove() {
   if (!round_->isOver()) {
     announceFlowers();
     const int uid = round_->onTurn().uid;
-    if (player(uid)->isBot() || onAutoPlay_.contains(uid)) awaitMove(kTurnSeconds);
+    if (player(uid)->isBot() || isOnAutoPlay(uid)) awaitMove();
     return;
   }
   const DummyRound::Hand& hand = round_->onTurn();
@@ -383,7 +363,7 @@ void DummyTable::endGame() {
   firstUid_ = winner.uid;
   round_.reset();
   // Auto play ends with the game, as the client's cover does.
-  onAutoPlay_.clear();
+  clearAutoPlay();
   phase_ = Phase::result;
   broadcast(over);
   broadcast(streaks);

@@ -4,14 +4,14 @@
 #include <set>
 
 #include "protocol/messages/Dummy.h"
-#include "sandbox/game/Table.h"
+#include "sandbox/game/TurnTable.h"
 #include "sandbox/game/dummy/DummyRound.h"
 
 namespace sandbox {
 
 // A Dummy table: it paces the games, plays for bots and for those on auto play, and moves the money. Its rules are in
 // docs/dummy.md.
-class DummyTable : public Table {
+class DummyTable : public TurnTable {
  public:
   using LoginReply = protocol::dummy::LoginReply;
   enum class Phase { idle, countdown, dealing, turn, betweenMoves, ending, result };
@@ -23,7 +23,7 @@ class DummyTable : public Table {
 
   Phase phase() const { return phase_; }
   const std::optional<DummyRound>& round() const { return round_; }
-  bool isOnTurn(int uid) const { return phase_ == Phase::turn && round_->onTurn().uid == uid; }
+  bool isOnTurn(int uid) const override { return phase_ == Phase::turn && round_->onTurn().uid == uid; }
   bool isReady(int uid) const { return ready_.contains(uid); }
   // Fixes the next game's deck, dealt from the back, and who begins.
   void stackNextDeal(int firstUid, std::vector<int> deck);
@@ -38,6 +38,8 @@ class DummyTable : public Table {
   }
   void onStood(Account& account, int seat) override;
   int stateOf(const Player& player) const override;
+  int mover() const override { return round_->onTurn().uid; }
+  void moveForPlayer() override;
 
   void describeGame(LoginReply& reply, int uid);
   std::vector<std::pair<int, int>> turnOrder();
@@ -45,7 +47,6 @@ class DummyTable : public Table {
   void countDown();
   void deal();
   void beginTurn();
-  void awaitMove(int seconds);
   void onReady(Player& from);
   void onDraw(Player& from);
   void onBuild(Player& from, const protocol::dummy::BuildCard& request);
@@ -54,8 +55,6 @@ class DummyTable : public Table {
   void onDiscard(Player& from, const protocol::dummy::FoldCard& request);
   void onKnock(Player& from);
   void onOnceKnock(Player& from);
-  void setAutoPlay(Player& player, bool on);
-  void moveForPlayer();
 
   void draw();
   bool build(const DummyRound::Cards& fromHand, const DummyRound::Cards& fromPile);
@@ -74,7 +73,7 @@ class DummyTable : public Table {
   std::optional<DummyRound> round_;
   std::vector<int> stackedDeck_;
   int firstUid_ = 0;
-  std::set<int> ready_, onAutoPlay_;
+  std::set<int> ready_;
   std::map<int, int> satOut_;    // games in a row that a seated person was not ready for, by uid
   std::map<int, int> winTimes_;  // games won in a row, by uid
 };

@@ -16,14 +16,13 @@ constexpr int kCountdownSeconds = 5, kTurnSeconds = 15;
 // The pauses leave the client time for its animations.
 constexpr base::Seconds kArrivalPause = 3s, kDealPause = 4.4s, kPlayPause = 0.6s, kPassPause = 1.3s;
 constexpr base::Seconds kWentOutPause = 2s, kBlockedPause = 4s, kResultPause = 4.5s;
-constexpr double kQuickestThought = 0.6, kSlowestThought = 1.6;
 
 }  // namespace
 
-GapleTable::GapleTable(const TableSetup& setup) : Table(setup, {.seats = 4, .bots = 3}) {}
+GapleTable::GapleTable(const TableSetup& setup) : TurnTable(setup, {.seats = 4, .bots = 3}, kTurnSeconds) {}
 
 void GapleTable::stackNextDeal(int dealerUid, std::vector<rules::Domino> deck) {
-  dealerUid_ = dealerUid;
+  setDealer(dealerUid);
   stackedDeck_ = std::move(deck);
 }
 
@@ -49,7 +48,7 @@ void GapleTable::sendSnapshot(Player& to) {
   send(to, reply);
 
   // A client that logs in takes auto play to be off.
-  if (onAutoPlay_.erase(to.uid()) > 0 && isOnTurn(to.uid())) awaitMove();
+  autoPlayOffOnLogin(to);
   if (phase_ == Phase::idle) nextStep(kArrivalPause, [this] { countDown(); });
   if (phase_ == Phase::countdown) send(to, ReadyTime{secondsToNextStep()});
   if (phase_ == Phase::showing) send(to, shownCards());
@@ -59,11 +58,11 @@ void GapleTable::describeRound(LoginReply& reply, int uid) {
   const rules::DominoChain& chain = round_->chain();
   reply.tstatus = gaple::kPlaying;
   reply.cards = tileIdsOf(uid);
-  if (const Player* dealer = player(dealerUid_)) reply.dealerId = dealer->seat;
+  if (const Player* dealer = player(dealerUid())) reply.dealerId = dealer->seat;
   if (phase_ == Phase::turn) {
     const Player& mover = *player(round_->onTurn().uid);
     reply.actionSeatId = mover.seat;
-    reply.time = mover.isBot() || onAutoPlay_.contains(mover.uid()) ? kTurnSeconds : secondsToNextStep();
+    reply.time = mover.isBot() || isOnAutoPlay(mover.uid()) ? kTurnSeconds : secondsToNextStep();
   }
   if (chain.empty()) return;
   reply.centerCard = chain.center()->id();
@@ -85,22 +84,14 @@ std::vector<int> GapleTable::tileIdsOf(int uid) const {
   return hand ? rules::idsOf(hand->tiles) : std::vector<int>{};
 }
 
-std::vector<int> GapleTable::turnOrder() {
-  std::vector<int> uids;
-  for (const Player* player : seated()) uids.push_back(player->uid());
-  if (std::ranges::count(uids, dealerUid_) == 0) dealerUid_ = random().pick(uids);
-  std::ranges::rotate(uids, std::ranges::find(uids, dealerUid_));
-  return uids;
-}
-
 void GapleTable::onPacket(Player& from, const Packet& packet) {
   packet.dispatch([&](const gaple::Play& request) { onPlay(from, request); }, [&](const gaple::Pass&) { onPass(from); },
                   [&](const CancelAutoPlay&) { setAutoPlay(from, false); });
 }
 
 void GapleTable::onStood(Account& account, int) {
-  onAutoPlay_.erase(account.uid);
-  idleThisGame_.erase(account.uid);
+  forgetAutoPlay(account.uid);
+  heardFrom(account.uid);
   if (!round_) return;
   // Once play has ended the result stands. It is paid now, since no later word of it would reach a player who leaves.
   if (round_->isOver()) return payOut();
@@ -112,9 +103,7 @@ void GapleTable::onStood(Account& account, int) {
 
 void GapleTable::countDown() {
   phase_ = Phase::idle;
-  for (const int uid : std::exchange(idleThisGame_, {})) {
-    if (onAutoPlay_.contains(uid)) standUp(*player(uid), stand_reason::kNotice);
-  }
+  standUpTheIdle();
   refreshSeats(level().least_take);
   if (isDeserted()) return;
   phase_ = Phase::countdown;
@@ -126,15 +115,15 @@ void GapleTable::deal() {
   refreshSeats(level().stake);
   auto deck = std::exchange(stackedDeck_, {});
   if (deck.empty()) random().shuffle(deck = rules::fullDominoSet());
-  round_.emplace(turnOrder(), deck);
+  round_.emplace(turnOrderFromDealer(), deck);
 
-  gaple::Start start{.dealerUid = dealerUid_, .time = kTurnSeconds, .betmoney = level().stake};
+  gaple::Start start{.dealerUid = dealerUid(), .time = kTurnSeconds, .betmoney = level().stake};
   for (Player* player : seated()) {
     const std::int64_t ante = take(player->account, level().stake);
     pot_ += ante;
     start.users.push_back({player->uid(), balance(player->account), ante});
     contenders_.push_back(&player->account);
-    idleThisGame_.insert(player->uid());
+    markIdle(player->uid());
   }
   for (Player* player : everyone()) {
     start.money = balance(player->account);
@@ -156,24 +145,13 @@ void GapleTable::beginTurn() {
   awaitMove();
 }
 
-void GapleTable::awaitMove() {
-  const int uid = round_->onTurn().uid;
-  if (player(uid)->isBot() || onAutoPlay_.contains(uid)) {
-    return nextStep(base::Seconds(random().uniform(kQuickestThought, kSlowestThought)), [this] { moveForPlayer(); });
-  }
-  nextStep(base::Seconds(kTurnSeconds), [this, uid] {
-    setAutoPlay(*player(uid), true);
-    moveForPlayer();
-  });
-}
-
 void GapleTable::onPlay(Player& from, const gaple::Play& request) {
   const auto tile = rules::Domino::fromId(request.cardid);
   const auto end = rules::chainEndOf(request.direction);
   if (!isOnTurn(from.uid())) return send(from, gaple::PlayReply{kNotOnTurn});
   if (!tile || !round_->holds(*tile)) return send(from, gaple::PlayReply{kNotHeld});
   if (!end || !round_->chain().fits(*tile, *end)) return send(from, gaple::PlayReply{kIllegal});
-  idleThisGame_.erase(from.uid());
+  heardFrom(from.uid());
   send(from, gaple::PlayReply{});
   play({*tile, *end});
 }
@@ -181,18 +159,9 @@ void GapleTable::onPlay(Player& from, const gaple::Play& request) {
 void GapleTable::onPass(Player& from) {
   if (!isOnTurn(from.uid())) return send(from, gaple::PassReply{kNotOnTurn});
   if (round_->plainMove()) return send(from, gaple::PassReply{kIllegal});
-  idleThisGame_.erase(from.uid());
+  heardFrom(from.uid());
   send(from, gaple::PassReply{});
   pass();
-}
-
-void GapleTable::setAutoPlay(Player& player, bool on) {
-  send(player, AutoPlay{on});
-  if (on) {
-    onAutoPlay_.insert(player.uid());
-  } else if (onAutoPlay_.erase(player.uid()) > 0 && isOnTurn(player.uid())) {
-    awaitMove();
-  }
 }
 
 void GapleTable::moveForPlayer() {
@@ -239,12 +208,13 @@ void GapleTable::showCards() {
 
 void GapleTable::payOut() {
   const std::int64_t stake = level().stake;
-  dealerUid_ = round_->winner();
+  const int winner = round_->winner();
+  setDealer(winner);
   // The winner comes last, when the pot holds what the losers pay on top.
-  std::ranges::stable_partition(contenders_, [&](const Account* account) { return account->uid != dealerUid_; });
+  std::ranges::stable_partition(contenders_, [&](const Account* account) { return account->uid != winner; });
   for (Account* account : std::exchange(contenders_, {})) {
     const std::int64_t paid =
-        account->uid == dealerUid_ ? -pot_ : std::min(balance(*account), stake * (round_->rate() - 1));
+        account->uid == winner ? -pot_ : std::min(balance(*account), stake * (round_->rate() - 1));
     balance(*account) -= paid;
     pot_ += paid;
     const std::int64_t change = -paid - stake;

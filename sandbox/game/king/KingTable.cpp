@@ -24,7 +24,6 @@ constexpr double kBotCallChance = 0.5;
 // The pauses leave the client time for its animations.
 constexpr base::Seconds kArrivalPause = 3s, kDealPause = 3s, kDiscardPause = 0.8s, kCallPause = 2.5s;
 constexpr base::Seconds kKnockPause = 1s, kResultPause = 7s;
-constexpr double kQuickestThought = 0.6, kSlowestThought = 1.6;
 
 int rankOf(int card) { return rules::Card::fromByte(card).rank; }
 
@@ -56,10 +55,10 @@ int specialWinner(const KingRound& round) {
 
 }  // namespace
 
-KingTable::KingTable(const TableSetup& setup) : Table(setup, {.seats = 5, .bots = 3}) {}
+KingTable::KingTable(const TableSetup& setup) : TurnTable(setup, {.seats = 5, .bots = 3}, kTurnSeconds) {}
 
 void KingTable::stackNextDeal(int dealerUid, std::vector<int> deck) {
-  dealerUid_ = dealerUid;
+  setDealer(dealerUid);
   stackedDeck_ = std::move(deck);
 }
 
@@ -77,7 +76,7 @@ void KingTable::sendSnapshot(Player& to) {
   send(to, reply);
 
   // A client that logs in takes auto play to be off.
-  if (onAutoPlay_.erase(to.uid()) > 0 && isOnTurn(to.uid())) awaitMove();
+  autoPlayOffOnLogin(to);
   if (phase_ == Phase::idle) nextStep(kArrivalPause, [this] { countDown(); });
   if (phase_ == Phase::countdown) send(to, ReadyTime{secondsToNextStep()});
 }
@@ -96,14 +95,6 @@ void KingTable::describeRound(LoginReply& reply, int uid) {
   }
 }
 
-std::vector<int> KingTable::turnOrder() {
-  std::vector<int> uids;
-  for (const Player* player : seated()) uids.push_back(player->uid());
-  if (std::ranges::count(uids, dealerUid_) == 0) dealerUid_ = random().pick(uids);
-  std::ranges::rotate(uids, std::ranges::find(uids, dealerUid_));
-  return uids;
-}
-
 void KingTable::onPacket(Player& from, const Packet& packet) {
   packet.dispatch([&](const king::GetCard&) { onDraw(from); },
                   [&](const king::OutCard& request) { onOutCard(from, request); }, [&](const king::Pk&) { onPk(from); },
@@ -111,8 +102,8 @@ void KingTable::onPacket(Player& from, const Packet& packet) {
 }
 
 void KingTable::onStood(Account& account, int) {
-  onAutoPlay_.erase(account.uid);
-  idleThisRound_.erase(account.uid);
+  forgetAutoPlay(account.uid);
+  heardFrom(account.uid);
   if (!round_ || !round_->handOf(account.uid)) return;
   const bool wasOnTurn = isOnTurn(account.uid);
   round_->forfeit(account.uid);
@@ -122,9 +113,7 @@ void KingTable::onStood(Account& account, int) {
 
 void KingTable::countDown() {
   phase_ = Phase::idle;
-  for (const int uid : std::exchange(idleThisRound_, {})) {
-    if (onAutoPlay_.contains(uid)) standUp(*player(uid), stand_reason::kNotice);
-  }
+  standUpTheIdle();
   refreshSeats(level().least_take);
   if (isDeserted()) return;
   phase_ = Phase::countdown;
@@ -136,12 +125,12 @@ void KingTable::deal() {
   refreshSeats(level().stake);
   auto deck = std::exchange(stackedDeck_, {});
   if (deck.empty()) random().shuffle(deck = fullDeck());
-  round_.emplace(turnOrder(), std::move(deck));
+  round_.emplace(turnOrderFromDealer(), std::move(deck));
   changes_.clear();
 
-  const Player& dealer = *player(dealerUid_);
-  king::Start start{.dealerUid = dealerUid_, .seatId = dealer.seat, .bet = static_cast<int>(level().stake)};
-  for (const KingRound::Hand& hand : round_->hands()) idleThisRound_.insert(hand.uid);
+  const Player& dealer = *player(dealerUid());
+  king::Start start{.dealerUid = dealerUid(), .seatId = dealer.seat, .bet = static_cast<int>(level().stake)};
+  for (const KingRound::Hand& hand : round_->hands()) markIdle(hand.uid);
   for (Player* player : everyone()) {
     const KingRound::Hand* hand = round_->handOf(player->uid());
     start.cards = hand ? hand->cards : std::vector<int>{};
@@ -162,20 +151,9 @@ void KingTable::beginTurn() {
   awaitMove();
 }
 
-void KingTable::awaitMove() {
-  const int uid = round_->onTurn().uid;
-  if (player(uid)->isBot() || onAutoPlay_.contains(uid)) {
-    return nextStep(base::Seconds(random().uniform(kQuickestThought, kSlowestThought)), [this] { moveForPlayer(); });
-  }
-  nextStep(base::Seconds(kTurnSeconds), [this, uid] {
-    setAutoPlay(*player(uid), true);
-    moveForPlayer();
-  });
-}
-
 void KingTable::onDraw(Player& from) {
   if (!isOnTurn(from.uid()) || round_->step() != Step::choice) return send(from, king::GetCardReply{kNotOnTurn});
-  idleThisRound_.erase(from.uid());
+  heardFrom(from.uid());
   draw();
 }
 
@@ -185,7 +163,7 @@ void KingTable::onOutCard(Player& from, const king::OutCard& request) {
   if (round_->check(request.mCards, call) != KingRound::Refusal::none) {
     return send(from, king::OutCardReply{kNotAllowed});
   }
-  idleThisRound_.erase(from.uid());
+  heardFrom(from.uid());
   send(from, king::OutCardReply{});
   discard(request.mCards);
 }
@@ -193,18 +171,9 @@ void KingTable::onOutCard(Player& from, const king::OutCard& request) {
 void KingTable::onPk(Player& from) {
   if (!isOnTurn(from.uid())) return send(from, king::PkReply{kNotOnTurn});
   if (!round_->mayPk()) return send(from, king::PkReply{kNotAllowed});
-  idleThisRound_.erase(from.uid());
+  heardFrom(from.uid());
   send(from, king::PkReply{});
   pk();
-}
-
-void KingTable::setAutoPlay(Player& player, bool on) {
-  send(player, AutoPlay{on});
-  if (on) {
-    onAutoPlay_.insert(player.uid());
-  } else if (onAutoPlay_.erase(player.uid()) > 0 && isOnTurn(player.uid())) {
-    awaitMove();
-  }
 }
 
 // Bots ask for a PK on a low hand and call half the time they can; a player on auto play always calls when they can.
@@ -300,7 +269,7 @@ void KingTable::endRound(int type, int winner, int called) {
   const auto& hands = round_->hands();
   const auto at = std::ranges::find(hands, winner, &KingRound::Hand::uid);
   const bool next = type == Result::kPkLost && at != hands.end();
-  dealerUid_ = next ? hands[static_cast<std::size_t>(at - hands.begin() + 1) % hands.size()].uid : winner;
+  setDealer(next ? hands[static_cast<std::size_t>(at - hands.begin() + 1) % hands.size()].uid : winner);
   round_.reset();
   phase_ = Phase::result;
   lastResult_ = result;

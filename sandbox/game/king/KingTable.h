@@ -1,16 +1,15 @@
 #pragma once
 
 #include <map>
-#include <set>
 
 #include "protocol/messages/King.h"
-#include "sandbox/game/Table.h"
+#include "sandbox/game/TurnTable.h"
 #include "sandbox/game/king/KingRound.h"
 
 namespace sandbox {
 
 // A King table: it paces the rounds and moves the chips. Its rules are in docs/king.md.
-class KingTable : public Table {
+class KingTable : public TurnTable {
  public:
   using LoginReply = protocol::king::LoginReply;
   using Result = protocol::king::Result;
@@ -23,7 +22,7 @@ class KingTable : public Table {
   Phase phase() const { return phase_; }
   // From the deal to the result.
   const std::optional<KingRound>& round() const { return round_; }
-  bool isOnTurn(int uid) const { return phase_ == Phase::turn && round_->onTurn().uid == uid; }
+  bool isOnTurn(int uid) const override { return phase_ == Phase::turn && round_->onTurn().uid == uid; }
   // The end of the last round, once there has been one.
   const std::optional<Result>& lastResult() const { return lastResult_; }
   // Fixes the next round's dealer and its deck, drawn from the back.
@@ -36,19 +35,17 @@ class KingTable : public Table {
   void onPacket(Player& from, const protocol::Packet& packet) override;
   bool inRound(const Player& player) const override { return round_ && round_->handOf(player.uid()); }
   void onStood(Account& account, int seat) override;
+  int mover() const override { return round_->onTurn().uid; }
+  void moveForPlayer() override;
 
   void describeRound(LoginReply& reply, int uid);
-  std::vector<int> turnOrder();
 
   void countDown();
   void deal();
   void beginTurn();
-  void awaitMove();
   void onDraw(Player& from);
   void onOutCard(Player& from, const protocol::king::OutCard& request);
   void onPk(Player& from);
-  void setAutoPlay(Player& player, bool on);
-  void moveForPlayer();
   void draw();
   void discard(const std::vector<int>& cards);
   void pk();
@@ -61,9 +58,7 @@ class KingTable : public Table {
   std::optional<KingRound> round_;
   std::optional<Result> lastResult_;
   std::vector<int> stackedDeck_;
-  int dealerUid_ = 0;
   std::map<int, std::int64_t> changes_;  // of the balances in this round, by uid
-  std::set<int> onAutoPlay_, idleThisRound_;
 };
 
 }  // namespace sandbox
