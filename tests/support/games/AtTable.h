@@ -2,7 +2,10 @@
 
 #include <functional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
+#include "sandbox/game/Table.h"
 #include "support/app/Player.h"
 #include "support/app/World.h"
 
@@ -22,5 +25,11 @@ inline void waitAtTable(Player& player, const std::function<bool()>& wanted, bas
   player.waitUntil(wanted, longest);
   player.wait(newsTakes);
 }
+
+// Such as seat.4.amount for ("amount"): the part of the seat view that shows the player `uid`.
+std::string seatPart(Player& player, int uid, std::string_view part);
+
+// Each seat shows its player's chips and the own record holds the own chips, as the server counts them.
+void expectBalancesAsOnServer(Player& player, sandbox::Table& table, int ownUid);
 
 }  // namespace support

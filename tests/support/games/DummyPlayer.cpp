@@ -4,12 +4,10 @@
 
 #include <algorithm>
 
-#include "app/MoneyUtil.h"
 #include "app/player/PlayerManager.h"
 #include "base/Random.h"
 #include "base/Text.h"
 #include "engine/Sprite.h"
-#include "room/seats/SeatView.h"
 #include "room/views/PokerCard.h"
 #include "rules/DummyMelds.h"
 #include "support/app/ShownCards.h"
@@ -207,18 +205,10 @@ void DummyPlayer::expectTableAsOnServer() {
   }
 }
 
-void DummyPlayer::expectBalancesAsOnServer() {
-  for (const sandbox::Player* seated : table().seated()) {
-    EXPECT_EQ(player_.reads(seatPart(seated->uid(), "amount")), app::MoneyUtil::splitMoney(seated->account.money));
-  }
-  EXPECT_EQ(qv().player.getMoney(), table().player(uid())->account.money);
-}
+void DummyPlayer::expectBalancesAsOnServer() { support::expectBalancesAsOnServer(player_, table(), uid()); }
 
 std::string DummyPlayer::seatPart(int uid, std::string_view part) const {
-  for (const room::SeatView* view : player_.all<room::SeatView>()) {
-    if (view->uid() == uid) return base::fill("%s.%s", view->name(), part);
-  }
-  throw std::runtime_error(base::fill("No seat shows player %s", uid));
+  return support::seatPart(player_, uid, part);
 }
 
 }  // namespace support

@@ -4,10 +4,8 @@
 
 #include <algorithm>
 
-#include "app/MoneyUtil.h"
 #include "app/player/PlayerManager.h"
 #include "base/Text.h"
-#include "room/seats/SeatView.h"
 #include "room/views/DominoView.h"
 #include "rules/ChainLayout.h"
 #include "support/games/AtTable.h"
@@ -164,18 +162,10 @@ void GaplePlayer::expectChain(const rules::DominoChain& chain) {
   EXPECT_THAT(shown, testing::UnorderedElementsAreArray(expected));
 }
 
-void GaplePlayer::expectBalancesAsOnServer() {
-  for (const sandbox::Player* seated : table().seated()) {
-    EXPECT_EQ(player_.reads(seatPart(seated->uid(), "amount")), app::MoneyUtil::splitMoney(seated->account.money));
-  }
-  EXPECT_EQ(qv().player.getMoney(), table().player(uid())->account.money);
-}
+void GaplePlayer::expectBalancesAsOnServer() { support::expectBalancesAsOnServer(player_, table(), uid()); }
 
 std::string GaplePlayer::seatPart(int uid, std::string_view part) const {
-  for (const room::SeatView* view : player_.all<room::SeatView>()) {
-    if (view->uid() == uid) return base::fill("%s.%s", view->name(), part);
-  }
-  throw std::runtime_error(base::fill("No seat shows player %s", uid));
+  return support::seatPart(player_, uid, part);
 }
 
 }  // namespace support

@@ -4,10 +4,8 @@
 
 #include <algorithm>
 
-#include "app/MoneyUtil.h"
 #include "app/player/PlayerManager.h"
 #include "base/Text.h"
-#include "room/seats/SeatView.h"
 #include "room/views/PokerCard.h"
 #include "rules/KingHand.h"
 #include "support/app/ShownCards.h"
@@ -132,18 +130,8 @@ void KingPlayer::expectCardsAsOnServer() {
   }
 }
 
-void KingPlayer::expectBalancesAsOnServer() {
-  for (const sandbox::Player* seated : table().seated()) {
-    EXPECT_EQ(player_.reads(seatPart(seated->uid(), "amount")), app::MoneyUtil::splitMoney(seated->account.money));
-  }
-  EXPECT_EQ(qv().player.getMoney(), table().player(uid())->account.money);
-}
+void KingPlayer::expectBalancesAsOnServer() { support::expectBalancesAsOnServer(player_, table(), uid()); }
 
-std::string KingPlayer::seatPart(int uid, std::string_view part) const {
-  for (const room::SeatView* view : player_.all<room::SeatView>()) {
-    if (view->uid() == uid) return base::fill("%s.%s", view->name(), part);
-  }
-  throw std::runtime_error(base::fill("No seat shows player %s", uid));
-}
+std::string KingPlayer::seatPart(int uid, std::string_view part) const { return support::seatPart(player_, uid, part); }
 
 }  // namespace support
