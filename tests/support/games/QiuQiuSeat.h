@@ -1,83 +1,28 @@
 #pragma once
 
-#include <algorithm>
-#include <stdexcept>
-
 #include "app/GameCatalogue.h"
-#include "app/MyApp.h"
-#include "app/Services.h"
-#include "app/net/GameSocket.h"
-#include "base/Text.h"
-#include "room/seats/SeatView.h"
 #include "sandbox/game/qiuqiu/QiuQiuTable.h"
-#include "support/app/Player.h"
-#include "support/app/World.h"
+#include "support/games/BettingSeat.h"
 
 namespace support {
 
 // A player at a QiuQiu or Sangong table, who can also look behind it: what the journeys and the tour share.
-class QiuQiuSeat {
+class QiuQiuSeat : public BettingSeat<sandbox::QiuQiuTable> {
  public:
   static constexpr int kQiuQiu = 800, kGoldQiuQiu = 10800, kSangong = 1000, kGoldSangong = 11000;
-  static constexpr base::Seconds kLongHand = 240s;
 
-  QiuQiuSeat(World& world, Player& player) : server_(world.server), player_(player) {}
+  // Its parts are QiuQiu's until the player joins a table of another kind.
+  QiuQiuSeat(World& world, Player& player) : BettingSeat(world, player, "qiuqiu") {}
 
-  // From the hall to the lowest table, before its first hand.
-  void join(int gameId) {
+  void join(int gameId = kQiuQiu) {
     prefix_ = app::baseGameId(gameId) == kSangong ? "sangong" : "qiuqiu";
-    qv().socket.requestTable(gameId, 1);
-    player_.waitFor(part(".blinds"));
-    player_.waitUntil([&] { return !player_.reads(part(".blinds")).empty(); });
+    joinTable(gameId);
   }
 
-  std::string part(std::string_view suffix) const { return prefix_ + std::string(suffix); }
-
-  sandbox::Account& account() { return server_.accounts.newest(); }
-  sandbox::QiuQiuTable& table() { return dynamic_cast<sandbox::QiuQiuTable&>(*server_.tables.of(account().uid)); }
-  int seat() { return table().player(account().uid)->seat; }
-
-  // Clockwise from the player's left, counting from 0.
-  sandbox::Player& bot(std::size_t index) {
-    auto players = table().seated();
-    std::ranges::rotate(players, std::ranges::find(players, account().uid, &sandbox::Player::uid));
-    return *players.at(index + 1);
+  // The showdown's layout comes after the last round of bets.
+  bool hasTurn() override {
+    return BettingSeat::hasTurn() && table().hand()->round <= sandbox::QiuQiuTable::kLastRound;
   }
-
-  bool hasTurn() {
-    const auto* hand = table().hand();
-    return hand && seat() != protocol::kNoSeat && hand->actor == seat() &&
-           hand->round <= sandbox::QiuQiuTable::kLastRound;
-  }
-
-  void waitForTurn() {
-    player_.waitUntil([&] { return hasTurn() && player_.sees(part(".call")); }, kLongHand);
-    player_.wait(0.2s);
-  }
-
-  // Taps a button that ends the turn.
-  void play(std::string_view button) {
-    waitForTurn();
-    player_.tap(button);
-    player_.waitUntil([&] { return !hasTurn(); });
-  }
-
-  void waitForHandEnd() {
-    player_.waitUntil([&, played = table().handsPlayed()] { return table().handsPlayed() > played; }, kLongHand);
-    player_.wait(0.5s);
-  }
-
-  room::SeatView& viewOf(int uid) {
-    const auto views = player_.all<room::SeatView>();
-    const auto found = std::ranges::find(views, uid, &room::SeatView::uid);
-    if (found == views.end()) throw std::runtime_error(base::fill("no seat shows the player %s", uid));
-    return **found;
-  }
-
- private:
-  sandbox::Sandbox& server_;
-  Player& player_;
-  std::string prefix_ = "qiuqiu";  // until the player joins a table of another kind
 };
 
 }  // namespace support
