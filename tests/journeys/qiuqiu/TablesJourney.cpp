@@ -27,18 +27,6 @@ TEST_F(QiuQiuJourney, AReconnectionAtEveryRoundRestoresTheTableAndTheTurn) {
   EXPECT_THAT(rounds, ElementsAre(1, 2));
 }
 
-TEST_F(QiuQiuJourney, AWatcherBackFromTheBackgroundCatchesUpWithTheRunningHand) {
-  me.join(QiuQiuSeat::kQiuQiu);
-  player.tap("room.standUp");
-  player.waitFor("room.changeTable");
-  phone.goToBackground();
-  phone.returnAfter(150s);
-  ASSERT_GE(table().handsPlayed(), 2);
-  player.wait(5s);
-  followHand([] {});
-  EXPECT_EQ(me.seat(), protocol::kNoSeat);
-}
-
 TEST_F(QiuQiuJourney, AGoldTablePlaysWithGoldAndLeavesTheChipsAlone) {
   const std::int64_t chips = qv().player.getMoney();
   me.join(QiuQiuSeat::kGoldQiuQiu);

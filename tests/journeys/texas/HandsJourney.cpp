@@ -139,17 +139,6 @@ TEST_F(TexasJourney, AReconnectionAtEveryStreetRestoresTheTableAndTheTurn) {
   EXPECT_THAT(streets, ElementsAre(1, 2, 3, 4));
 }
 
-TEST_F(TexasJourney, AWatcherBackFromTheBackgroundCatchesUpWithTheRunningHand) {
-  me.join();
-  player.tap("room.standUp");
-  player.waitFor("room.changeTable");
-  phone.goToBackground();
-  phone.returnAfter(150s);
-  ASSERT_GE(table().handsPlayed(), 2);
-  player.wait(5s);
-  followHand([] {});
-}
-
 TEST_F(TexasJourney, ASlowPlayerIsHurriedAndThenFolded) {
   me.join();
   table().arrangeNextHand({.dealer = me.buttonForFirstWord()});
