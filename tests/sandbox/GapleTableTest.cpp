@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Client.h"
+#include "GameTableTest.h"
 
 namespace sandbox {
 namespace {
@@ -10,18 +10,10 @@ namespace {
 using namespace protocol;
 using Phase = GapleTable::Phase;
 
-class GapleTableTest : public testing::Test {
+class GapleTableTest : public GameTableTest<GapleTable> {
  protected:
-  GapleTableTest() : tid(ann.join(700)) {}
+  GapleTableTest() : GameTableTest(700, GAPLE_SOCKET_PROTOCOL(), 500s) {}
 
-  GapleTable& table() { return dynamic_cast<GapleTable&>(*sandbox.tables.find(tid)); }
-  void waitUntil(const std::function<bool()>& condition) {
-    for (int step = 0; step < 5000 && !condition(); ++step) sandbox.advance(sandbox.timers.now() + 0.1s);
-    ASSERT_TRUE(condition());
-  }
-  void waitFor(Phase phase) {
-    waitUntil([&] { return table().phase() == phase; });
-  }
   void move() {
     const auto move = table().round()->plainMove();
     if (!move) return ann.send(gaple::Pass{ann.uid});
@@ -32,15 +24,6 @@ class GapleTableTest : public testing::Test {
     for (const Account* account : accounts) total += account->money;
     return total;
   }
-  std::vector<Account*> seatedAccounts() {
-    std::vector<Account*> accounts;
-    for (Player* player : table().seated()) accounts.push_back(&player->account);
-    return accounts;
-  }
-
-  Sandbox sandbox{testOptions()};
-  Client ann{sandbox, "ann", GAPLE_SOCKET_PROTOCOL()};
-  const int tid;
 };
 
 TEST_F(GapleTableTest, GamesConserveChipsAndReachEveryEnding) {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "Client.h"
+#include "GameTableTest.h"
 #include "rules/KingHand.h"
 
 namespace sandbox {
@@ -14,18 +14,10 @@ using namespace protocol;
 using Phase = KingTable::Phase;
 using Result = king::Result;
 
-class KingTableTest : public testing::Test {
+class KingTableTest : public GameTableTest<KingTable> {
  protected:
-  KingTableTest() : tid(ann.join(900)) {}
+  KingTableTest() : GameTableTest(900, KING_SOCKET_PROTOCOL(), 2000s) {}
 
-  KingTable& table() { return dynamic_cast<KingTable&>(*sandbox.tables.find(tid)); }
-  void waitUntil(const std::function<bool()>& condition) {
-    for (int step = 0; step < 20000 && !condition(); ++step) sandbox.advance(sandbox.timers.now() + 0.1s);
-    ASSERT_TRUE(condition());
-  }
-  void waitFor(Phase phase) {
-    waitUntil([&] { return table().phase() == phase; });
-  }
   const KingRound::Hand& annsHand() { return *table().round()->handOf(ann.uid); }
   // Asks for a PK on a low hand, calls when she can, else draws and sheds the suggested rank.
   void move() {
@@ -48,15 +40,6 @@ class KingTableTest : public testing::Test {
     for (const Account* account : accounts) total += account->money;
     return total;
   }
-  std::vector<Account*> seatedAccounts() {
-    std::vector<Account*> accounts;
-    for (Player* player : table().seated()) accounts.push_back(&player->account);
-    return accounts;
-  }
-
-  Sandbox sandbox{testOptions()};
-  Client ann{sandbox, "ann", KING_SOCKET_PROTOCOL()};
-  int tid;
 };
 
 TEST_F(KingTableTest, RoundsConserveChipsAndReachEveryEnding) {
