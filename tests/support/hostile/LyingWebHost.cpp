@@ -85,16 +85,19 @@ void LyingWebHost::tell(const std::string& name, std::string& body) {
 }
 
 // A reward that the client has had already, for its second asking, with totals that are the balances now: a client
-// that takes the totals keeps them.
+// that takes the totals keeps them. It takes only those whose amount added is not 0, so a replay that adds nothing
+// where the honest reply added something hides that change.
 bool LyingWebHost::replay(const std::string& name, std::string& body) {
   const auto paid = paid_.find(name);
   const sandbox::Account* account = phone_.world.server.accounts.find(qv().player.getUid());
   if (paid == paid_.end() || !account || !random_.chance(kChanceOfReplay)) return false;
+  const Json honest = Json::decode(body)["info"];
   Json reply = Json::decode(paid->second);
   Json info = reply["info"];
   const std::int64_t balances[] = {account->money, account->gold, account->point};
   for (std::size_t i = 0; i < std::size(kTotals); ++i) {
     if (info.has(kTotals[i].first)) info.set(kTotals[i].first, balances[i]);
+    if (info[kTotals[i].second].asInt64() == 0 && honest[kTotals[i].second].asInt64() != 0) phone_.balances.misled();
   }
   body = reply.set("info", info).encode();
   phone_.note("replayed", name, phone_.onNote ? body : "");
