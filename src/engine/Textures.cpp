@@ -11,13 +11,11 @@ namespace engine {
 namespace {
 
 constexpr char kFrameMark = '#';
-// A small file can declare a picture of gigabytes.
-constexpr int kLargestSide = 4096;
 
 // Sized from the file's header and decoded when it is first drawn.
 Picture lazyPicture(std::string name, std::string file) {
   const auto pixels = platform::pictureSize(file);
-  if (!pixels || pixels->width > kLargestSide || pixels->height > kLargestSide) return {};
+  if (!pixels) return {};
   const Size size{static_cast<float>(pixels->width), static_cast<float>(pixels->height)};
   return Picture(std::make_shared<PictureData>(
       std::move(name), size, [file = std::move(file)] { return platform::decodePicture(file); },

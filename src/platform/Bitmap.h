@@ -43,9 +43,13 @@ struct Bitmap {
   std::vector<std::uint32_t> pixels;
 };
 
-// The size that a PNG, JPEG, GIF or BMP file declares, read without decoding it.
+// A small file can declare a picture of gigabytes, so a wider or taller one is refused before it is decoded.
+constexpr int kLargestPictureSide = 4096;
+
+// The size that a PNG or JPEG file declares, read without decoding it; nothing for any other file, or for a picture
+// with a side beyond kLargestPictureSide.
 std::optional<PixelSize> pictureSize(std::string_view file);
-// Empty when the file is broken.
+// Empty when pictureSize() gives nothing, when the file is broken, or when there is no memory for it.
 Bitmap decodePicture(std::string_view file);
 std::string encodePng(const Bitmap& bitmap);
 

@@ -2,7 +2,9 @@
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <memory>
+#include <string_view>
 
 #include "platform/Bitmap.h"
 
@@ -19,17 +21,24 @@ struct Coding {
   std::uint32_t decoded;
 };
 
+// What the writer puts into a file; empty when it fails.
+std::string written(const std::function<int(SDL_RWops*)>& write) {
+  std::string bytes(1 << 16, '\0');
+  SDL_RWops* file = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+  const int result = write(file);
+  bytes.resize(SDL_RWtell(file));
+  SDL_RWclose(file);
+  return result == 0 ? bytes : "";
+}
+
 std::string encoded(const Coding& coding) {
   const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, coding.format), SDL_FreeSurface);
   const auto [red, green, blue, alpha] = coding.color;
   if (SDL_ISPIXELFORMAT_INDEXED(coding.format)) SDL_SetPaletteColors(surface->format->palette, &coding.color, 0, 1);
   SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, red, green, blue, alpha));
-  std::string bytes(1 << 16, '\0');
-  SDL_RWops* file = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
-  const int result = coding.jpeg ? IMG_SaveJPG_RW(surface.get(), file, 0, 100) : IMG_SavePNG_RW(surface.get(), file, 0);
-  bytes.resize(SDL_RWtell(file));
-  SDL_RWclose(file);
-  return result == 0 ? bytes : "";
+  return written([&](SDL_RWops* file) {
+    return coding.jpeg ? IMG_SaveJPG_RW(surface.get(), file, 0, 100) : IMG_SavePNG_RW(surface.get(), file, 0);
+  });
 }
 
 class Decoding : public testing::TestWithParam<Coding> {};
@@ -54,6 +63,56 @@ TEST_P(Decoding, GivesPremultipliedPixelsOfTheFilesSize) {
       EXPECT_NEAR(pixel >> shift & 0xff, GetParam().decoded >> shift & 0xff, 3) << std::hex << pixel;
     }
   }
+}
+
+// A file from outside that is refused before a pixel is allocated.
+struct Refused {
+  const char* name;
+  std::string file;
+};
+
+std::string littleEndian(int value) { return {static_cast<char>(value & 0xff), static_cast<char>(value >> 8 & 0xff)}; }
+
+// A 1 x 1 screen that holds one image of side x side.
+std::string gifWithImage(int side) {
+  using namespace std::string_literals;
+  return "GIF89a"s + littleEndian(1) + littleEndian(1) + "\0\0\0"s + "\x2c"s + littleEndian(0) + littleEndian(0) +
+         littleEndian(side) + littleEndian(side) + "\0"s + "\x02\x02\x44\x01\0\x3b"s;
+}
+
+std::string pngOfWidth(int width) {
+  const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, 1, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+  return written([&](SDL_RWops* file) { return IMG_SavePNG_RW(surface.get(), file, 0); });
+}
+
+std::string bmp() {
+  const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+  return written([&](SDL_RWops* file) { return SDL_SaveBMP_RW(surface.get(), file, 0); });
+}
+
+class Refusing : public testing::TestWithParam<Refused> {};
+
+INSTANTIATE_TEST_SUITE_P(Files, Refusing,
+                         testing::Values(Refused{"GifWhoseImageOutgrowsItsScreen", gifWithImage(5000)},
+                                         Refused{"SmallGif", gifWithImage(1)}, Refused{"Bmp", bmp()},
+                                         Refused{"PngWiderThanTheLargestSide", pngOfWidth(4097)}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_P(Refusing, GivesNeitherASizeNorPixels) {
+  EXPECT_EQ(platform::pictureSize(GetParam().file), std::nullopt);
+  EXPECT_TRUE(platform::decodePicture(GetParam().file).empty());
+}
+
+TEST(Decoding, GivesNothingForACutFile) {
+  const std::string cut = pngOfWidth(16).substr(0, 40);
+  ASSERT_EQ(platform::pictureSize(cut), platform::PixelSize(16, 1));
+  EXPECT_TRUE(platform::decodePicture(cut).empty());
+}
+
+TEST(Decoding, TakesAPngAsWideAsTheLargestSide) {
+  const std::string file = pngOfWidth(platform::kLargestPictureSide);
+  EXPECT_EQ(platform::pictureSize(file), platform::PixelSize(platform::kLargestPictureSide, 1));
+  EXPECT_EQ(platform::decodePicture(file).size(), platform::PixelSize(platform::kLargestPictureSide, 1));
 }
 
 }  // namespace
