@@ -46,11 +46,13 @@ void claimVideoReward(const Json& result) {
 }  // namespace
 
 std::string getIconUrl(std::string_view icon) {
+  return base::isWebUrl(icon) ? playerPictureUrl(icon) : base::joinUrl(qv().player.getImgUrl(), icon);
+}
+
+std::string playerPictureUrl(std::string_view address) {
   const std::string& images = qv().player.getImgUrl();
-  if (!base::isWebUrl(icon)) return base::joinUrl(images, icon);
-  // Every client at a table fetches a player's picture, so it may name a private host only if it is the image host.
-  return base::isPublicWebUrl(icon) || base::originOf(icon) == base::originOf(images) ? std::string(icon)
-                                                                                      : std::string();
+  const bool own = base::isWebUrl(address) && base::originOf(address) == base::originOf(images);
+  return own || base::isPublicWebUrl(address) ? std::string(address) : std::string();
 }
 
 std::string getUserInfo() {

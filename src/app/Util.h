@@ -6,8 +6,11 @@
 // Small operations that several features share.
 namespace app::Util {
 
-// An icon that is a web address stands as it is; any other is a path below the image base address.
+// An icon that is a web address stands as playerPictureUrl() lets it; any other is a path below the image base address.
 std::string getIconUrl(std::string_view icon);
+// A picture's full address from another player, which every client at a table or in a list fetches: itself when it is
+// public or on the image host, else empty.
+std::string playerPictureUrl(std::string_view address);
 // The JSON that describes the player to a table. After a follow the first one carries `watch`.
 std::string getUserInfo();
 // The shop's marker for a currency code.

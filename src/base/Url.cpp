@@ -1,11 +1,14 @@
 #include "base/Url.h"
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
+#include <initializer_list>
 #include <optional>
 
 #include "base/Text.h"
@@ -32,41 +35,118 @@ std::string_view hostOf(std::string_view authority) {
   return authority.substr(0, authority.find(':'));
 }
 
-std::optional<std::array<int, 4>> dottedQuad(std::string_view host) {
-  std::array<int, 4> parts{};
-  const char* at = host.data();
-  const char* end = host.data() + host.size();
+// One part of an IPv4 address as resolvers read it: octal after a leading 0, hexadecimal after 0x.
+std::optional<std::uint64_t> ipv4Part(std::string_view part) {
+  int radix = 10;
+  if (part.starts_with("0x")) {
+    radix = 16, part.remove_prefix(2);
+    if (part.empty()) return 0;
+  } else if (part.size() > 1 && part.starts_with('0')) {
+    radix = 8, part.remove_prefix(1);
+  }
+  std::uint64_t value = 0;
+  const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value, radix);
+  if (part.empty() || error != std::errc() || end != part.data() + part.size()) return std::nullopt;
+  return value;
+}
+
+// "127.0.0.1", "0177.1", "0x7f000001" and "2130706433" are one address: one to four parts, the last of which fills
+// the bytes that are left.
+std::optional<std::uint32_t> ipv4Of(std::string_view name) {
+  const std::vector<std::string> parts = split(name, ".");
+  if (parts.empty() || parts.size() > 4) return std::nullopt;
+  std::uint64_t address = 0;
   for (std::size_t i = 0; i < parts.size(); ++i) {
-    if (i > 0 && (at == end || *at++ != '.')) return std::nullopt;
-    const auto [next, error] = std::from_chars(at, end, parts[i]);
-    if (error != std::errc() || next == at || parts[i] > 255) return std::nullopt;
-    at = next;
+    const int bits = i + 1 == parts.size() ? 8 * static_cast<int>(5 - parts.size()) : 8;
+    const auto value = ipv4Part(parts[i]);
+    if (!value || *value >> bits != 0) return std::nullopt;
+    address = address << bits | *value;
   }
-  return at == end ? std::optional(parts) : std::nullopt;
+  return static_cast<std::uint32_t>(address);
 }
 
-bool isPrivateIpv4(const std::array<int, 4>& ip) {
-  const auto [a, b, c, d] = ip;
-  return a == 0 || a == 10 || a == 127 || (a == 100 && b >= 64 && b < 128) || (a == 169 && b == 254) ||
-         (a == 172 && b >= 16 && b < 32) || (a == 192 && b == 168) || a >= 224;
+constexpr std::uint32_t ipv4(std::uint32_t a, std::uint32_t b, std::uint32_t c = 0, std::uint32_t d = 0) {
+  return a << 24 | b << 16 | c << 8 | d;
 }
 
-bool isPrivateHost(std::string_view host) {
-  const std::string name = toLower(host);
-  if (name.empty() || name == "localhost" || name.ends_with(".localhost") || name.ends_with(".local")) return true;
-  if (name.starts_with('[')) {
-    // Loopback, unspecified, link-local, unique-local and IPv4-mapped addresses.
-    return name == "[::1]" || name == "[::]" || name.starts_with("[fe8") || name.starts_with("[fe9") ||
-           name.starts_with("[fea") || name.starts_with("[feb") || name.starts_with("[fc") || name.starts_with("[fd") ||
-           name.starts_with("[::ffff:") || name.starts_with("[0:");
-  }
-  if (const auto ip = dottedQuad(name)) return isPrivateIpv4(*ip);
-  // Resolvers read "2130706433", "0x7f.1" and "127.1" as addresses: a name is never only digits, dots and hex.
+struct Ipv4Range {
+  std::uint32_t first;
+  int bits;
+};
+
+// This network, private networks, carrier-grade NAT, loopback, link-local, benchmarks, multicast and the reserved.
+constexpr Ipv4Range kClosedIpv4[] = {{ipv4(0, 0), 8},      {ipv4(10, 0), 8},     {ipv4(100, 64), 10},
+                                     {ipv4(127, 0), 8},    {ipv4(169, 254), 16}, {ipv4(172, 16), 12},
+                                     {ipv4(192, 168), 16}, {ipv4(198, 18), 15},  {ipv4(224, 0), 3}};
+
+bool isClosed(std::uint32_t address) {
+  return std::ranges::any_of(
+      kClosedIpv4, [address](const Ipv4Range& range) { return (address ^ range.first) >> (32 - range.bits) == 0; });
+}
+
+using Ipv6 = std::array<std::uint8_t, 16>;
+
+bool startsWith(const Ipv6& address, std::initializer_list<std::uint8_t> bytes) {
+  return std::equal(bytes.begin(), bytes.end(), address.begin());
+}
+
+std::uint32_t ipv4At(const Ipv6& address, std::size_t at) {
+  return ipv4(address[at], address[at + 1], address[at + 2], address[at + 3]);
+}
+
+// An IPv4 address inside decides for it: mapped, compatible (:: and ::1 among them), translated and 6to4 ones.
+bool isClosed(const Ipv6& address) {
+  const bool embedsIpv4 = startsWith(address, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}) &&
+                          ((address[10] == 0 && address[11] == 0) || (address[10] == 0xff && address[11] == 0xff));
+  const bool translated = startsWith(address, {0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff, 0, 0}) ||
+                          startsWith(address, {0, 0x64, 0xff, 0x9b, 0, 0, 0, 0, 0, 0, 0, 0});
+  if (embedsIpv4 || translated) return isClosed(ipv4At(address, 12));
+  if (startsWith(address, {0x20, 0x02})) return isClosed(ipv4At(address, 2));
+  const bool benchmark = startsWith(address, {0x20, 0x01, 0, 0x02, 0, 0});
+  const bool uniqueLocal = (address[0] & 0xfe) == 0xfc;
+  const bool linkOrSiteLocal = address[0] == 0xfe && (address[1] & 0x80) != 0;
+  const bool multicast = address[0] == 0xff;
+  return benchmark || uniqueLocal || linkOrSiteLocal || multicast;
+}
+
+std::optional<Ipv6> ipv6Of(const std::string& name) {
+  Ipv6 address{};
+  return ::inet_pton(AF_INET6, name.c_str(), address.data()) == 1 ? std::optional(address) : std::nullopt;
+}
+
+constexpr std::string_view kOwnNames[] = {"localhost", "localhost.localdomain", "ip6-localhost", "ip6-loopback"};
+constexpr std::string_view kOwnDomains[] = {".localhost", ".local"};
+
+bool isOwnName(std::string_view name) {
+  return std::ranges::find(kOwnNames, name) != std::end(kOwnNames) ||
+         std::ranges::any_of(kOwnDomains, [name](std::string_view domain) { return name.ends_with(domain); });
+}
+
+// Resolvers read "2130706433", "0x7f.1" and "127.1" as addresses: a name is never only digits, dots and hex.
+bool looksNumeric(std::string_view name) {
   return std::ranges::all_of(name, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == '.'; }) ||
          name.starts_with("0x") || name.find(".0x") != name.npos;
 }
 
+bool isNameCharacter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_';
+}
+
 }  // namespace
+
+bool isPublicHost(std::string_view host) {
+  std::string name = toLower(host);
+  if (name.starts_with('[') && name.ends_with(']')) name = name.substr(1, name.size() - 2);
+  if (name.find(':') != name.npos) {
+    const auto address = ipv6Of(name);
+    return address && !isClosed(*address);
+  }
+  while (name.ends_with('.')) name.pop_back();
+  // Escapes and letters beyond ASCII become other names on their way to the resolver.
+  if (name.empty() || !std::ranges::all_of(name, isNameCharacter)) return false;
+  if (const auto address = ipv4Of(name)) return !isClosed(*address);
+  return !looksNumeric(name) && !isOwnName(name);
+}
 
 bool isWebUrl(std::string_view text) {
   if (std::ranges::any_of(text, [](unsigned char c) { return c <= ' ' || c == 0x7F; })) return false;
@@ -79,7 +159,7 @@ bool isWebUrl(std::string_view text) {
          authority.find_first_of("@\\") == authority.npos;
 }
 
-bool isPublicWebUrl(std::string_view text) { return isWebUrl(text) && !isPrivateHost(hostOf(authorityOf(text))); }
+bool isPublicWebUrl(std::string_view text) { return isWebUrl(text) && isPublicHost(hostOf(authorityOf(text))); }
 
 std::string originOf(std::string_view url) {
   if (!isWebUrl(url)) return {};

@@ -12,6 +12,11 @@ namespace base {
 bool isWebUrl(std::string_view text);
 // A web address whose host is not this machine, a private network or a link-local one.
 bool isPublicWebUrl(std::string_view text);
+// A host name or address read as resolvers read it: every form of an IPv4 address, every spelling of an IPv6 one
+// (bracketed or not) and the IPv4 address inside it. Loopback, private, carrier-grade, link-local, site-local,
+// unique-local, benchmark and multicast addresses fail, as do localhost and its aliases, .local names, escapes and
+// letters beyond ASCII.
+bool isPublicHost(std::string_view host);
 // The lower-case scheme, host and port of a web address; empty for anything else.
 std::string originOf(std::string_view url);
 // A path below a base address: whatever the path holds, the base's host stays the host.

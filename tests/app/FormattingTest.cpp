@@ -3,6 +3,8 @@
 #include "app/SignedIn.h"
 #include "app/Util.h"
 #include "app/player/PlayerLevel.h"
+#include "app/views/Avatar.h"
+#include "base/Url.h"
 
 namespace app {
 namespace {
@@ -65,6 +67,27 @@ TEST_F(Addresses, AnIconIsJoinedToTheImageHostUnlessItIsAWebAddress) {
   EXPECT_EQ(Util::getIconUrl("http://127.0.0.1:82/a.png"), "");
   EXPECT_EQ(Util::getIconUrl("http://192.168.0.1/a.png"), "");
   EXPECT_EQ(Util::getIconUrl("https://a\\@evil/"), "http://127.0.0.1:81/https://a\\@evil/");
+  EXPECT_EQ(Util::getIconUrl("http://0177.0.0.1:81/a.png"), "");
+}
+
+TEST_F(Addresses, ASocialPlayersPictureFollowsTheRuleOfEveryPlayersPicture) {
+  qv().player.setImgUrl("http://127.0.0.1:81");
+  const auto social = [](std::string_view icon) { return Avatar::addressOf(icon, 1, Avatar::IconRule::socialIfLid1); };
+  EXPECT_EQ(social("https://pics.example.com/a.png"), "https://pics.example.com/a.png");
+  EXPECT_EQ(social("http://127.0.0.1:81/up/7.png"), "http://127.0.0.1:81/up/7.png");
+  for (const char* hostile : {"http://127.0.0.1:8080/admin", "http://169.254.169.254/latest/meta-data/",
+                              "http://[::0:1]/", "http://%31%32%37.0.0.1/", "file:///etc/passwd"}) {
+    EXPECT_EQ(social(hostile), "") << hostile;
+  }
+}
+
+TEST_F(Addresses, AGuestsIconStaysBelowTheImageHost) {
+  qv().player.setImgUrl("http://img.example.com");
+  for (const char* icon : {".evil.com/a.png", ":8080/a.png", "@evil.com/a.png", "/a.png"}) {
+    EXPECT_EQ(base::originOf(Avatar::addressOf(icon, 2, Avatar::IconRule::socialIfLid1)), "http://img.example.com")
+        << icon;
+  }
+  EXPECT_EQ(Avatar::addressOf("head/7.png", 2, Avatar::IconRule::socialIfLid1), "http://img.example.com/head/7.png");
 }
 
 TEST_F(Addresses, OnlyWebAndStoreLinksAreOpened) {

@@ -72,17 +72,70 @@ TEST(Url, OnlyWebAddressesPass) {
 }
 
 TEST(Url, APublicAddressNamesNoHostOfThisMachineOrItsNetworks) {
-  for (const char* open : {"https://img.example.com/a.png", "http://8.8.8.8/a", "http://172.32.0.1/",
-                           "http://[2001:db8::1]/", "http://123.example/a?b=127.0.0.1"}) {
+  for (const char* open :
+       {"https://img.example.com/a.png", "http://8.8.8.8/a", "http://172.32.0.1/", "http://[2001:db8::1]/",
+        "http://123.example/a?b=127.0.0.1", "http://cdn.example.com./a", "http://[::ffff:8.8.8.8]/",
+        "http://[2002:808:808::1]/", "http://0x8.010.8.8/", "http://134744072/", "http://[2606:4700::1111]:443/"}) {
     EXPECT_TRUE(isPublicWebUrl(open)) << open;
   }
-  for (const char* closed :
-       {"http://127.0.0.1:8080/a", "http://LOCALHOST/", "http://a.localhost/", "http://10.1.2.3/", "http://172.16.0.1/",
-        "http://192.168.1.1/", "http://169.254.169.254/latest", "http://0.0.0.0/", "http://[::1]:80/",
-        "http://[fe80::1]/", "http://[fd00::1]/", "http://[::ffff:127.0.0.1]/", "http://2130706433/", "http://0x7f.1/",
-        "http://127.1/", "http://printer.local/", "ftp://8.8.8.8/"}) {
+  // As the resolver reads them: each names this machine, a network of its own or one that is not the internet.
+  for (const char* closed : {"http://127.0.0.1:8080/a",
+                             "http://LOCALHOST/",
+                             "http://a.localhost/",
+                             "http://localhost./",
+                             "http://localhost..:80/",
+                             "http://localhost.localdomain/",
+                             "http://ip6-localhost/",
+                             "http://ip6-loopback/",
+                             "http://printer.local/",
+                             "http://printer.local./",
+                             "http://10.1.2.3/",
+                             "http://172.16.0.1/",
+                             "http://192.168.1.1/",
+                             "http://169.254.169.254/latest",
+                             "http://100.64.0.1/",
+                             "http://198.19.255.1/",
+                             "http://0.0.0.0/",
+                             "http://224.0.0.1/",
+                             "http://0177.0.0.1/",
+                             "http://0x7f.0.0.1/",
+                             "http://0x7f.1/",
+                             "http://127.1/",
+                             "http://2130706433/",
+                             "http://017700000001/",
+                             "http://127.0.0.1./",
+                             "http://08.0.0.1/",
+                             "http://%31%32%37.0.0.1/",
+                             "http://\xef\xbc\x91\xef\xbc\x92\xef\xbc\x97.0.0.1/",
+                             "http://[::1]:80/",
+                             "http://[::0:1]/",
+                             "http://[0000::1]/",
+                             "http://[::0001]/",
+                             "http://[::]/",
+                             "http://[::127.0.0.1]/",
+                             "http://[::ffff:127.0.0.1]/",
+                             "http://[::ffff:7f00:1]/",
+                             "http://[::ffff:0:a00:1]/",
+                             "http://[64:ff9b::a9fe:a9fe]/",
+                             "http://[2002:7f00:1::]/",
+                             "http://[fe80::1]/",
+                             "http://[fe80::1%25lo]/",
+                             "http://[fec0::1]/",
+                             "http://[fd00::1]/",
+                             "http://[fc00::1]/",
+                             "http://[2001:2::1]/",
+                             "http://[ff02::1]/",
+                             "http://[::1/",
+                             "http://[1::2::3]/",
+                             "ftp://8.8.8.8/"}) {
     EXPECT_FALSE(isPublicWebUrl(closed)) << closed;
   }
+  // The address of a socket, as it is written.
+  EXPECT_TRUE(isPublicHost("8.8.8.8"));
+  EXPECT_TRUE(isPublicHost("2606:4700::1111"));
+  EXPECT_FALSE(isPublicHost("127.0.0.1"));
+  EXPECT_FALSE(isPublicHost("::ffff:10.0.0.1"));
+  EXPECT_FALSE(isPublicHost(""));
 }
 
 TEST(Url, AJoinedPathCannotChangeTheHost) {

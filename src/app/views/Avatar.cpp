@@ -38,9 +38,8 @@ std::string Avatar::addressOf(std::string_view icon, int lid, IconRule rule) {
   if (rule == IconRule::byShape) return addressOf(icon);
   if (icon.empty() || base::toLower(icon) == "null") return {};
   const int social = rule == IconRule::socialIfLid1 ? 1 : 2;
-  if (lid != social) return qv().player.getImgUrl() + std::string(icon);
-  // Another player's address reaches the downloader only as a web address.
-  return base::isWebUrl(icon) ? std::string(icon) : std::string();
+  if (lid != social) return base::joinUrl(qv().player.getImgUrl(), icon);
+  return Util::playerPictureUrl(icon);
 }
 
 std::string_view Avatar::defaultPicture(int gender) {

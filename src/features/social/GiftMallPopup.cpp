@@ -9,6 +9,7 @@
 #include "app/net/GameSocket.h"
 #include "app/net/WebApi.h"
 #include "app/player/PlayerManager.h"
+#include "base/Url.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "protocol/messages/Room.h"
@@ -49,7 +50,7 @@ void loadPicture(ui::Node& cell, const Json& record) {
   auto& picture =
       cell.add<ui::Sprite>({.at = {cell.width() / 2, cell.height() / 2 + kPictureY}, .name = "gift.picture"});
   qv().images.loadImage(
-      picture, qv().player.getImgUrl() + record["img"].asString(),
+      picture, base::joinUrl(qv().player.getImgUrl(), record["img"].asString()),
       [&picture](const poker::ImageLoader::Result& result) {
         if (!result) return;
         picture.setPicture(result.picture);

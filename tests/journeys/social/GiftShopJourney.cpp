@@ -48,6 +48,21 @@ TEST_F(GiftShopJourney, FromTheProfileAGiftIsBoughtForOneselfAndWorn) {
             (Json{{"msgType", 1}, {"from", account().uid}, {"to", Json::array({account().uid})}, {"giftId", 2}}));
 }
 
+TEST_F(GiftShopJourney, GiftPicturesLieBelowAnImageHostThatEndsWithoutASlash) {
+  player.signInAsGuest();
+  std::string base = server.imgUrl();
+  base.pop_back();
+  qv().player.setImgUrl(base);
+  tapAndSettle("hall.avatar");
+  tapAndSettle("profile.gift");
+  std::vector<std::string> pictures;
+  for (const platform::HttpRequest& request : phone.ports.http.requests()) {
+    if (request.url.find("gift") != std::string::npos && request.url.ends_with(".png")) pictures.push_back(request.url);
+  }
+  EXPECT_THAT(pictures, testing::Contains(base + "/gift/1.png"));
+  EXPECT_THAT(pictures, testing::Each(testing::StartsWith(base + "/gift/")));
+}
+
 TEST_F(GiftShopJourney, AtATableAGiftGoesToTheTappedPlayerOrToEveryoneSeated) {
   sandbox::Account& other = someoneElse();
   std::vector<int> seated{other.uid};

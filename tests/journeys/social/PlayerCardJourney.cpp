@@ -2,7 +2,10 @@
 #include "app/Events.h"
 #include "app/MyApp.h"
 #include "app/Routes.h"
+#include "engine/Sprite.h"
 #include "journeys/social/SocialJourney.h"
+#include "ui/HeaderNode.h"
+#include "ui/Res.h"
 
 namespace social_test {
 namespace {
@@ -50,6 +53,29 @@ TEST_F(PlayerCardJourney, AnAvatarOpensTheLargePictureOnlyWhenTheOpenerAskedForI
   player.wait(0.5s);
   EXPECT_FALSE(player.sees("UserHeader"));
   EXPECT_TRUE(player.sees("PlayerCard"));
+}
+
+TEST_F(PlayerCardJourney, ASocialPlayersPictureComesOnlyFromAPublicHost) {
+  player.signInAsGuest();
+  const sandbox::Account& other = someoneElse();
+  const std::string hostile[] = {"http://169.254.169.254/latest/meta-data/", "http://0177.0.0.1:8080/admin",
+                                 "http://[::0:1]:8080/admin", "http://%31%32%37.0.0.1:8080/admin",
+                                 "http://printer.local./a.png"};
+  const std::string open = "https://pics.example.com/budi.png";
+  for (const std::string& icon : hostile) {
+    server.web.faults["User-info"].info = {{"lid", 1}, {"icon", icon}, {"gender", 1}};
+    openCard(other.uid);
+    auto& avatar = dynamic_cast<ui::HeaderNode&>(player.waitFor("card.avatar"));
+    EXPECT_EQ(avatar.getBgSprite().picture().name(), Res::Common_default_man) << icon;
+    player.closePopups();
+  }
+  server.web.faults["User-info"].info = {{"lid", 1}, {"icon", open}};
+  openCard(other.uid);
+
+  std::vector<std::string> fetched;
+  for (const platform::HttpRequest& request : phone.ports.http.requests()) fetched.push_back(request.url);
+  EXPECT_THAT(fetched, testing::Contains(open));
+  for (const std::string& icon : hostile) EXPECT_THAT(fetched, testing::Not(testing::Contains(icon)));
 }
 
 TEST_F(PlayerCardJourney, AskingAndRemovingAFriendSayHowItWentEvenAfterTheCardHasClosed) {
