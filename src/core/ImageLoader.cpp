@@ -35,6 +35,8 @@ ImageLoader::ImageLoader(platform::Http& http, platform::Files& files) : http_(h
   for (const Cache& cache : kCaches) files_.mkdir(files_.writablePath() + cache.folder);
 }
 
+void ImageLoader::setOwnHost(std::string_view url) { ownOrigin_ = base::originOf(url); }
+
 void ImageLoader::loadAndCacheImage(const base::Owner& owner, const std::string& url, Callback callback,
                                     CacheType cacheType, Fetch fetch) {
   cancelJobByLoaderId(owner);
@@ -86,7 +88,8 @@ engine::Picture ImageLoader::loadCached(const std::string& path) {
 
 void ImageLoader::download(const std::string& url, CacheType cacheType) {
   logger().debug("downloading", url.substr(0, url.find('?')));  // the query may hold a token
-  http_.send({.url = url, .sizeLimit = kLargestFile},
+  const bool own = !ownOrigin_.empty() && base::originOf(url) == ownOrigin_;
+  http_.send({.url = url, .sizeLimit = kLargestFile, .publicOnly = !own},
              [this, url, cacheType, loader = base::Owner(lifetime_)](const platform::HttpResponse& response) {
                if (loader.alive()) complete(url, cacheType, response);
              });

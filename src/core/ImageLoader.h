@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Lifetime.h"
@@ -38,6 +39,10 @@ class ImageLoader {
 
   ImageLoader(platform::Http& http, platform::Files& files);
 
+  // The servers' own picture host, which the login names. Pictures anywhere else, such as those of other players'
+  // addresses, come only from public addresses: the address of each connection is checked.
+  void setOwnHost(std::string_view url);
+
   // For a view that shows one picture at a time: whatever this owner still waits for is cancelled first.
   void loadAndCacheImage(const base::Owner& owner, const std::string& url, Callback callback,
                          CacheType cacheType = CACHE_TYPE_NONE, Fetch fetch = Fetch::IfMissing);
@@ -69,6 +74,7 @@ class ImageLoader {
 
   platform::Http& http_;
   platform::Files& files_;
+  std::string ownOrigin_;
   std::map<std::string, Job> loadingJobs_;
   Job answering_;  // the waiters of a finished download, who can be cancelled until their turn
   base::Lifetime lifetime_;

@@ -47,6 +47,16 @@ TEST_F(ImageLoaderTest, FetchesOnceForEveryoneUntilForced) {
   EXPECT_EQ(noted(), "5");
 }
 
+TEST_F(ImageLoaderTest, OnlyTheOwnHostMayBeReachedThroughAPrivateAddress) {
+  load(seat, kAnn);
+  core.images.setOwnHost("https://IMG.test/pictures/");
+  load(otherSeat, kBob);
+  load(seat, "https://img.test:8443/cat.png");
+  std::vector<bool> publicOnly;
+  for (const auto& request : http.requests()) publicOnly.push_back(request.publicOnly);
+  EXPECT_THAT(publicOnly, testing::ElementsAre(true, false, true));
+}
+
 TEST_F(ImageLoaderTest, ASeatShowsOnlyItsLatestOccupant) {
   load(seat, kAnn);
   load(otherSeat, kAnn);

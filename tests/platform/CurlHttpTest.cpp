@@ -121,6 +121,20 @@ TEST_F(CurlHttpTest, APostIsRedirectedOnlyToItsOwnHost) {
   EXPECT_EQ(reachedElsewhere, 0);
 }
 
+TEST_F(CurlHttpTest, AnAddressThatMustBePublicOpensNoSocketToThisMachine) {
+  int reached = 0;
+  server.Get("/a.png", [&](const Request&, Response& out) { ++reached, out.set_content("picture", "image/png"); });
+  server.Get("/go", [](const Request&, Response& out) { out.set_redirect("/a.png"); });
+  const Serving site(server);
+  // A name that resolves to loopback, a redirect and the loopback address itself.
+  const std::string named = base::replaceAll(site.url("/a.png"), "127.0.0.1", "localhost");
+  for (const std::string& url : {named, site.url("/go"), site.url("/a.png")}) {
+    EXPECT_EQ(fetch({.url = url, .publicOnly = true}).error, HttpError::kCouldNotConnect) << url;
+  }
+  EXPECT_EQ(reached, 0);
+  EXPECT_EQ(fetch({.url = named}).body, "picture");
+}
+
 TEST_F(CurlHttpTest, ReportsRefusalAndSilenceByTheirCodes) {
   support::LoopbackServer silent, refusing;
   refusing.refuseConnections();

@@ -30,6 +30,7 @@ void readServers(app::UserRecord& player, const Json& info) {
   player.setBackupIp(std::move(backups));
   player.setGameList(info["game_list"]);
   player.setImgUrl(info["img_url"].asString());
+  qv().images.setOwnHost(player.getImgUrl());
   player.setUploadUrl(info["upload_url"].asString());
 
   const std::string token = info["token"].asString();

@@ -1,6 +1,9 @@
 #include "platform/desktop/CurlHttp.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <exception>
@@ -18,6 +21,23 @@ constexpr long kConnectTimeoutSeconds = 10;
 
 bool isLoopback(std::string_view url) {
   return url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:");
+}
+
+// The address of a socket as text; empty for one of another family.
+std::string addressText(const sockaddr& address) {
+  char text[INET6_ADDRSTRLEN] = "";
+  if (address.sa_family == AF_INET) {
+    ::inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in&>(address).sin_addr, text, sizeof text);
+  } else if (address.sa_family == AF_INET6) {
+    ::inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6&>(address).sin6_addr, text, sizeof text);
+  }
+  return text;
+}
+
+// Checks the address that a name resolved to, at each hop, so that no name can lead to this machine or its networks.
+curl_socket_t openPublicSocket(void*, curlsocktype, curl_sockaddr* address) {
+  if (!base::isPublicHost(addressText(address->addr))) return CURL_SOCKET_BAD;
+  return ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
 }
 
 }  // namespace
@@ -176,6 +196,7 @@ class CurlHttp::Transfer {
     set(CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
     set(CURLOPT_HEADERDATA, this);
     if (isLoopback(request_.url)) set(CURLOPT_PROXY, "");  // a proxy would reach its own machine
+    if (request_.publicOnly) set(CURLOPT_OPENSOCKETFUNCTION, &openPublicSocket);
   }
 
   void setHeaders() {
