@@ -1,7 +1,9 @@
 #include "base/Json.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -28,11 +30,35 @@ std::optional<std::int64_t> wholePart(double value) {
 
 constexpr std::string_view kReplacement = "\uFFFD";
 
+// A \u escape and the low half that a high surrogate needs after it. A lone half of a surrogate pair, such as a name
+// cut in the middle of an emoji, stands for U+FFFD; an escape without four hex digits is left for the parser to refuse.
+std::size_t copyUnicodeEscape(std::string_view text, std::size_t at, std::string& out) {
+  const auto unit = [text](std::size_t from) -> std::optional<std::uint16_t> {
+    std::uint16_t value = 0;
+    if (from + 6 > text.size() || text.substr(from, 2) != "\\u") return std::nullopt;
+    const char* digits = text.data() + from + 2;
+    const auto [end, error] = std::from_chars(digits, digits + 4, value, 16);
+    return error == std::errc() && end == digits + 4 ? std::optional(value) : std::nullopt;
+  };
+  const auto first = unit(at);
+  if (!first) {
+    out.append(text.substr(at, 2));
+    return at + 2;
+  }
+  const bool high = *first >= 0xd800 && *first < 0xdc00, low = *first >= 0xdc00 && *first < 0xe000;
+  if (const auto second = high ? unit(at + 6) : std::nullopt; second && *second >= 0xdc00 && *second < 0xe000) {
+    out.append(text.substr(at, 12));
+    return at + 12;
+  }
+  out.append(high || low ? "\\ufffd" : text.substr(at, 6));
+  return at + 6;
+}
+
 // A string from its opening quote on. Servers escape characters that need no escape, and such a character stands
-// for itself; a broken byte becomes U+FFFD and a raw control character its escape, so one stranger's name cannot
-// cost the whole reply.
+// for itself; a broken byte or a lone surrogate becomes U+FFFD and a raw control character its escape, so one
+// stranger's name cannot cost the whole reply.
 std::size_t copyString(std::string_view text, std::size_t at, std::string& out) {
-  constexpr std::string_view kEscapes = "\"\\/bfnrtu";
+  constexpr std::string_view kEscapes = "\"\\/bfnrt";
   out += text[at++];
   while (at < text.size()) {
     const auto byte = static_cast<unsigned char>(text[at]);
@@ -40,7 +66,9 @@ std::size_t copyString(std::string_view text, std::size_t at, std::string& out) 
       out += '"';
       return at + 1;
     }
-    if (byte == '\\') {
+    if (text.substr(at).starts_with("\\u")) {
+      at = copyUnicodeEscape(text, at, out);
+    } else if (byte == '\\') {
       if (at + 1 < text.size() && kEscapes.find(text[at + 1]) != kEscapes.npos) out.append(text.substr(at, 2)), ++at;
       ++at;
     } else if (byte < 0x20) {

@@ -48,6 +48,20 @@ TEST(Json, OneBadValueCostsOnlyItself) {
   EXPECT_TRUE(Json::decode("[1]\0[2]"s).isNull()) << "what follows a NUL is read too";
 }
 
+TEST(Json, ALoneSurrogateIsAReplacementCharacterAndAMalformedEscapeRefusesTheDocument) {
+  const std::pair<const char*, const char*> kept[] = {
+      {R"(["\ud83d"])", "[\"\uFFFD\"]"},                        // a name cut in the middle of an emoji
+      {R"(["a\udc00b",1])", "[\"a\uFFFDb\",1]"},                // the low half alone
+      {R"(["\ud83d\u0041"])", "[\"\uFFFDA\"]"},                 // a high half before no low one
+      {R"(["\ud83d\ud83d\ude00"])", "[\"\uFFFD\U0001F600\"]"},  // the second high half finds its low one
+      {R"(["\uD83D\uDE00\u00e9"])", "[\"\U0001F600\u00e9\"]"},
+  };
+  for (const auto& [text, written] : kept) EXPECT_EQ(Json::decode(text).encode(), written) << text;
+  for (const char* refused : {R"(["\u12"])", R"(["\u12g4"])", R"(["\ud83d\u12"])", R"(["\u"])"}) {
+    EXPECT_TRUE(Json::decode(refused).isNull()) << refused;
+  }
+}
+
 TEST(Json, WhatIsNoTableGivesNullAndAReason) {
   for (const std::string& text : {std::string(), std::string("5"), std::string("\"a\""), std::string("{\"a\":"),
                                   std::string(100000, '[') + std::string(100000, ']')}) {
