@@ -54,8 +54,7 @@ fs::path userDataFolder() {
 std::string prepareDataFolder(const Launch& launch, const app::Settings& settings) {
   const fs::path folder =
       launch.dataDir.empty() ? userDataFolder() / "parlor" / settings.marketName() : fs::absolute(launch.dataDir);
-  std::error_code error;
-  fs::create_directories(folder, error);
+  const std::error_code error = platform::makeFolders(folder);
   if (error) throw std::invalid_argument("cannot use the data folder " + folder.string() + ": " + error.message());
   return folder;
 }

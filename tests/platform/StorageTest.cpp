@@ -73,6 +73,22 @@ TEST_F(StorageTest, MakingAFolderResolvesItsPathFirst) {
   EXPECT_FALSE(files.mkdir("../parlor-never-made/"));
 }
 
+TEST_F(StorageTest, FoldersAreMadeForTheUserAlone) {
+  const auto modeOf = [](const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
+  };
+  const DiskFiles data(files.path("share/parlor/th"));
+  EXPECT_TRUE(files.mkdir(data.writablePath() + "cache/headpics/"));
+  EXPECT_EQ(makeFolders(files.path("upd/1")), std::error_code());
+  for (const char* folder : {"share", "share/parlor", "share/parlor/th", "share/parlor/th/cache",
+                             "share/parlor/th/cache/headpics", "upd", "upd/1"}) {
+    EXPECT_EQ(modeOf(files.path(folder)), 0700u) << folder;
+  }
+  files.write(files.path("file"), "");
+  EXPECT_NE(makeFolders(files.path("file/folder")), std::error_code());
+}
+
 TEST_F(StorageTest, TheFirstRootThatHoldsAResourceWins) {
   const auto patch = files.path("patch.zip"), market = files.path("th"), common = files.path("common");
   files.write(patch, support::zipOf({{"image/a.png", "patched"}}));

@@ -46,9 +46,21 @@ std::optional<std::string> normalised(const std::string& path) {
 
 }  // namespace
 
-DiskFiles::DiskFiles(const std::string& writableFolder) {
+std::error_code makeFolders(const std::string& folder) {
+  constexpr mode_t kUserAlone = 0700;
+  fs::path made;
+  for (const fs::path& part : fs::path(folder)) {
+    made /= part;
+    std::error_code ignored;
+    if (fs::is_directory(made, ignored)) continue;
+    if (::mkdir(made.c_str(), kUserAlone) != 0 && errno != EEXIST) return {errno, std::generic_category()};
+  }
   std::error_code error;
-  fs::create_directories(writableFolder, error);
+  return fs::is_directory(folder, error) ? std::error_code() : std::make_error_code(std::errc::not_a_directory);
+}
+
+DiskFiles::DiskFiles(const std::string& writableFolder) {
+  std::error_code error = makeFolders(writableFolder);
   if (!error) writablePath_ = (fs::canonical(writableFolder, error) / "").string();
   if (!error && ::access(writablePath_.c_str(), W_OK) != 0) error.assign(errno, std::generic_category());
   if (error) throw std::runtime_error("cannot use the data folder " + writableFolder + ": " + error.message());
@@ -123,8 +135,7 @@ bool DiskFiles::mkdir(const std::string& path) {
   if (isDirExist(path)) return true;
   const auto folder = normalised(path);
   if (!folder) return false;
-  std::error_code error;
-  fs::create_directories(*folder, error);
+  makeFolders(*folder);
   return isDirExist(*folder);
 }
 

@@ -2,7 +2,12 @@
 
 #include "platform/Files.h"
 
+#include <system_error>
+
 namespace platform {
+
+// Makes a folder and every missing folder above it, readable by the user alone. Folders that are there keep their mode.
+std::error_code makeFolders(const std::string& folder);
 
 // The machine's file system.
 class DiskFiles : public Files {
