@@ -1,6 +1,7 @@
 #include "sandbox/game/TurnTable.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace sandbox {
 namespace {
@@ -37,6 +38,15 @@ void TurnTable::standUpTheIdle() {
   for (const int uid : std::exchange(idleThisRound_, {})) {
     if (onAutoPlay_.contains(uid)) standUp(*player(uid), protocol::stand_reason::kNotice);
   }
+}
+
+bool TurnTable::countDownTo(int seconds, std::function<void()> deal) {
+  standUpTheIdle();
+  refreshSeats(level().least_take);
+  if (isDeserted()) return false;
+  broadcast(protocol::ReadyTime{seconds});
+  nextStep(base::Seconds(seconds), std::move(deal));
+  return true;
 }
 
 std::vector<int> TurnTable::turnOrderFromDealer() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -35,6 +36,9 @@ class TurnTable : public Table {
   void markIdle(int uid) { idleThisRound_.insert(uid); }
   void heardFrom(int uid) { idleThisRound_.erase(uid); }
   void standUpTheIdle();
+  // Between rounds: stands up the idle and refreshes the seats, then, unless the table is deserted, counts down to
+  // `deal`. False when it is deserted.
+  bool countDownTo(int seconds, std::function<void()> deal);
 
   // The seated players' uids from the dealer on; a dealer who has gone is drawn again from them.
   std::vector<int> turnOrderFromDealer();

@@ -103,12 +103,7 @@ void GapleTable::onStood(Account& account, int) {
 
 void GapleTable::countDown() {
   phase_ = Phase::idle;
-  standUpTheIdle();
-  refreshSeats(level().least_take);
-  if (isDeserted()) return;
-  phase_ = Phase::countdown;
-  broadcast(ReadyTime{kCountdownSeconds});
-  nextStep(base::Seconds(kCountdownSeconds), [this] { deal(); });
+  if (countDownTo(kCountdownSeconds, [this] { deal(); })) phase_ = Phase::countdown;
 }
 
 void GapleTable::deal() {

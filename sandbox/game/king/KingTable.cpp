@@ -113,12 +113,7 @@ void KingTable::onStood(Account& account, int) {
 
 void KingTable::countDown() {
   phase_ = Phase::idle;
-  standUpTheIdle();
-  refreshSeats(level().least_take);
-  if (isDeserted()) return;
-  phase_ = Phase::countdown;
-  broadcast(ReadyTime{kCountdownSeconds});
-  nextStep(base::Seconds(kCountdownSeconds), [this] { deal(); });
+  if (countDownTo(kCountdownSeconds, [this] { deal(); })) phase_ = Phase::countdown;
 }
 
 void KingTable::deal() {
