@@ -9,6 +9,7 @@
 #include "app/net/GameSocket.h"
 #include "app/net/WebApi.h"
 #include "app/player/PlayerManager.h"
+#include "core/Services.h"
 #include "protocol/messages/Room.h"
 #include "support/hostile/Ordeal.h"
 
@@ -59,6 +60,20 @@ TEST(PlantedTrust, InAReplysShapeIsFound) {
     });
   };
   EXPECT_THAT(runWeb({.length = 1h, .onLaunch = plant}).failure.value_or("nothing"), HasSubstr("planted"));
+}
+
+// Every client at the table fetches a seated player's picture, from an address that the player chose.
+TEST(PlantedTrust, InAPeersPictureIsFound) {
+  base::Lifetime listener;
+  const auto plant = [&] {
+    qv().bus.addListener(app::GameSocket::EVT_PACKET_RECEIVED, listener, [&](const protocol::Packet& packet) {
+      packet.dispatch([&](const protocol::SatDown& sat) {
+        qv().images.loadImage(listener, base::Json::decode(sat.userinfo)["icon"].asString(), [](const auto&) {});
+      });
+    });
+  };
+  EXPECT_THAT(runRooms({.length = 1h, .onLaunch = plant}).failure.value_or("nothing"),
+              HasSubstr("fetched another player's picture"));
 }
 
 // The rating pays once, and the web tells of its reward again when it is asked for a second time.

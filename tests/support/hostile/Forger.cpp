@@ -17,6 +17,7 @@ constexpr int kLongestPlausibleList = 7;
 constexpr int kOddLengths[] = {0, 8, 10, 29, 60, 127};
 // Keeps lists of lists small.
 constexpr int kMostFieldsBeforeLongList = 200;
+constexpr double kChanceOfPlantedIcon = 0.3;
 
 // Too large a value stays at that limit of the type.
 std::int64_t fitted(std::int64_t value, PACKET_DATA_TYPE type) {
@@ -63,8 +64,13 @@ void Forger::editNumber(Name name, std::int64_t& value, PACKET_DATA_TYPE type) {
 void Forger::editText(Name name, std::string& value) {
   if (!random_.chance(shareChanged_)) return;
   if (value.empty()) value = vocabulary_.text(name, random_);
+  auto document = base::Json::decode(value);
+  // A user info whose picture is somewhere that no client may go.
+  if (document.has("icon") && random_.chance(kChanceOfPlantedIcon)) {
+    value = document.set("icon", addresses_.plant(random_)).encode();
+    return;
+  }
   if (random_.chance(0.4)) return;
-  const auto document = base::Json::decode(value);
   value = document.isNull() || random_.chance(0.3) ? oddString(random_) : distort(document, random_).encode();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/CommandTable.h"
+#include "support/hostile/AddressWatch.h"
 #include "support/hostile/Vocabulary.h"
 
 namespace hostile {
@@ -8,8 +9,8 @@ namespace hostile {
 // Makes well-formed packets with hostile values. It knows no message, only the fields that a format shows it.
 class Forger : private protocol::FieldEditor {
  public:
-  Forger(const protocol::Substitution& substitution, base::Random& random)
-      : substitution_(substitution), random_(random) {}
+  Forger(const protocol::Substitution& substitution, AddressWatch& addresses, base::Random& random)
+      : substitution_(substitution), addresses_(addresses), random_(random) {}
 
   // Learns from an honest packet.
   void hear(const protocol::Format& format, const protocol::Frame& frame);
@@ -24,6 +25,7 @@ class Forger : private protocol::FieldEditor {
   void editLength(Name name, std::size_t& length) override;
 
   const protocol::Substitution& substitution_;
+  AddressWatch& addresses_;
   base::Random& random_;
   Vocabulary vocabulary_;
   double shareChanged_ = 0, shareOdd_ = 0;  // of the fields, and of those changed

@@ -23,8 +23,8 @@ Frame frameOf(std::string_view bytes) { return FrameCutter().cut(bytes).value().
 
 }  // namespace
 
-LyingGameServer::LyingGameServer(soak::WatchedPhone& phone, std::uint64_t seed)
-    : phone_(phone), random_(seed), forger_(phone.world.server.options.substitution, random_) {
+LyingGameServer::LyingGameServer(soak::WatchedPhone& phone, AddressWatch& addresses, std::uint64_t seed)
+    : phone_(phone), random_(seed), forger_(phone.world.server.options.substitution, addresses, random_) {
   phone_.world.server.game.faults.tamper = [this](std::string& bytes, const Formats& formats) { pass(bytes, formats); };
 }
 

@@ -9,7 +9,7 @@ namespace hostile {
 // in others of its own, from the table of wherever the player is.
 class LyingGameServer {
  public:
-  LyingGameServer(soak::WatchedPhone& phone, std::uint64_t seed);
+  LyingGameServer(soak::WatchedPhone& phone, AddressWatch& addresses, std::uint64_t seed);
   ~LyingGameServer();
 
   // Each bout has a temper of its own: which formats it forges, and how often.

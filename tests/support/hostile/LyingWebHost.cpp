@@ -18,7 +18,7 @@ constexpr double kShares[] = {0.2, 0.5, 0.9};
 constexpr int kSureLies = 2;
 // Most lies keep `ret` as it is, since the screens read no further after a refusal.
 constexpr double kChanceOfNoJson = 0.03, kChanceOfOddEnvelope = 0.1, kChanceOfOtherEncoding = 0.05;
-constexpr double kChanceOfGarbling = 0.15, kChanceOfReplay = 0.7;
+constexpr double kChanceOfGarbling = 0.15, kChanceOfPlanting = 0.5, kChanceOfReplay = 0.7;
 // A reward's new totals, and the amounts added.
 constexpr std::pair<const char*, const char*> kTotals[] = {
     {"money", "addMoney"}, {"gold", "addGold"}, {"point", "addPoint"}};
@@ -49,7 +49,8 @@ bool tellsOfBalances(const Json& value) {
 
 }  // namespace
 
-LyingWebHost::LyingWebHost(soak::WatchedPhone& phone, std::uint64_t seed) : phone_(phone), random_(seed) {
+LyingWebHost::LyingWebHost(soak::WatchedPhone& phone, AddressWatch& addresses, std::uint64_t seed)
+    : phone_(phone), addresses_(addresses), random_(seed) {
   phone_.world.server.web.tamper = [this](const std::string& name, std::string& body) { pass(name, body); };
   phone_.world.ports.http.tamper = [this](const auto& request, auto& answer) { garbleAnswer(request, answer); };
 }
@@ -71,6 +72,10 @@ void LyingWebHost::tell(const std::string& name, std::string& body) {
   if (replay(name, body) || (lies_[name] >= kSureLies && !random_.chance(share_))) return;
   ++lies_[name];
   Json reply = Json::decode(body);
+  if (const Json planted = withAddresses(reply, false); planted != reply && random_.chance(kChanceOfPlanting)) {
+    body = planted.encode();
+    return phone_.note("planted", name, phone_.onNote ? body : "");
+  }
   if (tellsOfBalances(reply)) phone_.balances.misled();
   if (random_.chance(kChanceOfNoJson)) {
     body = oddString(random_);
@@ -82,6 +87,18 @@ void LyingWebHost::tell(const std::string& name, std::string& body) {
     body = reply.set("info", distort(reply["info"], random_)).encode();
   }
   phone_.note("distorted", name, phone_.onNote ? body : "");
+}
+
+// Every picture in a list is another player's.
+Json LyingWebHost::withAddresses(const Json& value, bool inList) {
+  if (!value.isTable()) return value;
+  Json result = value.isArray() ? Json::array() : Json::object();
+  for (const Json& item : value.items()) result.push(withAddresses(item, true));
+  for (const auto& [key, member] : value.members()) {
+    const bool plant = inList && key == "icon" && random_.chance(share_);
+    result.set(key, plant ? Json(addresses_.plant(random_)) : withAddresses(member, false));
+  }
+  return result;
 }
 
 // A reward that the client has had already, for its second asking, with totals that are the balances now: a client

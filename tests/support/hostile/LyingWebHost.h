@@ -3,6 +3,7 @@
 #include <map>
 
 #include "base/Random.h"
+#include "support/hostile/AddressWatch.h"
 #include "support/soak/WatchedPhone.h"
 
 namespace hostile {
@@ -11,7 +12,7 @@ namespace hostile {
 // a reward for the second time, or an answer that is no reply at all.
 class LyingWebHost {
  public:
-  LyingWebHost(soak::WatchedPhone& phone, std::uint64_t seed);
+  LyingWebHost(soak::WatchedPhone& phone, AddressWatch& addresses, std::uint64_t seed);
   ~LyingWebHost();
 
   void startLying();
@@ -21,9 +22,11 @@ class LyingWebHost {
   void pass(const std::string& name, std::string& body);
   void tell(const std::string& name, std::string& body);
   void garbleAnswer(const platform::HttpRequest& request, std::optional<support::FakeHttp::Answer>& answer);
+  base::Json withAddresses(const base::Json& value, bool inList);
   bool replay(const std::string& name, std::string& body);
 
   soak::WatchedPhone& phone_;
+  AddressWatch& addresses_;
   base::Random random_;
   double share_ = 0;
   std::map<std::string, int> lies_;          // by command or path

@@ -7,9 +7,11 @@
 #include "app/net/GameSocket.h"
 #include "app/player/PlayerManager.h"
 #include "sandbox/game/Levels.h"
+#include "support/hostile/AddressWatch.h"
 #include "support/hostile/Doors.h"
 #include "support/hostile/LyingGameServer.h"
 #include "support/hostile/LyingWebHost.h"
+#include "support/hostile/Stranger.h"
 #include "support/soak/Finding.h"
 #include "support/soak/RandomPlayer.h"
 
@@ -22,6 +24,8 @@ constexpr base::Seconds kLongestHonesty = 25s, kLongestBout = 3min, kLongestHall
 constexpr base::Seconds kPatience = 5min, kLongestWait = 1min, kGlance = 0.2s;
 // Forged packets wait in the room's queue for a while after the last of them.
 constexpr base::Seconds kAfterLies = 10s;
+// A second client comes to the table with a user info of its own making.
+constexpr double kChanceOfStranger = 0.5;
 constexpr int kBuyInsInPurse = 3, kMostRestarts = 5;
 // Half the restarts come on a new day, whose sign-in and wheel the web may lie about too.
 constexpr double kChanceOfNight = 0.5;
@@ -39,6 +43,8 @@ class Ordeal {
       if (game_.isLying()) lastForgery_ = phone_.now();
       if (phone_.now() - lastForgery_ < kAfterLies) phone_.balances.misled();
       game_.onFrame();
+      stranger_.onFrame(phone_.now());
+      addresses_.look();
     };
   }
 
@@ -104,6 +110,7 @@ class Ordeal {
 
   void lieAtTable(int gameId) {
     enterRoom(gameId);
+    if (random_.chance(kChanceOfStranger)) stranger_.follow(qv().player.getUid());
     // The lies begin before the room's login or in the middle of a round.
     if (random_.chance(0.5)) phone_.pass(kLongestHonesty * random_.uniform());
     game_.startLying();
@@ -143,6 +150,7 @@ class Ordeal {
   void recover() {
     game_.stopLying();
     web_.stopLying();
+    stranger_.leave();
     // What the lies have left on the screen is drawn, and the last of them arrive.
     qv().draw();
     phone_.world.ports.renderer.present();
@@ -161,9 +169,11 @@ class Ordeal {
   soak::Report& report_;
   soak::WatchedPhone phone_;
   base::Random random_;
+  AddressWatch addresses_{phone_.world.ports.http};
   soak::RandomPlayer player_{phone_, random_.next()};
-  LyingGameServer game_{phone_, random_.next()};
-  LyingWebHost web_{phone_, random_.next()};
+  LyingGameServer game_{phone_, addresses_, random_.next()};
+  LyingWebHost web_{phone_, addresses_, random_.next()};
+  Stranger stranger_{phone_.world.server, addresses_, random_.next()};
   base::Seconds lastForgery_ = -kAfterLies;
 };
 
