@@ -101,13 +101,15 @@ Json LyingWebHost::withAddresses(const Json& value, bool inList) {
   return result;
 }
 
-// A reward that the client has had already, for its second asking, with totals that are the balances now: a client
-// that takes the totals keeps them. It takes only those whose amount added is not 0, so a replay that adds nothing
-// where the honest reply added something hides that change.
+// In place of a refusal, which changed nothing: a reward that the client has had already, with totals that are the
+// balances now. A client that takes the totals keeps them. It takes only those whose amount added is not 0, so a
+// replay that adds nothing where the honest reply added something hides that change.
 bool LyingWebHost::replay(const std::string& name, std::string& body) {
   const auto paid = paid_.find(name);
   const sandbox::Account* account = phone_.world.server.accounts.find(qv().player.getUid());
-  if (paid == paid_.end() || !account || !random_.chance(kChanceOfReplay)) return false;
+  if (paid == paid_.end() || !account || Json::decode(body)["ret"].asInt() == 0 || !random_.chance(kChanceOfReplay)) {
+    return false;
+  }
   const Json honest = Json::decode(body)["info"];
   Json reply = Json::decode(paid->second);
   Json info = reply["info"];
