@@ -69,9 +69,11 @@ engine::Action easedFlight(base::Seconds wait, base::Seconds flight, const Fligh
                });
 }
 
-// The reply to the own stand-up tells the account's chips, at a gold table too.
+// The reply to the own stand-up tells the account's chips, at a gold table too, and stands the player up whatever
+// its code.
 room::Family family() {
   room::Family family = room::families::cardRoom();
+  family.standMayBeRefused = false;
   family.standReplyInChips = true;
   return family;
 }

@@ -96,6 +96,23 @@ INSTANTIATE_TEST_SUITE_P(QiuQiuAndSangong, BetsSwept,
                          testing::Values(Sweeps{QiuQiuSeat::kQiuQiu, {596, 457}, {726, 457}},
                                          Sweeps{QiuQiuSeat::kSangong, {596, 461}, {466, 461}}));
 
+class EitherTable : public QiuQiuBetting, public testing::WithParamInterface<Sweeps> {};
+
+// The table stands the player up whatever the reply's code; a refusal tells no balance.
+TEST_P(EitherTable, ARefusedStandUpStandsThePlayerUpAllTheSame) {
+  joinAlone(GetParam().gameId);
+  const std::int64_t chips = qv().player.getMoney();
+  says(protocol::SelfStood{.ret = 1});
+  player.waitFor("room.changeTable");
+  EXPECT_FALSE(player.sees("room.standUp"));
+  EXPECT_THROW(me.viewOf(own()), std::runtime_error) << "no seat shows the player";
+  EXPECT_EQ(qv().player.getMoney(), chips);
+}
+
+INSTANTIATE_TEST_SUITE_P(QiuQiuAndSangong, EitherTable,
+                         testing::Values(Sweeps{QiuQiuSeat::kQiuQiu, {596, 457}, {726, 457}},
+                                         Sweeps{QiuQiuSeat::kSangong, {596, 461}, {466, 461}}));
+
 TEST_F(QiuQiuBetting, AtAGoldTableABetOrAPotShowsOneToFiveCoinsByItsSize) {
   joinAlone(QiuQiuSeat::kGoldQiuQiu);
   bet(24 * stake());

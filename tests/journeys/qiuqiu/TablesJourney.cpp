@@ -42,17 +42,13 @@ TEST_F(QiuQiuJourney, AGoldTablePlaysWithGoldAndLeavesTheChipsAlone) {
 }
 
 // What the server may say that a sound table must survive, at a table with no one else.
-TEST_F(QiuQiuJourney, ARefusedStandUpKeepsTheSeatAWinnerWhoLeftIsSkippedAndAShownWinIsFramed) {
+TEST_F(QiuQiuJourney, AWinnerWhoLeftIsSkippedAndAShownWinIsFramed) {
   me.join(QiuQiuSeat::kQiuQiu);
   const int own = account().uid;
   for (sandbox::Player* bot : table().seated()) {
     if (bot->uid() != own) table().leave(bot->uid());
   }
   player.wait(4s);
-  server.game.send(own, protocol::SelfStood{.ret = 1});
-  player.wait(0.3s);
-  EXPECT_TRUE(ownView().isOwn());
-  EXPECT_TRUE(player.sees("room.standUp"));
 
   // Seven pots for six places, the first with a winner who has gone.
   std::vector<PaidPot> pots;
