@@ -130,6 +130,7 @@ Context QiuQiuRoomScene::addViews(room::TableLight& light) {
                                              room::betting::FeltLook{.sweptTo = {-44, 9},
                                                                      .sweepsIntoLastPot = true,
                                                                      .coinsByAmount = true,
+                                                                     .pilesWholeBet = true,
                                                                      .sweepStarts = 0.7s,
                                                                      .platesChange = 0.7s});
   auto& flights = add({.name = std::string(variant_.name) + ".flights"});

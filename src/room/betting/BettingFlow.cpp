@@ -77,7 +77,7 @@ void BettingFlow::showMove(int uid, int ptype, std::int64_t added, std::int64_t 
   if (status == Status::folded) seats_.setWaiting(uid, true);
   if (added > 0) {
     qv().sound.playSound(Audio::QIUQIU_RAISE);
-    felt_.bet(place, added, Motion::animated);
+    felt_.bet(place, added, Motion::animated, saneAmount(bet));
   }
   if (bet > 0) felt_.updateBetMoney(place, hand_.bets[seat] = saneAmount(bet));
   seats_.updateMoney(uid, stack);

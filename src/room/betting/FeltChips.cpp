@@ -36,10 +36,11 @@ void FeltChips::showBanker(Place place) {
   banker_.setVisible(true);
 }
 
-void FeltChips::bet(Place place, std::int64_t added, Motion motion) {
+void FeltChips::bet(Place place, std::int64_t added, Motion motion, std::int64_t total) {
   Ref<ChipPile>& pile = betAt(place).pile;
   pile.remove();
-  pile = chips_.add<ChipPile>({.at = layout_.bet(place) - Vec2{look_.pileBesideBet, 0}}, pileOf(added),
+  const std::int64_t piled = look_.pilesWholeBet && total > 0 ? total : added;
+  pile = chips_.add<ChipPile>({.at = layout_.bet(place) - Vec2{look_.pileBesideBet, 0}}, pileOf(piled),
                               ChipPile::Shape{.step = layout_.betsFlat(place) ? look_.flatChipStep : look_.chipStep});
   if (motion == Motion::animated) pile->flyFrom(layout_.seat(place));
 }

@@ -37,6 +37,8 @@ struct FeltLook {
   bool sweepsIntoLastPot = false;
   // A gold room shows an amount as one to five coins by its size, rather than a coin for each chip.
   bool coinsByAmount = false;
+  // A bet's pile shows the place's whole bet of the street rather than what was added last.
+  bool pilesWholeBet = false;
   BetPlate::Options betPlate{.size = {110, 30}, .textLeft = -12};
   PotLook pot{};
   std::vector<int> potChipValues{1, 5, 15, 25};  // in betting units
@@ -55,8 +57,9 @@ class FeltChips : public Node {
   void setUnit(std::int64_t unit) { unit_ = unit; }
   void showBanker(Place place);
 
-  // The pile shows what was added last, the plate the whole bet of the street.
-  void bet(Place place, std::int64_t added, Motion motion);
+  // The pile shows what was added last, or the whole bet of the street, `total`, where the look says so; the plate
+  // shows the whole bet.
+  void bet(Place place, std::int64_t added, Motion motion, std::int64_t total = 0);
   void updateBetMoney(Place place, std::int64_t total);
   void clearBetNode();
 

@@ -96,7 +96,27 @@ INSTANTIATE_TEST_SUITE_P(QiuQiuAndSangong, BetsSwept,
                          testing::Values(Sweeps{QiuQiuSeat::kQiuQiu, {596, 457}, {726, 457}},
                                          Sweeps{QiuQiuSeat::kSangong, {596, 461}, {466, 461}}));
 
-class EitherTable : public QiuQiuBetting, public testing::WithParamInterface<Sweeps> {};
+class EitherTable : public QiuQiuBetting, public testing::WithParamInterface<Sweeps> {
+ protected:
+  // The one pile on the felt: its chips, and where it stands.
+  std::pair<std::size_t, Vec2> pile() {
+    const auto& piles = player.waitFor(me.part(".chips")).children();
+    if (piles.size() != 1) {
+      ADD_FAILURE() << piles.size() << " piles";
+      return {};
+    }
+    return {piles.front()->children().size(), piles.front()->toWorld({})};
+  }
+};
+
+// A bet shows the round's whole bet in powers of ten, at most four of a value and six in all.
+TEST_P(EitherTable, ABetShowsTheWholeRound) {
+  joinAlone(GetParam().gameId);
+  bet(20 * stake());
+  says(ActionReply{.ptype = kRaise, .betMoney = 2 * stake(), .curry = kStack, .betAll = 22 * stake()});
+  player.wait(1s);
+  EXPECT_EQ(pile().first, 4u) << "22 small bets: two tens and two ones";
+}
 
 // The table stands the player up whatever the reply's code; a refusal tells no balance.
 TEST_P(EitherTable, ARefusedStandUpStandsThePlayerUpAllTheSame) {
