@@ -131,6 +131,7 @@ Context QiuQiuRoomScene::addViews(room::TableLight& light) {
                                                                      .sweepsIntoLastPot = true,
                                                                      .coinsByAmount = true,
                                                                      .pilesWholeBet = true,
+                                                                     .potsPiledAsBets = true,
                                                                      .sweepStarts = 0.7s,
                                                                      .platesChange = 0.7s});
   auto& flights = add({.name = std::string(variant_.name) + ".flights"});

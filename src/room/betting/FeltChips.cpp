@@ -132,7 +132,7 @@ std::vector<int> FeltChips::pileOf(std::int64_t amount) const {
 }
 
 std::vector<int> FeltChips::potChips(std::int64_t amount, int mostOfAValue) const {
-  if (coinsByAmount()) return coinsOf(amount);
+  if (coinsByAmount() || look_.potsPiledAsBets) return pileOf(amount);
   return rules::chipsOf(rules::splitMpney(amount, unit_, look_.potChipValues), mostOfAValue);
 }
 

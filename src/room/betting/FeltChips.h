@@ -39,6 +39,8 @@ struct FeltLook {
   bool coinsByAmount = false;
   // A bet's pile shows the place's whole bet of the street rather than what was added last.
   bool pilesWholeBet = false;
+  // A pot restored or paid out is piled as a bet is, rather than in the pots' own chip values.
+  bool potsPiledAsBets = false;
   BetPlate::Options betPlate{.size = {110, 30}, .textLeft = -12};
   PotLook pot{};
   std::vector<int> potChipValues{1, 5, 15, 25};  // in betting units

@@ -109,13 +109,25 @@ class EitherTable : public QiuQiuBetting, public testing::WithParamInterface<Swe
   }
 };
 
-// A bet shows the round's whole bet in powers of ten, at most four of a value and six in all.
-TEST_P(EitherTable, ABetShowsTheWholeRound) {
+// A bet shows the round's whole bet in powers of ten, at most four of a value and six in all, and so does a pot,
+// restored or paid out.
+TEST_P(EitherTable, ABetShowsTheWholeRoundAndAPotIsPiledAsABetIs) {
   joinAlone(GetParam().gameId);
   bet(20 * stake());
   says(ActionReply{.ptype = kRaise, .betMoney = 2 * stake(), .curry = kStack, .betAll = 22 * stake()});
   player.wait(1s);
   EXPECT_EQ(pile().first, 4u) << "22 small bets: two tens and two ones";
+  says(RoundEnd{.pots = {22 * stake()}});
+  player.wait(2s);
+
+  says(PotsPaid{{{.money = 1'000 * stake(), .users = {{.uid = own(), .money = kStack}}}}});
+  player.wait(1.55s);
+  EXPECT_EQ(pile().first, 1u) << "a thousand small bets are one chip";
+  player.wait(1s);
+
+  says(messages::LoginReply{.seatId = me.seat(), .smallbet = stake(), .pots = {{.id = 0, .money = 1'234 * stake()}}});
+  player.wait(0.5s);
+  EXPECT_EQ(pile().first, 6u) << "1,234 small bets: one thousand, two hundreds, three tens, and no more";
 }
 
 // The table stands the player up whatever the reply's code; a refusal tells no balance.
