@@ -125,9 +125,11 @@ void QiuQiuRoomScene::openRulePop() {
 // Each lies over the one before.
 Context QiuQiuRoomScene::addViews(room::TableLight& light) {
   auto& table = add<TableTop>({}, variant_);
-  // The bets of a round are gathered 0.7 s after its end, beside the pot filled last.
+  // The bets of a round are gathered 0.7 s after its end, beside the pot filled last. A pot's chips lie and leave
+  // 44 px left of it.
   auto& felt = add<room::betting::FeltChips>({}, feltLayout(variant_, *seats_),
-                                             room::betting::FeltLook{.sweptTo = {-44, 9},
+                                             room::betting::FeltLook{.pileBesidePot = 44,
+                                                                     .sweptTo = {-44, 9},
                                                                      .sweepsIntoLastPot = true,
                                                                      .coinsByAmount = true,
                                                                      .pilesWholeBet = true,

@@ -110,9 +110,10 @@ class EitherTable : public QiuQiuBetting, public testing::WithParamInterface<Swe
 };
 
 // A bet shows the round's whole bet in powers of ten, at most four of a value and six in all, and so does a pot,
-// restored or paid out.
-TEST_P(EitherTable, ABetShowsTheWholeRoundAndAPotIsPiledAsABetIs) {
+// restored or paid out, 44 px left of it (the sweep's landing, 9 px lower).
+TEST_P(EitherTable, ABetShowsTheWholeRoundAndAPotLiesAndLeavesAsABetDoes) {
   joinAlone(GetParam().gameId);
+  const Vec2 besidePot = GetParam().besideFirstPot - Vec2{0, 9};
   bet(20 * stake());
   says(ActionReply{.ptype = kRaise, .betMoney = 2 * stake(), .curry = kStack, .betAll = 22 * stake()});
   player.wait(1s);
@@ -122,12 +123,18 @@ TEST_P(EitherTable, ABetShowsTheWholeRoundAndAPotIsPiledAsABetIs) {
 
   says(PotsPaid{{{.money = 1'000 * stake(), .users = {{.uid = own(), .money = kStack}}}}});
   player.wait(1.55s);
-  EXPECT_EQ(pile().first, 1u) << "a thousand small bets are one chip";
+  const auto [paid, paidFrom] = pile();
+  EXPECT_EQ(paid, 1u) << "a thousand small bets are one chip";
+  EXPECT_NEAR(paidFrom.x, besidePot.x, 0.5);
+  EXPECT_NEAR(paidFrom.y, besidePot.y, 0.5);
   player.wait(1s);
 
   says(messages::LoginReply{.seatId = me.seat(), .smallbet = stake(), .pots = {{.id = 0, .money = 1'234 * stake()}}});
   player.wait(0.5s);
-  EXPECT_EQ(pile().first, 6u) << "1,234 small bets: one thousand, two hundreds, three tens, and no more";
+  const auto [restored, restoredAt] = pile();
+  EXPECT_EQ(restored, 6u) << "1,234 small bets: one thousand, two hundreds, three tens, and no more";
+  EXPECT_NEAR(restoredAt.x, besidePot.x, 0.5);
+  EXPECT_NEAR(restoredAt.y, besidePot.y, 0.5);
 }
 
 // The table stands the player up whatever the reply's code; a refusal tells no balance.
