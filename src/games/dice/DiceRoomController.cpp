@@ -264,16 +264,16 @@ void DiceRoomController::settle() {
   const auto won = rules::dice::winningBets(variant_.rules, {pending_->p1, pending_->p2, pending_->p3});
   recordRoll();
   views_.areas.hideRates();
-  // A Hi-Lo table that nobody bet on ends at once: the no-bet step of the streaks, the fires and the wait. No amounts,
-  // overlays or balances, and the own results stand as they were.
-  if (variant_.hasOverlay && views_.chips.chipCount() == 0) {
+  // A table that nobody bet on ends at once: no amounts, overlays or balances, and the own results stand as they were.
+  // Hi-Lo still takes the no-bet step of the streaks, shows the fires and waits.
+  if (views_.chips.chipCount() == 0) {
     const messages::GameEnd end = *std::exchange(pending_, std::nullopt);
     views_.bar.holdBalance(false);
     if (variant_.hasStreaks) {
       takeNoBetStep(end);
       showFires(false);
     }
-    views_.waiting.show();
+    if (variant_.hasOverlay) views_.waiting.show();
     return;
   }
   const base::Seconds flights =

@@ -273,6 +273,30 @@ TEST_F(DiceJourney, ARoundWithNoChipOnTheTableTakesOneStepOffTheStreak) {
   EXPECT_FALSE(player.sees("room.result"));
 }
 
+// Fish-prawn-crab's settlement of an empty table ends at once: nothing rises and no seat's balance changes.
+TEST_F(DiceJourney, AFishPrawnCrabRoundWithNoChipOnTheTableEndsAtOnce) {
+  join(200);
+  server.game.faults.lost = {protocol::SVR_DICE_OTHER_BET};
+  waitForState(State::shaking);
+  const std::vector<room::SeatedPlayer> before = room().seats().players();
+  ASSERT_GE(before.size(), 2u);
+  waitForState(State::waiting);
+  bool risen = false;
+  player.waitUntil(
+      [&] {
+        risen = risen || !player.all("effect.amount").empty();
+        return table().state() == State::shaking;
+      },
+      kRound);
+  EXPECT_EQ(room().chips().chipCount(), 0u);
+  EXPECT_FALSE(risen);
+  for (const room::SeatedPlayer& seated : before) {
+    if (const room::SeatedPlayer* now = room().seats().find(seated.uid)) {
+      EXPECT_EQ(now->amount, seated.amount) << "seat " << seated.seatId;
+    }
+  }
+}
+
 TEST_F(DiceJourney, EachTableIsReachedFromItsLobbyInTheHallAndItsHistoryClosesAgain) {
   player.tap("rooms.dice");
   player.tap("lobby.quick");
