@@ -133,6 +133,20 @@ TEST(DummyRound, TheOnceKnockIsGrantedAfterTheDrawToo) {
   EXPECT_TRUE(round.mayOnceKnock());
 }
 
+TEST(DummyRound, OneWhoLeavesAfterDrawingTheLastCardEndsTheGame) {
+  Cards deck;
+  for (int suit = 0; suit < 4; ++suit)
+    for (int value = 2; value <= kA; ++value) deck.push_back(suit * 16 + value);
+  DummyRound round({{kAnn, 0}, {kBob, 1}, {3, 2}}, deck);
+  while (round.stockLeft() > 1) {
+    ASSERT_TRUE(round.draw());
+    ASSERT_TRUE(round.discard(round.onTurn().cards.front()));
+  }
+  ASSERT_TRUE(round.draw());
+  round.forfeit(round.onTurn().uid);
+  EXPECT_TRUE(round.isOver());
+}
+
 class DummyTableTest : public testing::Test {
  protected:
   explicit DummyTableTest(int gameId = 500) : tid(ann.join(gameId)) {}

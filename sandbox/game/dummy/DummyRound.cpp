@@ -369,6 +369,8 @@ void DummyRound::forfeit(int uid) {
     if (turn_ >= hands_.size()) turn_ = 0;
     step_ = Step::draw;
     tookFromUid_ = 0;
+    // As when a turn passes: with nothing left to draw the game is over.
+    if (stock_.empty()) over_ = true;
   }
   if (hands_.size() == 1 && !over_) {
     over_ = true;
