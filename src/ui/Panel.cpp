@@ -91,10 +91,13 @@ void Panel::beginClosing() {
   endLifetime();
   stopAction(kShowAction);
   disableTouches(*this);
-  // The second tap of a double tap must not fall through to what lies below.
+  closingSince_ = kit().clock.now();
   add({.z = INT_MAX})
       .setTouchHandler(
-          [this](const Touch& touch) { return guardsOutside(touch.point) || backGround_.contains(touch.point); },
+          [this](const Touch& touch) {
+            const bool secondTap = kit().clock.now() - closingSince_ < kSecondTap && guardsOutside(touch.point);
+            return secondTap || backGround_.contains(touch.point);
+          },
           {.anywhere = true});
   director.guarded([this] { onClearPopup(); });
 }

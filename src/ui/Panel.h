@@ -35,8 +35,12 @@ struct PanelOptions {
 // wider than the screen shrinks to fit.
 //
 // When its removal starts its Lifetime ends, so that no reply, timer or event reaches it, and it takes no more input.
+// While it plays its exit it still keeps presses on its body from what lies below, and for a moment any press that it
+// would have kept while open: the second tap of a double tap. Any other press goes on to what the player sees below.
 class Panel : public Node {
  public:
+  static constexpr base::Seconds kSecondTap = 0.15s;
+
   explicit Panel(const PanelOptions& options);
 
   // Hides the busy spinner and starts the removal. Calling it again does nothing.
@@ -78,6 +82,7 @@ class Panel : public Node {
   float restingScale_;
   NineSlice& backGround_;
   bool isClear_ = false;
+  base::Seconds closingSince_{};
 };
 
 void stackPopup(std::unique_ptr<Panel> popup);

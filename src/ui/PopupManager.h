@@ -32,6 +32,10 @@ class PopupManager {
   std::vector<Panel*> getPopups() const;
   bool hasPopup(const Panel& popup) const;
   bool isTopLevelPop() const { return top() != nullptr; }
+  // Whether a popup is stacked whose removal has not started.
+  bool hasOpenPopup() const {
+    return findIf([](const Panel&) { return true; }) != nullptr;
+  }
   bool isTopLevelPopUp(const Panel& popup) const { return top() == &popup; }
   // The topmost one of that name or class that is not closing, or null.
   Panel* find(std::string_view name) const;

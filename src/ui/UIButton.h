@@ -29,7 +29,7 @@ struct ButtonOptions {
 
   PressLook pressLook = PressLook::Shrinks;
   bool sound = true;
-  bool popModel = false;  // ignores the finger while any popup is open
+  bool popModel = false;  // ignores the finger while a popup is open; one that is closing no longer counts
 
   std::function<void()> callback;
   std::function<void()> longcallback;     // in its place after a press of 2 s
