@@ -10,31 +10,12 @@ namespace {
 constexpr int kVisits = 200;
 // Caches fill first: avatars, glyphs, the driver's shaders.
 constexpr int kWarmUpRounds = 10;
-constexpr int kLooksPerVisit = 2;
-constexpr base::Seconds kBetweenLooks = 8s, kComingToRest = 20s;
+constexpr base::Seconds kComingToRest = 20s;
 
 struct Holdings {
   double kilobytes;
   std::size_t nodes, timers, listeners;
 };
-
-void look(bench::Visitor& visitor) {
-  visitor.frame();
-  visitor.finish();
-}
-
-void visitRooms(bench::Visitor& visitor, int visits) {
-  const std::vector<int> gameIds = visitor.gameIds();
-  for (int visit = 0; visit < visits; ++visit) {
-    visitor.enter(gameIds[visit % gameIds.size()]);
-    for (int looks = 0; looks < kLooksPerVisit; ++looks) {
-      visitor.player.wait(kBetweenLooks);
-      look(visitor);
-    }
-    visitor.returnToHall();
-    look(visitor);
-  }
-}
 
 double heapKilobytes() {
   const struct mallinfo2 heap = mallinfo2();
@@ -52,7 +33,7 @@ double recordedKilobytes(support::World& phone) {
 
 Holdings holdingsAtRest(bench::Visitor& visitor) {
   visitor.player.wait(kComingToRest);
-  look(visitor);
+  visitor.look();
   const double kilobytes = heapKilobytes();
   return {kilobytes - recordedKilobytes(visitor.phone), qv().director.nodeCount(), qv().scheduler.liveCount(),
           qv().bus.listenerCount()};
@@ -66,9 +47,9 @@ void printCounts(std::string_view what, std::size_t first, std::size_t last) {
 
 int main() {
   bench::Visitor visitor;
-  visitRooms(visitor, kWarmUpRounds * std::ssize(visitor.gameIds()));
+  visitor.visitRooms(kWarmUpRounds * std::ssize(visitor.gameIds()));
   const Holdings first = holdingsAtRest(visitor);
-  visitRooms(visitor, kVisits);
+  visitor.visitRooms(kVisits);
   const Holdings last = holdingsAtRest(visitor);
 
   fmt::print("growth_per_visit_kb {:.2f} KB\n", (last.kilobytes - first.kilobytes) / kVisits);

@@ -16,6 +16,8 @@ namespace {
 constexpr int kLowestLevel = 1;
 constexpr int kEntriesAfforded = 10;
 constexpr base::Seconds kBetweenTries = 0.5s;
+constexpr int kLooksPerVisit = 2;
+constexpr base::Seconds kBetweenLooks = 8s;
 
 }  // namespace
 
@@ -24,8 +26,7 @@ Visitor::Visitor() {
   phone.server.options.keepsLogs = false;
   player.signInAsGuest();
   phone.onFrame = nullptr;  // the player's watch for tips is no part of a frame
-  frame();
-  finish();
+  look();
 }
 
 std::vector<int> Visitor::gameIds() {
@@ -59,6 +60,19 @@ void Visitor::returnToHall() {
   player.closePopups();
   if (qv().app.isInLobby()) player.tap("lobby.back");
   player.closePopups();
+}
+
+void Visitor::visitRooms(int visits) {
+  const std::vector<int> ids = gameIds();
+  for (int visit = 0; visit < visits; ++visit) {
+    enter(ids[visit % ids.size()]);
+    for (int looks = 0; looks < kLooksPerVisit; ++looks) {
+      player.wait(kBetweenLooks);
+      look();
+    }
+    returnToHall();
+    look();
+  }
 }
 
 double Visitor::frame() {

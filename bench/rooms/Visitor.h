@@ -21,12 +21,19 @@ class Visitor {
   // Until the room is the running scene.
   void enter(int gameId);
   void returnToHall();
+  // Each game's room in turn, looked at twice over a while in each, and back to the hall in between.
+  void visitRooms(int visits);
 
   // Runs a frame and hands its drawing to the renderer. Gives the milliseconds that this took, the sandbox's share of
   // the frame included.
   double frame();
   // Waits until the graphics driver has drawn that, which presenting to an offscreen window would not.
   void finish() { phone.ports.renderer.readFrame(); }
+  // A frame, drawn.
+  void look() {
+    frame();
+    finish();
+  }
 
   support::World phone;
   support::Player player{phone};
