@@ -90,12 +90,20 @@ std::string bmp() {
   return written([&](SDL_RWops* file) { return SDL_SaveBMP_RW(surface.get(), file, 0); });
 }
 
+// A frame header of side x 1 in a JPEG that holds nothing else.
+std::string jpegOfWidth(int side) {
+  using namespace std::string_literals;
+  return "\xff\xd8\xff\xc0\x00\x11\x08\x00\x01"s + static_cast<char>(side >> 8) + static_cast<char>(side & 0xff) +
+         "\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01\xff\xd9"s;
+}
+
 class Refusing : public testing::TestWithParam<Refused> {};
 
 INSTANTIATE_TEST_SUITE_P(Files, Refusing,
                          testing::Values(Refused{"GifWhoseImageOutgrowsItsScreen", gifWithImage(5000)},
                                          Refused{"SmallGif", gifWithImage(1)}, Refused{"Bmp", bmp()},
-                                         Refused{"PngWiderThanTheLargestSide", pngOfWidth(4097)}),
+                                         Refused{"PngWiderThanTheLargestSide", pngOfWidth(4097)},
+                                         Refused{"JpegWiderThanTheLargestSide", jpegOfWidth(4097)}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_P(Refusing, GivesNeitherASizeNorPixels) {
@@ -107,6 +115,23 @@ TEST(Decoding, GivesNothingForACutFile) {
   const std::string cut = pngOfWidth(16).substr(0, 40);
   ASSERT_EQ(platform::pictureSize(cut), platform::PixelSize(16, 1));
   EXPECT_TRUE(platform::decodePicture(cut).empty());
+}
+
+// A fuzzer's file whose Huffman table counts more than 256 codes, behind a quantisation table whose length runs over
+// a frame header: stepped over by the lengths, it has no frame header, and neither table is read.
+TEST(Decoding, GivesNothingForAJpegWhoseTableOverflows) {
+  const std::string file(
+      "\xff\xd8\xff\xe0\x00\x10\x4a\x46\x49\x46\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00\xff\xdb\x00\x43"
+      "\x00\xff\xd8\xff\xe0\x00\x10\x4a\x46\x49\x46\x00\x01\x01\x00\x00\x01\x00\x01\x14\x0e\x0f\x12\x0f"
+      "\x0d\x14\x12\x10\x12\x17\x15\x14\x18\x1e\x32\x21\x1e\x1c\x1c\x1e\x3d\x2c\x7c\x7c\x7c\x7c\x7c\x7c"
+      "\x7c\xff\xc0\x00\x11\x08\x00\x06\x00\x08\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01\xff\xc4\x00\x1f"
+      "\x00\x00\x01\x05\x01\x01\x01\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x01\x02\x03\x04\x05\x06"
+      "\x07\x08\x09\x0a\x0b\xff\xc4\x00\xb5\x10\x00\x02\x01\x03\x03\x02\x04\x03\x05\x05\x00\x00\xff\xdb"
+      "\x00\x43\x00\x14\x0e\x0f\x12\x0f\x0d\x14\x12\x10\x12\x17\x15\x14\x18\x1e\x32\x21\x1e\x1c\x1c\x1e"
+      "\x3d\x40\x04",
+      171);
+  EXPECT_EQ(platform::pictureSize(file), std::nullopt);
+  EXPECT_TRUE(platform::decodePicture(file).empty());
 }
 
 TEST(Decoding, TakesAPngAsWideAsTheLargestSide) {

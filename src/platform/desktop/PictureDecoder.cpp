@@ -6,17 +6,6 @@
 
 #include "platform/Bitmap.h"
 
-// SDL_image cannot tell a picture's size without decoding it; stb_image serves for that alone.
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#define STBI_NO_STDIO
-#define STBI_NO_SIMD
-#define STBI_NO_LINEAR
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#pragma GCC diagnostic ignored "-Wunused-function"
-#include <stb/stb_image.h>
-
 namespace platform {
 namespace {
 
@@ -31,6 +20,51 @@ constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n", kJpegSignature =
 std::optional<Format> formatOf(std::string_view file) {
   if (file.starts_with(kPngSignature)) return Format::png;
   if (file.starts_with(kJpegSignature)) return Format::jpeg;
+  return std::nullopt;
+}
+
+std::uint32_t byteAt(std::string_view file, std::size_t at) { return static_cast<std::uint8_t>(file[at]); }
+
+std::uint32_t bigEndian(std::string_view file, std::size_t at, int bytes) {
+  std::uint32_t value = 0;
+  for (int i = 0; i < bytes; ++i) value = value << 8 | byteAt(file, at + i);
+  return value;
+}
+
+// SDL_image cannot tell a picture's size without decoding it, so the size is read from the header here, and nothing
+// else of the file is read before the loader's own checks: a PNG's header chunk comes first.
+std::optional<PixelSize> pngSize(std::string_view file) {
+  if (file.size() < 24 || file.substr(12, 4) != "IHDR") return std::nullopt;
+  const std::uint32_t width = bigEndian(file, 16, 4), height = bigEndian(file, 20, 4);
+  if (width > INT_MAX || height > INT_MAX) return std::nullopt;
+  return PixelSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
+// A JPEG's size is in its frame header. The segments before it (tables, comments) are stepped over by their lengths,
+// unread; a scan or the end before a frame header leaves the file without a size.
+std::optional<PixelSize> jpegSize(std::string_view file) {
+  std::size_t at = 2;
+  while (at + 4 <= file.size()) {
+    if (byteAt(file, at) != 0xff) return std::nullopt;
+    const std::uint32_t marker = byteAt(file, at + 1);
+    if (marker == 0xff) {  // a fill byte
+      ++at;
+      continue;
+    }
+    if (marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7)) {  // markers without a segment
+      at += 2;
+      continue;
+    }
+    if (marker == 0xd9 || marker == 0xda) return std::nullopt;
+    const std::uint32_t length = bigEndian(file, at + 2, 2);
+    if (length < 2) return std::nullopt;
+    const bool frame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+    if (frame) {
+      if (length < 7 || at + 9 > file.size()) return std::nullopt;
+      return PixelSize{static_cast<int>(bigEndian(file, at + 7, 2)), static_cast<int>(bigEndian(file, at + 5, 2))};
+    }
+    at += 2 + length;
+  }
   return std::nullopt;
 }
 
@@ -81,11 +115,11 @@ Bitmap bitmapOf(SDL_Surface& surface) {
 }  // namespace
 
 std::optional<PixelSize> pictureSize(std::string_view file) {
-  PixelSize size;
-  if (!formatOf(file) || file.size() > INT_MAX) return std::nullopt;
-  const auto* bytes = reinterpret_cast<const stbi_uc*>(file.data());
-  if (!stbi_info_from_memory(bytes, static_cast<int>(file.size()), &size.width, &size.height, nullptr))
-    return std::nullopt;
+  const auto format = formatOf(file);
+  if (!format || file.size() > INT_MAX) return std::nullopt;
+  const auto read = *format == Format::png ? pngSize(file) : jpegSize(file);
+  if (!read) return std::nullopt;
+  const PixelSize size = *read;
   if (size.width <= 0 || size.height <= 0 || size.width > kLargestPictureSide || size.height > kLargestPictureSide)
     return std::nullopt;
   return size;
