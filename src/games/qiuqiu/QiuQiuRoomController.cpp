@@ -116,8 +116,7 @@ void QiuQiuRoomController::onSatDown(int uid, room::SeatView&) {
 }
 
 void QiuQiuRoomController::onStoodUp(int uid) {
-  hand_.players.erase(uid);
-  if (hand_.isTurnOf(uid)) hand_.turn.reset();
+  hand_.standUp(uid);
   if (uid != ownUid()) return;
   showSeatButton();
   ctx_.bar.hideNode();

@@ -107,12 +107,7 @@ void QiuQiuRoomController::restorePieces(const LoginReply& reply) {
 }
 
 void QiuQiuRoomController::redrawHand() {
-  ctx_.felt.clearBetNode();
-  for (const auto& [seat, amount] : hand_.bets) {
-    ctx_.felt.bet(placeOf(seat), amount, Motion::instant);
-    ctx_.felt.updateBetMoney(placeOf(seat), amount);
-  }
-  if (hand_.dealer) ctx_.felt.showBanker(placeOf(*hand_.dealer));
+  ctx_.felt.redraw(hand_, ctx_.seats.rotation());
   for (const auto& [uid, status] : hand_.players) {
     if (SeatView* view = viewOf(uid)) view->showStatus(status == Status::allIn ? status : Status::playing);
   }

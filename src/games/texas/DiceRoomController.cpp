@@ -67,8 +67,7 @@ void DiceRoomController::onSatDown(int uid, room::SeatView&) {
 }
 
 void DiceRoomController::onStoodUp(int uid) {
-  hand_.players.erase(uid);
-  if (hand_.isTurnOf(uid)) hand_.turn.reset();
+  hand_.standUp(uid);
   if (uid != ownUid()) return;
   showSeatButton();
   ctx_.bottomManager.hideNode();

@@ -86,12 +86,7 @@ void DiceRoomController::restoreBoard(const LoginReply& reply) {
 }
 
 void DiceRoomController::redrawHand() {
-  ctx_.feltChips.clearBetNode();
-  for (const auto& [seat, amount] : hand_.bets) {
-    ctx_.feltChips.bet(placeOf(seat), amount, Motion::instant);
-    ctx_.feltChips.updateBetMoney(placeOf(seat), amount);
-  }
-  if (hand_.dealer) ctx_.feltChips.showBanker(placeOf(*hand_.dealer));
+  ctx_.feltChips.redraw(hand_, ctx_.seatManager.rotation());
   for (const auto& [uid, status] : hand_.players) redrawPlayer(uid, status);
 }
 

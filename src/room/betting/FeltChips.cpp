@@ -50,6 +50,15 @@ void FeltChips::updateBetMoney(Place place, std::int64_t total) {
   betAt(place).plate->setAmount(total);
 }
 
+void FeltChips::redraw(const Hand& hand, const SeatRotation& rotation) {
+  clearBetNode();
+  for (const auto& [seat, amount] : hand.bets) {
+    bet(rotation.placeOf(seat), amount, Motion::instant);
+    updateBetMoney(rotation.placeOf(seat), amount);
+  }
+  if (hand.dealer) showBanker(rotation.placeOf(*hand.dealer));
+}
+
 void FeltChips::clearBetNode() {
   for (auto& bet : bets_) {
     bet.pile.remove();

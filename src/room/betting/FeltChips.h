@@ -8,6 +8,7 @@
 
 #include "core/SchedulerPool.h"
 #include "room/Types.h"
+#include "room/betting/Hand.h"
 #include "room/seats/SeatRotation.h"
 #include "room/table/BetPlate.h"
 #include "room/table/PotView.h"
@@ -64,6 +65,8 @@ class FeltChips : public Node {
   void bet(Place place, std::int64_t added, Motion motion, std::int64_t total = 0);
   void updateBetMoney(Place place, std::int64_t total);
   void clearBetNode();
+  // The street's bets and the dealer's button as the hand holds them, at once, as after a login.
+  void redraw(const Hand& hand, const SeatRotation& rotation);
 
   // Sweeps the bets into the pots. Pots beyond the last place for one are not shown.
   void round(std::span<const std::int64_t> pots);

@@ -27,6 +27,11 @@ struct Hand {
   bool isPlaying(int uid) const { return isDealtIn(uid) && players.at(uid) != Status::folded; }
   bool isTurnOf(int uid) const { return turn && turn->uid == uid; }
   std::int64_t betAt(Seat seat) const { return bets.contains(seat) ? bets.at(seat) : 0; }
+  // A player who stands up is out of the hand, and a turn of theirs is over; what they bet stays.
+  void standUp(int uid) {
+    players.erase(uid);
+    if (isTurnOf(uid)) turn.reset();
+  }
 
   std::optional<Seat> dealer;
   std::map<int, Status> players;      // those dealt in, by uid
