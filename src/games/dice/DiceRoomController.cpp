@@ -261,26 +261,35 @@ void DiceRoomController::light() {
 
 void DiceRoomController::settle() {
   if (!pending_) return;
-  const auto won = rules::dice::winningBets(variant_.rules, {pending_->p1, pending_->p2, pending_->p3});
-  recordRoll();
-  views_.areas.hideRates();
-  // A table that nobody bet on ends at once: no amounts, overlays or balances, and the own results stand as they were.
-  // Hi-Lo still takes the no-bet step of the streaks, shows the fires and waits.
-  if (views_.chips.chipCount() == 0) {
-    const messages::GameEnd end = *std::exchange(pending_, std::nullopt);
-    views_.bar.holdBalance(false);
-    if (variant_.hasStreaks) {
-      takeNoBetStep(end);
-      showFires(false);
-    }
+  if (endWithoutChips()) {
     if (variant_.hasOverlay) views_.waiting.show();
     return;
   }
+  const auto won = rules::dice::winningBets(variant_.rules, {pending_->p1, pending_->p2, pending_->p3});
+  recordRoll();
+  views_.areas.hideRates();
   const base::Seconds flights =
       views_.chips.settle(won, *pending_, chips_, rateNum_, fromTopCentre(kBankerAt) - tableCentre(),
                           fromTopCentre(kPayoutsFrom) - tableCentre(), [this](int uid) { return onTable(uid); });
   roundTimers_.delayCall(kStakesClearedAfter, [this] { views_.areas.clearOwnStakes(); });
   roundTimers_.delayCall(flights, [this] { finish(true); });
+}
+
+// A table that nobody bet on ends at once, whether its settlement comes or the next round or a login cuts it short: no
+// amounts, overlays or balances, and the own results stand as they were. Hi-Lo still takes the no-bet step of the
+// streaks and shows the fires. Once the settlement has begun (it records the roll) the chips are flying home, so an
+// empty table then is no sign of a round without bets.
+bool DiceRoomController::endWithoutChips() {
+  if (!pending_ || rollRecorded_ || views_.chips.chipCount() != 0) return false;
+  recordRoll();
+  views_.areas.hideRates();
+  const messages::GameEnd end = *std::exchange(pending_, std::nullopt);
+  views_.bar.holdBalance(false);
+  if (variant_.hasStreaks) {
+    takeNoBetStep(end);
+    showFires(false);
+  }
+  return true;
 }
 
 void DiceRoomController::finish(bool animated) {
@@ -373,6 +382,7 @@ void DiceRoomController::finishPendingRound() {
   if (!pending_) return;
   roundTimers_.clearAll();
   views_.areas.stopLights();
+  if (endWithoutChips()) return;
   views_.chips.clear();
   finish(false);
 }

@@ -78,6 +78,8 @@ class DiceRoomController : public room::RoomController {
   void recordRoll();
   // Balances, streaks and rising amounts of the round that has ended. Without flights when it is cut short.
   void finish(bool animated);
+  // Ends a round that has no chip on the table before its settlement; false when it has chips or is settling.
+  bool endWithoutChips();
   // A round's start or a login ends the last round's reveal and settlement at once.
   void finishPendingRound();
   void takeNoBetStep(const protocol::dice::GameEnd& end);

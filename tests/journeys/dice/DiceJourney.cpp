@@ -273,6 +273,40 @@ TEST_F(DiceJourney, ARoundWithNoChipOnTheTableTakesOneStepOffTheStreak) {
   EXPECT_FALSE(player.sees("room.result"));
 }
 
+// The next round or a login may cut such a round short before its settlement, as after a backlog: it still takes the
+// no-bet step alone, where the listed step of a settled round would take the streak down a second level.
+TEST_F(DiceJourney, ARoundWithNoChipThatTheNextRoundCutsShortTakesOneStepOffTheStreak) {
+  join(600);
+  winTwice();
+  ASSERT_EQ(room().controller().streaks().of(account().uid), 2);
+  waitForBetting();
+  constexpr Roll kRoll{1, 2, 3};
+  table().loadDice(kRoll);
+  server.game.faults.lost = {protocol::SVR_DICE_OTHER_BET};
+  // The cup shows the roll; its settlement is seconds away when the next round starts.
+  player.waitUntil([&] { return room().cup().shown() == kRoll; }, kRound);
+  server.game.send(account().uid, protocol::dice::Start{});
+  player.waitUntil([&] { return room().controller().streaks().of(account().uid) != 2; });
+  EXPECT_EQ(room().controller().streaks().of(account().uid), 1);
+  EXPECT_THAT(player.all("effect.amount"), testing::IsEmpty());
+  EXPECT_FALSE(player.sees("room.result"));
+}
+
+// Once the settlement has begun, the chips fly home and the table empties before the amounts and balances: a round cut
+// short then is still settled as a round with bets.
+TEST_F(DiceJourney, ASettlingRoundThatTheNextRoundCutsShortStillCountsItsBets) {
+  join(600);
+  waitForBetting();
+  table().loadDice({5, 5, 1});
+  bet(kEleven);
+  waitForState(State::waiting);
+  player.waitUntil([&] { return room().chips().chipCount() == 0; }, kRound);
+  server.game.send(account().uid, protocol::dice::Start{});
+  player.waitUntil([&] { return room().controller().streaks().has(account().uid); });
+  EXPECT_EQ(room().controller().streaks().of(account().uid), 1);
+  EXPECT_EQ(player.reads("dice.balance"), room::amountText(account().money));
+}
+
 // Fish-prawn-crab's settlement of an empty table ends at once: nothing rises and no seat's balance changes.
 TEST_F(DiceJourney, AFishPrawnCrabRoundWithNoChipOnTheTableEndsAtOnce) {
   join(200);
