@@ -97,6 +97,10 @@ TEST_P(DiceTour, AFishPrawnCrabTable) {
   shoot("crabs_lit");
   player.wait(3.0s);
   shoot("crabs_settlement");
+  // The amounts rise on the seats' plates, and the winners' seats flash.
+  player.waitUntil([&] { return player.sees("seat.5.result"); }, 10s);
+  player.wait(0.25s);
+  shoot("crabs_amounts");
   player.tap("dice.banker.tip");
   player.wait(0.6s);
   shoot("crabs_tip");

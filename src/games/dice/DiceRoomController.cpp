@@ -14,6 +14,7 @@
 #include "games/dice/views/ChipLayer.h"
 #include "games/dice/views/Cup.h"
 #include "games/dice/views/History.h"
+#include "games/dice/views/SeatResult.h"
 #include "games/dice/views/WaitingDisplay.h"
 #include "protocol/messages/Connection.h"
 #include "room/RoomScene.h"
@@ -316,13 +317,18 @@ void DiceRoomController::finish(bool animated) {
     }
     room::PlacedSeat* seat = views_.seats.viewOf(outcome.uid);
     if (!animated || !seat || outcome.betInfo.empty()) continue;
-    // Hi-Lo shows the own result in its overlay; fish-prawn-crab rises it at the seat with a sound.
+    // Hi-Lo shows the own result in its overlay; fish-prawn-crab rises it on the own seat's plate with a sound.
     if (own && variant_.hasOverlay) continue;
     if (own && net != 0) qv().sound.playSound(net > 0 ? Audio::WIN : Audio::LOSE);
+    if (variant_.amountsOnPlates) {
+      showSeatAmount(*seat, net);
+      if (!own && net > 0) playSeatWinner(*seat);
+      continue;
+    }
     // The top row's amounts would rise off the screen: they rise from below the seat there.
     const bool nearTheTop = seat->pointAt().y + kAmountRise.y + kAmountRoom > engine::screen().top();
     scene_.effects().playAddMoney(net, seat->pointAt() + (nearTheTop ? kAmountBelow : kAmountRise));
-    if (!own && net > 0 && variant_.hasStreaks) seat->playWinnerGlow();
+    if (!own && net > 0) seat->playWinnerGlow();
   }
   if (variant_.hasStreaks) showFires(animated);
 }

@@ -3,6 +3,7 @@
 #include "app/Services.h"
 #include "core/Services.h"
 #include "engine/Sprite.h"
+#include "games/dice/views/SeatResult.h"
 #include "room/TableBalance.h"
 #include "ui/RulePopup.h"
 
@@ -114,13 +115,16 @@ room::SeatLayout seatLayoutOf(const Variant& variant) {
 }
 
 room::RoomOptions optionsOf(const Variant& variant) {
-  return {.name = variant.roomName,
-          .sheets = {ChipLayer::kSheet, room::kHouseDealerBreath, room::kHouseDealerNod, kClockSheet},
-          .background = variant.background,
-          .goldBackground = variant.goldBackground.empty() ? variant.background : variant.goldBackground,
-          .chatPhrases = variant.chatPhrases,
-          .music = variant.music,
-          .buttons = variant.rules == rules::dice::Variant::HiLo ? kHiLoButtons : kCrabButtons};
+  room::RoomOptions options{
+      .name = variant.roomName,
+      .sheets = {ChipLayer::kSheet, room::kHouseDealerBreath, room::kHouseDealerNod, kClockSheet},
+      .background = variant.background,
+      .goldBackground = variant.goldBackground.empty() ? variant.background : variant.goldBackground,
+      .chatPhrases = variant.chatPhrases,
+      .music = variant.music,
+      .buttons = variant.rules == rules::dice::Variant::HiLo ? kHiLoButtons : kCrabButtons};
+  if (variant.amountsOnPlates) options.sheets.push_back(kSeatResultSheet);
+  return options;
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ const Variant kFishPrawnCrab{
     .hasStreaks = false,
     .hasDoubling = false,
     .hasOverlay = false,
+    .amountsOnPlates = true,
     .seats = {{{218, 309},
                {363, 309},
                {kCrabSide, 122},

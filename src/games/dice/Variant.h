@@ -32,6 +32,9 @@ struct Variant {
   bool hidesFreeSeats = true;
   room::SitRequest sitRequest = room::SitRequest::thatSeat;
   bool hasStreaks = true, hasDoubling = true, hasOverlay = true;
+  // Fish-prawn-crab shows the settled amounts on the seats' plates and flashes a winner's seat; Hi-Lo rises them over
+  // the seats and turns a ring round a winner.
+  bool amountsOnPlates = false;
   // Seat centres by place 1 to 9 on a 16:9 screen, from the screen's centre; the side columns keep to the edges of a
   // narrower screen.
   std::array<Vec2, UserNum> seats;

@@ -4,6 +4,7 @@
 #include "app/player/PlayerManager.h"
 #include "base/Text.h"
 #include "engine/Director.h"
+#include "engine/Label.h"
 #include "games/dice/DiceRoomScene.h"
 #include "room/TableBalance.h"
 #include "room/anim/ChatBubbleAnim.h"
@@ -318,7 +319,9 @@ TEST_F(DiceJourney, AFishPrawnCrabRoundWithNoChipOnTheTableEndsAtOnce) {
   bool risen = false;
   player.waitUntil(
       [&] {
-        risen = risen || !player.all("effect.amount").empty();
+        risen = risen || !player.all("effect.amount").empty() ||
+                std::ranges::any_of(room().seats().views(),
+                                    [](const auto* seat) { return seat->find(seat->name() + ".result") != nullptr; });
         return table().state() == State::shaking;
       },
       kRound);
@@ -329,6 +332,70 @@ TEST_F(DiceJourney, AFishPrawnCrabRoundWithNoChipOnTheTableEndsAtOnce) {
       EXPECT_EQ(now->amount, seated.amount) << "seat " << seated.seatId;
     }
   }
+}
+
+// Fish-prawn-crab settles on the seats: each listed player who bet sees his amount rise on his seat's plate, yellow for
+// a gain and white for a loss, and another player's win flashes his seat; one who sat the round out shows nothing.
+TEST_F(DiceJourney, FishPrawnCrabRisesEachSettledAmountOnItsSeatsPlate) {
+  join(200);
+  waitForBetting();
+  player.tap("dice.chip.1");
+  bet({4, 0});
+  const std::int64_t stake = table().stakesOf(account().uid).at(0).money;
+  std::vector<int> others;
+  for (const sandbox::Player* seated : table().seated()) {
+    if (seated->uid() != account().uid && room().seats().viewOf(seated->uid())) others.push_back(seated->uid());
+  }
+  ASSERT_GE(others.size(), 3u);
+  // The settlement is ours, so that a winner, a loser and one who sat it out are known; no next round cuts it short.
+  server.game.faults.lost = {protocol::SVR_DICE_GAME_END, protocol::SVR_DICE_START};
+  waitForState(State::waiting);
+  protocol::dice::GameEnd end{.p1 = 2, .p2 = 4, .p3 = 6};
+  end.user.push_back(
+      {.uid = account().uid, .allmoney = account().money, .betInfo = {{.type = 4, .chip = stake, .win = 2 * stake}}});
+  end.user.push_back({.uid = others[0], .allmoney = 9'000, .betInfo = {{.type = 2, .chip = 50, .win = 100}}});
+  end.user.push_back({.uid = others[1], .allmoney = 9'000, .betInfo = {{.type = 1, .chip = 200}}});
+  end.user.push_back({.uid = others[2], .allmoney = 9'000});
+  server.game.faults.lost = {protocol::SVR_DICE_START};
+  server.game.send(account().uid, end);
+
+  const auto resultOf = [&](int uid) {
+    const room::PlacedSeat& seat = *room().seats().viewOf(uid);
+    return dynamic_cast<const room::Label*>(seat.find(seat.name() + ".result"));
+  };
+  const auto flashes = [&](int uid) {
+    const room::PlacedSeat& seat = *room().seats().viewOf(uid);
+    return seat.find(seat.name() + ".winner") != nullptr;
+  };
+  player.waitUntil([&] { return resultOf(account().uid) != nullptr; }, kRound);
+  const room::PlacedSeat& own = *room().seats().viewOf(account().uid);
+  const room::Label& ownResult = *resultOf(account().uid);
+  EXPECT_FLOAT_EQ(ownResult.worldBox().center().x, own.plate().worldBox().center().x);
+  EXPECT_GE(ownResult.position().y, own.plate().position().y - own.plate().height() / 2 + 80);
+  EXPECT_EQ(ownResult.text(), "+" + std::to_string(stake));
+  EXPECT_EQ(ownResult.style().color, (room::Color{255, 255, 0}));
+  EXPECT_EQ(ownResult.style().size, 48);
+  ASSERT_NE(resultOf(others[0]), nullptr);
+  EXPECT_EQ(resultOf(others[0])->text(), "+50");
+  ASSERT_NE(resultOf(others[1]), nullptr);
+  EXPECT_EQ(resultOf(others[1])->text(), "-200");
+  EXPECT_EQ(resultOf(others[1])->style().color, (room::Color{250, 250, 250}));
+  EXPECT_EQ(resultOf(others[2]), nullptr);
+  EXPECT_TRUE(flashes(others[0]));
+  EXPECT_FALSE(flashes(others[1]) || flashes(account().uid));
+  EXPECT_THAT(player.all("effect.amount"), testing::IsEmpty());
+  // Each amount rises within the screen and goes; the flash plays its two frames twice.
+  const engine::Rect screen = engine::screen();
+  for (const int uid : {account().uid, others[0], others[1]}) {
+    const engine::Rect box = resultOf(uid)->worldBox();
+    EXPECT_TRUE(box.top() + 30 <= screen.top() && box.left() >= screen.left() && box.right() <= screen.right())
+        << "place " << number(room().seats().viewOf(uid)->place());
+  }
+  player.wait(1.9s);
+  EXPECT_EQ(resultOf(account().uid), nullptr);
+  EXPECT_TRUE(flashes(others[0]));
+  player.wait(0.2s);
+  EXPECT_FALSE(flashes(others[0]));
 }
 
 TEST_F(DiceJourney, EachTableIsReachedFromItsLobbyInTheHallAndItsHistoryClosesAgain) {
