@@ -28,8 +28,10 @@ using rules::dice::ChipKind;
 constexpr std::pair<std::int64_t, int> kFaces[] = {
     {1, 1},   {2, 2},    {4, 3},    {5, 4},    {10, 5},    {20, 6},    {40, 7},      {50, 8},
     {100, 9}, {200, 10}, {400, 11}, {500, 12}, {1000, 13}, {3000, 14}, {5000, 5000}, {10000, 10000}};
-// Faces that carry their value in the picture.
+// Faces that carry their value in the picture, outside the gold room.
 constexpr std::int64_t kPlainFaces[] = {3000, 5000, 10000};
+// Shown values that a Hi-Lo chip carries no digits for, whatever its face.
+constexpr std::int64_t kBareBets[] = {3000}, kBarePayouts[] = {3000, 5000, 10000};
 constexpr std::int64_t kBigPayoutPieces[] = {10'000, 5'000};
 // As many big pieces as fit, within reason: a wild amount must not flood the table.
 constexpr std::int64_t kMostOfAPiece = 50;
@@ -48,18 +50,29 @@ std::string faceOf(std::int64_t value) {
   return "#chip_1.png";
 }
 
-// "0" to "9" and "k" have frames; any other character leaves a gap.
+// "0" to "9" and "k" have frames; any other character, such as a point or "m", leaves a gap.
 std::string digitFrame(char c) {
   if (c >= '0' && c <= '9') return base::fill("#chip_0%s.png", c - '0');
   if (c == 'k' || c == 'K') return "#chip_k.png";
-  if (c == 'm' || c == 'M') return "#chip_m.png";
-  if (c == '.') return "#chip_dot.png";
   return {};
+}
+
+// A gold room's amounts are in hundredths and its chips are named by what they show.
+bool shows(std::int64_t value, std::int64_t shown) {
+  return app::MoneyUtil::formatGold(value).hundredths ? value == shown * 100 : value == shown;
+}
+
+bool carriesDigits(std::int64_t value, ChipKind kind, rules::dice::Variant variant) {
+  if (variant == rules::dice::Variant::FishPrawnCrab) return true;
+  if (!room::isGoldRoom() && std::ranges::count(kPlainFaces, value) > 0) return false;
+  const std::span<const std::int64_t> bare =
+      kind == ChipKind::payout ? std::span<const std::int64_t>(kBarePayouts) : std::span<const std::int64_t>(kBareBets);
+  return std::ranges::none_of(bare, [value](std::int64_t shown) { return shows(value, shown); });
 }
 
 // The face with its digits laid on it, as one picture, so that a chip is one node however many lie on the table.
 // Fish-prawn-crab tells its chips apart by the room chip they equal, in the room's order.
-room::Picture chipPicture(std::int64_t value, rules::dice::Variant variant = rules::dice::Variant::HiLo,
+room::Picture chipPicture(std::int64_t value, ChipKind kind, rules::dice::Variant variant = rules::dice::Variant::HiLo,
                           std::span<const std::int64_t> crabChips = {}) {
   std::string faceName = faceOf(value);
   if (!crabChips.empty()) {
@@ -67,19 +80,25 @@ room::Picture chipPicture(std::int64_t value, rules::dice::Variant variant = rul
     faceName = base::fill("#chip_%s.png", found == crabChips.end() ? 1 : found - crabChips.begin() + 1);
   }
   const room::Picture face(faceName);
-  if (!room::isGoldRoom() && std::ranges::count(kPlainFaces, value) > 0) return face;
-  const std::string text = app::MoneyUtil::splitMoneyFormat(app::MoneyUtil::formatGold(value));
-  const auto offsets = rules::dice::chipLabelOffsets(variant, text.size());
   std::vector<room::Stamp> digits;
-  for (std::size_t n = 0; n < offsets.size(); ++n) {
-    const std::string frame = digitFrame(text[n]);
-    if (!frame.empty())
-      digits.push_back({room::Picture(frame), {face.size().width / 2 + offsets[n], face.size().height / 2}});
-  }
+  for (const ChipLayer::Digit& digit : ChipLayer::digitsOn(value, kind, variant))
+    digits.push_back({room::Picture(digit.frame), {face.size().width / 2 + digit.dx, face.size().height / 2}});
   return room::stamped(face, digits);
 }
 
 }  // namespace
+
+std::vector<ChipLayer::Digit> ChipLayer::digitsOn(std::int64_t value, ChipKind kind, rules::dice::Variant variant) {
+  if (!carriesDigits(value, kind, variant)) return {};
+  const std::string text = app::MoneyUtil::splitMoneyFormat(app::MoneyUtil::formatGold(value));
+  const auto offsets = rules::dice::chipLabelOffsets(variant, text.size());
+  std::vector<Digit> digits;
+  for (std::size_t n = 0; n < offsets.size(); ++n) {
+    std::string frame = digitFrame(text[n]);
+    if (!frame.empty()) digits.push_back({std::move(frame), static_cast<float>(offsets[n])});
+  }
+  return digits;
+}
 
 ChipLayer::ChipLayer(const Variant& variant) : variant_(variant) {}
 
@@ -91,18 +110,18 @@ void ChipLayer::knowRoomChips(std::span<const std::int64_t> chips) {
 
 void ChipLayer::dressTip(Node& tip, std::int64_t amount, const Variant& variant) {
   if (variant.rules == rules::dice::Variant::HiLo) {
-    tip.add<Sprite>({.scale = kChipScale}, chipPicture(amount));
+    tip.add<Sprite>({.scale = kChipScale}, chipPicture(amount, ChipKind::bet));
     return;
   }
   Sprite& chip = tip.add<Sprite>({}, kCrabTipChip);
   chip.add<room::Label>({.at = chip.center()}, app::MoneyUtil::splitMoney(amount), engine::LabelStyle{.size = 14});
 }
 
-Node& ChipLayer::addChip(std::int64_t value, rules::dice::Bet bet, int uid) {
-  auto [known, isNew] = pictures_.try_emplace(value);
+Node& ChipLayer::addChip(std::int64_t value, ChipKind kind, rules::dice::Bet bet, int uid) {
+  auto [known, isNew] = pictures_.try_emplace({value, kind});
   if (isNew) {
     const bool crab = variant_.rules == rules::dice::Variant::FishPrawnCrab;
-    known->second = chipPicture(value, variant_.rules,
+    known->second = chipPicture(value, kind, variant_.rules,
                                 crab ? std::span<const std::int64_t>(roomChips_) : std::span<const std::int64_t>{});
   }
   Sprite& chip = add<Sprite>({.scale = kChipScale, .name = base::fill("%s", bet.tag())}, known->second);
@@ -125,7 +144,7 @@ void ChipLayer::place(const PlacedBet& placed, Vec2 from, std::span<const std::i
   if (motion == Motion::animated) qv().sound.playSound(Audio::Effects::CHIP_ON_TABLE);
   for (const rules::dice::DiceChip& part : rules::dice::splitDiceChips(placed.money, chips, rateNum)) {
     for (int n = 0; n < part.num; ++n) {
-      Node& chip = addChip(part.money, placed.bet, placed.uid);
+      Node& chip = addChip(part.money, ChipKind::bet, placed.bet, placed.uid);
       const Vec2 to = landingOn(*area, ChipKind::bet);
       const float angle = static_cast<float>(engine::services().random.between(0, 360));
       if (motion == Motion::still) {
@@ -200,7 +219,7 @@ void ChipLayer::payout(const protocol::dice::GameEnd& end, std::span<const std::
         parts.insert(parts.end(), part.num, part.money);
       parts.insert(parts.end(), pieces.begin(), pieces.end());
       for (const std::int64_t value : parts) {
-        Node& chip = addChip(value, bet, outcome.uid);
+        Node& chip = addChip(value, ChipKind::payout, bet, outcome.uid);
         chip.setPosition(banker);
         ++flying;
         const float angle = static_cast<float>(engine::services().random.between(0, 360));

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "games/dice/TableModel.h"
@@ -27,6 +28,15 @@ class ChipLayer : public room::Node {
   // with the amount written on it.
   static void dressTip(room::Node& tip, std::int64_t amount, const Variant& variant);
 
+  // A digit laid on a table chip: its frame, and how far right of the chip's centre it stands.
+  struct Digit {
+    std::string frame;
+    float dx = 0;
+    bool operator==(const Digit&) const = default;
+  };
+  // The digits of a chip of this value; a character without a frame leaves a gap.
+  static std::vector<Digit> digitsOn(std::int64_t value, rules::dice::ChipKind kind, rules::dice::Variant variant);
+
   // The chips of one confirmed bet, split by the room's chip values.
   void place(const PlacedBet& placed, Vec2 from, std::span<const std::int64_t> chips, int rateNum, Motion motion);
   std::size_t chipCount() const;
@@ -38,7 +48,7 @@ class ChipLayer : public room::Node {
   void clear();
 
  private:
-  room::Node& addChip(std::int64_t value, rules::dice::Bet bet, int uid);
+  room::Node& addChip(std::int64_t value, rules::dice::ChipKind kind, rules::dice::Bet bet, int uid);
   Vec2 landingOn(const rules::dice::Area& area, rules::dice::ChipKind kind);
   void payout(const protocol::dice::GameEnd& end, std::span<const std::int64_t> chips, int rateNum, Vec2 banker);
   void collect(const PlaceOf& placeOf);
@@ -47,7 +57,7 @@ class ChipLayer : public room::Node {
   int flights_ = 0;
   void knowRoomChips(std::span<const std::int64_t> chips);
 
-  std::map<std::int64_t, room::Picture> pictures_;  // by value, as this room's chips look
+  std::map<std::pair<std::int64_t, rules::dice::ChipKind>, room::Picture> pictures_;  // as this room's chips look
   std::vector<std::int64_t> roomChips_;
 };
 
