@@ -262,7 +262,7 @@ void DiceRoomController::light() {
 
 void DiceRoomController::settle() {
   if (!pending_) return;
-  if (endWithoutChips()) {
+  if (endWithoutChips(true)) {
     if (variant_.hasOverlay) views_.waiting.show();
     return;
   }
@@ -278,9 +278,9 @@ void DiceRoomController::settle() {
 
 // A table that nobody bet on ends at once, whether its settlement comes or the next round or a login cuts it short: no
 // amounts, overlays or balances, and the own results stand as they were. Hi-Lo still takes the no-bet step of the
-// streaks and shows the fires. Once the settlement has begun (it records the roll) the chips are flying home, so an
-// empty table then is no sign of a round without bets.
-bool DiceRoomController::endWithoutChips() {
+// streaks and shows the fires, with the banker's kisses when the settlement comes on time. Once the settlement has
+// begun (it records the roll) the chips are flying home, so an empty table then is no sign of a round without bets.
+bool DiceRoomController::endWithoutChips(bool onTime) {
   if (!pending_ || rollRecorded_ || views_.chips.chipCount() != 0) return false;
   recordRoll();
   views_.areas.hideRates();
@@ -288,7 +288,7 @@ bool DiceRoomController::endWithoutChips() {
   views_.bar.holdBalance(false);
   if (variant_.hasStreaks) {
     takeNoBetStep(end);
-    showFires(false);
+    showFires(onTime);
   }
   return true;
 }
@@ -388,7 +388,7 @@ void DiceRoomController::finishPendingRound() {
   if (!pending_) return;
   roundTimers_.clearAll();
   views_.areas.stopLights();
-  if (endWithoutChips()) return;
+  if (endWithoutChips(false)) return;
   views_.chips.clear();
   finish(false);
 }

@@ -76,10 +76,11 @@ class DiceRoomController : public room::RoomController {
   void settle();
   // Once a round, when its settlement starts or is cut short.
   void recordRoll();
-  // Balances, streaks and rising amounts of the round that has ended. Without flights when it is cut short.
+  // Balances and streaks of the round that has ended. Settled on time (`animated`), it also shows the rising amounts,
+  // the own result and the banker's kisses; cut short, none of them.
   void finish(bool animated);
   // Ends a round that has no chip on the table before its settlement; false when it has chips or is settling.
-  bool endWithoutChips();
+  bool endWithoutChips(bool onTime);
   // A round's start or a login ends the last round's reveal and settlement at once.
   void finishPendingRound();
   void takeNoBetStep(const protocol::dice::GameEnd& end);

@@ -274,6 +274,27 @@ TEST_F(DiceJourney, ARoundWithNoChipOnTheTableTakesOneStepOffTheStreak) {
   EXPECT_FALSE(player.sees("room.result"));
 }
 
+// The seats drawn again after a login show no fire, so the next settlement kisses every streak of three or more
+// again, even one of a table that nobody bet on.
+TEST_F(DiceJourney, AfterALoginASettlementOfAnEmptyTableKissesAStreakOfThreeAgain) {
+  join(600);
+  winTwice();
+  winTwice();
+  ASSERT_EQ(room().controller().streaks().of(account().uid), 4);
+  server.game.dropAll();
+  player.waitUntil([&] {
+    const room::PlacedSeat* own = room().seats().viewOf(account().uid);
+    return own && own->fireLevel() == 0;
+  });
+  server.game.faults.lost = {protocol::SVR_DICE_OTHER_BET};
+  waitForState(State::shaking);
+  const room::PlacedSeat& own = *room().seats().viewOf(account().uid);
+  player.waitUntil([&] { return own.fireLevel() != 0; }, kRound);
+  EXPECT_EQ(own.fireLevel(), 3);
+  EXPECT_EQ(room().chips().chipCount(), 0u);
+  EXPECT_TRUE(player.sees("effect.prop"));
+}
+
 // The next round or a login may cut such a round short before its settlement, as after a backlog: it still takes the
 // no-bet step alone, where the listed step of a settled round would take the streak down a second level.
 TEST_F(DiceJourney, ARoundWithNoChipThatTheNextRoundCutsShortTakesOneStepOffTheStreak) {
