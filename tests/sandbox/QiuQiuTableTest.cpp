@@ -158,6 +158,28 @@ TEST_P(QiuQiuTiles, ARaiseNamesTheRoundsTotalAndACallWhatItAdds) {
   EXPECT_EQ(std::ranges::count(ann.all<Acted>(), ann.uid, &Acted::uid), 0);
 }
 
+// Whoever sits down during a hand is dealt into the next, even in the seat they folded in a moment before.
+TEST_P(QiuQiuTableTest, WhoFoldsStandsUpAndSitsDownAgainBeforeThePayoutWaitsForTheNextHand) {
+  const auto bot = bots();
+  table().arrangeNextHand({.dealer = ownSeat(),
+                           .moves = {{bot[0]->seat, {{kFold}}}, {bot[1]->seat, {{kFold}}}, {bot[2]->seat, {{kFold}}}}});
+  waitUntil([&] { return ownTurn(); });
+  const int seat = ownSeat();
+  ann.send(Action{ann.uid, kFold});
+  ann.send(StandUp{ann.uid});
+  ann.send(SitDown{ann.uid, seat});
+  ASSERT_EQ(ownSeat(), seat);
+  ASSERT_FALSE(table().hand()->paid);
+
+  ann.disconnect();
+  ann.reconnect();
+  ann.forget();
+  ann.send(LoginRoom{ann.uid, GetParam(), tid, "{}"});
+  const LoginReply snapshot = ann.last<LoginReply>();
+  EXPECT_EQ(snapshot.state, kWaiting);
+  EXPECT_THAT(snapshot.mCards, testing::IsEmpty());
+}
+
 TEST_P(GoldTable, LeavesTheChipsAloneAndTellsThemAsMoney) {
   const std::int64_t chips = ann.account.money, gold = ann.account.gold;
   table().arrangeNextHand({});

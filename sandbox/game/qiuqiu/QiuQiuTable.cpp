@@ -145,9 +145,10 @@ void QiuQiuTable::onStood(Account& account, int seat) {
     if (isRunning()) hand_->betting.gather();
     return payOut();
   }
-  if (!isRunning() || decided) return;
+  if (!isRunning()) return;
+  hand_->hands.erase(leaver->seat);
+  if (decided) return;
   leaver->folded = true;
-  hand_->hands.erase(seat);
   if (hand_->round == kArranging) {
     const bool allLaidOut = std::ranges::all_of(hand_->betting.contenders(), [&](const Contender& contender) {
       return contender.folded || hand_->laidOut.contains(contender.seat);
