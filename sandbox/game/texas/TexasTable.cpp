@@ -6,7 +6,6 @@
 #include "protocol/Tables.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/game/Deck.h"
-#include "sandbox/game/betting/BotMove.h"
 
 namespace sandbox {
 namespace {
@@ -16,16 +15,13 @@ using namespace protocol::betting;
 using namespace protocol::texas;
 
 constexpr int kSeats = 9, kBots = 5;
-constexpr int kTurnSeconds = 15, kMissedTurnsAllowed = 2;
 constexpr std::size_t kHoleCards = 2, kFlopCards = 3, kBoardCards = 5;
 constexpr int kHighCardCode = 9;
-constexpr double kQuickestBot = 0.8, kSlowestBot = 2.2;  // seconds
 
-// Pauses for the client's animations.
-constexpr base::Seconds kBeforeFirstHand = 3s, kBetweenHands = 1.5s;
-constexpr base::Seconds kBlindsFly = 0.6s, kEachCardDealt = 0.08s, kCardsLand = 0.7s, kBetFlies = 0.6s;
-constexpr base::Seconds kBetsGathered = 1.3s, kBoardTurned = 1.3s, kHandsShown = 2s;
-constexpr base::Seconds kEachPotPaid = 0.7s, kWinnerCheered = 2.8s;
+// Pauses for the client's animations; after the payout the winner is cheered.
+constexpr BettingPace kPace{.betweenHands = 1.5s, .payoutStarts = 2.8s, .eachPotPaid = 0.7s};
+constexpr base::Seconds kBlindsFly = 0.6s, kEachCardDealt = 0.08s, kCardsLand = 0.7s;
+constexpr base::Seconds kBoardTurned = 1.3s, kHandsShown = 2s;
 
 void draw(std::vector<int>& from, std::vector<int>& to, std::size_t upTo) {
   for (; to.size() < upTo; from.erase(from.begin())) to.push_back(from.front());
@@ -34,7 +30,7 @@ void draw(std::vector<int>& from, std::vector<int>& to, std::size_t upTo) {
 }  // namespace
 
 TexasTable::TexasTable(const TableSetup& setup)
-    : Table(setup, {.seats = kSeats, .bots = kBots, .broadcastsForcedStand = true}) {}
+    : BettingTable(setup, {.seats = kSeats, .bots = kBots}, 2 * setup.level.stake, kPace) {}
 
 void TexasTable::sendSnapshot(Player& to) {
   LoginReply reply{.seatId = to.seat, .maxNum = kSeats, .level = level().level, .time = kTurnSeconds};
@@ -49,8 +45,8 @@ void TexasTable::sendSnapshot(Player& to) {
     reply.isfold = own->folded;
     reply.isallin = own->allIn;
     reply.betAll = own->bet;
-    reply.card1 = hand_->hole.at(own->seat)[0];
-    reply.card2 = hand_->hole.at(own->seat)[1];
+    reply.card1 = hand_->cards.at(own->seat)[0];
+    reply.card2 = hand_->cards.at(own->seat)[1];
   }
   for (Player* other : seated()) {
     if (other == &to) continue;
@@ -64,11 +60,10 @@ void TexasTable::sendSnapshot(Player& to) {
 }
 
 void TexasTable::describeHand(LoginReply& reply) {
-  reply.dealer = dealer_;
+  reply.dealer = dealer();
   reply.smallblindseatid = hand_->smallBlindSeat;
   reply.bigblindseatid = hand_->bigBlindSeat;
-  for (const std::int64_t money : hand_->betting.potAmounts())
-    reply.pots.push_back({static_cast<int>(reply.pots.size()), money});
+  reply.pots = pots();
   int* slots[] = {&reply.publicCard1, &reply.publicCard2, &reply.publicCard3, &reply.publicCard4, &reply.publicCard5};
   for (std::size_t slot = 0; slot < hand_->board.size(); ++slot) *slots[slot] = hand_->board[slot];
 
@@ -85,61 +80,16 @@ void TexasTable::describeHand(LoginReply& reply) {
 }
 
 void TexasTable::onPacket(Player& from, const Packet& packet) {
-  const Action* action = packet.as<Action>();
-  if (!action) return;
-  missedTurns_.erase(from.uid());
-  const bool hasTurn = contenderOf(from) && hand_->actor == from.seat;
-  if (!hasTurn || !play(*hand_->betting.at(from.seat), {action->ptype, action->money}))
-    send(from, ActionReply{ActionReply::kRefused});
+  if (const Action* action = packet.as<Action>()) takeAction(from, *action);
 }
 
-bool TexasTable::inRound(const Player& player) const { return contenderOf(player) != nullptr; }
-
-void TexasTable::onOpened() {
-  nextStep(kBeforeFirstHand, [this] { startHand(); });
-}
-
-// Whoever leaves a hand folds, and what they have bet stays. The last one in it keeps the pot even so.
-void TexasTable::onStood(Account& account, int seat) {
-  missedTurns_.erase(account.uid);
-  Contender* leaver = hand_ && !hand_->paid ? hand_->betting.of(account.uid) : nullptr;
-  if (!leaver) return;
-  const bool decided = !isRunning() || hand_->betting.unfolded() == 1;
-  // The pots are paid now, since no later word of them would reach a player who leaves.
-  if (decided && !leaver->folded) {
-    if (isRunning()) hand_->betting.gather();
-    return payOut();
-  }
-  if (!isRunning()) return;
-  hand_->hole.erase(leaver->seat);
-  if (decided) return;
-  leaver->folded = true;
-  if (hand_->actor == kNoSeat) return;
-  const bool stillWanted = hand_->actor != seat && hand_->betting.unfolded() > 1;
-  if (!stillWanted) passTurn(seat);
-}
-
-void TexasTable::startHand() {
-  for (Player* player : seated()) {
-    if (missedTurns_[player->uid()] >= kMissedTurnsAllowed) standUp(*player, stand_reason::kIdle);
-  }
-  refreshSeats(bigBlind());
-  if (seated().size() < 2) return nextStep(kBetweenHands, [this] { startHand(); });
-
+void TexasTable::dealHand() {
   const auto script = std::exchange(script_, std::nullopt);
-  hand_.emplace(Hand{Betting(moveButton(script ? script->dealer : std::nullopt), bigBlind())});
+  hand_ = std::make_unique<Hand>(Hand{{dealTo(script ? script->dealer : std::nullopt)}});
   if (script) hand_->scriptedMoves = script->moves;
   shuffle(script.value_or(Script{}));
   postBlinds();
   nextStep(kBlindsFly, [this] { dealHoleCards(); });
-}
-
-// Gives the seated players from the new dealer's left round to the dealer.
-std::vector<Contender> TexasTable::moveButton(std::optional<int> dealer) {
-  std::vector<Contender> contenders;
-  for (Player* player : seated()) contenders.push_back({&player->account, &balance(player->account), player->seat});
-  dealer_ = rotateToDealer(contenders, dealer.value_or(dealer_ + 1));
-  return contenders;
 }
 
 void TexasTable::shuffle(Script script) {
@@ -150,7 +100,7 @@ void TexasTable::shuffle(Script script) {
   }
   random().shuffle(deck);
   for (const Contender& contender : hand_->betting.contenders())
-    draw(deck, hand_->hole[contender.seat] = script.hole[contender.seat], kHoleCards);
+    draw(deck, hand_->cards[contender.seat] = script.hole[contender.seat], kHoleCards);
   draw(deck, hand_->toCome = script.board, kBoardCards);
 }
 
@@ -165,7 +115,7 @@ void TexasTable::postBlinds() {
   hand_->smallBlindSeat = small.seat;
   hand_->bigBlindSeat = big.seat;
 
-  GameStart start{kPreFlop, dealer_, small.seat, level().stake, big.seat, bigBlind()};
+  GameStart start{kPreFlop, dealer(), small.seat, level().stake, big.seat, bigBlind()};
   for (const Contender& each : betting.contenders())
     start.users.push_back({each.uid(), each.seat, *each.stack, *each.stack, each.bet});
   broadcast(start);
@@ -173,65 +123,14 @@ void TexasTable::postBlinds() {
 
 void TexasTable::dealHoleCards() {
   for (const Player* player : everyone()) {
-    const auto cards = contenderOf(*player) ? hand_->hole.at(player->seat) : std::vector{0, 0};
+    const auto cards = contenderOf(*player) ? hand_->cards.at(player->seat) : std::vector{0, 0};
     send(*player, HoleCards{cards[0], cards[1]});
   }
-  const auto dealt = static_cast<double>(kHoleCards * hand_->hole.size());
+  const auto dealt = static_cast<double>(kHoleCards * hand_->cards.size());
   nextStep(kEachCardDealt * dealt + kCardsLand, [this] { passTurn(hand_->bigBlindSeat); });
 }
 
-void TexasTable::passTurn(std::optional<int> after) {
-  Contender* next = hand_->betting.nextToAct(after);
-  hand_->actor = next ? next->seat : kNoSeat;
-  if (!next) return endStreet();
-  Turn turn = hand_->betting.turnOf(*next);
-  turn.time = kTurnSeconds;
-  broadcast(turn);
-  if (next->account->isBot()) {
-    nextStep(base::Seconds(random().uniform(kQuickestBot, kSlowestBot)), [this, next] { moveForBot(*next); });
-  } else {
-    nextStep(base::Seconds(kTurnSeconds), [this, next] { timeOut(*next); });
-  }
-}
-
-void TexasTable::moveForBot(Contender& bot) {
-  const Turn turn = hand_->betting.turnOf(bot);
-  if (!hand_->scriptedMoves) {
-    const double strength = strengthOf(hand_->hole.at(bot.seat), hand_->board);
-    if (play(bot, botMove({turn, *bot.stack, bigBlind(), strength}, random()))) return;
-  } else if (auto& moves = (*hand_->scriptedMoves)[bot.seat]; !moves.empty()) {
-    const Move move = moves.front();
-    moves.pop_front();
-    if (play(bot, move)) return;
-  }
-  play(bot, {turn.call > 0 ? kCall : kCheck});
-}
-
-void TexasTable::timeOut(Contender& idler) {
-  ++missedTurns_[idler.uid()];
-  play(idler, {hand_->betting.turnOf(idler).call > 0 ? kFold : kCheck});
-}
-
-bool TexasTable::play(Contender& contender, Move move) {
-  const auto added = hand_->betting.play(contender, move);
-  if (!added) return false;
-  const Player& actor = *player(contender.uid());
-  const std::int64_t stack = *contender.stack;
-  send(actor, ActionReply{0, move.ptype, *added, stack, stack, contender.bet});
-  broadcast(Acted{contender.uid(), contender.seat, move.ptype, *added, stack, stack, contender.bet}, &actor);
-  hand_->actor = kNoSeat;
-  nextStep(kBetFlies, [this, seat = contender.seat] { passTurn(seat); });
-  return true;
-}
-
-void TexasTable::endStreet() {
-  const bool chipsFly = hand_->betting.gather();
-  broadcast(RoundEnd{hand_->betting.potAmounts()});
-  nextStep(chipsFly ? kBetsGathered : kBetFlies, [this] {
-    if (hand_->betting.unfolded() == 1) return payOut();
-    hand_->street == kRiver ? showDown() : dealStreet();
-  });
-}
+void TexasTable::nextRound() { hand_->street == kRiver ? showDown() : dealStreet(); }
 
 void TexasTable::dealStreet() {
   std::vector<int>& board = hand_->board;
@@ -258,7 +157,7 @@ void TexasTable::showDown() {
   }
   for (const Contender& contender : hand_->betting.contenders()) {
     if (contender.folded) continue;
-    const auto& hole = hand_->hole.at(contender.seat);
+    const auto& hole = hand_->cards.at(contender.seat);
     const HandValue value = valueAt(contender.seat);
     showdown.users.push_back(
         {contender.uid(), contender.seat, hole[0], hole[1], 1, kHighCardCode + value.category, value == best});
@@ -267,39 +166,24 @@ void TexasTable::showDown() {
   nextStep(kHandsShown, [this] { payOut(); });
 }
 
-void TexasTable::payOut() {
-  hand_->paid = true;
-  hand_->street = kEnded;
-  const PotsPaid paid = hand_->betting.payOut([this](const Contender& first, const Contender& second) {
-    const auto order = valueAt(first.seat) <=> valueAt(second.seat);
-    return order > 0 ? 1 : order < 0 ? -1 : 0;
-  });
-  broadcast(paid);
-  nextStep(kEachPotPaid * static_cast<double>(paid.pots.size()) + kWinnerCheered, [this] { endHand(); });
+std::weak_ordering TexasTable::compareHands(int seat, int otherSeat) const {
+  return valueAt(seat) <=> valueAt(otherSeat);
 }
 
-void TexasTable::endHand() {
-  ++handsPlayed_;
-  for (const Contender& contender : hand_->betting.contenders())
-    recordRound(*contender.account, contender.won - contender.total);
+double TexasTable::strengthAt(int seat) const { return strengthOf(hand_->cards.at(seat), hand_->board); }
+
+void TexasTable::closeHand() {
   for (Player* player : everyone()) {
     const Contender* part = hand_->betting.of(player->uid());
     const std::int64_t money = balance(player->account);
-    send(*player, End{handsPlayed_, money, player->isSeated() ? money : 0, part ? part->won - part->total : 0});
+    send(*player, End{handsPlayed(), money, player->isSeated() ? money : 0, part ? part->won - part->total : 0});
   }
   hand_.reset();
-  nextStep(kBetweenHands, [this] { startHand(); });
-}
-
-// Someone who stood up and sat down again has given up their cards and waits for the next hand.
-const Contender* TexasTable::contenderOf(const Player& player) const {
-  if (!isRunning() || !hand_->hole.contains(player.seat)) return nullptr;
-  return &*std::ranges::find(hand_->betting.contenders(), player.seat, &Contender::seat);
 }
 
 HandValue TexasTable::valueAt(int seat) const {
   std::vector<int> cards = hand_->board;
-  for (const int card : hand_->hole.at(seat)) cards.push_back(card);
+  for (const int card : hand_->cards.at(seat)) cards.push_back(card);
   return valueOf(cards);
 }
 

@@ -1,17 +1,16 @@
 #pragma once
 
-#include <deque>
 #include <map>
+#include <memory>
 
 #include "protocol/messages/Texas.h"
-#include "sandbox/game/Table.h"
-#include "sandbox/game/betting/Betting.h"
+#include "sandbox/game/BettingTable.h"
 #include "sandbox/game/texas/HandValue.h"
 
 namespace sandbox {
 
 // A nine-seat table of no-limit hold'em, for chips or gold. Its rules are in docs/sandbox.md.
-class TexasTable : public Table {
+class TexasTable : public BettingTable {
  public:
   using LoginReply = protocol::texas::LoginReply;
 
@@ -21,60 +20,46 @@ class TexasTable : public Table {
     std::optional<int> dealer;
     std::map<int, std::vector<int>> hole;
     std::vector<int> board;
-    std::map<int, std::deque<Move>> moves;
+    ScriptedMoves moves;
   };
 
-  struct Hand {
-    Betting betting;
+  // Its `cards` are each seat's hole cards.
+  struct Hand : BettingHand {
     int smallBlindSeat = 0, bigBlindSeat = 0;
-    std::map<int, std::vector<int>> hole;  // by seat
     std::vector<int> board, toCome;
-    std::optional<std::map<int, std::deque<Move>>> scriptedMoves;
     int street = protocol::texas::kPreFlop;  // a `rootstate`
-    int actor = protocol::kNoSeat;
-    bool paid = false;
   };
 
   explicit TexasTable(const TableSetup& setup);
 
   // For tests.
-  using Table::addBot;
   void arrangeNextHand(Script script) { script_ = std::move(script); }
-  const Hand* hand() const { return hand_ ? &*hand_ : nullptr; }
-  int handsPlayed() const { return handsPlayed_; }
+  const Hand* hand() const { return hand_.get(); }
 
  private:
   void sendSnapshot(Player& to) override;
   void onPacket(Player& from, const protocol::Packet& packet) override;
-  bool inRound(const Player& player) const override;
-  void onOpened() override;
-  void onStood(Account& account, int seat) override;
+  BettingHand* bettingHand() const override { return hand_.get(); }
+  bool isRunning() const override { return hand_ && hand_->street != protocol::texas::kEnded; }
+  void markEnded() override { hand_->street = protocol::texas::kEnded; }
+  void dealHand() override;
+  void nextRound() override;
+  std::weak_ordering compareHands(int seat, int otherSeat) const override;
+  double strengthAt(int seat) const override;
+  void closeHand() override;
 
-  void startHand();
-  std::vector<Contender> moveButton(std::optional<int> dealer);
   void shuffle(Script script);
   void postBlinds();
   void dealHoleCards();
-  void passTurn(std::optional<int> after);
-  void moveForBot(Contender& bot);
-  void timeOut(Contender& idler);
-  bool play(Contender& contender, Move move);
-  void endStreet();
   void dealStreet();
   void showDown();
-  void payOut();
-  void endHand();
 
-  bool isRunning() const { return hand_ && hand_->street != protocol::texas::kEnded; }
-  const Contender* contenderOf(const Player& player) const;
   HandValue valueAt(int seat) const;
   void describeHand(LoginReply& reply);
   std::int64_t bigBlind() const { return 2 * level().stake; }
 
-  std::optional<Hand> hand_;
+  std::unique_ptr<Hand> hand_;
   std::optional<Script> script_;
-  std::map<int, int> missedTurns_;  // by uid, in a row
-  int dealer_ = protocol::kNoSeat, handsPlayed_ = 0;
 };
 
 }  // namespace sandbox

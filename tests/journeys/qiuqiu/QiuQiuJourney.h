@@ -57,8 +57,8 @@ class QiuQiuJourney : public support::Journey {
       EXPECT_EQ(readsOrNothing(base::fill("%s.bet.%s", me.part(""), number(view.place()))), textOf(contender.bet));
       EXPECT_EQ(view.find("allIn") != nullptr, contender.allIn);
       EXPECT_EQ(view.ring().isCounting(), contender.seat == hand.actor);
-      if (view.isOwn() && hand.hands.contains(contender.seat) && !contender.folded) {
-        EXPECT_THAT(ownView().cards(), testing::UnorderedElementsAreArray(hand.hands.at(contender.seat)));
+      if (view.isOwn() && hand.cards.contains(contender.seat) && !contender.folded) {
+        EXPECT_THAT(ownView().cards(), testing::UnorderedElementsAreArray(hand.cards.at(contender.seat)));
       }
     }
     expectTheLightOn(hand.actor);

@@ -58,7 +58,7 @@ TEST_F(TilesJourney, TheTilesAreLaidOutByTappingAndSentExactlyAsShown) {
   player.tap("hand.tile1");
   EXPECT_EQ(tiles().layout(), shown) << "the tiles are frozen once sent";
   player.waitUntil([&] { return table().hand()->round > sandbox::QiuQiuTable::kArranging; }, me.kLongHand);
-  EXPECT_EQ(table().hand()->hands.at(me.seat()), shown);
+  EXPECT_EQ(table().hand()->cards.at(me.seat()), shown);
 }
 
 TEST_F(TilesJourney, AFoldTakesTheGuideAway) {

@@ -48,7 +48,7 @@ class TexasJourney : public support::Journey {
     const auto& hand = *table().hand();
     SCOPED_TRACE(testing::Message() << "hand " << table().handsPlayed() << ", street " << hand.street);
     for (const sandbox::Contender& contender : hand.betting.contenders()) {
-      if (hand.hole.contains(contender.seat)) expectSeat(contender, hand);
+      if (hand.cards.contains(contender.seat)) expectSeat(contender, hand);
     }
     const auto pots = hand.betting.potAmounts();
     for (std::size_t pot = 0; pot < 9; ++pot)
@@ -102,7 +102,7 @@ class TexasJourney : public support::Journey {
     EXPECT_EQ(view.find("allIn") != nullptr, contender.allIn);
     EXPECT_EQ(view.ring().isCounting(), contender.seat == hand.actor);
     EXPECT_EQ(me.cardsWithin(view),
-              view.isOwn() ? hand.hole.at(contender.seat) : std::vector<int>(contender.folded ? 0 : 2));
+              view.isOwn() ? hand.cards.at(contender.seat) : std::vector<int>(contender.folded ? 0 : 2));
   }
 };
 
