@@ -53,5 +53,32 @@ TEST_F(ChipDigits, ShowTheShortAmountWithGapsAndNoneOnTheBareChips) {
   }
 }
 
+// Hi-Lo pays a big net in pieces of 10000 and 5000 as the room shows them, a gold room's in gold, and the rest in the
+// room's chips, which fly first; fish-prawn-crab pays all of it in the room's chips.
+TEST_F(ChipDigits, ABigPayoutComesInTenThousandsAndFiveThousandsAsTheRoomShowsThem) {
+  using Pieces = std::vector<std::int64_t>;
+  const std::vector<std::int64_t> chips = {50, 100, 150, 200};
+  const std::vector<std::int64_t> goldChips = {5'000, 10'000, 50'000, 100'000};
+  struct Case {
+    int gameId;
+    std::int64_t net;
+    std::vector<std::int64_t> chips;
+    Pieces pieces;
+  };
+  const Case cases[] = {
+      {600, 15'600, chips, {200, 200, 200, 10'000, 5'000}},
+      {600, 600, chips, {200, 200, 200}},
+      {10600, 1'500'000, goldChips, {1'000'000, 500'000}},
+      {10600, 1'560'000, goldChips, {50'000, 10'000, 1'000'000, 500'000}},
+      {10600, 15'000, goldChips, {10'000, 5'000}},
+      {200, 15'000, chips, Pieces(10, 200)},
+  };
+  for (const Case& each : cases) {
+    qv().app.gameId = each.gameId;
+    EXPECT_EQ(ChipLayer::payoutPieces(each.net, each.chips, 0, variantOf(each.gameId).rules), each.pieces)
+        << each.gameId << ": " << each.net;
+  }
+}
+
 }  // namespace
 }  // namespace dice

@@ -32,6 +32,7 @@ constexpr std::pair<std::int64_t, int> kFaces[] = {
 constexpr std::int64_t kPlainFaces[] = {3000, 5000, 10000};
 // Shown values that a Hi-Lo chip carries no digits for, whatever its face.
 constexpr std::int64_t kBareBets[] = {3000}, kBarePayouts[] = {3000, 5000, 10000};
+// Hi-Lo pays these first, as the room shows them.
 constexpr std::int64_t kBigPayoutPieces[] = {10'000, 5'000};
 // As many big pieces as fit, within reason: a wild amount must not flood the table.
 constexpr std::int64_t kMostOfAPiece = 50;
@@ -58,9 +59,11 @@ std::string digitFrame(char c) {
 }
 
 // A gold room's amounts are in hundredths and its chips are named by what they show.
-bool shows(std::int64_t value, std::int64_t shown) {
-  return app::MoneyUtil::formatGold(value).hundredths ? value == shown * 100 : value == shown;
+std::int64_t onTheWire(std::int64_t shown) {
+  return app::MoneyUtil::formatGold(shown).hundredths ? shown * 100 : shown;
 }
+
+bool shows(std::int64_t value, std::int64_t shown) { return value == onTheWire(shown); }
 
 bool carriesDigits(std::int64_t value, ChipKind kind, rules::dice::Variant variant) {
   if (variant == rules::dice::Variant::FishPrawnCrab) return true;
@@ -98,6 +101,22 @@ std::vector<ChipLayer::Digit> ChipLayer::digitsOn(std::int64_t value, ChipKind k
     if (!frame.empty()) digits.push_back({std::move(frame), static_cast<float>(offsets[n])});
   }
   return digits;
+}
+
+std::vector<std::int64_t> ChipLayer::payoutPieces(std::int64_t net, std::span<const std::int64_t> chips, int rateNum,
+                                                  rules::dice::Variant variant) {
+  std::vector<std::int64_t> bigOnes;
+  for (const std::int64_t shown : kBigPayoutPieces) {
+    if (variant != rules::dice::Variant::HiLo) break;
+    const std::int64_t big = onTheWire(shown);
+    bigOnes.insert(bigOnes.end(), static_cast<std::size_t>(std::min(net / big, kMostOfAPiece)), big);
+    net %= big;
+  }
+  std::vector<std::int64_t> pieces;
+  for (const auto& part : rules::dice::splitDiceChips(net, chips, rateNum))
+    pieces.insert(pieces.end(), part.num, part.money);
+  pieces.insert(pieces.end(), bigOnes.begin(), bigOnes.end());
+  return pieces;
 }
 
 ChipLayer::ChipLayer(const Variant& variant) : variant_(variant) {}
@@ -201,24 +220,13 @@ void ChipLayer::payout(const protocol::dice::GameEnd& end, std::span<const std::
                        Vec2 banker) {
   knowRoomChips(chips);
   int flying = 0;
-  const bool hiLo = variant_.rules == rules::dice::Variant::HiLo;
   for (const protocol::dice::Outcome& outcome : end.user) {
     for (const protocol::dice::SettledBet& settled : outcome.betInfo) {
       const rules::dice::Bet bet{settled.type, settled.point};
       const rules::dice::Area* area = rules::dice::findArea(variant_.rules, bet);
-      std::int64_t net = settled.win - settled.chip;
+      const std::int64_t net = settled.win - settled.chip;
       if (!area || net <= 0) continue;
-      std::vector<std::int64_t> pieces;
-      for (const std::int64_t big : kBigPayoutPieces) {
-        if (!hiLo) break;
-        pieces.insert(pieces.end(), static_cast<std::size_t>(std::min(net / big, kMostOfAPiece)), big);
-        net %= big;
-      }
-      std::vector<std::int64_t> parts;
-      for (const auto& part : rules::dice::splitDiceChips(net, chips, rateNum))
-        parts.insert(parts.end(), part.num, part.money);
-      parts.insert(parts.end(), pieces.begin(), pieces.end());
-      for (const std::int64_t value : parts) {
+      for (const std::int64_t value : payoutPieces(net, chips, rateNum, variant_.rules)) {
         Node& chip = addChip(value, ChipKind::payout, bet, outcome.uid);
         chip.setPosition(banker);
         ++flying;

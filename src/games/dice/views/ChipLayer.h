@@ -37,6 +37,11 @@ class ChipLayer : public room::Node {
   // The digits of a chip of this value; a character without a frame leaves a gap.
   static std::vector<Digit> digitsOn(std::int64_t value, rules::dice::ChipKind kind, rules::dice::Variant variant);
 
+  // The pieces that pay a winning bet's net, in the order they fly: the room's chips, then at Hi-Lo the big pieces of
+  // 10000 and 5000 as the room shows them, which come off the net first.
+  static std::vector<std::int64_t> payoutPieces(std::int64_t net, std::span<const std::int64_t> chips, int rateNum,
+                                                rules::dice::Variant variant);
+
   // The chips of one confirmed bet, split by the room's chip values.
   void place(const PlacedBet& placed, Vec2 from, std::span<const std::int64_t> chips, int rateNum, Motion motion);
   std::size_t chipCount() const;
