@@ -229,14 +229,16 @@ void MoneyTreePopup::onBindCodeSucc() {
 }
 
 void MoneyTreePopup::onClearPopup() {
-  // A coin paid for but still in flight would leave the hall's balance short: the app asks for it instead.
-  if (std::exchange(creditLanding_, false)) qv().player.requestUserInfo();
+  // A coin paid for but still in flight, or landed before its balance came, would leave the hall's balance short: the
+  // app asks for it instead.
+  if (std::exchange(creditLanding_, false) || balanceDue_) qv().player.requestUserInfo();
   qv().bus.pushEvent(app::events::PULL_MONEY_TREE_REDPOINT);
 }
 
 void MoneyTreePopup::requestBaseInfo(bool spinner) {
   if (isPending("NewMoneyTree-basicInfo")) return;
   send("NewMoneyTree-basicInfo", {{"gid", qv().consts.GID}}, spinner).then(*this, [this](const Json& info) {
+    balanceDue_ = false;
     // A total that is absent changes nothing.
     if (info.has("money")) {
       const std::int64_t money = info["money"].asInt64();
@@ -709,6 +711,8 @@ void MoneyTreePopup::playCoinMoveAvatarAnim(Vec2 from, std::function<void()> don
   creditLanding_ = true;
   const auto doneOnce = std::make_shared<std::function<void()>>([this, done = std::move(done)] {
     creditLanding_ = false;
+    // The coins' landing asks for the balance.
+    balanceDue_ = true;
     done();
   });
   for (int i = 1; i <= 4; ++i) {

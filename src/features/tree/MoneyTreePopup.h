@@ -96,6 +96,8 @@ class MoneyTreePopup : public ui::Panel {
   bool canWater_ = false;
   // A coin's flight whose balance the server has paid and the popup has yet to fetch.
   bool creditLanding_ = false;
+  // From a landed coin's fetch of the balance to its reply, which a close would drop.
+  bool balanceDue_ = false;
   std::int64_t awardWaterMoney_ = 0;
   int selectedRow_ = 0;
   std::vector<int> rowUids_;

@@ -405,6 +405,19 @@ TEST_F(MoneyTreeJourney, ACoinWhoseReplyComesAfterItsTreeHasGoneStillReachesTheB
   }
 }
 
+TEST_F(MoneyTreeJourney, AClosingThatDropsTheBalanceAfterALandedCoinStillBringsTheBalanceToTheHall) {
+  open();
+  const std::int64_t before = account().money;
+  const std::size_t asked = sent("NewMoneyTree-basicInfo");
+  server.web.faults["NewMoneyTree-basicInfo"].delay = 2s;
+  player.tap(*friendCoins()[0]);
+  player.waitUntil([this, asked] { return sent("NewMoneyTree-basicInfo") > asked; }, 10s);
+  player.tap("tree.back");
+  player.wait(3s);
+  ASSERT_GT(account().money, before);
+  EXPECT_EQ(qv().player.getMoney(), account().money);
+}
+
 TEST_F(MoneyTreeJourney, ClosingAsksTheHallForTheRedPointOnceAndDropsLateReplies) {
   int pulls = 0;
   qv().bus.addListener(app::events::PULL_MONEY_TREE_REDPOINT, qv().lifetime, [&pulls] { ++pulls; });
