@@ -40,7 +40,9 @@ TurnTableRewardPopup::TurnTableRewardPopup(WheelPrize prize)
     : Panel({.name = "TurnTableRewardPopup",
              .size = {engine::kDesignWidth, engine::kDesignHeight},
              .modal = false,
-             .animated = false}),
+             .animated = false,
+             // It covers the screen however wide, so a tap beside its button closes nothing.
+             .outside = ui::Outside::Blocked}),
       prize_(std::move(prize)) {
   seedRandom();
   add<Sprite>({.scale = 1 / restingScale()}, Res::get_reward_mixbg).setSize(engine::screen().size);

@@ -12,7 +12,7 @@ using sandbox::Reply;
 
 class WheelJourney : public support::Journey {
  protected:
-  WheelJourney() : Journey({.market = "en"}) {
+  explicit WheelJourney(const support::WorldOptions& options = {.market = "en"}) : Journey(options) {
     server.web.faults["Config-load"].info = {{"pop", Json::array()}};
     player.signInAsGuest();
   }
@@ -138,6 +138,28 @@ TEST_F(WheelJourney, APointsPrizeSaysWhereToSpendThemAndItsButtonOpensThePointsM
   player.tap("prize.ok");
   player.waitFor("PointsMallPopup");
   EXPECT_FALSE(player.sees("TurnTableRewardPopup"));
+}
+
+class WideWheelJourney : public WheelJourney {
+ protected:
+  WideWheelJourney() : WheelJourney({.market = "en", .window = {1440, 720}}) {}
+};
+
+TEST_F(WideWheelJourney, ATapBesideTheCelebrationClosesNothing) {
+  prizeOf(4, 1'000);
+  server.web.faults["Activity-turntableConfig"].info = {{"nextAim", 5}};
+  open();
+  player.tap("wheel.spin");
+  player.waitFor("prize.ok");
+  for (const engine::Vec2 beside : {engine::Vec2{15, 360}, engine::Vec2{1425, 600}}) {
+    player.tapAt(beside);
+    player.wait(0.5s);
+    EXPECT_TRUE(player.sees("TurnTableRewardPopup"));
+  }
+  player.tap("prize.ok");
+  player.wait(0.5s);
+  EXPECT_FALSE(player.sees("TurnTableRewardPopup"));
+  EXPECT_TRUE(player.canTap("wheel.go"));
 }
 
 }  // namespace
