@@ -161,10 +161,10 @@ void TaskPopup::claim(const Json& id) {
       .withTimeoutTip(timeouts_)
       .keepingSpinnerOnFailure()
       .apply([](const Json& info) {
-        // A reply without the total leaves the balance alone.
+        // A reply without a total leaves that balance alone.
         if (const auto money = info["money"].toInt64()) qv().player.setMoney(*money);
         const std::int64_t points = info["addPoint"].asInt64();
-        if (points > 0) qv().player.setPoints(info["point"].asInt64());
+        if (const auto total = info["point"].toInt64(); total && points > 0) qv().player.setPoints(*total);
         qv().bus.pushEvent(app::events::EVT_USERINFO_UPDATE);
         engine::after(qv().lifetime, kCelebrationDelay, [money = info["add_money"].asInt64(), points] {
           app::celebrate({.money = money, .points = points});

@@ -270,9 +270,11 @@ void TurnTablePopup::showPrize() {
 void TurnTablePopup::storeTotals(Prize& prize) {
   if (std::exchange(prize.stored, true)) return;
   const Json& info = prize.info;
-  if (info["addPoint"].asInt64() > 0) qv().player.setPoints(info["point"].asInt64());
+  // A reply without a total leaves that balance alone.
+  if (const auto points = info["point"].toInt64(); points && info["addPoint"].asInt64() > 0) {
+    qv().player.setPoints(*points);
+  }
   if (info["addMoney"].asInt64() > 0) {
-    // A reply without the total leaves the balance alone.
     if (const auto money = info["money"].toInt64()) qv().player.setMoney(*money);
     qv().bus.pushEvent(app::events::EVT_USERINFO_UPDATE);
   }

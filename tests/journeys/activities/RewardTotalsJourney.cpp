@@ -16,8 +16,8 @@ class RewardTotalsJourney : public support::Journey {
   }
 };
 
-// A grant whose reply names what was won but not the new total leaves the balance as it was.
-TEST_F(RewardTotalsJourney, AGrantWithoutTheNewTotalKeepsTheBalance) {
+// A grant whose reply names what was won but not the new totals leaves the balances as they were.
+TEST_F(RewardTotalsJourney, AGrantWithoutTheNewTotalsKeepsTheBalances) {
   const Json signIn{{"reward_info", {{"num", 0}}}, {"config", Json::array({{{"money", 1'000}}})}};
   server.web.faults["Task-getAllTask"].reply = Reply(Json::array(
       {{{"id", 1}, {"name", "Task"}, {"process", "1/1"}, {"status", 1}, {"money", 500}, {"jump", {{"to", "room"}}}}}));
@@ -28,29 +28,30 @@ TEST_F(RewardTotalsJourney, AGrantWithoutTheNewTotalKeepsTheBalance) {
     const char* celebration;
   } cases[] = {
       {"Sign-reward",
-       {{"add_money", 1'000}},
+       {{"add_money", 1'000}, {"addPoint", 3}},
        [&] {
          qv().routes.openSignIn(signIn, {});
          player.tap("sign.claim");
        },
        "reward.ok"},
       {"Task-reward",
-       {{"add_money", 500}},
+       {{"add_money", 500}, {"addPoint", 3}},
        [&] {
          qv().routes.openTasks({});
          player.tap("tasks.finish");
        },
        "reward.ok"},
       {"Activity-playTurntable",
-       {{"id", 2}, {"addMoney", 2'000}},
+       {{"id", 2}, {"addMoney", 2'000}, {"addPoint", 3}},
        [&] {
          qv().routes.openWheel({});
          player.tap("wheel.spin");
        },
        "prize.ok"},
   };
-  const std::int64_t before = qv().player.getMoney();
+  const std::int64_t before = qv().player.getMoney(), pointsBefore = qv().player.getPoints();
   ASSERT_GT(before, 0);
+  ASSERT_GT(pointsBefore, 0);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.command);
     server.web.faults[c.command].reply = Reply(c.info);
@@ -58,6 +59,7 @@ TEST_F(RewardTotalsJourney, AGrantWithoutTheNewTotalKeepsTheBalance) {
     player.waitFor(c.celebration, 15s);
     EXPECT_EQ(server.web.calls(c.command).size(), 1u);
     EXPECT_EQ(qv().player.getMoney(), before);
+    EXPECT_EQ(qv().player.getPoints(), pointsBefore);
     player.closePopups();
   }
 }
