@@ -23,6 +23,7 @@
 #include "room/anim/ResultOverlay.h"
 #include "room/table/BettingClock.h"
 #include "room/table/HouseBanker.h"
+#include "room/turns/TurnsRes.h"
 #include "rules/DiceChips.h"
 #include "ui/Audio.h"
 
@@ -325,9 +326,12 @@ void DiceRoomController::finish(bool animated) {
       if (!own && net > 0) playSeatWinner(*seat);
       continue;
     }
-    // The top row's amounts would rise off the screen: they rise from below the seat there.
+    // A gain rises in the win digits, anything else in the loss digits. The top row's amounts would rise off the
+    // screen: they rise from below the seat there.
     const bool nearTheTop = seat->pointAt().y + kAmountRise.y + kAmountRoom > engine::screen().top();
-    scene_.effects().playAddMoney(net, seat->pointAt() + (nearTheTop ? kAmountBelow : kAmountRise));
+    scene_.effects().playDiceMoneyResult(net > 0 ? room::TurnsRes::winNumberPath : room::TurnsRes::loseNumberPath,
+                                         room::signedAmount(net),
+                                         seat->pointAt() + (nearTheTop ? kAmountBelow : kAmountRise));
     if (!own && net > 0) seat->playWinnerGlow();
   }
   if (variant_.hasStreaks) showFires(animated);

@@ -2,7 +2,8 @@
 
 #include <string_view>
 
-// The pictures and effects that the Gaple and King rooms share; Hundred draws its amounts in their digits too.
+// The pictures and effects that the Gaple and King rooms share; Hundred and Hi-Lo draw their amounts in their digits
+// too.
 namespace room::TurnsRes {
 
 inline constexpr std::string_view Gaple_count_down = "image/gaple/count_down.png";

@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
+#include "engine/Sprite.h"
 #include "games/dice/DiceRoomScene.h"
 #include "room/TableBalance.h"
 #include "room/anim/ChatBubbleAnim.h"
@@ -417,6 +418,76 @@ TEST_F(DiceJourney, FishPrawnCrabRisesEachSettledAmountOnItsSeatsPlate) {
   EXPECT_TRUE(flashes(others[0]));
   player.wait(0.2s);
   EXPECT_FALSE(flashes(others[0]));
+}
+
+// Hi-Lo's settled amounts rise over the other players' seats: a gain with its plus in the win digits, anything else, 0
+// too, with its minus in the loss digits, shortened as a seat's money is and in gold at a gold table. One who sat the
+// round out shows nothing, and the own result stays in its overlay.
+TEST_F(DiceJourney, HiLoRisesTheOtherPlayersSettledAmountsInWinAndLossDigits) {
+  struct Amount {
+    std::int64_t chip, win;
+    std::string text, digits;
+  };
+  account().gold = 50'000;
+  for (const auto& [gameId, amounts] : {std::pair{600, std::vector<Amount>{{50, 100, "+50", "win"},
+                                                                           {200, 0, "-200", "lose"},
+                                                                           {100, 100, "-0", "lose"},
+                                                                           {1'000, 16'000, "+15k", "win"}}},
+                                        {10600, {{100, 250, "+1.5", "win"}, {25'000, 0, "-250", "lose"}}}}) {
+    SCOPED_TRACE(gameId);
+    join(gameId);
+    waitForBetting();
+    bet(kSmall);
+    const std::int64_t stake = table().stakesOf(account().uid).at(0).money;
+    std::vector<int> others;
+    for (const sandbox::Player* seated : table().seated()) {
+      if (seated->uid() != account().uid && room().seats().viewOf(seated->uid())) others.push_back(seated->uid());
+    }
+    ASSERT_GT(others.size(), amounts.size());
+    // The settlement is ours; no next round cuts it short.
+    server.game.faults.lost = {protocol::SVR_DICE_GAME_END, protocol::SVR_DICE_START};
+    waitForState(State::waiting);
+    protocol::dice::GameEnd end{.p1 = 1, .p2 = 2, .p3 = 3};
+    end.user.push_back({.uid = account().uid,
+                        .allmoney = room::tableBalance() + 2 * stake,
+                        .betInfo = {{.type = kSmall.type, .point = kSmall.param, .chip = stake, .win = 2 * stake}}});
+    for (std::size_t n = 0; n < amounts.size(); ++n) {
+      end.user.push_back(
+          {.uid = others[n],
+           .allmoney = 900'000,
+           .betInfo = {{.type = kSmall.type, .point = kSmall.param, .chip = amounts[n].chip, .win = amounts[n].win}}});
+    }
+    const int satOut = others[amounts.size()];
+    end.user.push_back({.uid = satOut, .allmoney = 900'000});
+    server.game.faults.lost = {protocol::SVR_DICE_START};
+    server.game.send(account().uid, end);
+
+    player.waitFor("effect.amount", kRound);
+    const auto amountOver = [&](int uid) -> const engine::Node* {
+      const Vec2 seat = room().seats().viewOf(uid)->pointAt();
+      for (const engine::Node* amount : player.all("effect.amount")) {
+        const Vec2 at = amount->worldBox().center();
+        if (std::abs(at.x - seat.x) < 1 && at.y > seat.y - 120 && at.y < seat.y + 80) return amount;
+      }
+      return nullptr;
+    };
+    for (std::size_t n = 0; n < amounts.size(); ++n) {
+      const engine::Node* amount = amountOver(others[n]);
+      ASSERT_NE(amount, nullptr) << amounts[n].text;
+      EXPECT_EQ(amount->shownText(), amounts[n].text);
+      std::vector<std::string> glyphs;
+      for (const auto& glyph : amount->children())
+        glyphs.push_back(dynamic_cast<const engine::Sprite&>(*glyph).picture().name());
+      EXPECT_THAT(glyphs, testing::Each(testing::StartsWith("image/gaple/" + amounts[n].digits + "_")))
+          << amounts[n].text;
+    }
+    EXPECT_EQ(amountOver(satOut), nullptr);
+    EXPECT_EQ(amountOver(account().uid), nullptr);
+    EXPECT_EQ(player.all("effect.amount").size(), amounts.size());
+    server.game.faults.lost = {};
+    player.pressBack();
+    player.waitUntil([] { return !dynamic_cast<DiceRoomScene*>(qv().director.runningScene()); });
+  }
 }
 
 TEST_F(DiceJourney, EachTableIsReachedFromItsLobbyInTheHallAndItsHistoryClosesAgain) {
