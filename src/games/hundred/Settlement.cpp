@@ -48,7 +48,9 @@ void Settlement::onStoodUp(int uid) { streaks_.forget(uid); }
 
 void Settlement::onGameOver(const messages::GameOver& over) {
   finishPending();
-  table_.model.gameOver(over, ownUid());
+  // The own balance is the server's from now on, so that a purchase while the heaps turn counts on top of it; the
+  // table shows it when the chips are home.
+  if (table_.model.gameOver(over, ownUid())) room::setTableBalance(table_.model.ownBalance());
   table_.views.clock.stop();
   pending_ = over;
   qv().sound.playSound(Audio::HUNDRED_END_BET);
@@ -87,7 +89,7 @@ void Settlement::finish(bool animated) {
   for (const messages::Outcome& outcome : over.users) {
     if (outcome.uid == ownUid()) {
       ownNet = outcome.deltaMoney;
-      table_.showOwnBalance(outcome.money);
+      table_.showOwnBalance(room::tableBalance());
       continue;
     }
     room::PlacedSeat* seat = table_.views.seats.viewOf(outcome.uid);
@@ -96,7 +98,7 @@ void Settlement::finish(bool animated) {
   }
   if (over.isNoSeatPlayer == 1 && over.own) {
     ownNet = over.own->deltaMoney;
-    table_.showOwnBalance(over.own->money);
+    table_.showOwnBalance(room::tableBalance());
   }
   recordStreaks(over, animated);
   if (!animated) return;

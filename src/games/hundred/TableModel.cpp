@@ -96,7 +96,7 @@ void TableModel::crowdBet(const CrowdBet& bet) {
   remask();
 }
 
-void TableModel::gameOver(const GameOver& over, int ownUid) {
+bool TableModel::gameOver(const GameOver& over, int ownUid) {
   canBet_ = false;
   pot_ = over.totalPot;
   const Outcome* own = over.isNoSeatPlayer == 1 && over.own ? &*over.own : nullptr;
@@ -112,6 +112,7 @@ void TableModel::gameOver(const GameOver& over, int ownUid) {
     const auto won = [&](int region) { return over.dealCardInfo[region].isWin == 1 ? 1 : 0; };
     history_.push_back({won(1), won(2), won(3), won(4)});
   }
+  return own != nullptr;
 }
 
 void TableModel::chooseChip(int button) {

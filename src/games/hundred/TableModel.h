@@ -41,7 +41,8 @@ class TableModel {
   void seatedBet(const protocol::hundred::SeatedBet& bet, int ownUid);
   void crowdBet(const protocol::hundred::CrowdBet& bet);
   // Closes the betting, keeps the own result whether the player sits or stands, and adds the game to the history.
-  void gameOver(const protocol::hundred::GameOver& over, int ownUid);
+  // True when the game over carried the own result.
+  bool gameOver(const protocol::hundred::GameOver& over, int ownUid);
   void changeBanker(int uid) { dealerUid_ = uid; }
   void setOwnBalance(std::int64_t money) { ownBalance_ = money; }
   void setChips(std::vector<std::int64_t> wireValues) { chips_ = std::move(wireValues); }

@@ -19,6 +19,7 @@
 #include "room/seats/AmountPlate.h"
 #include "room/seats/SeatView.h"
 #include "sandbox/game/hundred/HundredTable.h"
+#include "sandbox/web/shop/Ledger.h"
 #include "support/app/Journey.h"
 #include "support/cards/Cards.h"
 #include "ui/Audio.h"
@@ -469,6 +470,26 @@ TEST_F(HundredJourney, AReloadedRecordShowsOnTheOwnSeatAndFigure) {
   const auto& figure = dynamic_cast<const room::SeatView&>(player.waitFor("hundred.own"));
   EXPECT_EQ(figure.plate().shownText(), room::amountText(7'000'000));
   EXPECT_EQ(room().seats().viewOf(account().uid)->plate().shownText(), room::amountText(7'000'000));
+}
+
+// The balances of a round that has ended show when its chips are home, and a purchase while the heaps turn counts on
+// top of them rather than being undone by them.
+TEST_F(HundredJourney, GoldBoughtWhileTheHeapsTurnStaysInTheBalance) {
+  account().gold = kRich;
+  join(11300);
+  sit();
+  waitForBetting();
+  bet(1);
+  waitForGameOver();
+  const std::int64_t settled = account().gold;
+  ASSERT_TRUE(sandbox::shop::book(server, "heaps-turning", {account(), *sandbox::shop::findProduct("gold_10")}));
+  player.waitUntil([&] { return room::tableBalance() == account().gold; });
+  EXPECT_GT(account().gold, settled);
+  waitForTheSettlement();
+  EXPECT_EQ(room::tableBalance(), account().gold);
+  const auto& figure = dynamic_cast<const room::SeatView&>(player.waitFor("hundred.own"));
+  EXPECT_EQ(figure.plate().shownText(), room::amountText(account().gold));
+  EXPECT_EQ(room().seats().viewOf(account().uid)->plate().shownText(), room::amountText(account().gold));
 }
 
 TEST_F(HundredJourney, AStandUpForWantOfGoldOffersGold) {
