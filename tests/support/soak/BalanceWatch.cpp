@@ -15,14 +15,20 @@ void BalanceWatch::look() {
   differs_ = false;
   if (!account) return;
 
-  // A table plays on for an absent player and tells them nothing.
-  sandbox::Table* table = world_.server.tables.of(account->uid);
-  const bool absent = table && table->player(account->uid)->awaySince && !qv().app.isInRoom();
-  excused_ |= absent;
-
   const Balances client{qv().player.getMoney() + qv().player.getWithheldMoney(), qv().player.getGold(),
                         qv().player.getPoints()};
   const Balances server{account->money, account->gold, account->point};
+
+  // A table plays on for an absent player and tells them nothing.
+  sandbox::Table* table = world_.server.tables.of(account->uid);
+  const bool inRoom = qv().app.isInRoom();
+  const bool absent = table && table->player(account->uid)->awaySince && !inRoom;
+  // So does a table whose servers lost the exit of a player who left it while news could be lost: it seats them still
+  // and stakes for them. Once it lets them go, or they come to a room, such a table is theirs again.
+  if (inRoom || !table || table->tid() != lostExitAt_) lostExitAt_ = 0;
+  if (wasInRoom_ && !inRoom && table && excused_) lostExitAt_ = table->tid();
+  wasInRoom_ = inRoom;
+  excused_ |= absent || (lostExitAt_ != 0 && server != server_);
   const base::Seconds now = world_.ports.clock.now();
   if (client != client_ || server != server_ || excused_ || misled_ || qv().director.isInBackground()) {
     stillSince_ = now;

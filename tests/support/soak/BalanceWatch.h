@@ -36,6 +36,8 @@ class BalanceWatch {
   Balances client_{}, server_{};
   base::Seconds stillSince_{};
   bool differs_ = false, excused_ = false, misled_ = false;
+  bool wasInRoom_ = false;
+  int lostExitAt_ = 0;  // the table that may not have heard the player leave it, or 0
 };
 
 }  // namespace soak
