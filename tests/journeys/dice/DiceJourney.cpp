@@ -358,6 +358,39 @@ TEST_F(DiceJourney, AFishPrawnCrabRoundWithNoChipOnTheTableEndsAtOnce) {
 
 // Fish-prawn-crab settles on the seats: each listed player who bet sees his amount rise on his seat's plate, yellow for
 // a gain and white for a loss, and another player's win flashes his seat; one who sat the round out shows nothing.
+// Six-figure amounts at every seat keep apart, the close seats at the top right too.
+TEST_F(DiceJourney, FishPrawnCrabsLongAmountsDoNotRunIntoEachOther) {
+  join(200);
+  waitForBetting();
+  bet({4, 0});  // a table with no chip would settle without amounts
+  server.game.faults.lost = {protocol::SVR_DICE_GAME_END, protocol::SVR_DICE_START};
+  waitForState(State::waiting);
+  protocol::dice::GameEnd end{.p1 = 2, .p2 = 4, .p3 = 6};
+  std::vector<int> settled;
+  for (const sandbox::Player* seated : table().seated()) {
+    if (seated->uid() == account().uid || !room().seats().viewOf(seated->uid())) continue;
+    settled.push_back(seated->uid());
+    end.user.push_back({.uid = seated->uid(), .allmoney = 9'000, .betInfo = {{.type = 1, .chip = 99'500}}});
+  }
+  ASSERT_GE(settled.size(), 5u);
+  server.game.faults.lost = {protocol::SVR_DICE_START};
+  server.game.send(account().uid, end);
+  const auto boxOf = [&](int uid) {
+    const room::PlacedSeat& seat = *room().seats().viewOf(uid);
+    const room::Node* result = seat.find(seat.name() + ".result");
+    return result ? std::optional(result->worldBox()) : std::nullopt;
+  };
+  player.waitUntil([&] { return std::ranges::all_of(settled, [&](int uid) { return boxOf(uid).has_value(); }); },
+                   kRound);
+  for (std::size_t a = 0; a < settled.size(); ++a) {
+    for (std::size_t b = a + 1; b < settled.size(); ++b) {
+      EXPECT_FALSE(boxOf(settled[a])->intersects(*boxOf(settled[b])))
+          << "places " << number(room().seats().viewOf(settled[a])->place()) << " and "
+          << number(room().seats().viewOf(settled[b])->place());
+    }
+  }
+}
+
 TEST_F(DiceJourney, FishPrawnCrabRisesEachSettledAmountOnItsSeatsPlate) {
   join(200);
   waitForBetting();

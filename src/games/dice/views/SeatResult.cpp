@@ -21,6 +21,8 @@ constexpr float kRiseBy = 30;
 constexpr float kAmountHigh = 80, kAmountLow = 30, kSideLean = 65;
 constexpr room::Color kGainInk{255, 255, 0}, kLossInk{250, 250, 250};
 constexpr float kAmountSize = 48;
+// The two seats at the top right stand 145 apart: a longer amount shrinks so that it does not run into its neighbour's.
+constexpr float kAmountMostWide = 140;
 constexpr int kAmountZ = 8;  // over the fire and the glow's sparks
 constexpr std::string_view kWinnerFrames = "#dice_result_%s.png";
 constexpr int kWinnerFrameCount = 2, kWinnerPlays = 2;
@@ -54,6 +56,7 @@ void showSeatAmount(room::PlacedSeat& seat, std::int64_t net) {
   const engine::LabelStyle style{.size = kAmountSize,
                                  .color = gain ? kGainInk : kLossInk,
                                  .bold = true,
+                                 .maxWidth = kAmountMostWide,
                                  .outline = engine::TextOutline{.color = {60, 30, 10}, .width = 3}};
   // Placed by the plate and drawn over the seat's badges, so that nothing hides it.
   const room::Vec2 at = seat.toLocal(plate.toWorld(amountAt(seat.place(), plate.width())));
