@@ -82,7 +82,7 @@ TEST_F(DiceTableTest, PausesLongEnoughForTheCupAndTheSettlement) {
   waitFor(crabs, State::waiting);
   const auto crabsEnded = sandbox.timers.now();
   waitFor(crabs, State::shaking);
-  EXPECT_GE(sandbox.timers.now() - crabsEnded + kHalfAStep, 10s);
+  EXPECT_GE(sandbox.timers.now() - crabsEnded + kHalfAStep, 12s);
   EXPECT_LT(sandbox.timers.now() - crabsEnded, 15s);
 }
 

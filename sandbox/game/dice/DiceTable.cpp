@@ -28,7 +28,7 @@ constexpr base::Seconds kBeforeFirstRound = 2s;
 constexpr base::Seconds kCupShakes = 4.5s;  // from the start to the betting, with the start banner
 
 constexpr DiceVariant kHiLo{rules::dice::Variant::HiLo, 15s};
-constexpr DiceVariant kFishPrawnCrab{rules::dice::Variant::FishPrawnCrab, 10s};
+constexpr DiceVariant kFishPrawnCrab{rules::dice::Variant::FishPrawnCrab, 12s};
 
 class HiLoTable : public DiceTable {
  public:
