@@ -47,7 +47,7 @@ int main() {
     visitor.frame();
     visitor.phone.ports.renderer.present();
   }
-  if (me.table().hand()->hole.size() != kSeats) throw std::runtime_error("the table is not full");
+  if (me.table().hand()->cards.size() != kSeats) throw std::runtime_error("the table is not full");
 
   std::vector<double> times;
   int drawCalls = 0;
