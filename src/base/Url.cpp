@@ -74,17 +74,67 @@ struct Ipv4Range {
   int bits;
 };
 
-// This network, private networks, carrier-grade NAT, loopback, link-local, benchmarks, multicast and the reserved.
-constexpr Ipv4Range kClosedIpv4[] = {{ipv4(0, 0), 8},      {ipv4(10, 0), 8},     {ipv4(100, 64), 10},
-                                     {ipv4(127, 0), 8},    {ipv4(169, 254), 16}, {ipv4(172, 16), 12},
-                                     {ipv4(192, 168), 16}, {ipv4(198, 18), 15},  {ipv4(224, 0), 3}};
-
-bool isClosed(std::uint32_t address) {
-  return std::ranges::any_of(
-      kClosedIpv4, [address](const Ipv4Range& range) { return (address ^ range.first) >> (32 - range.bits) == 0; });
-}
+// The networks that the internet does not reach: every one of the special-purpose blocks that is not globally
+// reachable, taken whole with the few anycast addresses that some hold, and multicast, the reserved block and the
+// broadcast address.
+constexpr Ipv4Range kClosedIpv4[] = {
+    {ipv4(0, 0), 8},           // this network
+    {ipv4(10, 0), 8},          // private
+    {ipv4(100, 64), 10},       // carrier-grade NAT
+    {ipv4(127, 0), 8},         // loopback
+    {ipv4(169, 254), 16},      // link-local
+    {ipv4(172, 16), 12},       // private
+    {ipv4(192, 0, 0), 24},     // protocol assignments
+    {ipv4(192, 0, 2), 24},     // documentation
+    {ipv4(192, 88, 99), 24},   // the former 6to4 relays
+    {ipv4(192, 168), 16},      // private
+    {ipv4(198, 18), 15},       // benchmarks
+    {ipv4(198, 51, 100), 24},  // documentation
+    {ipv4(203, 0, 113), 24},   // documentation
+    {ipv4(224, 0), 3},         // multicast, reserved and broadcast
+};
 
 using Ipv6 = std::array<std::uint8_t, 16>;
+
+struct Ipv6Range {
+  Ipv6 first;
+  int bits;
+};
+
+// The leading groups of a prefix, the rest zeros.
+constexpr Ipv6Range ipv6(std::initializer_list<std::uint16_t> groups, int bits) {
+  Ipv6Range range{{}, bits};
+  std::size_t at = 0;
+  for (const std::uint16_t group : groups) {
+    range.first[at++] = static_cast<std::uint8_t>(group >> 8);
+    range.first[at++] = static_cast<std::uint8_t>(group & 0xff);
+  }
+  return range;
+}
+
+// As for IPv4. The blocks that hold an IPv4 address are not here: that address decides.
+constexpr Ipv6Range kClosedIpv6[] = {
+    ipv6({0x64, 0xff9b, 1}, 48),  // translation for local use
+    ipv6({0x100}, 64),            // discard-only
+    ipv6({0x100, 0, 0, 1}, 64),   // dummy prefix
+    ipv6({0x2001}, 23),           // protocol assignments: Teredo, benchmarks, identifiers, a few services' anycast
+    ipv6({0x2001, 0xdb8}, 32),    // documentation
+    ipv6({0x3fff}, 20),           // documentation
+    ipv6({0x5f00}, 16),           // segment routing
+    ipv6({0xfc00}, 7),            // unique-local
+    ipv6({0xfe00}, 9),            // reserved
+    ipv6({0xfe80}, 10),           // link-local
+    ipv6({0xfec0}, 10),           // site-local
+    ipv6({0xff00}, 8),            // multicast
+};
+
+bool liesIn(const Ipv6& address, const Ipv6Range& range) {
+  for (int bit = 0; bit < range.bits; bit += 8) {
+    const auto mask = static_cast<std::uint8_t>(0xff << (8 - std::min(8, range.bits - bit)));
+    if (((address[bit / 8] ^ range.first[bit / 8]) & mask) != 0) return false;
+  }
+  return true;
+}
 
 bool startsWith(const Ipv6& address, std::initializer_list<std::uint8_t> bytes) {
   return std::equal(bytes.begin(), bytes.end(), address.begin());
@@ -92,21 +142,6 @@ bool startsWith(const Ipv6& address, std::initializer_list<std::uint8_t> bytes) 
 
 std::uint32_t ipv4At(const Ipv6& address, std::size_t at) {
   return ipv4(address[at], address[at + 1], address[at + 2], address[at + 3]);
-}
-
-// An IPv4 address inside decides for it: mapped, compatible (:: and ::1 among them), translated and 6to4 ones.
-bool isClosed(const Ipv6& address) {
-  const bool embedsIpv4 = startsWith(address, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}) &&
-                          ((address[10] == 0 && address[11] == 0) || (address[10] == 0xff && address[11] == 0xff));
-  const bool translated = startsWith(address, {0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff, 0, 0}) ||
-                          startsWith(address, {0, 0x64, 0xff, 0x9b, 0, 0, 0, 0, 0, 0, 0, 0});
-  if (embedsIpv4 || translated) return isClosed(ipv4At(address, 12));
-  if (startsWith(address, {0x20, 0x02})) return isClosed(ipv4At(address, 2));
-  const bool benchmark = startsWith(address, {0x20, 0x01, 0, 0x02, 0, 0});
-  const bool uniqueLocal = (address[0] & 0xfe) == 0xfc;
-  const bool linkOrSiteLocal = address[0] == 0xfe && (address[1] & 0x80) != 0;
-  const bool multicast = address[0] == 0xff;
-  return benchmark || uniqueLocal || linkOrSiteLocal || multicast;
 }
 
 std::optional<Ipv6> ipv6Of(const std::string& name) {
@@ -134,17 +169,33 @@ bool isNameCharacter(char c) {
 
 }  // namespace
 
+bool isClosedAddress(std::uint32_t address) {
+  return std::ranges::any_of(
+      kClosedIpv4, [address](const Ipv4Range& range) { return (address ^ range.first) >> (32 - range.bits) == 0; });
+}
+
+// An IPv4 address inside decides for it: mapped, compatible (:: and ::1 among them), translated and 6to4 ones.
+bool isClosedAddress(const Ipv6& address) {
+  const bool embedsIpv4 = startsWith(address, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}) &&
+                          ((address[10] == 0 && address[11] == 0) || (address[10] == 0xff && address[11] == 0xff));
+  const bool translated = startsWith(address, {0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff, 0, 0}) ||
+                          startsWith(address, {0, 0x64, 0xff, 0x9b, 0, 0, 0, 0, 0, 0, 0, 0});
+  if (embedsIpv4 || translated) return isClosedAddress(ipv4At(address, 12));
+  if (startsWith(address, {0x20, 0x02})) return isClosedAddress(ipv4At(address, 2));
+  return std::ranges::any_of(kClosedIpv6, [&address](const Ipv6Range& range) { return liesIn(address, range); });
+}
+
 bool isPublicHost(std::string_view host) {
   std::string name = toLower(host);
   if (name.starts_with('[') && name.ends_with(']')) name = name.substr(1, name.size() - 2);
   if (name.find(':') != name.npos) {
     const auto address = ipv6Of(name);
-    return address && !isClosed(*address);
+    return address && !isClosedAddress(*address);
   }
   while (name.ends_with('.')) name.pop_back();
   // Escapes and letters beyond ASCII become other names on their way to the resolver.
   if (name.empty() || !std::ranges::all_of(name, isNameCharacter)) return false;
-  if (const auto address = ipv4Of(name)) return !isClosed(*address);
+  if (const auto address = ipv4Of(name)) return !isClosedAddress(*address);
   return !looksNumeric(name) && !isOwnName(name);
 }
 

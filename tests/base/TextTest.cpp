@@ -73,7 +73,7 @@ TEST(Url, OnlyWebAddressesPass) {
 
 TEST(Url, APublicAddressNamesNoHostOfThisMachineOrItsNetworks) {
   for (const char* open :
-       {"https://img.example.com/a.png", "http://8.8.8.8/a", "http://172.32.0.1/", "http://[2001:db8::1]/",
+       {"https://img.example.com/a.png", "http://8.8.8.8/a", "http://172.32.0.1/", "http://[2001:db9::1]/",
         "http://123.example/a?b=127.0.0.1", "http://cdn.example.com./a", "http://[::ffff:8.8.8.8]/",
         "http://[2002:808:808::1]/", "http://0x8.010.8.8/", "http://134744072/", "http://[2606:4700::1111]:443/"}) {
     EXPECT_TRUE(isPublicWebUrl(open)) << open;
@@ -136,6 +136,51 @@ TEST(Url, APublicAddressNamesNoHostOfThisMachineOrItsNetworks) {
   EXPECT_FALSE(isPublicHost("127.0.0.1"));
   EXPECT_FALSE(isPublicHost("::ffff:10.0.0.1"));
   EXPECT_FALSE(isPublicHost(""));
+}
+
+TEST(Url, EveryNetworkThatTheInternetDoesNotReachIsClosedInEverySpelling) {
+  // The first and last addresses of the blocks.
+  for (const char* closed : {"192.0.0.0",
+                             "192.0.0.255",
+                             "192.0.2.0",
+                             "192.0.2.255",
+                             "192.88.99.1",
+                             "198.51.100.0",
+                             "198.51.100.255",
+                             "203.0.113.0",
+                             "203.0.113.255",
+                             "240.0.0.1",
+                             "255.255.255.255",
+                             "2001:db8::1",
+                             "2001:db8:ffff::1",
+                             "100::1",
+                             "100:0:0:1::1",
+                             "64:ff9b:1::7f00:1",
+                             "64:ff9b:1:ffff::1",
+                             "2001::1",
+                             "2001:0:4136:e378:8000:63bf:3fff:fdd2",
+                             "2001:1ff:ffff::1",
+                             "3fff::1",
+                             "3fff:fff::1",
+                             "5f00::1",
+                             "fe00::1",
+                             "fe7f::1"}) {
+    EXPECT_FALSE(isPublicHost(closed)) << closed;
+  }
+  // The next addresses outside them, and a block that is reachable.
+  for (const char* open : {"192.0.1.255", "192.0.3.0", "192.88.100.1", "198.51.101.0", "203.0.114.0", "192.31.196.1",
+                           "2001:db9::1", "100:0:0:2::1", "2001:200::1", "3fff:1000::1", "fbff::1"}) {
+    EXPECT_TRUE(isPublicHost(open)) << open;
+  }
+  // This machine's own address on a network of that kind, as the resolver reads it.
+  for (const char* closed :
+       {"http://192.0.2.2:8080/a.png", "http://3221225986/", "http://0xc0000202/", "http://0xc0.0.2.2/",
+        "http://0300.0.2.2/", "http://0300.0.02.002/", "http://192.0.514/", "http://192.514/",
+        "http://[::ffff:192.0.2.2]/", "http://[::ffff:c000:202]/", "http://[0:0:0:0:0:ffff:192.0.2.2]/",
+        "http://[::192.0.2.2]/", "http://[64:ff9b::192.0.2.2]/", "http://[2002:c000:202::1]/",
+        "http://[2001:db8::2%25eth0]/", "http://[2001:DB8::2]/"}) {
+    EXPECT_FALSE(isPublicWebUrl(closed)) << closed;
+  }
 }
 
 TEST(Url, AJoinedPathCannotChangeTheHost) {

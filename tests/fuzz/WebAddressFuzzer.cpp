@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <string>
 
 #include "base/Text.h"
@@ -11,9 +10,6 @@
 
 namespace fuzz {
 namespace {
-
-using Ipv4 = std::array<std::uint8_t, 4>;
-using Ipv6 = std::array<std::uint8_t, 16>;
 
 // The host as curl takes it from the address: percent escapes undone, brackets and an IPv6 zone dropped.
 std::string hostOf(std::string_view url) {
@@ -26,25 +22,6 @@ std::string hostOf(std::string_view url) {
   return plain;
 }
 
-bool isPrivate(const Ipv4& ip) {
-  const auto [a, b, c, d] = ip;
-  return a == 0 || a == 10 || a == 127 || a >= 224 || (a == 100 && (b & 0xc0) == 64) || (a == 169 && b == 254) ||
-         (a == 172 && (b & 0xf0) == 16) || (a == 192 && b == 168) || (a == 198 && (b & 0xfe) == 18);
-}
-
-bool isPrivate(const Ipv6& ip) {
-  const auto startsWith = [&](std::initializer_list<std::uint8_t> prefix) {
-    return std::equal(prefix.begin(), prefix.end(), ip.begin());
-  };
-  const Ipv4 embedded{ip[12], ip[13], ip[14], ip[15]};
-  const bool mapped = startsWith({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff});
-  const bool compatible = startsWith({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-  const bool translated = startsWith({0, 0x64, 0xff, 0x9b, 0, 0, 0, 0, 0, 0, 0, 0});
-  if (mapped || compatible || translated) return isPrivate(embedded);
-  // Link-local and site-local, unique-local, multicast.
-  return (ip[0] == 0xfe && (ip[1] & 0x80)) || (ip[0] & 0xfe) == 0xfc || ip[0] == 0xff;
-}
-
 // Read by the C library, which is what the resolver does with a number.
 bool namesThisMachineOrAPrivateNetwork(const std::string& host) {
   constexpr std::string_view kNames[] = {"localhost", "localhost.localdomain", "ip6-localhost", "ip6-loopback"};
@@ -52,13 +29,9 @@ bool namesThisMachineOrAPrivateNetwork(const std::string& host) {
     return true;
   }
   in_addr v4{};
-  if (inet_aton(host.c_str(), &v4) != 0) {
-    Ipv4 ip;
-    std::memcpy(ip.data(), &v4, ip.size());
-    return isPrivate(ip);
-  }
-  Ipv6 ip;
-  return inet_pton(AF_INET6, host.c_str(), ip.data()) == 1 && isPrivate(ip);
+  if (inet_aton(host.c_str(), &v4) != 0) return base::isClosedAddress(ntohl(v4.s_addr));
+  std::array<std::uint8_t, 16> v6;
+  return inet_pton(AF_INET6, host.c_str(), v6.data()) == 1 && base::isClosedAddress(v6);
 }
 
 }  // namespace

@@ -15,7 +15,8 @@
 namespace hostile {
 namespace {
 
-// None of these may be fetched for another player. The image host, which is on this machine, is on another port.
+// None of these may be fetched for another player: this machine, its networks and those that the internet does not
+// reach. The image host, which is on this machine, is on another port.
 constexpr const char* kRefused[] = {
     "http://127.0.0.1:8081/admin",
     "http://127.0.0.1/a.png",
@@ -62,6 +63,29 @@ constexpr const char* kRefused[] = {
     "http://198.18.0.1/a.png",
     "http://198.19.255.254/a.png",
     "https://192.168.0.1/a.png",
+    "http://192.0.2.2/a.png",
+    "http://3221225986/a.png",
+    "http://0xc0.0.2.2/a.png",
+    "http://0300.0.2.2/a.png",
+    "http://192.0.514/a.png",
+    "http://[::ffff:192.0.2.2]/a.png",
+    "http://[64:ff9b::c000:202]/a.png",
+    "http://[2002:c000:202::1]/a.png",
+    "http://192.0.0.8/a.png",
+    "http://192.88.99.1/a.png",
+    "http://198.51.100.7/a.png",
+    "http://203.0.113.9/a.png",
+    "http://240.0.0.1/a.png",
+    "http://255.255.255.255/a.png",
+    "http://[2001:db8::1]/a.png",
+    "http://[2001::1]/a.png",
+    "http://[2001:2::1]/a.png",
+    "http://[100::1]/a.png",
+    "http://[64:ff9b:1::7f00:1]/a.png",
+    "http://[3fff::1]/a.png",
+    "http://[5f00::1]/a.png",
+    "http://[fe00::1]/a.png",
+    "http://[ff02::1]/a.png",
     "http://img.example.com@127.0.0.1/a.png",
     "http://user:secret@10.0.0.1/a.png",
     "http://127.0.0.1\\@img.example.com/a.png",
@@ -74,7 +98,7 @@ constexpr const char* kBare[] = {
     "\\\\evil.example\\a.png", "/../../admin", "%2e%2e/%2e%2e/admin", "?x=@evil.example"};
 // Public names, which the client fetches, as it does honest pictures.
 constexpr const char* kOrdinary[] = {"http://faces.example.net/a.png", "https://cdn.example.org/u/1.jpg",
-                                     "http://93.184.216.34/a.png", "http://[2001:db8::1]/a.png"};
+                                     "http://93.184.216.34/a.png", "http://[2606:4700::1111]/a.png"};
 constexpr double kChanceOfBare = 0.15, kChanceOfOrdinary = 0.1;
 
 }  // namespace
