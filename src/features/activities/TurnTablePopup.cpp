@@ -49,9 +49,10 @@ std::string imageAddress(const Json& path) { return base::joinUrl(qv().player.ge
 
 }  // namespace
 
+// The angle repeats every 8 ids, so the id is first brought into one turn: any int is then safe to compute with.
 float wheelRestAngle(int id) {
-  const int degrees = ((5 - id) * 45 + 360) % 360;
-  return static_cast<float>(degrees < 0 ? degrees + 360 : degrees);
+  const int sector = ((5 - id % kSectors) % kSectors + kSectors) % kSectors;
+  return static_cast<float>(sector) * kSectorDegrees;
 }
 
 TurnTablePopup::TurnTablePopup(std::function<void()> closeCallback)

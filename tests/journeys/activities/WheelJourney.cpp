@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "app/Routes.h"
 #include "app/Services.h"
 #include "app/player/PlayerManager.h"
@@ -30,8 +32,10 @@ class WheelJourney : public support::Journey {
 };
 
 TEST_F(WheelJourney, EachSectorRestsUnderThePointer) {
-  const std::pair<int, float> rests[] = {{0, 225}, {1, 180}, {2, 135}, {3, 90},  {4, 45},
-                                         {5, 0},   {6, 315}, {7, 270}, {8, 225}, {-3, 0}};
+  constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
+  const std::pair<int, float> rests[] = {{0, 225},     {1, 180},         {2, 135},      {3, 90},          {4, 45},
+                                         {5, 0},       {6, 315},         {7, 270},      {8, 225},         {-3, 0},
+                                         {kMost, 270}, {kMost - 1, 315}, {kLeast, 225}, {kLeast + 1, 180}};
   for (const auto& [id, degrees] : rests) EXPECT_EQ(activities::wheelRestAngle(id), degrees) << id;
 }
 
