@@ -59,7 +59,10 @@ void SlotController::handlerCallback() {
 
 void SlotController::refused() {
   view_.getAutoCheckBox().stopAuto();
-  if (!slotActive_) view_.getHandler().setEnabled(true);
+  if (slotActive_) return;
+  // No spin comes to bring the server's count of free spins: the configuration that waited for one brings it.
+  if (keptConfig_) return resumeFreeSpins(*std::exchange(keptConfig_, std::nullopt));
+  view_.getHandler().setEnabled(true);
 }
 
 void SlotController::onPlayResultListener_(const protocol::Packet& pack) {
@@ -71,6 +74,8 @@ void SlotController::onPlayResultListener_(const protocol::Packet& pack) {
   // The reels can show nothing else.
   if (!rules::isSlotGrid(result->ids)) return refused();
   ui::kit().sound.playSound(Audio::SLOT_START);
+  // The result counts the free spins after a configuration that came before it.
+  keptConfig_.reset();
   slotActive_ = true;
   view_.getHandler().setEnabled(false);
   view_.getTurningContent().start(result->ids, *result);
@@ -92,13 +97,14 @@ void SlotController::onConfigListener_(const protocol::Packet& pack) {
     if (decoded.has("chips")) view_.initBetNumber(decoded["chips"].toString());
   }
   view_.updatePot(config->pot);
-  if (config->freeNum <= 0) return;
-  // A running chain would pull a spin under its popups: the server's count waits for the end of the spin.
-  if (slotActive_) {
-    keptConfig_ = *config;
+  // A spin that is on its way or running would be pulled again under its reels or its chain's popups: the server's
+  // count waits for the result, and for the end of its spin.
+  if (slotActive_ || awaitsResult_ || view_.getHandler().isPulling()) {
+    if (config->freeNum > 0) keptConfig_ = *config;
     return;
   }
-  resumeFreeSpins(*config);
+  keptConfig_.reset();
+  if (config->freeNum > 0) resumeFreeSpins(*config);
 }
 
 void SlotController::resumeFreeSpins(const Config& config) {

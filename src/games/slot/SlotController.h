@@ -40,7 +40,7 @@ class SlotController : public base::Lifetime {
   bool slotActive_ = false;
   // From a spin request to its result, or to the next login; a pull meanwhile would be charged twice.
   bool awaitsResult_ = false;
-  // A configuration with free spins that came while a spin was active, for the end of that spin.
+  // A configuration with free spins that came while a spin was on its way or active, for the end of that spin.
   std::optional<protocol::slot::Config> keptConfig_;
 };
 

@@ -74,15 +74,18 @@ bool Lever::onTouch(const engine::Touch& touch) {
 
 void Lever::follow(float distance) {
   ball_.stopAllActions();
+  pulling_ = false;
   placeBall(std::clamp(ball_.y() + distance, -options_.ballTop, options_.ballTop));
 }
 
 void Lever::pull() {
   ball_.stopAllActions();
   const float from = ball_.y(), to = -options_.ballTop;
+  pulling_ = true;
   ball_.run(
       sequence(tween(kPull, [this, from, to](engine::Node&, float share) { placeBall(from + (to - from) * share); }),
                call([this] {
+                 pulling_ = false;
                  if (options_.pulled) options_.pulled();
                  goBack();
                })));
@@ -90,6 +93,7 @@ void Lever::pull() {
 
 void Lever::goBack() {
   ball_.stopAllActions();
+  pulling_ = false;
   const float from = ball_.y(), to = options_.ballTop;
   ball_.run(tween(kBack, [this, from, to](engine::Node&, float share) { placeBall(from + (to - from) * share); }));
 }
@@ -110,6 +114,7 @@ void Lever::cancelScheduledPull() {
 
 void Lever::dispose() {
   ball_.stopAllActions();
+  pulling_ = false;
   cancelScheduledPull();
 }
 

@@ -35,6 +35,8 @@ class Lever : public engine::Node {
   void schedulePull(base::Seconds delay);
   void cancelScheduledPull();
   bool hasScheduledPull() const { return scheduled_; }
+  // From the start of a pull to the request at its end.
+  bool isPulling() const { return pulling_; }
   void dispose();
 
   float ballHeight() const { return ball_.y(); }
@@ -56,7 +58,7 @@ class Lever : public engine::Node {
   float handleHeight_ = 0;
   float startY_ = 0;
   poker::SchedulerPool pool_{*this};
-  bool scheduled_ = false;
+  bool scheduled_ = false, pulling_ = false;
 };
 
 }  // namespace room

@@ -24,6 +24,14 @@ class FreeSpinsJourney : public SlotJourney {
     return account().extra["slot"]["freeNum"].asInt();
   }
 
+  // Free spins that an earlier visit left on the server, and the grids that they show.
+  void leaveFreeSpins(const std::vector<std::vector<int>>& grids) {
+    for (const auto& grid : grids) sandbox::arrangeSlot(account(), grid);
+    base::Json kept = account().extra["slot"];
+    kept.set("freeNum", static_cast<int>(grids.size()));
+    account().extra.set("slot", kept);
+  }
+
   void waitForTheEnd() {
     player.waitUntil([this] { return qv().popups.find("slot.complete") != nullptr; }, 300s);
     player.tap("slot.collect");
@@ -81,6 +89,45 @@ TEST_F(FreeSpinsJourney, AnAwardOnTheLastFreeSpinStartsTheNextRound) {
   EXPECT_TRUE(slot()->getAutoCheckBox().isChecked());
   waitForTheEnd();
   EXPECT_EQ(qv().player.getMoney(), account().money);
+}
+
+TEST_F(FreeSpinsJourney, FreeSpinsThatComeWhileAPullIsOnItsWayWaitForItsSpin) {
+  player.signInAsGuest();
+  const auto first = with(quietGrid(), {1}, 7), second = with(quietGrid(), {1}, 8);
+  // The configuration, which the panel asks for once it shows, comes during the player's first pull, or while the
+  // pull's request is on its way; or during a pull that the balance check then refuses, which sends nothing.
+  struct Case {
+    base::Seconds lag;
+    bool tooFewChips = false;
+  };
+  for (const Case& each :
+       {Case{room::Lever::kPull / 2}, Case{room::Lever::kPull * 5}, Case{room::Lever::kPull / 2, true}}) {
+    SCOPED_TRACE(testing::Message() << each.lag.count() << (each.tooFewChips ? " too few chips" : ""));
+    const bool duringThePull = each.lag < room::Lever::kPull;
+    const std::size_t before = spins().size(), asked = server.game.received<protocol::slot::GetConfig>().size();
+    leaveFreeSpins({first, second});
+    server.game.faults.delay = each.lag;
+    player.tap("hall.slot");
+    player.waitUntil([&] { return server.game.received<protocol::slot::GetConfig>().size() > asked; });
+    if (each.tooFewChips) qv().player.setMoney(0);  // what the panel believes; a free spin asks for nothing
+    player.tap("slot.spin");
+    player.waitUntil([this] { return slot()->getBetBar().hasSteps(); });
+    ASSERT_EQ(slot()->getHandler().isPulling(), duringThePull);
+    ASSERT_EQ(spins().size(), before + (duringThePull ? 0 : 1));
+    ASSERT_FALSE(slot()->getIsRunning());
+
+    player.waitUntil([this] { return slot()->getIsRunning(); });
+    player.waitUntil([&] { return !slot()->getIsRunning() || spins().size() > before + 1; }, 60s);
+    EXPECT_EQ(spins().size(), before + 1) << "a second spin under the reels of the first";
+    EXPECT_EQ(shownGrid(), first);
+    EXPECT_EQ(slot()->getAutoCheckBox().getFreeSpins(), 1);
+    waitForTheEnd();
+    EXPECT_EQ(spins().size(), before + 2);
+    EXPECT_EQ(shownGrid(), second);
+    EXPECT_EQ(qv().player.getMoney(), account().money);
+    player.tap("slot.back");
+    player.waitUntil([this] { return !slot(); });
+  }
 }
 
 TEST_F(FreeSpinsJourney, FreeSpinsGoOnAfterADroppedConnectionEvenWithTooFewChips) {
