@@ -11,6 +11,7 @@
 #include "engine/Canvas.h"
 #include "engine/Director.h"
 #include "games/dice/DiceRoomScene.h"
+#include "main/Arena.h"
 #include "sandbox/game/dice/DiceTable.h"
 
 namespace {
@@ -25,6 +26,7 @@ dice::DiceRoomScene& diceRoom() { return dynamic_cast<dice::DiceRoomScene&>(*qv(
 }  // namespace
 
 int main() {
+  parlor::shareOneArena();  // as the client does
   // With no graphics card, filling the pixels of thousands of frames takes minutes, and is no part of the figure.
   setenv("LP_NO_RAST", "1", 0);
   bench::Visitor visitor;

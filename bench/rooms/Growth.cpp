@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include "bench/rooms/Visitor.h"
+#include "main/Arena.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ void printCounts(std::string_view what, std::size_t first, std::size_t last) {
 }  // namespace
 
 int main() {
+  parlor::shareOneArena();  // as the client does
   bench::Visitor visitor;
   visitor.visitRooms(kWarmUpRounds * std::ssize(visitor.gameIds()));
   const Holdings first = holdingsAtRest(visitor);

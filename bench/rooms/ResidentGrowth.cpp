@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "bench/rooms/Visitor.h"
+#include "main/Arena.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ double residentAtRest(bench::Visitor& visitor) {
 }  // namespace
 
 int main() {
+  parlor::shareOneArena();  // as the client does
   bench::Visitor visitor;
   visitor.visitRooms(std::ssize(visitor.gameIds()));
   const double first = residentAtRest(visitor);

@@ -7,6 +7,7 @@
 #include "bench/Median.h"
 #include "bench/Stopwatch.h"
 #include "bench/rooms/Visitor.h"
+#include "main/Arena.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ std::vector<int> gameIds() {
 }  // namespace
 
 int main() {
+  parlor::shareOneArena();  // as the client does
   double slowest = 0;
   for (const int gameId : gameIds()) {
     std::vector<double> times;

@@ -13,6 +13,7 @@
 #include "games/slot/LineNode.h"
 #include "games/slot/SlotController.h"
 #include "games/slot/SlotPopup.h"
+#include "main/Arena.h"
 #include "sandbox/game/slot/Slots.h"
 #include "ui/PopupManager.h"
 
@@ -29,6 +30,7 @@ slot::SlotPopup* machine() { return qv().popups.find<slot::SlotPopup>(); }
 }  // namespace
 
 int main() {
+  parlor::shareOneArena();  // as the client does
   // With no graphics card, filling the pixels of thousands of frames takes minutes, and is no part of the figure.
   setenv("LP_NO_RAST", "1", 0);
   bench::Visitor visitor;

@@ -7,6 +7,7 @@
 #include "bench/Median.h"
 #include "bench/rooms/Visitor.h"
 #include "engine/Canvas.h"
+#include "main/Arena.h"
 #include "platform/Input.h"
 #include "support/games/TexasSeat.h"
 
@@ -36,6 +37,7 @@ void callIfAsked(support::Player& player, support::TexasSeat& me) {
 }  // namespace
 
 int main() {
+  parlor::shareOneArena();  // as the client does
   // With no graphics card, filling the pixels of thousands of frames takes minutes, and is no part of the figure.
   setenv("LP_NO_RAST", "1", 0);
   bench::Visitor visitor;

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/MyApp.h"
+#include "main/Arena.h"
 #include "main/Client.h"
 #include "main/Launch.h"
 #include "main/StoreSheet.h"
@@ -134,6 +135,7 @@ void run(const Launch& launch) {
 }  // namespace parlor
 
 int main(int argc, char** argv) {
+  parlor::shareOneArena();
   // A server that hangs up must not end the program.
   std::signal(SIGPIPE, SIG_IGN);
   try {
