@@ -4,7 +4,10 @@ find_package(Threads REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
-pkg_check_modules(sdl REQUIRED QUIET IMPORTED_TARGET sdl2 SDL2_image)
+pkg_check_modules(sdl REQUIRED QUIET IMPORTED_TARGET sdl2)
+# The tests write pictures with it.
+pkg_check_modules(sdl_image REQUIRED QUIET IMPORTED_TARGET SDL2_image)
+pkg_check_modules(pictures REQUIRED QUIET IMPORTED_TARGET libjpeg libpng)
 pkg_check_modules(mixer REQUIRED QUIET IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(pango REQUIRED QUIET IMPORTED_TARGET pangocairo pangoft2 fontconfig)
 pkg_check_modules(curl REQUIRED QUIET IMPORTED_TARGET libcurl)

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/Bitmap.h"
+#include "platform/HostilePictures.h"
 
 namespace {
 
@@ -99,20 +100,22 @@ std::string jpegOfWidth(int side) {
 
 class Refusing : public testing::TestWithParam<Refused> {};
 
-INSTANTIATE_TEST_SUITE_P(Files, Refusing,
-                         testing::Values(Refused{"GifWhoseImageOutgrowsItsScreen", gifWithImage(5000)},
-                                         Refused{"SmallGif", gifWithImage(1)}, Refused{"Bmp", bmp()},
-                                         Refused{"PngWiderThanTheLargestSide", pngOfWidth(4097)},
-                                         Refused{"JpegWiderThanTheLargestSide", jpegOfWidth(4097)}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Files, Refusing,
+    testing::Values(Refused{"GifWhoseImageOutgrowsItsScreen", gifWithImage(5000)}, Refused{"SmallGif", gifWithImage(1)},
+                    Refused{"Bmp", bmp()}, Refused{"PngWiderThanTheLargestSide", pngOfWidth(4097)},
+                    Refused{"JpegWiderThanTheLargestSide", jpegOfWidth(4097)},
+                    Refused{"JpegHidingALargeFrameBehindFill", hostile::jpegWithHiddenFrame(12000)}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_P(Refusing, GivesNeitherASizeNorPixels) {
   EXPECT_EQ(platform::pictureSize(GetParam().file), std::nullopt);
   EXPECT_TRUE(platform::decodePicture(GetParam().file).empty());
 }
 
-TEST(Decoding, GivesNothingForACutFile) {
-  const std::string cut = pngOfWidth(16).substr(0, 40);
+TEST(Decoding, GivesNothingForAFileCutInItsImageData) {
+  const std::string file = pngOfWidth(16);
+  const std::string cut = file.substr(0, file.size() - 19);
   ASSERT_EQ(platform::pictureSize(cut), platform::PixelSize(16, 1));
   EXPECT_TRUE(platform::decodePicture(cut).empty());
 }

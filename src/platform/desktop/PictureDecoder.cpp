@@ -1,6 +1,12 @@
-#include <SDL_image.h>
+// clang-format off
+#include <cstdio>
+#include <jpeglib.h>
+// clang-format on
+#include <png.h>
 
+#include <bit>
 #include <climits>
+#include <csetjmp>
 #include <memory>
 #include <new>
 
@@ -9,10 +15,8 @@
 namespace platform {
 namespace {
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-// The app's pictures are PNG and JPEG files. Each is read by the loader of the format that its first bytes name, so
-// that the size that was checked is the size that is decoded.
+// The app's pictures are PNG and JPEG files. Each is read by the decoder of the format that its first bytes name, and
+// the size that is checked is the one that this decoder reads from the file's header before it decodes a pixel.
 enum class Format { png, jpeg };
 
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n", kJpegSignature = "\xff\xd8\xff";
@@ -23,56 +27,8 @@ std::optional<Format> formatOf(std::string_view file) {
   return std::nullopt;
 }
 
-std::uint32_t byteAt(std::string_view file, std::size_t at) { return static_cast<std::uint8_t>(file[at]); }
-
-std::uint32_t bigEndian(std::string_view file, std::size_t at, int bytes) {
-  std::uint32_t value = 0;
-  for (int i = 0; i < bytes; ++i) value = value << 8 | byteAt(file, at + i);
-  return value;
-}
-
-// SDL_image cannot tell a picture's size without decoding it, so the size is read from the header here, and nothing
-// else of the file is read before the loader's own checks: a PNG's header chunk comes first.
-std::optional<PixelSize> pngSize(std::string_view file) {
-  if (file.size() < 24 || file.substr(12, 4) != "IHDR") return std::nullopt;
-  const std::uint32_t width = bigEndian(file, 16, 4), height = bigEndian(file, 20, 4);
-  if (width > INT_MAX || height > INT_MAX) return std::nullopt;
-  return PixelSize{static_cast<int>(width), static_cast<int>(height)};
-}
-
-// A JPEG's size is in its frame header. The segments before it (tables, comments) are stepped over by their lengths,
-// unread; a scan or the end before a frame header leaves the file without a size.
-std::optional<PixelSize> jpegSize(std::string_view file) {
-  std::size_t at = 2;
-  while (at + 4 <= file.size()) {
-    if (byteAt(file, at) != 0xff) return std::nullopt;
-    const std::uint32_t marker = byteAt(file, at + 1);
-    if (marker == 0xff) {  // a fill byte
-      ++at;
-      continue;
-    }
-    if (marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7)) {  // markers without a segment
-      at += 2;
-      continue;
-    }
-    if (marker == 0xd9 || marker == 0xda) return std::nullopt;
-    const std::uint32_t length = bigEndian(file, at + 2, 2);
-    if (length < 2) return std::nullopt;
-    const bool frame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
-    if (frame) {
-      if (length < 7 || at + 9 > file.size()) return std::nullopt;
-      return PixelSize{static_cast<int>(bigEndian(file, at + 7, 2)), static_cast<int>(bigEndian(file, at + 5, 2))};
-    }
-    at += 2 + length;
-  }
-  return std::nullopt;
-}
-
-Surface load(std::string_view file, Format format) {
-  SDL_RWops* bytes = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-  Surface surface(format == Format::png ? IMG_LoadPNG_RW(bytes) : IMG_LoadJPG_RW(bytes), SDL_FreeSurface);
-  SDL_RWclose(bytes);
-  return surface;
+bool fits(std::size_t width, std::size_t height) {
+  return width > 0 && height > 0 && width <= kLargestPictureSide && height <= kLargestPictureSide;
 }
 
 // Red and blue are scaled in one multiplication; adding the high byte back turns the shift into a division by 255.
@@ -85,59 +41,169 @@ std::uint32_t premultiplied(std::uint32_t pixel) {
   return alpha << 24 | scaled(pixel & 0xff00ff) | scaled(pixel >> 8 & 0xff) << 8;
 }
 
-Bitmap bitmapOf(SDL_Surface& surface) {
-  const auto format = surface.format->format;
-  Surface converted(nullptr, SDL_FreeSurface);
-  // JPEG and PNG files come as RGB or RGBA bytes, which are read as they are; anything else is converted first.
-  if (format != SDL_PIXELFORMAT_RGB24 && format != SDL_PIXELFORMAT_RGBA32) {
-    converted.reset(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!converted) return {};
+// What a decoder leaves behind: the size from the header, and the pixels when they were asked for and all came.
+struct Decoded {
+  std::optional<PixelSize> size;
+  Bitmap bitmap;
+  bool complete = false;
+};
+
+enum class Until { header, pixels };
+
+// libjpeg and libpng report an error by a jump out of their own code, which passes through theirs alone: the state that
+// outlives it is in the reader, on the heap, and no object with a destructor lives between the jump and its target.
+struct JpegReader {
+  ~JpegReader() { jpeg_destroy_decompress(&info); }
+
+  jpeg_decompress_struct info{};
+  jpeg_error_mgr errors{};
+  std::jmp_buf failed{};
+  Decoded decoded;
+};
+
+// Bytes of the four colours as most CMYK files hold them, inverted.
+std::uint32_t fromInvertedCmyk(const JSAMPLE* cmyk) {
+  const auto channel = [key = cmyk[3]](JSAMPLE ink) { return static_cast<std::uint32_t>(ink * key + 127) / 255; };
+  return 0xff000000 | channel(cmyk[0]) << 16 | channel(cmyk[1]) << 8 | channel(cmyk[2]);
+}
+
+void decodeJpeg(JpegReader& reader, std::string_view file, Until until) {
+  jpeg_decompress_struct& info = reader.info;
+  info.err = jpeg_std_error(&reader.errors);
+  reader.errors.error_exit = [](j_common_ptr common) {
+    std::longjmp(static_cast<JpegReader*>(common->client_data)->failed, 1);
+  };
+  reader.errors.emit_message = [](j_common_ptr, int) {};
+  if (setjmp(reader.failed)) return;
+  jpeg_create_decompress(&info);
+  info.client_data = &reader;
+  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(file.data()), file.size());
+  if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK || !fits(info.image_width, info.image_height)) return;
+  const PixelSize size{static_cast<int>(info.image_width), static_cast<int>(info.image_height)};
+  reader.decoded.size = size;
+  if (until == Until::header) return;
+
+  const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+  if (cmyk) {
+    info.out_color_space = JCS_CMYK;
+  } else {
+    // Rows come as the bitmap's words: 0xAARRGGBB, with an opaque alpha.
+    info.out_color_space = std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;
   }
-  const SDL_Surface* decoded = converted ? converted.get() : &surface;
-  Bitmap bitmap({decoded->w, decoded->h});
-  for (int y = 0; y < bitmap.height; ++y) {
-    const auto* row = static_cast<const std::uint8_t*>(decoded->pixels) + static_cast<std::size_t>(y) * decoded->pitch;
-    std::uint32_t* out = &bitmap.at(0, y);
-    if (format == SDL_PIXELFORMAT_RGB24) {
-      for (int x = 0; x < bitmap.width; ++x, row += 3) out[x] = 0xff000000 | row[0] << 16 | row[1] << 8 | row[2];
-    } else if (format == SDL_PIXELFORMAT_RGBA32) {
-      for (int x = 0; x < bitmap.width; ++x, row += 4) {
-        out[x] = premultiplied(std::uint32_t{row[3]} << 24 | row[0] << 16 | row[1] << 8 | row[2]);
-      }
-    } else {
-      const auto* pixels = reinterpret_cast<const std::uint32_t*>(row);
-      for (int x = 0; x < bitmap.width; ++x) out[x] = premultiplied(pixels[x]);
+  Bitmap& bitmap = reader.decoded.bitmap;
+  try {
+    bitmap = Bitmap(size);
+  } catch (const std::bad_alloc&) {
+    return;
+  }
+  jpeg_start_decompress(&info);
+  if (info.output_width != info.image_width || info.output_height != info.image_height) return;
+  JSAMPARRAY cmykRow = cmyk ? (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+                                                        info.output_width * info.output_components, 1)
+                            : nullptr;
+  while (info.output_scanline < info.output_height) {
+    const int y = static_cast<int>(info.output_scanline);
+    if (!cmyk) {
+      JSAMPROW row = reinterpret_cast<JSAMPROW>(&bitmap.at(0, y));
+      jpeg_read_scanlines(&info, &row, 1);
+      continue;
     }
+    jpeg_read_scanlines(&info, cmykRow, 1);
+    for (int x = 0; x < size.width; ++x) bitmap.at(x, y) = fromInvertedCmyk(cmykRow[0] + 4 * x);
   }
-  return bitmap;
+  // Whatever follows the last row is left unread.
+  reader.decoded.complete = true;
+}
+
+struct PngReader {
+  ~PngReader() { png_destroy_read_struct(&png, &info, nullptr); }
+
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  Until until = Until::pixels;
+  Decoded decoded;
+};
+
+PngReader& readerOf(png_structp png) { return *static_cast<PngReader*>(png_get_progressive_ptr(png)); }
+
+// Once the header and what precedes the image data have been read.
+void onPngHeader(png_structp png, png_infop info) {
+  PngReader& reader = readerOf(png);
+  const PixelSize size{static_cast<int>(png_get_image_width(png, info)),
+                       static_cast<int>(png_get_image_height(png, info))};
+  if (size.width > kLargestPictureSide || size.height > kLargestPictureSide) png_error(png, "too large");
+  reader.decoded.size = size;
+  if (reader.until == Until::header) png_longjmp(png, 1);
+  // Every layout becomes 8-bit RGBA, whose bytes on this machine make the bitmap's words.
+  png_set_expand(png);
+  png_set_strip_16(png);
+  png_set_gray_to_rgb(png);
+  if constexpr (std::endian::native == std::endian::little) {
+    png_set_bgr(png);
+    png_set_filler(png, 0xff, PNG_FILLER_AFTER);
+  } else {
+    png_set_swap_alpha(png);
+    png_set_filler(png, 0xff, PNG_FILLER_BEFORE);
+  }
+  png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  if (png_get_rowbytes(png, info) != static_cast<std::size_t>(size.width) * 4) png_error(png, "unexpected layout");
+  try {
+    reader.decoded.bitmap = Bitmap(size);
+  } catch (const std::bad_alloc&) {
+    png_error(png, "no memory for the bitmap");
+  }
+}
+
+void onPngRow(png_structp png, png_bytep row, png_uint_32 y, int) {
+  PngReader& reader = readerOf(png);
+  if (row && y < static_cast<png_uint_32>(reader.decoded.bitmap.height)) {
+    png_progressive_combine_row(png, reinterpret_cast<png_bytep>(&reader.decoded.bitmap.at(0, static_cast<int>(y))),
+                                row);
+  }
+}
+
+void onPngEnd(png_structp png, png_infop) { readerOf(png).decoded.complete = true; }
+
+void decodePng(PngReader& reader, std::string_view file) {
+  reader.png = png_create_read_struct(
+      PNG_LIBPNG_VER_STRING, nullptr, [](png_structp png, png_const_charp) { png_longjmp(png, 1); },
+      [](png_structp, png_const_charp) {});
+  if (!reader.png) return;
+  reader.info = png_create_info_struct(reader.png);
+  if (!reader.info) return;
+  if (setjmp(png_jmpbuf(reader.png))) return;
+  png_set_progressive_read_fn(reader.png, &reader, onPngHeader, onPngRow, onPngEnd);
+  png_process_data(reader.png, reader.info, reinterpret_cast<png_bytep>(const_cast<char*>(file.data())), file.size());
+}
+
+// A picture's rows, each 0xAARRGGBB, premultiplied in place.
+void premultiply(Bitmap& bitmap) {
+  for (std::uint32_t& pixel : bitmap.pixels) pixel = premultiplied(pixel);
+}
+
+Decoded decoded(std::string_view file, Until until) {
+  const auto format = formatOf(file);
+  Decoded decoded;
+  if (format == Format::jpeg) {
+    const auto reader = std::make_unique<JpegReader>();
+    decodeJpeg(*reader, file, until);
+    decoded = std::move(reader->decoded);
+  } else if (format == Format::png) {
+    const auto reader = std::make_unique<PngReader>();
+    reader->until = until;
+    decodePng(*reader, file);
+    decoded = std::move(reader->decoded);
+    if (decoded.complete) premultiply(decoded.bitmap);
+  }
+  if (!decoded.complete) decoded.bitmap = {};
+  return decoded;
 }
 
 }  // namespace
 
-std::optional<PixelSize> pictureSize(std::string_view file) {
-  const auto format = formatOf(file);
-  if (!format || file.size() > INT_MAX) return std::nullopt;
-  const auto read = *format == Format::png ? pngSize(file) : jpegSize(file);
-  if (!read) return std::nullopt;
-  const PixelSize size = *read;
-  if (size.width <= 0 || size.height <= 0 || size.width > kLargestPictureSide || size.height > kLargestPictureSide)
-    return std::nullopt;
-  return size;
-}
+std::optional<PixelSize> pictureSize(std::string_view file) { return decoded(file, Until::header).size; }
 
-Bitmap decodePicture(std::string_view file) {
-  // Once, before pictures are decoded on several threads.
-  static const int kLoaders = IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
-  (void)kLoaders;
-  const auto size = pictureSize(file);
-  if (!size) return {};
-  const Surface decoded = load(file, *formatOf(file));
-  if (!decoded || decoded->w != size->width || decoded->h != size->height) return {};
-  try {
-    return bitmapOf(*decoded);
-  } catch (const std::bad_alloc&) {
-    return {};
-  }
-}
+Bitmap decodePicture(std::string_view file) { return decoded(file, Until::pixels).bitmap; }
 
 }  // namespace platform

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <zlib.h>
+
+#include <cstdint>
+#include <string>
+
+// Small files that a hostile player could give as a picture, made here rather than stored.
+namespace hostile {
+
+using namespace std::string_literals;
+
+inline std::string bigEndian(std::uint32_t value, int bytes) {
+  std::string out;
+  for (int i = bytes - 1; i >= 0; --i) out += static_cast<char>(value >> (8 * i) & 0xff);
+  return out;
+}
+
+// JPEG segments.
+inline std::string segment(std::uint8_t marker, const std::string& body) {
+  return "\xff"s + static_cast<char>(marker) + bigEndian(static_cast<std::uint32_t>(body.size() + 2), 2) + body;
+}
+inline std::string frameHeader(std::uint8_t marker, int side) {
+  return segment(marker, "\x08"s + bigEndian(side, 2) + bigEndian(side, 2) + "\x01\x01\x11\x00"s);
+}
+// One quantisation table of ones, and Huffman tables in which the only code, one bit long, is a DC difference of 0 or
+// the end of a block's AC coefficients.
+inline std::string jpegTables() {
+  const std::string oneCode = "\x01"s + std::string(15, '\0') + '\0';
+  return segment(0xdb, "\x00"s + std::string(64, '\x01')) + segment(0xc4, "\x00"s + oneCode) +
+         segment(0xc4, "\x10"s + oneCode);
+}
+inline std::string scanHeader(int first, int last) {
+  return segment(0xda, "\x01\x01\x00"s + static_cast<char>(first) + static_cast<char>(last) + "\x00"s);
+}
+// One bit for each block of a side x side grey picture: every difference is 0.
+inline std::string dcScan(int side) { return scanHeader(0, 0) + std::string(side / 8 * (side / 8) / 8, '\0'); }
+
+// A 16 x 16 frame header after a "segment" FF 00, which the decoder takes for fill and reads through: inside lies a
+// frame header of side x side, and a comment that covers the small one.
+inline std::string jpegWithHiddenFrame(int side) {
+  const std::string small = frameHeader(0xc0, 16);
+  const std::string hidden = frameHeader(0xc0, side) + "\xff\xfe"s + bigEndian(2 + small.size(), 2);
+  return "\xff\xd8\xff\x00"s + bigEndian(2 + hidden.size(), 2) + hidden + small + jpegTables() + dcScan(16) +
+         "\xff\xd9"s;
+}
+
+// A progressive picture whose first scan is followed by many that hold nothing.
+inline std::string jpegWithEmptyScans(int side, int scans) {
+  std::string file = "\xff\xd8"s + jpegTables() + frameHeader(0xc2, side) + dcScan(side);
+  for (int i = 0; i < scans; ++i) file += scanHeader(1, 63);
+  return file + "\xff\xd9"s;
+}
+
+// PNG chunks.
+inline std::string chunk(const std::string& type, const std::string& data) {
+  std::string typed = type + data;
+  const auto crc = crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()));
+  return bigEndian(static_cast<std::uint32_t>(data.size()), 4) + typed + bigEndian(static_cast<std::uint32_t>(crc), 4);
+}
+inline std::string deflated(const std::string& bytes) {
+  uLongf size = compressBound(static_cast<uLong>(bytes.size()));
+  std::string out(size, '\0');
+  compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
+            static_cast<uLong>(bytes.size()), 9);
+  out.resize(size);
+  return out;
+}
+inline std::string pngHeader() {
+  return "\x89PNG\r\n\x1a\n"s + chunk("IHDR", bigEndian(1, 4) + bigEndian(1, 4) + "\x08\x06\x00\x00\x00"s);
+}
+inline const std::string kOnePixel = deflated("\0\0\0\0\0"s);
+
+// A 1 x 1 picture behind many compressed texts of 8 MB each.
+inline std::string pngWithTexts(int texts) {
+  const std::string text = chunk("zTXt", "Comment\0\0"s + deflated(std::string(7'999'000, ' ')));
+  std::string file = pngHeader();
+  for (int i = 0; i < texts; ++i) file += text;
+  return file + chunk("IDAT", kOnePixel) + chunk("IEND", "");
+}
+
+// A 1 x 1 picture whose image data goes on for some megabytes after its one row, each inflating to a gigabyte.
+inline std::string pngWithLongData(int megabytes) {
+  z_stream stream{};
+  deflateInit(&stream, 9);
+  const std::string zeros(1 << 20, '\0');
+  std::string flushed(1 << 16, '\0');
+  const auto deflate = [&](int flush) {
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.data()));
+    stream.avail_in = static_cast<uInt>(zeros.size());
+    stream.next_out = reinterpret_cast<Bytef*>(flushed.data());
+    stream.avail_out = static_cast<uInt>(flushed.size());
+    ::deflate(&stream, flush);
+    return flushed.substr(0, flushed.size() - stream.avail_out);
+  };
+  const std::string head = deflate(Z_SYNC_FLUSH);
+  // Each further megabyte of zeros after a flush deflates to the same bytes, which need no checksum to be inflated.
+  const std::string megabyte = deflate(Z_SYNC_FLUSH);
+  deflateEnd(&stream);
+  std::string data = head;
+  while (data.size() < static_cast<std::size_t>(megabytes) << 20) data += megabyte;
+  std::string file = pngHeader();
+  for (std::size_t at = 0; at < data.size(); at += 1 << 20) file += chunk("IDAT", data.substr(at, 1 << 20));
+  return file + chunk("IEND", "");
+}
+
+}  // namespace hostile
