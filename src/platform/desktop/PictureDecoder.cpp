@@ -27,9 +27,21 @@ std::optional<Format> formatOf(std::string_view file) {
   return std::nullopt;
 }
 
+// A file from another player may cost no more than about three times the pixels that its header declares, and little
+// time. Beyond the bitmap, a decoder may hold twice as much again, as libjpeg does for the coefficients of a
+// progressive picture in four components, and a little for its tables and rows.
+constexpr std::size_t kDecoderSlack = 4 << 20;
+// Each scan of a progressive picture walks every block of it, even when it holds nothing; encoders write a dozen.
+constexpr int kMostScans = 100;
+// A PNG chunk beyond this refuses the file; none that is read needs nearly as much, and the others are skipped.
+constexpr std::size_t kLargestChunk = 1 << 20;
+constexpr int kMostKeptChunks = 16;
+
 bool fits(std::size_t width, std::size_t height) {
   return width > 0 && height > 0 && width <= kLargestPictureSide && height <= kLargestPictureSide;
 }
+
+std::size_t bytesOf(PixelSize size) { return static_cast<std::size_t>(size.width) * size.height * 4; }
 
 // Red and blue are scaled in one multiplication; adding the high byte back turns the shift into a division by 255.
 std::uint32_t premultiplied(std::uint32_t pixel) {
@@ -57,6 +69,7 @@ struct JpegReader {
 
   jpeg_decompress_struct info{};
   jpeg_error_mgr errors{};
+  jpeg_progress_mgr progress{};
   std::jmp_buf failed{};
   Decoded decoded;
 };
@@ -74,9 +87,13 @@ void decodeJpeg(JpegReader& reader, std::string_view file, Until until) {
     std::longjmp(static_cast<JpegReader*>(common->client_data)->failed, 1);
   };
   reader.errors.emit_message = [](j_common_ptr, int) {};
+  reader.progress.progress_monitor = [](j_common_ptr common) {
+    if (reinterpret_cast<j_decompress_ptr>(common)->input_scan_number > kMostScans) common->err->error_exit(common);
+  };
   if (setjmp(reader.failed)) return;
   jpeg_create_decompress(&info);
   info.client_data = &reader;
+  info.progress = &reader.progress;
   jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(file.data()), file.size());
   if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK || !fits(info.image_width, info.image_height)) return;
   const PixelSize size{static_cast<int>(info.image_width), static_cast<int>(info.image_height)};
@@ -90,6 +107,7 @@ void decodeJpeg(JpegReader& reader, std::string_view file, Until until) {
     // Rows come as the bitmap's words: 0xAARRGGBB, with an opaque alpha.
     info.out_color_space = std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;
   }
+  info.mem->max_memory_to_use = static_cast<long>(2 * bytesOf(size) + kDecoderSlack);
   Bitmap& bitmap = reader.decoded.bitmap;
   try {
     bitmap = Bitmap(size);
@@ -163,6 +181,7 @@ void onPngRow(png_structp png, png_bytep row, png_uint_32 y, int) {
   }
 }
 
+// libpng does not inflate image data past the last row here, and a later chunk only has its checksum read.
 void onPngEnd(png_structp png, png_infop) { readerOf(png).decoded.complete = true; }
 
 void decodePng(PngReader& reader, std::string_view file) {
@@ -173,6 +192,11 @@ void decodePng(PngReader& reader, std::string_view file) {
   reader.info = png_create_info_struct(reader.png);
   if (!reader.info) return;
   if (setjmp(png_jmpbuf(reader.png))) return;
+  png_set_user_limits(reader.png, kLargestPictureSide, kLargestPictureSide);
+  png_set_chunk_malloc_max(reader.png, kLargestChunk);
+  png_set_chunk_cache_max(reader.png, kMostKeptChunks);
+  // Texts, colour profiles and every other chunk that libpng would keep are skipped unread; transparency is not.
+  png_set_keep_unknown_chunks(reader.png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
   png_set_progressive_read_fn(reader.png, &reader, onPngHeader, onPngRow, onPngEnd);
   png_process_data(reader.png, reader.info, reinterpret_cast<png_bytep>(const_cast<char*>(file.data())), file.size());
 }
