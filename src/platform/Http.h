@@ -44,8 +44,8 @@ struct HttpRequest {
   std::vector<HttpPart> parts;  // of a POST: sent as a multipart form in place of the body
   base::Seconds timeout = 30s;  // for the whole exchange
   std::size_t sizeLimit = 64 << 20;
-  // For an address that another player gave: no socket is opened to an address that base::isPublicHost refuses,
-  // whatever name led to it, on any hop.
+  // For an address that another player gave: no socket is opened to an address of this machine or to one that
+  // base::isClosedAddress refuses, whatever name led to it, on any hop.
   bool publicOnly = false;
   // Bytes received so far and bytes expected, 0 while unknown.
   std::function<void(std::int64_t received, std::int64_t total)> onProgress;

@@ -1,7 +1,9 @@
 #include "platform/desktop/CurlHttp.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <netinet/in.h>
 
 #include <optional>
 #include <thread>
@@ -133,6 +135,39 @@ TEST_F(CurlHttpTest, AnAddressThatMustBePublicOpensNoSocketToThisMachine) {
   }
   EXPECT_EQ(reached, 0);
   EXPECT_EQ(fetch({.url = named}).body, "picture");
+}
+
+// Whatever network this machine's addresses are in, even one that the internet reaches. Nothing connects.
+TEST(PublicSockets, OpenToNoAddressOfThisMachine) {
+  const auto bytes = [](const char* text) {
+    SocketAddress address{};
+    EXPECT_EQ(inet_pton(AF_INET6, text, address.data()), 1) << text;
+    return address;
+  };
+  const auto socketOf = [](const char* text) {
+    sockaddr_storage address{};
+    auto& v4 = reinterpret_cast<sockaddr_in&>(address);
+    auto& v6 = reinterpret_cast<sockaddr_in6&>(address);
+    if (inet_pton(AF_INET, text, &v4.sin_addr) == 1) {
+      v4.sin_family = AF_INET;
+    } else {
+      EXPECT_EQ(inet_pton(AF_INET6, text, &v6.sin6_addr), 1) << text;
+      v6.sin6_family = AF_INET6;
+    }
+    return address;
+  };
+  const std::vector<SocketAddress> own = {bytes("::ffff:8.8.8.8"), bytes("2606:4700::1111")};
+  const std::pair<const char*, bool> cases[] = {
+      {"8.8.4.4", true},          {"2606:4700::1", true}, {"8.8.8.8", false},   {"::ffff:8.8.8.8", false},
+      {"2606:4700::1111", false}, {"192.0.2.2", false},   {"127.0.0.1", false}, {"::1", false},
+  };
+  for (const auto& [text, open] : cases) {
+    const sockaddr_storage address = socketOf(text);
+    EXPECT_EQ(mayOpenForOthers(reinterpret_cast<const sockaddr&>(address), own), open) << text;
+  }
+  const auto mine = ownAddresses();
+  ASSERT_TRUE(mine);
+  EXPECT_THAT(*mine, testing::Contains(bytes("::ffff:127.0.0.1")));
 }
 
 TEST_F(CurlHttpTest, ReportsRefusalAndSilenceByTheirCodes) {

@@ -1,11 +1,12 @@
 #include "platform/desktop/CurlHttp.h"
 
-#include <arpa/inet.h>
 #include <curl/curl.h>
+#include <ifaddrs.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 #include <stdexcept>
 
@@ -23,24 +24,44 @@ bool isLoopback(std::string_view url) {
   return url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:");
 }
 
-// The address of a socket as text; empty for one of another family.
-std::string addressText(const sockaddr& address) {
-  char text[INET6_ADDRSTRLEN] = "";
+// The address of a socket as IPv6 bytes, an IPv4 one mapped, as such a socket reaches it; none for another family.
+std::optional<SocketAddress> socketAddressOf(const sockaddr& address) {
+  SocketAddress bytes{};
   if (address.sa_family == AF_INET) {
-    ::inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in&>(address).sin_addr, text, sizeof text);
+    bytes[10] = bytes[11] = 0xff;
+    std::memcpy(bytes.data() + 12, &reinterpret_cast<const sockaddr_in&>(address).sin_addr, 4);
   } else if (address.sa_family == AF_INET6) {
-    ::inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6&>(address).sin6_addr, text, sizeof text);
+    std::memcpy(bytes.data(), &reinterpret_cast<const sockaddr_in6&>(address).sin6_addr, bytes.size());
+  } else {
+    return std::nullopt;
   }
-  return text;
+  return bytes;
 }
 
 // Checks the address that a name resolved to, at each hop, so that no name can lead to this machine or its networks.
 curl_socket_t openPublicSocket(void*, curlsocktype, curl_sockaddr* address) {
-  if (!base::isPublicHost(addressText(address->addr))) return CURL_SOCKET_BAD;
+  const auto own = ownAddresses();
+  if (!own || !mayOpenForOthers(address->addr, *own)) return CURL_SOCKET_BAD;
   return ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
 }
 
 }  // namespace
+
+std::optional<std::vector<SocketAddress>> ownAddresses() {
+  ifaddrs* interfaces = nullptr;
+  if (::getifaddrs(&interfaces) != 0) return std::nullopt;
+  std::vector<SocketAddress> own;
+  for (const ifaddrs* at = interfaces; at != nullptr; at = at->ifa_next) {
+    if (const auto address = at->ifa_addr ? socketAddressOf(*at->ifa_addr) : std::nullopt) own.push_back(*address);
+  }
+  ::freeifaddrs(interfaces);
+  return own;
+}
+
+bool mayOpenForOthers(const sockaddr& address, const std::vector<SocketAddress>& own) {
+  const auto bytes = socketAddressOf(address);
+  return bytes && !base::isClosedAddress(*bytes) && std::ranges::find(own, *bytes) == own.end();
+}
 
 const char* const CurlHttp::kLibrary = PARLOR_CURL_LIBRARY;
 

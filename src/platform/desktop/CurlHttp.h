@@ -1,12 +1,26 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "platform/Http.h"
 #include "platform/desktop/SharedLibrary.h"
 
+struct sockaddr;
+
 namespace platform {
+
+// An address as IPv6 bytes, an IPv4 one mapped into them (::ffff:a.b.c.d).
+using SocketAddress = std::array<std::uint8_t, 16>;
+// The addresses that this machine's interfaces have now, whatever their networks; none when they cannot be listed.
+std::optional<std::vector<SocketAddress>> ownAddresses();
+// Whether a socket for another player's address may be opened to this one: no closed address (base::isClosedAddress)
+// and none of the machine's own.
+bool mayOpenForOthers(const sockaddr& address, const std::vector<SocketAddress>& own);
 
 // HTTP through libcurl's multi interface. Certificates are verified, and redirects stay on http and https.
 // Requests made while libcurl is still opening start at the first poll after it is open.
