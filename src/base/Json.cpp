@@ -97,11 +97,13 @@ std::size_t copyNumber(std::string_view text, std::size_t at, std::string& out) 
   return end;
 }
 
-// Comments are copied whole, so that a quote in them opens no string.
+// Comments are copied whole, so that a quote in them opens no string. A line comment ends where the parser ends it,
+// at a line feed, a carriage return or a NUL, which is copied with it.
 std::size_t copyComment(std::string_view text, std::size_t at, std::string& out) {
+  constexpr std::string_view kLineEnds("\n\r\0", 3);
   const bool block = text.substr(at).starts_with("/*");
-  const std::size_t close = text.find(block ? "*/" : "\n", at + 2);
-  const std::size_t end = close == text.npos ? text.size() : close + (block ? 2 : 0);
+  const std::size_t close = block ? text.find("*/", at + 2) : text.find_first_of(kLineEnds, at + 2);
+  const std::size_t end = close == text.npos ? text.size() : close + (block ? 2 : 1);
   out.append(text.substr(at, end - at));
   return end;
 }

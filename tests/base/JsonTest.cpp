@@ -46,6 +46,10 @@ TEST(Json, OneBadValueCostsOnlyItself) {
   };
   for (const auto& [text, written] : cases) EXPECT_EQ(Json::decode(text).encode(), written) << text;
   EXPECT_TRUE(Json::decode("[1]\0[2]"s).isNull()) << "what follows a NUL is read too";
+  // A line comment ends where the parser ends it; a lone surrogate after it still costs only itself.
+  for (const std::string& end : {"\n"s, "\r"s, "\0"s, "\r\n"s}) {
+    EXPECT_EQ(Json::decode("[1, // a \"note\"" + end + "\"\\ud800\", 2]").encode(), "[1,\"\uFFFD\",2]") << end;
+  }
 }
 
 TEST(Json, ALoneSurrogateIsAReplacementCharacterAndAMalformedEscapeRefusesTheDocument) {
