@@ -4,8 +4,10 @@
 #include "app/MyApp.h"
 #include "app/Services.h"
 #include "app/net/GameSocket.h"
+#include "app/player/PlayerManager.h"
 #include "protocol/messages/Room.h"
 #include "sandbox/game/Table.h"
+#include "sandbox/web/shop/Ledger.h"
 #include "support/app/Journey.h"
 #include "support/soak/BalanceWatch.h"
 #include "support/soak/Finding.h"
@@ -15,6 +17,7 @@ namespace {
 
 constexpr int kPokDeng = 300;
 constexpr base::Seconds kHand = 90s, kLookEvery = 0.1s;
+constexpr std::int64_t kUntold = 100'000;  // chips that the servers add and tell nobody of
 
 class BalanceWatchTest : public support::Journey {
  protected:
@@ -69,6 +72,21 @@ TEST_F(BalanceWatchTest, ExcusesATableWhoseServersLostTheExit) {
 // In fair weather the exit arrives, so a table that plays on for someone in the hall is the client's fault.
 TEST_F(BalanceWatchTest, FindsATableThatPlaysOnAfterAnExitInFairWeather) {
   EXPECT_THROW(leaveUnheardAndWatchTheNextHand({.ignored = {protocol::CLI_POKDENG_EXIT_ROOM}}), Finding);
+}
+
+// Without a connection to the game servers, as after a login reply without a hall address, a purchase's news goes
+// nowhere: the client cannot know of it. Connected, it hears of every change, and one kept from it is found.
+TEST_F(BalanceWatchTest, ExcusesOnlyAChangeWhoseNewsFoundNoConnection) {
+  look();
+  account().money += kUntold;
+  EXPECT_THROW(watchUntil([] { return false; }, BalanceWatch::kQuiet + 5s), Finding);
+  qv().player.setMoney(account().money);
+  look();
+
+  qv().socket.signOut();
+  player.waitUntil([&] { return !server.game.isOnline(account().uid); });
+  ASSERT_TRUE(sandbox::shop::book(server, "paid", {account(), *sandbox::shop::findProduct("chips_1")}));
+  EXPECT_NO_THROW(watchUntil([] { return false; }, BalanceWatch::kQuiet + 5s));
 }
 
 }  // namespace

@@ -28,7 +28,10 @@ void BalanceWatch::look() {
   if (inRoom || !table || table->tid() != lostExitAt_) lostExitAt_ = 0;
   if (wasInRoom_ && !inRoom && table && excused_) lostExitAt_ = table->tid();
   wasInRoom_ = inRoom;
-  excused_ |= absent || (lostExitAt_ != 0 && server != server_);
+  // News of a change goes nowhere while the player has no connection to the game servers, as after a login reply
+  // without a hall address.
+  const bool unheard = !world_.server.game.isOnline(account->uid);
+  excused_ |= absent || ((lostExitAt_ != 0 || unheard) && server != server_);
   const base::Seconds now = world_.ports.clock.now();
   if (client != client_ || server != server_ || excused_ || misled_ || qv().director.isInBackground()) {
     stillSince_ = now;
