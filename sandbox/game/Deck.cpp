@@ -13,4 +13,8 @@ std::vector<int> fullDeck() {
   return deck;
 }
 
+void draw(std::vector<int>& from, std::vector<int>& to, std::size_t upTo) {
+  for (; to.size() < upTo && !from.empty(); from.erase(from.begin())) to.push_back(from.front());
+}
+
 }  // namespace sandbox

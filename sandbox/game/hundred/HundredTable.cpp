@@ -7,8 +7,8 @@
 #include "base/Json.h"
 #include "base/Saturating.h"
 #include "protocol/Tables.h"
-#include "rules/Card.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/game/Deck.h"
 
 namespace sandbox {
 namespace {
@@ -51,11 +51,7 @@ int onWire(std::int64_t amount) {
 }
 
 std::vector<int> freshDeck(base::Random& random) {
-  std::vector<int> deck;
-  for (int suit = rules::Card::kDiamond; suit <= rules::Card::kSpade; ++suit) {
-    for (int rank = rules::Card::kTwo; rank <= rules::Card::kAce; ++rank)
-      deck.push_back(rules::Card{rank, suit}.byte());
-  }
+  std::vector<int> deck = fullDeck();
   random.shuffle(deck);
   return deck;
 }

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "protocol/Tables.h"
-#include "rules/Card.h"
 #include "rules/Domino.h"
 #include "rules/DominoPairs.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/game/Deck.h"
 
 namespace sandbox {
 namespace {
@@ -28,19 +28,10 @@ constexpr base::Seconds kAntesFly = 1.1s, kEachPlayerDealt = 0.9s, kEachLastDeal
 constexpr base::Seconds kAllLaidOut = 0.5s, kHandsShown = 2s;
 
 std::vector<int> fullDeck(Deck deck) {
+  if (deck != Deck::dominoes) return sandbox::fullDeck();
   std::vector<int> ids;
-  if (deck == Deck::dominoes) {
-    for (const rules::Domino& tile : rules::fullDominoSet()) ids.push_back(tile.id());
-    return ids;
-  }
-  for (int suit = rules::Card::kDiamond; suit <= rules::Card::kSpade; ++suit) {
-    for (int rank = rules::Card::kTwo; rank <= rules::Card::kAce; ++rank) ids.push_back(rules::Card{rank, suit}.byte());
-  }
+  for (const rules::Domino& tile : rules::fullDominoSet()) ids.push_back(tile.id());
   return ids;
-}
-
-void draw(std::vector<int>& from, std::vector<int>& to, std::size_t upTo) {
-  for (; to.size() < upTo && !from.empty(); from.erase(from.begin())) to.push_back(from.front());
 }
 
 bool sameTiles(std::vector<int> a, std::vector<int> b) {

@@ -23,10 +23,6 @@ constexpr BettingPace kPace{.betweenHands = 1.5s, .payoutStarts = 2.8s, .eachPot
 constexpr base::Seconds kBlindsFly = 0.6s, kEachCardDealt = 0.08s, kCardsLand = 0.7s;
 constexpr base::Seconds kBoardTurned = 1.3s, kHandsShown = 2s;
 
-void draw(std::vector<int>& from, std::vector<int>& to, std::size_t upTo) {
-  for (; to.size() < upTo; from.erase(from.begin())) to.push_back(from.front());
-}
-
 }  // namespace
 
 TexasTable::TexasTable(const TableSetup& setup)
