@@ -84,20 +84,10 @@ void PlayFlow::addRoutes(room::PacketRoutes& routes) {
 void PlayFlow::send(const protocol::MessageRef& message) { qv().socket.send(message); }
 
 void PlayFlow::clearTable() {
-  turnEnds_.clearAll();
   moverShows_.clearAll();
-  ownRing_ = false;
-  offer_ = Offer::none;
-  standing_ = {};
-  hand_.clear();
-  pile_.clear();
-  melds_.clear();
   flowers_.clear();
-  buttons_.hideAll();
-  buttons_.showSort(false);
-  pile_.showStock(kFullDeck);
   sortsBySuit_ = true;
-  showTurn();
+  gameOver();
 }
 
 void PlayFlow::restore(const wire::LoginReply& reply) {
@@ -132,6 +122,7 @@ void PlayFlow::start(const wire::GameStart& start) {
   if (!model_.hand().empty()) qv().sound.playSound(Audio::DUMMY_DEAL);
 }
 
+// The flowers and a mover's score still to show, and the order of the sort, outlast the game.
 void PlayFlow::gameOver() {
   flowers_.clearKnockNode();
   turnEnds_.clearAll();
