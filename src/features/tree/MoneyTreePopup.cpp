@@ -611,6 +611,14 @@ void MoneyTreePopup::onCoinTapped(TreeCoin& coin) {
 
 void MoneyTreePopup::setForbidOperation(bool forbidden) { cover_->setVisible(forbidden); }
 
+// A reply after a switch of tree has no coin or bar to draw on, nor a flight to bring the balance.
+bool MoneyTreePopup::coinIsGone(const ui::Ref<TreeCoin>& tapped, int treeUid) {
+  if (tapped && curTreeShowUid_ == treeUid) return false;
+  askBalance();
+  setForbidOperation(false);
+  return true;
+}
+
 void MoneyTreePopup::requestCollectOwnCoin(TreeCoin& coin) {
   setForbidOperation(true);
   if (isPending("NewMoneyTree-giveOwnTree")) return;
@@ -622,11 +630,7 @@ void MoneyTreePopup::requestCollectOwnCoin(TreeCoin& coin) {
       .grantedAfterCancel(askBalance)
       .then(*this,
             [this, tapped, treeUid](const Json& info) {
-              // A reply after a switch of tree has no coin or bar to draw on, nor a flight to bring the balance.
-              if (!tapped || curTreeShowUid_ != treeUid) {
-                askBalance();
-                return setForbidOperation(false);
-              }
+              if (coinIsGone(tapped, treeUid)) return;
               TreeCoin& coin = *tapped;
               coin.stopBob();
               if (coin.field() == "money") {
@@ -673,10 +677,7 @@ void MoneyTreePopup::requestCollectOtherCoin(TreeCoin& coin) {
       .grantedAfterCancel(askBalance)
       .then(*this,
             [this, tapped, treeUid](const Json& info) {
-              if (!tapped || curTreeShowUid_ != treeUid) {
-                askBalance();
-                return setForbidOperation(false);
-              }
+              if (coinIsGone(tapped, treeUid)) return;
               const std::int64_t taken = info["temmoney"].asInt64(), left = info["temoney"].asInt64();
               tapped->stopBob();
               tapped->riseGain(kind_.shown(taken));

@@ -76,6 +76,9 @@ class MoneyTreePopup : public ui::Panel {
   void onCoinTapped(TreeCoin& coin);
   void requestCollectOwnCoin(TreeCoin& coin);
   void requestCollectOtherCoin(TreeCoin& coin);
+  // For a coin's reply: true, with the balance asked for and the cover lifted, when its coin or tree is no longer
+  // shown.
+  bool coinIsGone(const ui::Ref<TreeCoin>& tapped, int treeUid);
   void setForbidOperation(bool forbidden);
   void playCoinMoveAvatarAnim(ui::Vec2 from, std::function<void()> done);
   void dropAnimations();
