@@ -41,7 +41,8 @@ SlotController::SlotController(SlotPopup& view) : view_(view) {
 }
 
 void SlotController::handlerCallback() {
-  if (awaitsResult_) return;
+  // A pull that started before the result came would start another spin under its reels.
+  if (awaitsResult_ || slotActive_) return;
   BetChipBar& bar = view_.getBetBar();
   // A free spin costs nothing, so no balance may hold it back.
   const bool free = view_.getAutoCheckBox().getFreeSpins() > 0;

@@ -94,6 +94,21 @@ TEST_F(SlotJourney, APullBeforeTheResultIsNotChargedTwice) {
   waitForRest();
   EXPECT_EQ(spins().size(), 1u);
   EXPECT_EQ(qv().player.getMoney(), account().money);
+
+  // A pull that starts while the request is on its way and ends once the reels turn.
+  const auto grid = with(quietGrid(), {1}, 7);
+  sandbox::arrangeSlot(account(), grid);
+  server.game.faults.delay = room::Lever::kPull;
+  player.tap("lever");
+  player.waitUntil([this] { return spins().size() == 2; });
+  player.wait(room::Lever::kPull / 2);
+  player.tap("lever");
+  ASSERT_TRUE(slot()->getHandler().isPulling());
+  player.waitUntil([this] { return controller().isSlotActive(); });
+  waitForRest();
+  EXPECT_EQ(spins().size(), 2u) << "a second spin under the reels of the first";
+  EXPECT_EQ(shownGrid(), grid);
+  EXPECT_EQ(qv().player.getMoney(), account().money);
 }
 
 TEST_F(SlotJourney, TheLeverSpinsByHandAndTheLinesAndBetStepWrap) {
