@@ -95,17 +95,21 @@ TEST_F(FreeSpinsJourney, FreeSpinsThatComeWhileAPullIsOnItsWayWaitForItsSpin) {
   player.signInAsGuest();
   const auto first = with(quietGrid(), {1}, 7), second = with(quietGrid(), {1}, 8);
   // The configuration, which the panel asks for once it shows, comes during the player's first pull, or while the
-  // pull's request is on its way; or during a pull that the balance check then refuses, which sends nothing.
+  // pull's request is on its way; or during a pull that the balance check then refuses, which sends nothing. With one
+  // free spin left, the spin on its way is the last.
   struct Case {
     base::Seconds lag;
     bool tooFewChips = false;
+    std::size_t left = 2;
   };
-  for (const Case& each :
-       {Case{room::Lever::kPull / 2}, Case{room::Lever::kPull * 5}, Case{room::Lever::kPull / 2, true}}) {
-    SCOPED_TRACE(testing::Message() << each.lag.count() << (each.tooFewChips ? " too few chips" : ""));
+  for (const Case& each : {Case{room::Lever::kPull / 2}, Case{room::Lever::kPull * 5},
+                           Case{room::Lever::kPull / 2, true}, Case{room::Lever::kPull * 5, false, 1}}) {
+    SCOPED_TRACE(testing::Message() << each.lag.count() << (each.tooFewChips ? " too few chips" : "") << " left "
+                                    << each.left);
     const bool duringThePull = each.lag < room::Lever::kPull;
     const std::size_t before = spins().size(), asked = server.game.received<protocol::slot::GetConfig>().size();
-    leaveFreeSpins({first, second});
+    using Grids = std::vector<std::vector<int>>;
+    leaveFreeSpins(each.left == 1 ? Grids{first} : Grids{first, second});
     server.game.faults.delay = each.lag;
     player.tap("hall.slot");
     player.waitUntil([&] { return server.game.received<protocol::slot::GetConfig>().size() > asked; });
@@ -117,17 +121,40 @@ TEST_F(FreeSpinsJourney, FreeSpinsThatComeWhileAPullIsOnItsWayWaitForItsSpin) {
     ASSERT_FALSE(slot()->getIsRunning());
 
     player.waitUntil([this] { return slot()->getIsRunning(); });
-    player.waitUntil([&] { return !slot()->getIsRunning() || spins().size() > before + 1; }, 60s);
-    EXPECT_EQ(spins().size(), before + 1) << "a second spin under the reels of the first";
-    EXPECT_EQ(shownGrid(), first);
-    EXPECT_EQ(slot()->getAutoCheckBox().getFreeSpins(), 1);
+    if (each.left > 1) {
+      player.waitUntil([&] { return !slot()->getIsRunning() || spins().size() > before + 1; }, 60s);
+      EXPECT_EQ(spins().size(), before + 1) << "a second spin under the reels of the first";
+      EXPECT_EQ(shownGrid(), first);
+      EXPECT_EQ(slot()->getAutoCheckBox().getFreeSpins(), 1);
+    }
     waitForTheEnd();
-    EXPECT_EQ(spins().size(), before + 2);
-    EXPECT_EQ(shownGrid(), second);
+    EXPECT_EQ(spins().size(), before + each.left) << "a free spin that the server no longer has";
+    EXPECT_EQ(shownGrid(), each.left == 1 ? first : second);
     EXPECT_EQ(qv().player.getMoney(), account().money);
     player.tap("slot.back");
     player.waitUntil([this] { return !slot(); });
   }
+}
+
+TEST_F(FreeSpinsJourney, AConfigurationThatWaitedForALostResultGivesWayToTheNextOne) {
+  player.signInAsGuest();
+  leaveFreeSpins({with(quietGrid(), {1}, 7), with(quietGrid(), {1}, 8)});
+  server.game.faults.delay = room::Lever::kPull * 5;
+  server.game.faults.lost = {protocol::slot::BuyReply::kCommand};
+  player.tap("hall.slot");
+  player.waitUntil([this] { return !server.game.received<protocol::slot::GetConfig>().empty(); });
+  player.tap("slot.spin");
+  player.waitUntil([this] { return slot()->getBetBar().hasSteps(); });
+  ASSERT_TRUE(controller().awaitsResult());
+  // The server spun the first of the two, and its result never came; the configuration after the next login counts
+  // the one that is left.
+  server.game.faults = {};
+  server.game.dropAll();
+  player.waitUntil([this] { return spins().size() == 2; }, 60s);
+  EXPECT_EQ(slot()->getAutoCheckBox().getFreeSpins(), 1);
+  waitForTheEnd();
+  EXPECT_EQ(spins().size(), 2u);
+  EXPECT_EQ(qv().player.getMoney(), account().money);
 }
 
 TEST_F(FreeSpinsJourney, FreeSpinsGoOnAfterADroppedConnectionEvenWithTooFewChips) {
