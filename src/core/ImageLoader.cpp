@@ -47,16 +47,23 @@ void ImageLoader::loadAndCacheImage(const base::Owner& owner, const std::string&
 void ImageLoader::loadImage(const base::Owner& owner, const std::string& url, Callback callback, CacheType cacheType) {
   if (!owner.alive()) return;
   if (!base::isWebUrl(url)) return callback({.reason = "not a web address"});
-  if (const auto picture = loadCached(pathOf(url, cacheType))) return callback({picture});
+  const auto path = pathOf(url, cacheType);
+  const bool cached = files_.isFileExist(path);
+  if (const auto held = engine::services().textures.heldFile(path); cached && held && !loadingJobs_.contains(url)) {
+    files_.setAccessTime(path, getTime());
+    return callback({held});
+  }
   const auto [job, isNew] = loadingJobs_.try_emplace(url);
   job->second.push_back({owner, std::move(callback)});
-  if (isNew) download(url, cacheType);
+  if (!isNew) return;
+  if (cached) return readCached(url, cacheType);
+  download(url, cacheType);
 }
 
 void ImageLoader::cancelJobByLoaderId(const base::Owner& owner) {
   const auto isOwners = [&](const Waiter& waiter) { return waiter.owner == owner; };
   for (auto& [url, job] : loadingJobs_) std::erase_if(job, isOwners);
-  std::erase_if(answering_, isOwners);
+  for (auto& job : answering_) std::erase_if(job, isOwners);
 }
 
 void ImageLoader::cancelJobByUrl(const std::string& url) {
@@ -75,15 +82,17 @@ std::string ImageLoader::pathOf(const std::string& url, CacheType cacheType) con
   return folderOf(cacheType) + base::md5Hex(url);
 }
 
-engine::Picture ImageLoader::loadCached(const std::string& path) {
-  if (!files_.isFileExist(path)) return {};
-  const auto picture = engine::services().textures.loadFile(path);
-  if (picture) {
+// A file that is no picture is fetched afresh.
+void ImageLoader::readCached(const std::string& url, CacheType cacheType) {
+  const auto path = pathOf(url, cacheType);
+  engine::services().textures.decodeFile(lifetime_, path, [this, url, cacheType, path](const engine::Picture& picture) {
+    if (!picture) {
+      files_.remove(path);
+      return download(url, cacheType);
+    }
     files_.setAccessTime(path, getTime());
-  } else {
-    files_.remove(path);
-  }
-  return picture;
+    answer(url, {picture});
+  });
 }
 
 void ImageLoader::download(const std::string& url, CacheType cacheType) {
@@ -96,31 +105,39 @@ void ImageLoader::download(const std::string& url, CacheType cacheType) {
 }
 
 void ImageLoader::complete(const std::string& url, CacheType cacheType, const platform::HttpResponse& response) {
-  answering_ = std::move(loadingJobs_.extract(url).mapped());
-  const Result result = save(url, cacheType, response);
-  while (!answering_.empty()) {
-    const Waiter waiter = std::move(answering_.front());
-    answering_.erase(answering_.begin());
-    if (waiter.owner.alive()) engine::services().director.guarded([&] { waiter.callback(result); });
-  }
+  if (response.error != 0) return answer(url, {.reason = base::fill("%d %s", response.error, response.errorMessage)});
+  if (!response.ok()) return answer(url, {.reason = base::toText(response.status)});
+  save(url, cacheType, response);
 }
 
-ImageLoader::Result ImageLoader::save(const std::string& url, CacheType cacheType,
-                                      const platform::HttpResponse& response) {
-  if (response.error != 0) return {.reason = base::fill("%d %s", response.error, response.errorMessage)};
-  if (!response.ok()) return {.reason = base::toText(response.status)};
-
-  const auto path = pathOf(url, cacheType);
-  // A full disk is no reason to show no picture.
-  const auto picture = files_.write(path, response.body) ? engine::services().textures.reloadFile(path)
-                                                         : engine::Textures::fromBytes(path, response.body);
-  if (!picture) {
-    files_.remove(path);
-    return {.reason = "not a picture"};
+void ImageLoader::answer(const std::string& url, const Result& result) {
+  auto finished = loadingJobs_.extract(url);
+  if (!finished) return;
+  // A waiter may load another picture that is answered at once.
+  const auto job = answering_.insert(answering_.end(), std::move(finished.mapped()));
+  while (!job->empty()) {
+    const Waiter waiter = std::move(job->front());
+    job->erase(job->begin());
+    if (waiter.owner.alive()) engine::services().director.guarded([&] { waiter.callback(result); });
   }
-  files_.setAccessTime(path, getTime());
-  trim(cacheType);
-  return {picture};
+  answering_.erase(job);
+}
+
+void ImageLoader::save(const std::string& url, CacheType cacheType, const platform::HttpResponse& response) {
+  const auto path = pathOf(url, cacheType);
+  const auto decoded = [this, url, cacheType, path](const engine::Picture& picture) {
+    if (!picture) {
+      files_.remove(path);
+      return answer(url, {.reason = "not a picture"});
+    }
+    files_.setAccessTime(path, getTime());
+    trim(cacheType);
+    answer(url, {picture});
+  };
+  engine::Textures& textures = engine::services().textures;
+  // A full disk is no reason to show no picture.
+  if (files_.write(path, response.body)) return textures.decodeFile(lifetime_, path, decoded);
+  textures.decodeBytes(lifetime_, path, response.body, decoded);
 }
 
 // Keeps the pictures used last, as many as the count and the size allow.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -33,7 +34,8 @@ class ImageLoader {
 
     explicit operator bool() const { return static_cast<bool>(picture); }
   };
-  // Runs inside the call for a cached picture, and never for an owner that has died.
+  // Runs inside the call for a picture that is held already, and never for an owner that has died. Any other picture is
+  // decoded away from the frame, and comes at a later one.
   using Callback = std::function<void(const Result&)>;
   enum class Fetch { IfMissing, Force };
 
@@ -66,17 +68,18 @@ class ImageLoader {
 
   std::string folderOf(CacheType cacheType) const;
   std::string pathOf(const std::string& url, CacheType cacheType) const;
-  engine::Picture loadCached(const std::string& path);
+  void readCached(const std::string& url, CacheType cacheType);
   void download(const std::string& url, CacheType cacheType);
   void complete(const std::string& url, CacheType cacheType, const platform::HttpResponse& response);
-  Result save(const std::string& url, CacheType cacheType, const platform::HttpResponse& response);
+  void save(const std::string& url, CacheType cacheType, const platform::HttpResponse& response);
+  void answer(const std::string& url, const Result& result);
   void trim(CacheType cacheType);
 
   platform::Http& http_;
   platform::Files& files_;
   std::string ownOrigin_;
-  std::map<std::string, Job> loadingJobs_;
-  Job answering_;  // the waiters of a finished download, who can be cancelled until their turn
+  std::map<std::string, Job> loadingJobs_;  // from the start of a read or download to the end of its decode
+  std::list<Job> answering_;                // the waiters of finished loads, who can be cancelled until their turn
   base::Lifetime lifetime_;
 };
 

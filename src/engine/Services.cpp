@@ -33,10 +33,12 @@ Services::Services(const Setup& setup)
       screen(setup.screen),
       random(setup.seed),
       onMissing([](const std::string& what) { std::fprintf(stderr, "missing: %s\n", what.c_str()); }),
-      textures(ports.resources, ports.files),
+      textures(ports.resources, ports.files, setup.decoding),
       scheduler(clock),
       director(clock, scheduler),
-      canvas_(std::make_unique<Canvas>(ports.renderer, screen)) {}
+      canvas_(std::make_unique<Canvas>(ports.renderer, screen)) {
+  every(lifetime, 0s, [this] { textures.handBack(); });
+}
 
 Services::~Services() { director.shutDown(); }
 

@@ -32,6 +32,8 @@ class Services {
     platform::Ports ports;
     Size screen{kDesignWidth, kDesignHeight};  // the design height, and the width that the window gives
     std::uint64_t seed = 1;
+    // The program's pictures from outside are decoded on a worker; a test's at once, in its own frames.
+    Decoding decoding = Decoding::atOnce;
   };
 
   explicit Services(const Setup& setup);

@@ -22,6 +22,15 @@ Picture lazyPicture(std::string name, std::string file) {
       PictureData::Painting::anywhere));
 }
 
+// Pixels that were decoded already, which any thread may copy.
+Picture heldPicture(std::string name, platform::Bitmap bitmap) {
+  if (bitmap.empty()) return {};
+  const Size size{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
+  return Picture(std::make_shared<PictureData>(
+      std::move(name), size, [pixels = std::make_shared<const platform::Bitmap>(std::move(bitmap))] { return *pixels; },
+      PictureData::Painting::anywhere));
+}
+
 std::string besidePath(std::string_view path, const std::string& name) {
   return std::string(path.substr(0, path.rfind('/') + 1)) + name;
 }
@@ -53,8 +62,8 @@ Picture Textures::findFrame(std::string_view name) const {
 }
 
 Picture Textures::loadFile(const std::string& path) {
-  const auto cached = downloads_.find(path);
-  return cached != downloads_.end() ? cached->second : reloadFile(path);
+  const Picture held = heldFile(path);
+  return held ? held : reloadFile(path);
 }
 
 Picture Textures::reloadFile(const std::string& path) {
@@ -67,6 +76,26 @@ Picture Textures::reloadFile(const std::string& path) {
 Picture Textures::fromBytes(std::string name, std::string file) {
   Picture loaded = lazyPicture(std::move(name), std::move(file));
   return loaded && !loaded.data()->paint().empty() ? loaded : Picture();
+}
+
+void Textures::decodeFile(const base::Owner& owner, const std::string& path, Arrival done) {
+  decodes_.decode(owner, files_.read(path).value_or(""), [this, path, done = std::move(done)](platform::Bitmap bitmap) {
+    const Picture picture = heldPicture(path, std::move(bitmap));
+    downloads_.erase(path);
+    if (picture) downloads_.emplace(path, picture);
+    done(picture);
+  });
+}
+
+void Textures::decodeBytes(const base::Owner& owner, std::string name, std::string file, Arrival done) {
+  decodes_.decode(owner, std::move(file), [name = std::move(name), done = std::move(done)](platform::Bitmap bitmap) {
+    done(heldPicture(name, std::move(bitmap)));
+  });
+}
+
+Picture Textures::heldFile(const std::string& path) const {
+  const auto held = downloads_.find(path);
+  return held != downloads_.end() ? held->second : Picture();
 }
 
 Sheet Textures::loadSheet(std::string_view path) { return addSheet(readSheet(path)); }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Decodes.h"
 #include "engine/Picture.h"
 #include "engine/Sheet.h"
 
@@ -22,7 +23,8 @@ namespace engine {
 // The cache of pictures and the list of loaded sheets. Screens rarely call it: a name converts to a Picture.
 class Textures {
  public:
-  Textures(const platform::Resources& resources, const platform::Files& files) : resources_(resources), files_(files) {}
+  Textures(const platform::Resources& resources, const platform::Files& files, Decoding decoding = Decoding::atOnce)
+      : resources_(resources), files_(files), decodes_(decoding) {}
 
   // A resource path or "#frame". One that is not there is reported as missing and comes back empty.
   Picture picture(std::string_view name);
@@ -35,6 +37,20 @@ class Textures {
   // Reads the file again. Nodes that show the old picture keep it.
   Picture reloadFile(const std::string& path);
   static Picture fromBytes(std::string name, std::string file);
+
+  // Pictures from other players, decoded away from the frame: `done` gets the picture, or an empty one, at a later
+  // frame unless its owner has gone by then (inside the call where pictures are decoded at once). It keeps its pixels,
+  // so that nothing decodes the file again.
+  using Arrival = std::function<void(const Picture&)>;
+  // The file's picture from now on.
+  void decodeFile(const base::Owner& owner, const std::string& path, Arrival done);
+  void decodeBytes(const base::Owner& owner, std::string name, std::string file, Arrival done);
+  // What loadFile() or decodeFile() made of the file, while something holds it; nothing is read.
+  Picture heldFile(const std::string& path) const;
+  // Once a frame: the decodes that have ended.
+  void handBack() { decodes_.handBack(); }
+  // Waits for every decode asked for, and hands them back.
+  void finishDecodes() { decodes_.finish(); }
 
   Sheet loadSheet(std::string_view path);
   // Frames that were cut elsewhere, as a loaded sheet.
@@ -60,6 +76,7 @@ class Textures {
   std::map<std::string, Picture> downloads_;
   std::map<std::string, std::weak_ptr<const SheetFrames>, std::less<>> sheetsByPath_;
   std::vector<std::weak_ptr<const SheetFrames>> sheets_;  // in the order loaded
+  Decodes decodes_;
 };
 
 }  // namespace engine

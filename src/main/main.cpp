@@ -77,7 +77,8 @@ struct Desktop {
   engine::Services::Setup setup() {
     return {{clock, window.renderer(), text, audio, http, tcp, store, secrets, files, resources, opener, phone},
             {window.designWidth(), engine::kDesignHeight},
-            systemSeed()};
+            systemSeed(),
+            engine::Decoding::onAWorker};
   }
 
   platform::SystemClock clock;

@@ -10,7 +10,7 @@ namespace poker {
 // The core library in virtual time, with its log kept for reading and a trace for callbacks to write to.
 class CoreStage : public testing::Test, public support::TestPorts {
  protected:
-  CoreStage() {
+  explicit CoreStage(engine::Decoding decoding = engine::Decoding::atOnce) : decoding_(decoding) {
     support::raiseCurtain(core);
     core.log.console = [this](std::string_view line) { logged.emplace_back(line); };
   }
@@ -26,7 +26,16 @@ class CoreStage : public testing::Test, public support::TestPorts {
 
   std::vector<std::string> logged;
   std::vector<std::string> trace;
-  Services core{setup()};
+
+ private:
+  engine::Decoding decoding_;
+
+ protected:
+  Services core{[this] {
+    engine::Services::Setup withDecoding = setup();
+    withDecoding.decoding = decoding_;
+    return withDecoding;
+  }()};
   base::Lifetime screen;
 };
 

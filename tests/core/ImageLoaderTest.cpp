@@ -13,6 +13,8 @@ platform::HttpResponse pictureOfWidth(int width) {
 
 class ImageLoaderTest : public CoreStage {
  protected:
+  explicit ImageLoaderTest(engine::Decoding decoding = engine::Decoding::atOnce) : CoreStage(decoding) {}
+
   // Notes the width of the picture, or why there is none.
   void load(const base::Owner& owner, const std::string& url, ImageLoader::Fetch fetch = {}) {
     const auto show = [this](const ImageLoader::Result& result) {
@@ -135,6 +137,34 @@ TEST_F(ImageLoaderTest, KeepsTheAvatarsWithinTheirSize) {
   EXPECT_FALSE(files.isFileExist(folder + "0")) << "the one unused for longest goes";
   EXPECT_TRUE(files.isFileExist(folder + "1"));
   EXPECT_TRUE(files.isFileExist(fileOf(kAnn)));
+}
+
+class ImageLoaderOnAWorkerTest : public ImageLoaderTest {
+ protected:
+  ImageLoaderOnAWorkerTest() : ImageLoaderTest(engine::Decoding::onAWorker) {}
+};
+
+TEST_F(ImageLoaderOnAWorkerTest, DecodesAwayFromTheFrameThatReceivedThePicture) {
+  load(seat, kAnn);
+  load(otherSeat, kAnn);
+  EXPECT_EQ(answered(pictureOfWidth(3)), "");
+  load(screen, kAnn);  // waits with the others: the file is not read twice
+  otherSeat.endLifetime();
+  core.textures.finishDecodes();
+  EXPECT_EQ(noted(), "3 3");
+  load(seat, kAnn);
+  EXPECT_EQ(noted(), "3") << "a picture that is held comes at once";
+
+  // Read from the cache once it is held no more, it is decoded away too, and the seat's next occupant takes its place.
+  core.textures.purgeUnused();
+  load(seat, kAnn);
+  load(seat, kBob);
+  core.textures.finishDecodes();
+  EXPECT_EQ(noted(), "");
+  EXPECT_EQ(answered(pictureOfWidth(2)), "");
+  core.textures.finishDecodes();
+  EXPECT_EQ(noted(), "2");
+  EXPECT_EQ(http.requests().size(), 2u);
 }
 
 }  // namespace

@@ -71,6 +71,30 @@ TEST_F(Pictures, DownloadsReloadAndBadOnesAreRefusedQuietly) {
   EXPECT_THAT(missing, testing::IsEmpty());
 }
 
+TEST_F(Pictures, PicturesFromOutsideAreDecodedAwayAndReachOnlyOwnersThatAreStillThere) {
+  Textures away(resources, files, Decoding::onAWorker);
+  const std::string ann = files.path("ann"), bob = files.path("bob");
+  files.write(ann, png({4, 2}, kRed));
+  files.write(bob, png({6, 2}, kRed));
+  base::Lifetime seat, gone;
+  std::vector<std::string> arrived;
+  const auto note = [&](const Picture& picture) {
+    arrived.push_back(picture ? std::to_string(static_cast<int>(picture.size().width)) : "none");
+  };
+  away.decodeFile(seat, ann, note);
+  away.decodeFile(gone, bob, note);
+  away.decodeBytes(seat, "junk", "<html>404</html>", note);
+  EXPECT_THAT(arrived, testing::IsEmpty());
+  gone.endLifetime();
+  away.finishDecodes();
+  EXPECT_THAT(arrived, testing::ElementsAre("4", "none"));
+  EXPECT_FALSE(away.heldFile(bob));
+
+  scene().add<Sprite>({.at = {20, 20}}, away.heldFile(ann));
+  shoot();
+  EXPECT_THAT(at(20, 20), Is(kRed));
+}
+
 TEST_F(Pictures, AFrameOfNewPicturesShowsThemAllAndUploadsEachOnce) {
   addSheet("hall", kRed);
   const Sheet hall("sheets/hall.sheet");
