@@ -12,6 +12,7 @@ struct Touch {
 
   Phase phase = Phase::Began;
   Vec2 point, start, previous;
+  unsigned press = 0;  // counts the presses: every phase of one press carries its number
 };
 
 // The answer counts only for Began: true claims the touch and brings its later phases, false declines it.

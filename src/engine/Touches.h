@@ -31,6 +31,7 @@ class Touches {
 
   Director& director_;
   Touch touch_;
+  unsigned presses_ = 0;
   std::vector<Ref<Node>> claimants_;
 };
 

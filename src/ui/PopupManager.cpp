@@ -27,8 +27,8 @@ constexpr int kMaxRemovalRounds = 64;
 
 PopupManager::PopupManager() : container_("popups", layers::kPopups), clickPanel_(container_.node().add()) {
   clickPanel_->setTouchHandler(
-      [this](const Touch&) {
-        pressedOutside();
+      [this](const Touch& touch) {
+        pressedOutside(touch);
         return false;
       },
       {.anywhere = true});
@@ -161,9 +161,12 @@ void PopupManager::restack() {
   modal_->setZ(highestModal->z() - 1);
 }
 
-void PopupManager::pressedOutside() {
+void PopupManager::pressedOutside(const Touch& touch) {
   Panel* popup = top();
-  if (popup && (popup->outside_ == Outside::Closes || popup->outside_ == Outside::ClosesAndPasses)) removePopup(*popup);
+  const bool closes = popup && (popup->outside_ == Outside::Closes || popup->outside_ == Outside::ClosesAndPasses);
+  if (!closes || popup->isClosing()) return;
+  closingPress_ = touch.press;
+  removePopup(*popup);
 }
 
 }  // namespace ui

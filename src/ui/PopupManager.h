@@ -36,6 +36,9 @@ class PopupManager {
   bool hasOpenPopup() const {
     return findIf([](const Panel&) { return true; }) != nullptr;
   }
+  // Whether a button that sleeps while a popup is open ignores this touch: one is open, or this very press started to
+  // close the top one beside it. A new press beside a closing popup is not held back.
+  bool holdsBack(const Touch& touch) const { return hasOpenPopup() || touch.press == closingPress_; }
   bool isTopLevelPopUp(const Panel& popup) const { return top() == &popup; }
   // The topmost one of that name or class that is not closing, or null.
   Panel* find(std::string_view name) const;
@@ -62,13 +65,14 @@ class PopupManager {
   void showShade(const Panel& popup);
   void playBgDismissAnim(base::Seconds duration);
   void restack();
-  void pressedOutside();
+  void pressedOutside(const Touch& touch);
 
   Overlay container_;
   Ref<Node> clickPanel_;
   Ref<NineSlice> modal_;
   std::vector<Ref<Panel>> popupStack_;
   bool removingAll_ = false;
+  unsigned closingPress_ = 0;
 };
 
 }  // namespace ui

@@ -58,7 +58,7 @@ void UIButton::fitLabel() {
 }
 
 bool UIButton::touched(const Touch& touch) {
-  const bool ignored = options_.popModel && kit().popups.hasOpenPopup();
+  const bool ignored = options_.popModel && kit().popups.holdsBack(touch);
   if (touch.phase == Touch::Phase::Began && !ignored) press();
   if (touch.phase == Touch::Phase::Began || touch.phase == Touch::Phase::Moved) return true;
 

@@ -29,7 +29,8 @@ struct ButtonOptions {
 
   PressLook pressLook = PressLook::Shrinks;
   bool sound = true;
-  bool popModel = false;  // ignores the finger while a popup is open; one that is closing no longer counts
+  // Ignores the finger while a popup is open, and the press that closes one; a popup that is closing no longer counts.
+  bool popModel = false;
 
   std::function<void()> callback;
   std::function<void()> longcallback;     // in its place after a press of 2 s

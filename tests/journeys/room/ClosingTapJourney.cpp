@@ -1,0 +1,93 @@
+#include <algorithm>
+
+#include "app/Services.h"
+#include "protocol/messages/Betting.h"
+#include "support/app/Journey.h"
+#include "support/games/DummyPlayer.h"
+#include "support/games/QiuQiuSeat.h"
+#include "ui/Panel.h"
+#include "ui/PopupManager.h"
+
+namespace {
+
+using support::DummyPlayer;
+using support::QiuQiuSeat;
+
+// Long enough for anything that a tap starts to show, too short for the dealer to move on.
+constexpr base::Seconds kSettle = 0.5s;
+
+// A popup that leaves part of the screen open: a tap there closes it and nothing else, as long as it was open.
+class ClosingTapJourney : public support::Journey {
+ protected:
+  ClosingTapJourney() : Journey({.market = "th"}) {}
+
+  // Some skins name their popups with a number after the name.
+  static bool isOpen(std::string_view popup) {
+    return std::ranges::any_of(qv().popups.getPopups(), [popup](const ui::Panel* open) {
+      return !open->isClosing() && open->name().starts_with(popup);
+    });
+  }
+
+  // The popup is open; one tap on `target` beside it closes it, the next acts.
+  void expectTheFirstTapOnlyCloses(std::string_view popup, std::string_view target,
+                                   const std::function<bool()>& acted) {
+    SCOPED_TRACE(testing::Message() << popup << " over " << target);
+    player.waitUntil([&] { return isOpen(popup); }, 2s);
+    player.wait(kSettle);
+    player.tap(target);
+    EXPECT_FALSE(isOpen(popup));
+    player.wait(kSettle);
+    const bool actedAtOnce = acted();
+    EXPECT_FALSE(actedAtOnce) << "the tap that closed it acted too";
+    if (actedAtOnce) return;
+    player.tap(target);
+    player.waitUntil(acted, 2s);
+  }
+
+  std::size_t moves() const { return server.game.received<protocol::betting::Action>().size(); }
+};
+
+TEST_F(ClosingTapJourney, TheCornerPopupsOfATableCloseAndTheButtonBesideThemWaitsForTheNextTap) {
+  DummyPlayer dummy{phone, player};
+  dummy.sitDown();
+  const auto shopOpen = [this] { return player.sees("shop.balance"); };
+  const auto menuOpen = [this] { return isOpen("RoomMenuPopup"); };
+  const struct {
+    std::string_view opener, popup, target;
+    std::function<bool()> acted;
+  } cases[] = {{"room.menu", "RoomMenuPopup", "room.shop", shopOpen},
+               {"room.chat", "RoomChatPopup", "room.shop", shopOpen},
+               {"room.face", "FacePopup", "room.shop", shopOpen},
+               {"room.box", "RoomTaskPopup", "room.menu", menuOpen}};
+  for (const auto& [opener, popup, target, acted] : cases) {
+    player.tap(opener);
+    expectTheFirstTapOnlyCloses(popup, target, acted);
+    player.closePopups();
+  }
+}
+
+TEST_F(ClosingTapJourney, OverTheOwnTurnTheMenuAndTheChartOfHandsCloseAndSendNothing) {
+  player.signInAsGuest();
+  QiuQiuSeat me{phone, player};
+  me.join();
+  me.waitForTurn();
+  std::size_t before = moves();
+  player.tap("room.menu");
+  expectTheFirstTapOnlyCloses("RoomMenuPopup", "qiuqiu.call", [&] { return moves() > before; });
+
+  me.waitForTurn();
+  player.tap("room.menu");
+  player.tap("menu.rules");
+  before = moves();
+  expectTheFirstTapOnlyCloses("CardTypePopup", "qiuqiu.call", [&] { return moves() > before; });
+}
+
+TEST_F(ClosingTapJourney, TheSidePanelOfATableClosesAndTheButtonBesideItWaitsForTheNextTap) {
+  player.signInAsGuest();
+  qv().socket.requestTable(1300, 1);
+  player.waitFor("hundred.chip.1");
+  player.tap("hundred.history");
+  expectTheFirstTapOnlyCloses("hundred.historyPanel", "room.menu", [this] { return isOpen("RoomMenuPopup"); });
+}
+
+}  // namespace
