@@ -92,7 +92,9 @@ bool Touches::send(Node& node, Touch::Phase phase) {
   Touch touch = touch_;
   touch.phase = phase;
   bool claimed = false;
+  const bool outer = !std::exchange(handling_, true);
   if (handler) director_.guarded([&] { claimed = (*handler)(touch); });
+  if (outer) handling_ = false;
   return claimed;
 }
 

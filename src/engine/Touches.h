@@ -23,6 +23,8 @@ class Touches {
   void capture(const Node& node);
   // The nodes that a press here would be offered to if none swallowed it, topmost first.
   std::vector<Ref<Node>> candidatesAt(Vec2 point) const;
+  // While a handler answers the finger: what happens now, the finger did.
+  bool isHandling() const { return handling_; }
 
  private:
   bool offer(Node& node);
@@ -32,6 +34,7 @@ class Touches {
   Director& director_;
   Touch touch_;
   unsigned presses_ = 0;
+  bool handling_ = false;
   std::vector<Ref<Node>> claimants_;
 };
 

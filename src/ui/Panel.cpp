@@ -32,6 +32,13 @@ void disableTouches(Node& node) {
   for (const auto& child : node.children()) disableTouches(*child);
 }
 
+bool guards(Outside outside, Vec2 at, Vec2 world) {
+  if (outside != Outside::Closes) return outside == Outside::Blocked;
+  const Size screen = engine::screen().size;
+  const Size area{std::max(screen.width, engine::kDesignWidth), screen.height + kOutsideSlack};
+  return Rect::around(at, area).contains(world);
+}
+
 }  // namespace
 
 Panel::Panel(const PanelOptions& options)
@@ -56,12 +63,7 @@ Panel::Panel(const PanelOptions& options)
           {.anywhere = true});
 }
 
-bool Panel::guardsOutside(Vec2 world) const {
-  if (outside_ != Outside::Closes) return outside_ == Outside::Blocked;
-  const Size screen = engine::screen().size;
-  const Size area{std::max(screen.width, engine::kDesignWidth), screen.height + kOutsideSlack};
-  return Rect::around(position(), area).contains(world);
-}
+bool Panel::guardsOutside(Vec2 world) const { return guards(outside_, position(), world); }
 
 void Panel::hide() {
   if (isClosing()) return;
@@ -92,14 +94,18 @@ void Panel::beginClosing() {
   stopAction(kShowAction);
   disableTouches(*this);
   closingSince_ = kit().clock.now();
-  add({.z = INT_MAX})
-      .setTouchHandler(
-          [this](const Touch& touch) {
-            const bool secondTap = kit().clock.now() - closingSince_ < kSecondTap && guardsOutside(touch.point);
-            return secondTap || backGround_.contains(touch.point);
-          },
-          {.anywhere = true});
+  closedByTouch_ = director.touches().isHandling();
+  const auto keeps = [this, secondTap = secondTapGuard()](const Touch& touch) {
+    return secondTap(touch.point) || backGround_.contains(touch.point);
+  };
+  add({.z = INT_MAX}).setTouchHandler(keeps, {.anywhere = true});
   director.guarded([this] { onClearPopup(); });
+}
+
+std::function<bool(Vec2)> Panel::secondTapGuard() const {
+  return [outside = outside_, at = position(), since = closingSince_, byTouch = closedByTouch_](Vec2 world) {
+    return byTouch && kit().clock.now() - since < kSecondTap && guards(outside, at, world);
+  };
 }
 
 void Panel::onRemovePopup(std::function<void()> removeFunc) {

@@ -36,7 +36,8 @@ struct PanelOptions {
 //
 // When its removal starts its Lifetime ends, so that no reply, timer or event reaches it, and it takes no more input.
 // While it plays its exit it still keeps presses on its body from what lies below, and for a moment any press that it
-// would have kept while open: the second tap of a double tap. Any other press goes on to what the player sees below.
+// would have kept while open, even when it has no exit to play: the second tap of a double tap whose first tap closed
+// it. Any other press goes on to what the player sees below.
 class Panel : public Node {
  public:
   static constexpr base::Seconds kSecondTap = 0.15s;
@@ -74,6 +75,9 @@ class Panel : public Node {
   friend class PopupManager;
   void playShow();
   void beginClosing();
+  // Once its removal has started: whether a press at that point is the second tap of a double tap, whose first closed
+  // it. It holds what it needs, so that it outlives the popup.
+  std::function<bool(Vec2 world)> secondTapGuard() const;
 
   Size bodySize_;
   Outside outside_;
@@ -83,6 +87,7 @@ class Panel : public Node {
   NineSlice& backGround_;
   bool isClear_ = false;
   base::Seconds closingSince_{};
+  bool closedByTouch_ = false;
 };
 
 void stackPopup(std::unique_ptr<Panel> popup);

@@ -55,10 +55,11 @@ void PopupManager::removePopup(Panel& popup, Removal removal) {
   // The hook may have removed it already, by leaving the scene.
   if (!handle) return;
   if (removal == Removal::Immediate) return drop(handle);
-  if (starting && popup.parent()) popup.onRemovePopup([this, handle] { drop(handle); });
+  if (starting && popup.parent()) popup.onRemovePopup([this, handle] { leave(handle); });
 }
 
 void PopupManager::removeAllPopup() {
+  standIn_.remove();
   const bool outer = !std::exchange(removingAll_, true);
   for (int round = 0; round < kMaxRemovalRounds && isTopLevelPop(); ++round) {
     for (Panel* popup : getPopups()) removePopup(*popup, Removal::Immediate);
@@ -73,8 +74,25 @@ bool PopupManager::removeTopPopupIf() {
 }
 
 void PopupManager::resetContainer() {
+  standIn_.remove();
   for (const auto& popup : std::exchange(popupStack_, {})) popup.remove();
   restack();
+}
+
+void PopupManager::leave(const Ref<Panel>& popup) {
+  if (popup) keepSecondTap(*popup);
+  drop(popup);
+}
+
+// A popup whose exit is over before a double tap could be would take along what keeps its second tap from passing.
+void PopupManager::keepSecondTap(const Panel& popup) {
+  const base::Seconds left = popup.closingSince_ + Panel::kSecondTap - engine::services().clock.now();
+  if (left <= 0s || !container_.exists()) return;
+  standIn_.remove();
+  standIn_ = container_.node().add({.z = popup.z() + 1});
+  standIn_->setTouchHandler([keeps = popup.secondTapGuard()](const Touch& touch) { return keeps(touch.point); },
+                            {.anywhere = true});
+  engine::after(*standIn_, left, [this] { standIn_.remove(); });
 }
 
 void PopupManager::drop(const Ref<Panel>& popup) {

@@ -61,6 +61,9 @@ class PopupManager {
   Panel* top() const;
   Panel* findIf(const std::function<bool(const Panel&)>& matches) const;
   void delegate(Panel& popup, void (Panel::*hook)());
+  // The end of an exit that the popup has played.
+  void leave(const Ref<Panel>& popup);
+  void keepSecondTap(const Panel& popup);
   void drop(const Ref<Panel>& popup);
   void showShade(const Panel& popup);
   void playBgDismissAnim(base::Seconds duration);
@@ -70,6 +73,7 @@ class PopupManager {
   Overlay container_;
   Ref<Node> clickPanel_;
   Ref<NineSlice> modal_;
+  Ref<Node> standIn_;
   std::vector<Ref<Panel>> popupStack_;
   bool removingAll_ = false;
   unsigned closingPress_ = 0;

@@ -2,6 +2,7 @@
 
 #include "app/Services.h"
 #include "protocol/messages/Betting.h"
+#include "protocol/messages/Connection.h"
 #include "support/app/Journey.h"
 #include "support/games/DummyPlayer.h"
 #include "support/games/QiuQiuSeat.h"
@@ -88,6 +89,21 @@ TEST_F(ClosingTapJourney, TheSidePanelOfATableClosesAndTheButtonBesideItWaitsFor
   player.waitFor("hundred.chip.1");
   player.tap("hundred.history");
   expectTheFirstTapOnlyCloses("hundred.historyPanel", "room.menu", [this] { return isOpen("RoomMenuPopup"); });
+}
+
+TEST_F(ClosingTapJourney, ADoubleTapOnTheOkOfACelebrationClosesItAndTheTileBelowWaitsForTheNextTap) {
+  server.web.faults["Config-switchs"].info = {{"videoAds", 1}};
+  player.signInAsGuest();
+  player.tap("hall.video");
+  player.tap("video.watch");
+  const engine::Vec2 ok = player.waitFor("reward.ok").worldBox().center();
+  const auto tablesAsked = [this] { return server.game.received<protocol::GetTable>().size(); };
+  player.doubleTap("reward.ok");
+  EXPECT_FALSE(isOpen("GetRewardPopup"));
+  player.wait(kSettle);
+  EXPECT_EQ(tablesAsked(), 0u);
+  player.tapAt(ok);
+  player.waitUntil([&] { return tablesAsked() > 0; }, 2s);
 }
 
 }  // namespace
