@@ -103,8 +103,10 @@ void Panel::beginClosing() {
 }
 
 std::function<bool(Vec2)> Panel::secondTapGuard() const {
-  return [outside = outside_, at = position(), since = closingSince_, byTouch = closedByTouch_](Vec2 world) {
-    return byTouch && kit().clock.now() - since < kSecondTap && guards(outside, at, world);
+  return [outside = outside_, at = position(), body = backGround_.worldBox(), since = closingSince_,
+          byTouch = closedByTouch_](Vec2 world) {
+    const bool kept = guards(outside, at, world) || body.contains(world);
+    return byTouch && kit().clock.now() - since < kSecondTap && kept;
   };
 }
 

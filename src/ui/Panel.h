@@ -75,8 +75,8 @@ class Panel : public Node {
   friend class PopupManager;
   void playShow();
   void beginClosing();
-  // Once its removal has started: whether a press at that point is the second tap of a double tap, whose first closed
-  // it. It holds what it needs, so that it outlives the popup.
+  // Once its removal has started: whether a press at that point, on its body or where it kept touches beside it, is the
+  // second tap of a double tap whose first closed it. It holds what it needs, so that it outlives the popup.
   std::function<bool(Vec2 world)> secondTapGuard() const;
 
   Size bodySize_;

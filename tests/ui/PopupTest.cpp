@@ -34,6 +34,18 @@ class Probe : public Panel {
   std::vector<std::string>& diary_;
 };
 
+// A strip that lets the touches beside it through and leaves at once, without an exit, when its answer is tapped.
+class Strip : public Panel {
+ public:
+  Strip()
+      : Panel({.name = "strip", .size = {400, 100}, .modal = false, .animated = false, .outside = Outside::Passes}) {
+    add<UIButton>({.name = "strip.answer"}, {.size = Size{80, 80}, .callback = [this] { hide(); }});
+  }
+
+ private:
+  void onRemovePopup(std::function<void()> removeFunc) override { removeFunc(); }
+};
+
 class PopupTest : public KitTest {
  protected:
   using KitTest::KitTest;
@@ -117,6 +129,25 @@ TEST_F(PopupTest, ATouchOutsideFollowsThePopupsRule) {
     EXPECT_EQ(std::ranges::count(diary, "scene"), reachesScene);
     services.popups.removeAllPopup();
   }
+}
+
+TEST_F(PopupTest, ADoubleTapThatClosesAPopupWithNoExitKeepsItsSecondTapWhereThePopupWas) {
+  const Vec2 answer = engine::screen().center();
+  addSceneButton(answer);
+  show<Strip>();
+  tap("strip.answer");
+  EXPECT_EQ(openCount(), 0u);
+  tap(answer);
+  EXPECT_THAT(diary, IsEmpty());
+  advance(Panel::kSecondTap);
+  tap(answer);
+  EXPECT_THAT(diary, ElementsAre("scene"));
+
+  // One that the game closes keeps no press.
+  advance(0.2s);
+  show<Strip>().hide();
+  tap(answer);
+  EXPECT_THAT(diary, ElementsAre("scene", "scene"));
 }
 
 TEST_F(PopupTest, RemovingAllRunsTheHooksOfPopupsThatHooksOpen) {
