@@ -28,6 +28,8 @@ class Director {
   void handle(const platform::InputEvent& event);
   void frame();
   std::uint64_t frameNumber() const { return frameNumber_; }
+  // When the last frame began: input that comes in now was made since.
+  base::Seconds lastFrame() const { return lastFrame_; }
 
   // Asks the main loop to end.
   void end() { ended_ = true; }

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "base/Time.h"
 #include "engine/Geometry.h"
 
 namespace engine {
@@ -13,6 +14,8 @@ struct Touch {
   Phase phase = Phase::Began;
   Vec2 point, start, previous;
   unsigned press = 0;  // counts the presses: every phase of one press carries its number
+  // The press was made after this moment, the last frame before it came in; a long frame may have held it since.
+  base::Seconds madeAfter{};
 };
 
 // The answer counts only for Began: true claims the touch and brings its later phases, false declines it.

@@ -28,7 +28,7 @@ std::vector<Ref<Node>> Touches::candidatesAt(Vec2 point) const {
 
 void Touches::press(Vec2 point) {
   cancel();
-  touch_ = {Touch::Phase::Began, point, point, point, ++presses_};
+  touch_ = {Touch::Phase::Began, point, point, point, ++presses_, director_.lastFrame()};
   Ref<Node> swallower;
   bool swallowed = false;
   for (const Ref<Node>& node : candidatesAt(point)) {

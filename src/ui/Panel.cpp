@@ -96,17 +96,18 @@ void Panel::beginClosing() {
   closingSince_ = kit().clock.now();
   closedByTouch_ = director.touches().isHandling();
   const auto keeps = [this, secondTap = secondTapGuard()](const Touch& touch) {
-    return secondTap(touch.point) || backGround_.contains(touch.point);
+    return secondTap(touch) || backGround_.contains(touch.point);
   };
   add({.z = INT_MAX}).setTouchHandler(keeps, {.anywhere = true});
   director.guarded([this] { onClearPopup(); });
 }
 
-std::function<bool(Vec2)> Panel::secondTapGuard() const {
+// A press is judged by when it may have been made, not by when a long frame let it in.
+std::function<bool(const Touch&)> Panel::secondTapGuard() const {
   return [outside = outside_, at = position(), body = backGround_.worldBox(), since = closingSince_,
-          byTouch = closedByTouch_](Vec2 world) {
-    const bool kept = guards(outside, at, world) || body.contains(world);
-    return byTouch && kit().clock.now() - since < kSecondTap && kept;
+          byTouch = closedByTouch_](const Touch& touch) {
+    const bool kept = guards(outside, at, touch.point) || body.contains(touch.point);
+    return byTouch && touch.madeAfter - since < kSecondTap && kept;
   };
 }
 

@@ -77,7 +77,7 @@ class Panel : public Node {
   void beginClosing();
   // Once its removal has started: whether a press at that point, on its body or where it kept touches beside it, is the
   // second tap of a double tap whose first closed it. It holds what it needs, so that it outlives the popup.
-  std::function<bool(Vec2 world)> secondTapGuard() const;
+  std::function<bool(const Touch&)> secondTapGuard() const;
 
   Size bodySize_;
   Outside outside_;

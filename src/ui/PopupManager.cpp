@@ -90,8 +90,7 @@ void PopupManager::keepSecondTap(const Panel& popup) {
   if (left <= 0s || !container_.exists()) return;
   standIn_.remove();
   standIn_ = container_.node().add({.z = popup.z() + 1});
-  standIn_->setTouchHandler([keeps = popup.secondTapGuard()](const Touch& touch) { return keeps(touch.point); },
-                            {.anywhere = true});
+  standIn_->setTouchHandler(popup.secondTapGuard(), {.anywhere = true});
   engine::after(*standIn_, left, [this] { standIn_.remove(); });
 }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "app/Services.h"
 #include "protocol/messages/Betting.h"
@@ -16,6 +17,8 @@ using support::QiuQiuSeat;
 
 // Long enough for anything that a tap starts to show, too short for the dealer to move on.
 constexpr base::Seconds kSettle = 0.5s;
+// A frame of a slow machine that draws by software, longer than the gap of a double tap.
+constexpr base::Seconds kLongFrame = 0.25s;
 
 // A popup that leaves part of the screen open: a tap there closes it and nothing else, as long as it was open.
 class ClosingTapJourney : public support::Journey {
@@ -44,6 +47,8 @@ class ClosingTapJourney : public support::Journey {
     player.tap(target);
     player.waitUntil(acted, 2s);
   }
+
+  void expectADoubleTapOnTheCelebrationOnlyCloses(const std::function<void(engine::Vec2)>& doubleTap);
 
   std::size_t moves() const { return server.game.received<protocol::betting::Action>().size(); }
 };
@@ -91,19 +96,34 @@ TEST_F(ClosingTapJourney, TheSidePanelOfATableClosesAndTheButtonBesideItWaitsFor
   expectTheFirstTapOnlyCloses("hundred.historyPanel", "room.menu", [this] { return isOpen("RoomMenuPopup"); });
 }
 
-TEST_F(ClosingTapJourney, ADoubleTapOnTheOkOfACelebrationClosesItAndTheTileBelowWaitsForTheNextTap) {
+// The celebration of a video's reward lies over the tile of a game; `doubleTap` taps twice on its OK.
+void ClosingTapJourney::expectADoubleTapOnTheCelebrationOnlyCloses(const std::function<void(engine::Vec2)>& doubleTap) {
   server.web.faults["Config-switchs"].info = {{"videoAds", 1}};
   player.signInAsGuest();
   player.tap("hall.video");
   player.tap("video.watch");
   const engine::Vec2 ok = player.waitFor("reward.ok").worldBox().center();
   const auto tablesAsked = [this] { return server.game.received<protocol::GetTable>().size(); };
-  player.doubleTap("reward.ok");
+  doubleTap(ok);
   EXPECT_FALSE(isOpen("GetRewardPopup"));
   player.wait(kSettle);
   EXPECT_EQ(tablesAsked(), 0u);
   player.tapAt(ok);
   player.waitUntil([&] { return tablesAsked() > 0; }, 2s);
+}
+
+TEST_F(ClosingTapJourney, ADoubleTapOnTheOkOfACelebrationClosesItAndTheTileBelowWaitsForTheNextTap) {
+  expectADoubleTapOnTheCelebrationOnlyCloses([this](engine::Vec2) { player.doubleTap("reward.ok"); });
+}
+
+// On a slow machine the second press comes in only after a frame that took longer than a double tap.
+TEST_F(ClosingTapJourney, TheSecondPressOfADoubleTapThatALongFrameHeldBackStillOnlyFallsOnTheClosedCelebration) {
+  expectADoubleTapOnTheCelebrationOnlyCloses([this](engine::Vec2 ok) {
+    player.press(ok);
+    player.release();
+    phone.ports.clock.advance(kLongFrame);
+    player.tapAt(ok);
+  });
 }
 
 }  // namespace
