@@ -137,6 +137,24 @@ TEST_F(CurlHttpTest, AnAddressThatMustBePublicOpensNoSocketToThisMachine) {
   EXPECT_EQ(fetch({.url = named}).body, "picture");
 }
 
+// The servers' connection that is kept leads to this machine; another player's request opens one of its own, and
+// leaves the servers' one to them.
+TEST_F(CurlHttpTest, AnAddressThatMustBePublicRidesNoKeptConnection) {
+  server.set_keep_alive_max_count(10);
+  std::vector<int> ports;  // the client's, of each connection that reached the server
+  server.Get("/a.png", [&](const Request& in, Response& out) {
+    ports.push_back(in.remote_port);
+    out.set_content("picture", "image/png");
+  });
+  const Serving site(server);
+
+  EXPECT_TRUE(fetch({.url = site.url("/a.png")}).ok());
+  EXPECT_EQ(fetch({.url = site.url("/a.png"), .publicOnly = true}).error, HttpError::kCouldNotConnect);
+  EXPECT_TRUE(fetch({.url = site.url("/a.png"), .headers = {{"Connection", "close"}}}).ok());  // the server may stop
+  ASSERT_EQ(ports.size(), 2u);
+  EXPECT_EQ(ports[0], ports[1]) << "the servers' connection was not kept";
+}
+
 // Whatever network this machine's addresses are in, even one that the internet reaches. Nothing connects.
 TEST(PublicSockets, OpenToNoAddressOfThisMachine) {
   const auto bytes = [](const char* text) {

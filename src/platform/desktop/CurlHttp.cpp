@@ -217,7 +217,13 @@ class CurlHttp::Transfer {
     set(CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
     set(CURLOPT_HEADERDATA, this);
     if (isLoopback(request_.url)) set(CURLOPT_PROXY, "");  // a proxy would reach its own machine
-    if (request_.publicOnly) set(CURLOPT_OPENSOCKETFUNCTION, &openPublicSocket);
+    if (request_.publicOnly) {
+      // Only a socket of its own has been checked: a kept connection may lead anywhere. Its own is not kept, so that
+      // it takes no place of a server's in the pool.
+      set(CURLOPT_OPENSOCKETFUNCTION, &openPublicSocket);
+      set(CURLOPT_FRESH_CONNECT, 1L);
+      set(CURLOPT_FORBID_REUSE, 1L);
+    }
   }
 
   void setHeaders() {
