@@ -174,14 +174,19 @@ bool isClosedAddress(std::uint32_t address) {
       kClosedIpv4, [address](const Ipv4Range& range) { return (address ^ range.first) >> (32 - range.bits) == 0; });
 }
 
-// An IPv4 address inside decides for it: mapped, compatible (:: and ::1 among them), translated and 6to4 ones.
-bool isClosedAddress(const Ipv6& address) {
+std::optional<std::uint32_t> ipv4Inside(const Ipv6& address) {
   const bool embedsIpv4 = startsWith(address, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}) &&
                           ((address[10] == 0 && address[11] == 0) || (address[10] == 0xff && address[11] == 0xff));
   const bool translated = startsWith(address, {0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff, 0, 0}) ||
                           startsWith(address, {0, 0x64, 0xff, 0x9b, 0, 0, 0, 0, 0, 0, 0, 0});
-  if (embedsIpv4 || translated) return isClosedAddress(ipv4At(address, 12));
-  if (startsWith(address, {0x20, 0x02})) return isClosedAddress(ipv4At(address, 2));
+  if (embedsIpv4 || translated) return ipv4At(address, 12);
+  if (startsWith(address, {0x20, 0x02})) return ipv4At(address, 2);
+  return std::nullopt;
+}
+
+// An IPv4 address inside decides for it.
+bool isClosedAddress(const Ipv6& address) {
+  if (const auto inside = ipv4Inside(address)) return isClosedAddress(*inside);
   return std::ranges::any_of(kClosedIpv6, [&address](const Ipv6Range& range) { return liesIn(address, range); });
 }
 

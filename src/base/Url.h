@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,6 +25,9 @@ bool isPublicHost(std::string_view host);
 // inside (mapped, compatible, translated or 6to4) is closed when that one is.
 bool isClosedAddress(std::uint32_t ipv4);
 bool isClosedAddress(const std::array<std::uint8_t, 16>& ipv6);
+// The IPv4 address, in host order, that an IPv6 address carries: mapped (::ffff:a.b.c.d), compatible (::a.b.c.d, ::
+// and ::1 among them), translated (::ffff:0:a.b.c.d and 64:ff9b::a.b.c.d) or 6to4 (2002:AABB:CCDD::); none for another.
+std::optional<std::uint32_t> ipv4Inside(const std::array<std::uint8_t, 16>& ipv6);
 // The lower-case scheme, host and port of a web address; empty for anything else.
 std::string originOf(std::string_view url);
 // A path below a base address: whatever the path holds, the base's host stays the host.

@@ -175,9 +175,12 @@ TEST(PublicSockets, OpenToNoAddressOfThisMachine) {
     return address;
   };
   const std::vector<SocketAddress> own = {bytes("::ffff:8.8.8.8"), bytes("2606:4700::1111")};
+  // Own IPv4 addresses inside IPv6 too: compatible, translated (both forms) and 6to4.
   const std::pair<const char*, bool> cases[] = {
-      {"8.8.4.4", true},          {"2606:4700::1", true}, {"8.8.8.8", false},   {"::ffff:8.8.8.8", false},
-      {"2606:4700::1111", false}, {"192.0.2.2", false},   {"127.0.0.1", false}, {"::1", false},
+      {"8.8.4.4", true},          {"2606:4700::1", true},      {"8.8.8.8", false},          {"::ffff:8.8.8.8", false},
+      {"2606:4700::1111", false}, {"192.0.2.2", false},        {"127.0.0.1", false},        {"::1", false},
+      {"::8.8.8.8", false},       {"64:ff9b::8.8.8.8", false}, {"::ffff:0:8.8.8.8", false}, {"2002:808:808::1", false},
+      {"64:ff9b::8.8.4.4", true}, {"2002:808:404::1", true},
   };
   for (const auto& [text, open] : cases) {
     const sockaddr_storage address = socketOf(text);

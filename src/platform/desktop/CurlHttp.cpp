@@ -24,12 +24,19 @@ bool isLoopback(std::string_view url) {
   return url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:");
 }
 
-// The address of a socket as IPv6 bytes, an IPv4 one mapped, as such a socket reaches it; none for another family.
+// An IPv4 address in host order, mapped, as an IPv6 socket reaches it.
+SocketAddress mapped(std::uint32_t ipv4) {
+  SocketAddress bytes{};
+  bytes[10] = bytes[11] = 0xff;
+  for (int at = 0; at < 4; ++at) bytes[12 + at] = static_cast<std::uint8_t>(ipv4 >> (24 - 8 * at));
+  return bytes;
+}
+
+// The address of a socket as IPv6 bytes, an IPv4 one mapped; none for another family.
 std::optional<SocketAddress> socketAddressOf(const sockaddr& address) {
   SocketAddress bytes{};
   if (address.sa_family == AF_INET) {
-    bytes[10] = bytes[11] = 0xff;
-    std::memcpy(bytes.data() + 12, &reinterpret_cast<const sockaddr_in&>(address).sin_addr, 4);
+    bytes = mapped(ntohl(reinterpret_cast<const sockaddr_in&>(address).sin_addr.s_addr));
   } else if (address.sa_family == AF_INET6) {
     std::memcpy(bytes.data(), &reinterpret_cast<const sockaddr_in6&>(address).sin6_addr, bytes.size());
   } else {
@@ -58,9 +65,13 @@ std::optional<std::vector<SocketAddress>> ownAddresses() {
   return own;
 }
 
+// An IPv6 address that carries an IPv4 one reaches the machine that has that one, whichever way it is written.
 bool mayOpenForOthers(const sockaddr& address, const std::vector<SocketAddress>& own) {
   const auto bytes = socketAddressOf(address);
-  return bytes && !base::isClosedAddress(*bytes) && std::ranges::find(own, *bytes) == own.end();
+  if (!bytes || base::isClosedAddress(*bytes)) return false;
+  const auto inside = base::ipv4Inside(*bytes);
+  const auto isOwn = [&own](const SocketAddress& candidate) { return std::ranges::find(own, candidate) != own.end(); };
+  return !isOwn(*bytes) && !(inside && isOwn(mapped(*inside)));
 }
 
 const char* const CurlHttp::kLibrary = PARLOR_CURL_LIBRARY;

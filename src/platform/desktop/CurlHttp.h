@@ -19,7 +19,7 @@ using SocketAddress = std::array<std::uint8_t, 16>;
 // The addresses that this machine's interfaces have now, whatever their networks; none when they cannot be listed.
 std::optional<std::vector<SocketAddress>> ownAddresses();
 // Whether a socket for another player's address may be opened to this one: no closed address (base::isClosedAddress)
-// and none of the machine's own.
+// and none of the machine's own, nor an IPv6 one that carries one of its IPv4 addresses (base::ipv4Inside).
 bool mayOpenForOthers(const sockaddr& address, const std::vector<SocketAddress>& own);
 
 // HTTP through libcurl's multi interface. Certificates are verified, and redirects stay on http and https.
