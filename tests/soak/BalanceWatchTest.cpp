@@ -5,6 +5,7 @@
 #include "app/Services.h"
 #include "app/net/GameSocket.h"
 #include "app/player/PlayerManager.h"
+#include "engine/Services.h"
 #include "protocol/messages/Room.h"
 #include "sandbox/game/Table.h"
 #include "sandbox/web/shop/Ledger.h"
@@ -16,7 +17,7 @@ namespace soak {
 namespace {
 
 constexpr int kPokDeng = 300;
-constexpr base::Seconds kHand = 90s, kLookEvery = 0.1s;
+constexpr base::Seconds kHand = 90s, kLookEvery = 0.1s, kReconnection = 60s;
 constexpr std::int64_t kUntold = 100'000;  // chips that the servers add and tell nobody of
 
 class BalanceWatchTest : public support::Journey {
@@ -25,8 +26,12 @@ class BalanceWatchTest : public support::Journey {
 
   sandbox::Table* table() { return server.tables.of(account().uid); }
 
-  // As the soak does: every look while the servers lose news is excused.
+  // As the soak does: each new scene is told, and every look while the servers lose news is excused.
   void look() {
+    if (engine::Node* scene = qv().director.runningScene(); scene != scene_.get()) {
+      scene_ = *scene;
+      watch.sceneCame();
+    }
     if (server.game.faults.silent) watch.excuse();
     watch.look();
   }
@@ -61,7 +66,39 @@ class BalanceWatchTest : public support::Journey {
     watchUntil([] { return false; }, BalanceWatch::kQuiet + 5s);
   }
 
+  // The player's connection to the game servers is lost, and a purchase is delivered meanwhile. The connection comes
+  // back in the hall; then the player visits a table and comes back to the hall, which opens the table's lobby again.
+  // A client that `missesIt` keeps the chips that it had when the connection came back. Throws a Finding once the
+  // player is in the hall again.
+  void buyUnheardAndComeBack(bool missesIt) {
+    look();
+    server.game.faults.connect = sandbox::GameFaults::Connect::refuse;
+    server.game.dropAll();
+    watchUntil([&] { return !server.game.isOnline(account().uid); }, kReconnection);
+    ASSERT_TRUE(sandbox::shop::book(server, "paid", {account(), *sandbox::shop::findProduct("chips_1")}));
+    look();
+    server.game.faults.connect = sandbox::GameFaults::Connect::accept;
+    watchUntil([&] { return server.game.isOnline(account().uid); }, kReconnection);
+    ASSERT_TRUE(server.game.isOnline(account().uid));
+    ASSERT_NE(qv().player.getMoney(), account().money);
+    if (missesIt) {
+      engine::every(qv().lifetime, 0s, [money = qv().player.getMoney()] { qv().player.setMoney(money); });
+    }
+    // Nothing tells the client of the purchase before the next hall.
+    ASSERT_NO_THROW(watchUntil([] { return false; }, BalanceWatch::kQuiet + 5s));
+
+    qv().socket.requestTable(kPokDeng, 1);
+    ASSERT_NO_THROW(watchUntil([] { return qv().app.isInRoom(); }, kReconnection));
+    ASSERT_NO_THROW(watchUntil([] { return false; }, 3s));
+    player.pressBack();
+    if (player.sees(app::kLeaveQuestion)) player.tap("popup.ok");
+    ASSERT_NO_THROW(watchUntil([] { return qv().app.isInLobby(); }, kReconnection));
+    ASSERT_TRUE(qv().app.isInLobby());
+    watchUntil([] { return false; }, BalanceWatch::kQuiet + 5s);
+  }
+
   BalanceWatch watch{phone};
+  engine::Ref<> scene_;
 };
 
 // While the servers are silent, news may be lost: the client cannot know of such a table.
@@ -87,6 +124,16 @@ TEST_F(BalanceWatchTest, ExcusesOnlyAChangeWhoseNewsFoundNoConnection) {
   player.waitUntil([&] { return !server.game.isOnline(account().uid); });
   ASSERT_TRUE(sandbox::shop::book(server, "paid", {account(), *sandbox::shop::findProduct("chips_1")}));
   EXPECT_NO_THROW(watchUntil([] { return false; }, BalanceWatch::kQuiet + 5s));
+}
+
+// Such a change is excused until the next hall, which asks for the balances anew, also when it opens the lobby of the
+// table just left again; a client that has still not picked it up there is found.
+TEST_F(BalanceWatchTest, ExcusesAChangeThatFoundNoConnectionUntilTheNextHall) {
+  EXPECT_NO_THROW(buyUnheardAndComeBack(false));
+}
+
+TEST_F(BalanceWatchTest, FindsAClientThatMissesAChangeThatFoundNoConnection) {
+  EXPECT_THROW(buyUnheardAndComeBack(true), Finding);
 }
 
 }  // namespace

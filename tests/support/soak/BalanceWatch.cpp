@@ -10,6 +10,10 @@
 
 namespace soak {
 
+void BalanceWatch::sceneCame() {
+  if (qv().app.name == app::kHallScene || qv().app.isInLobby()) excused_ = false;
+}
+
 void BalanceWatch::look() {
   const sandbox::Account* account = world_.server.accounts.find(qv().player.getUid());
   differs_ = false;

@@ -24,7 +24,9 @@ class BalanceWatch {
   void look();
   // News may have been lost, which the client cannot know. It is excused until it agrees again or enters the hall anew.
   void excuse() { excused_ = true; }
-  void hallEntered() { excused_ = false; }
+  // To be told of each new scene. A new hall learns the balances anew, whatever lobby it opens again: its login has
+  // just brought them, or it asks for them.
+  void sceneCame();
   // The client has been told a lie, which a new hall need not mend. It is excused until it agrees again.
   void misled() { misled_ = true; }
   bool awaitsAgreement() const { return differs_ && !excused_ && !misled_; }

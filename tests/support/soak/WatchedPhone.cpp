@@ -77,7 +77,7 @@ void WatchedPhone::noteScreens() {
   if (engine::Node* scene = qv().director.runningScene(); scene != scene_.get()) {
     scene_ = *scene;
     cameTo("scene", classOf(*scene));
-    if (qv().app.name == app::kHallScene) balances.hallEntered();
+    balances.sceneCame();
   }
   if (place_ != qv().app.name) {
     cameTo("place", place_ = qv().app.name);
