@@ -36,8 +36,11 @@ std::string formOf(const Json& params) {
 }
 
 platform::HttpRequest makeRequest(HttpMethod method, const std::string& url, const Json& params) {
-  platform::HttpRequest request{
-      .method = method, .url = url, .headers = {{"Accept-Encoding", "gzip"}}, .timeout = kTimeout};
+  platform::HttpRequest request{.method = method,
+                                .url = url,
+                                .headers = {{"Accept-Encoding", "gzip"}},
+                                .timeout = kTimeout,
+                                .sizeLimit = HttpService::kLargestReply};
   auto form = formOf(params);
   if (method == HttpMethod::Post) {
     request.body = std::move(form);
@@ -50,8 +53,10 @@ platform::HttpRequest makeRequest(HttpMethod method, const std::string& url, con
 HttpResponse inflated(HttpResponse response) {
   const auto encoding = base::toLower(platform::findHeader(response.headers, "Content-Encoding"));
   if (!response.ok() || (encoding != "gzip" && encoding != "x-gzip")) return response;
-  auto body = base::gunzip(response.body);
-  if (!body) return {.error = platform::HttpError::kBadContentEncoding, .errorMessage = "broken gzip stream"};
+  auto body = base::gunzip(response.body, HttpService::kLargestReply);
+  if (!body) {
+    return {.error = platform::HttpError::kBadContentEncoding, .errorMessage = "broken or too large gzip stream"};
+  }
   response.body = std::move(*body);
   return response;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
@@ -24,6 +25,9 @@ class HttpService {
   using OnResult = std::function<void(const std::string& body)>;
   // The transport's code and message, or an HTTP status other than 200 and no message.
   using OnError = std::function<void(int code, const std::string& message)>;
+  // The most that a reply may hold, as sent and once inflated; beyond it the request fails. The servers' largest reply,
+  // the room list, is a few kilobytes, and one of this size still reads within a fraction of a second.
+  static constexpr std::size_t kLargestReply = 1 << 20;
 
   explicit HttpService(platform::Http& http) : http_(http) {}
 

@@ -4,6 +4,7 @@
 
 #include "base/Gzip.h"
 #include "base/Utf8.h"
+#include "core/HttpService.h"
 
 namespace hostile {
 namespace {
@@ -36,8 +37,8 @@ constexpr const char* kEncodings[] = {"deflate", "br", "gzip, gzip", "identity",
 constexpr const char* kNoPictures[] = {"", "<html><body>Moved</body></html>", "\x89PNG\r\n\x1a\n", "GIF89a",
                                        "\xff\xd8\xff\xe0"};
 // Beyond what the client inflates.
-constexpr std::size_t kBomb = (64 << 20) + 1;
-constexpr std::size_t kPadding = 1 << 20;
+constexpr std::size_t kBomb = poker::HttpService::kLargestReply + 1;
+constexpr std::size_t kPadding = poker::HttpService::kLargestReply / 2;
 // The decoder must refuse them before it allocates; the larger ones the picture fuzzer tries.
 constexpr int kLyingSides[] = {4097, 8000};
 
