@@ -6,6 +6,7 @@
 #include "app/player/PlayerManager.h"
 #include "base/Digest.h"
 #include "base/Text.h"
+#include "core/HttpService.h"
 #include "core/TimeUtil.h"
 #include "platform/Files.h"
 #include "platform/Http.h"
@@ -26,7 +27,8 @@ platform::HttpRequest signedRequest(PictureUse use, std::string bytes) {
                     {"uid", uploader},
                     {"time", time},
                     {"sig", base::md5Hex(uploader + '|' + time + qv().settings.uploadKey)},
-                    {"type", base::toText(avatar ? Const::UPLOAD_TYPE_USERINFO : Const::UPLOAD_TYPE_FEEDBACK)}}};
+                    {"type", base::toText(avatar ? Const::UPLOAD_TYPE_USERINFO : Const::UPLOAD_TYPE_FEEDBACK)}},
+          .sizeLimit = poker::HttpService::kLargestReply};
 }
 
 // The status does not count: the host's answer is in the body.

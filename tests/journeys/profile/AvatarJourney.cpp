@@ -1,6 +1,7 @@
 #include "ProfileJourney.h"
 #include "app/picture/PictureUpload.h"
 #include "base/Digest.h"
+#include "core/HttpService.h"
 #include "sandbox/ReadFile.h"
 #include "ui/Res.h"
 
@@ -12,6 +13,12 @@ using testing::HasSubstr;
 
 constexpr const char* kUpload = "/upload.php";
 constexpr std::size_t kLargest = 512'000;
+
+// What a stored upload answers, with more behind it than a reply may hold.
+std::string tooLargeReply() {
+  return R"({"ret": 0, "url": "http://img.test/a.png", "pad": ")" +
+         std::string(poker::HttpService::kLargestReply, ' ') + "\"}";
+}
 
 class AvatarJourney : public ProfileJourney {
  protected:
@@ -87,7 +94,8 @@ TEST_F(AvatarJourney, AFailedUploadSaysSoAndPutsTheStoredAvatarBack) {
                                              {{.body = R"({"ret": 0})"}, true},
                                              {{.body = R"({"ret": 5})", .status = 500}, true},
                                              {{.body = "<html>", .status = 500}, false},
-                                             {{.error = 28}, true}};
+                                             {{.error = 28}, true},
+                                             {{.body = tooLargeReply()}, true}};
   for (const auto& [fault, tip] : cases) {
     server.web.faults[kUpload] = fault;
     tapAndSettle("profile.camera");
