@@ -30,11 +30,40 @@ inline std::string jpegTables() {
   return segment(0xdb, "\x00"s + std::string(64, '\x01')) + segment(0xc4, "\x00"s + oneCode) +
          segment(0xc4, "\x10"s + oneCode);
 }
-inline std::string scanHeader(int first, int last) {
-  return segment(0xda, "\x01\x01\x00"s + static_cast<char>(first) + static_cast<char>(last) + "\x00"s);
+// The coefficients from first to last, of the bits that `approximation` names (high nibble: those sent before).
+inline std::string scanHeader(int first, int last, std::uint8_t approximation = 0) {
+  return segment(
+      0xda, "\x01\x01\x00"s + static_cast<char>(first) + static_cast<char>(last) + static_cast<char>(approximation));
 }
-// One bit for each block of a side x side grey picture: every difference is 0.
-inline std::string dcScan(int side) { return scanHeader(0, 0) + std::string(side / 8 * (side / 8) / 8, '\0'); }
+// One bit for each block of a side x side grey picture: every difference is 0, or every block ends at once.
+inline std::string blockBits(int side) { return std::string(side / 8 * (side / 8) / 8, '\0'); }
+inline std::string dcScan(int side) { return scanHeader(0, 0) + blockBits(side); }
+
+// A grey picture, whole, and the same cut short: after its scan header, or halfway through its scan.
+inline std::string jpegOfSide(int side) {
+  return "\xff\xd8"s + jpegTables() + frameHeader(0xc0, side) + scanHeader(0, 63) + blockBits(side) + blockBits(side) +
+         "\xff\xd9"s;
+}
+inline std::string jpegCutAfterItsScanHeader(int side) {
+  return "\xff\xd8"s + jpegTables() + frameHeader(0xc0, side) + scanHeader(0, 63);
+}
+inline std::string jpegCutInItsScan(int side) {
+  return jpegCutAfterItsScanHeader(side) + blockBits(side) + "\xff\xd9"s;
+}
+
+// A progressive picture that refines the last bit of its coefficients twice.
+inline std::string jpegRefiningTwice(int side) {
+  std::string file = "\xff\xd8"s + jpegTables() + frameHeader(0xc2, side) + dcScan(side);
+  file += scanHeader(1, 63, 0x01) + blockBits(side);
+  for (int i = 0; i < 2; ++i) file += scanHeader(1, 63, 0x10) + blockBits(side);
+  return file + "\xff\xd9"s;
+}
+
+// An arithmetic-coded grey picture, which needs no tables.
+inline std::string arithmeticJpeg(int side) {
+  return "\xff\xd8"s + segment(0xdb, "\x00"s + std::string(64, '\x01')) + frameHeader(0xc9, side) + scanHeader(0, 63) +
+         std::string(16, '\0') + "\xff\xd9"s;
+}
 
 // A 16 x 16 frame header after a "segment" FF 00, which the decoder takes for fill and reads through: inside lies a
 // frame header of side x side, and a comment that covers the small one.

@@ -105,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Refused{"GifWhoseImageOutgrowsItsScreen", gifWithImage(5000)}, Refused{"SmallGif", gifWithImage(1)},
                     Refused{"Bmp", bmp()}, Refused{"PngWiderThanTheLargestSide", pngOfWidth(4097)},
                     Refused{"JpegWiderThanTheLargestSide", jpegOfWidth(4097)},
-                    Refused{"JpegHidingALargeFrameBehindFill", hostile::jpegWithHiddenFrame(12000)}),
+                    Refused{"JpegHidingALargeFrameBehindFill", hostile::jpegWithHiddenFrame(12000)},
+                    Refused{"ArithmeticCodedJpeg", hostile::arithmeticJpeg(64)}),
     [](const auto& info) { return info.param.name; });
 
 TEST_P(Refusing, GivesNeitherASizeNorPixels) {
@@ -113,11 +114,23 @@ TEST_P(Refusing, GivesNeitherASizeNorPixels) {
   EXPECT_TRUE(platform::decodePicture(GetParam().file).empty());
 }
 
-TEST(Decoding, GivesNothingForAFileCutInItsImageData) {
-  const std::string file = pngOfWidth(16);
-  const std::string cut = file.substr(0, file.size() - 19);
-  ASSERT_EQ(platform::pictureSize(cut), platform::PixelSize(16, 1));
-  EXPECT_TRUE(platform::decodePicture(cut).empty());
+// A file whose header passes, and whose pixels are not all there: what a decoder would fill in is no picture.
+TEST(Decoding, GivesNothingForAFileCutInItsImageDataOrRefinedTwice) {
+  const std::string png = pngOfWidth(16);
+  const struct {
+    std::string name, file;
+    platform::PixelSize size;
+  } cases[] = {
+      {"a PNG cut in its image data", png.substr(0, png.size() - 19), {16, 1}},
+      {"a JPEG that ends after its scan header", hostile::jpegCutAfterItsScanHeader(64), {64, 64}},
+      {"a JPEG whose scan stops halfway", hostile::jpegCutInItsScan(64), {64, 64}},
+      {"a JPEG that refines the same bits twice", hostile::jpegRefiningTwice(64), {64, 64}},
+  };
+  for (const auto& [name, file, size] : cases) {
+    EXPECT_EQ(platform::pictureSize(file), size) << name;
+    EXPECT_TRUE(platform::decodePicture(file).empty()) << name;
+  }
+  EXPECT_EQ(platform::decodePicture(hostile::jpegOfSide(64)).size(), platform::PixelSize(64, 64)) << "whole";
 }
 
 // A fuzzer's file whose Huffman table counts more than 256 codes, behind a quantisation table whose length runs over

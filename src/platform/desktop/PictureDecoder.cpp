@@ -1,6 +1,7 @@
 // clang-format off
 #include <cstdio>
 #include <jpeglib.h>
+#include <jerror.h>
 // clang-format on
 #include <png.h>
 
@@ -86,7 +87,13 @@ void decodeJpeg(JpegReader& reader, std::string_view file, Until until) {
   reader.errors.error_exit = [](j_common_ptr common) {
     std::longjmp(static_cast<JpegReader*>(common->client_data)->failed, 1);
   };
-  reader.errors.emit_message = [](j_common_ptr, int) {};
+  // Warnings are read only for the two that let a file cost more than it holds: data that ends before the last block,
+  // whose rest libjpeg would fill with grey, and a scan that refines what another refined already, which walks every
+  // block of the picture again for nothing.
+  reader.errors.emit_message = [](j_common_ptr common, int level) {
+    const int code = common->err->msg_code;
+    if (level < 0 && (code == JWRN_HIT_MARKER || code == JWRN_BOGUS_PROGRESSION)) common->err->error_exit(common);
+  };
   reader.progress.progress_monitor = [](j_common_ptr common) {
     if (reinterpret_cast<j_decompress_ptr>(common)->input_scan_number > kMostScans) common->err->error_exit(common);
   };
@@ -96,6 +103,9 @@ void decodeJpeg(JpegReader& reader, std::string_view file, Until until) {
   info.progress = &reader.progress;
   jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(file.data()), file.size());
   if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK || !fits(info.image_width, info.image_height)) return;
+  // Arithmetic coding lets a scan end early and still be decoded, a decision for every coefficient of every block, so a
+  // small file could hold a core for seconds. Picture hosts and phones write Huffman-coded files.
+  if (info.arith_code) return;
   const PixelSize size{static_cast<int>(info.image_width), static_cast<int>(info.image_height)};
   reader.decoded.size = size;
   if (until == Until::header) return;
