@@ -19,12 +19,18 @@ struct Cache {
   const char* folder;
   std::optional<std::size_t> mostFiles;
   std::int64_t mostBytes;
+  engine::Keeping keeping;
 };
+
+// Avatars are drawn round, at most this large, or on their own no larger than a third of the screen's height is
+// across, so that is all that is kept of them.
+constexpr engine::Keeping kAvatars{.longestSide = 1024, .roundAcross = 160};
 
 // By CacheType. A picture may be as large as kLargestFile, so a count alone would let a cache fill the disk.
 constexpr std::int64_t kMiB = 1 << 20;
-constexpr Cache kCaches[] = {
-    {"cache/tmpimg/", std::nullopt, 64 * kMiB}, {"cache/headpics/", 500, 32 * kMiB}, {"cache/gift/", 400, 32 * kMiB}};
+constexpr Cache kCaches[] = {{"cache/tmpimg/", std::nullopt, 64 * kMiB, {}},
+                             {"cache/headpics/", 500, 32 * kMiB, kAvatars},
+                             {"cache/gift/", 400, 32 * kMiB, {}}};
 constexpr std::size_t kLargestFile = 16 << 20;
 
 Logger logger() { return Logger("ImageLoader"); }
@@ -45,6 +51,7 @@ void ImageLoader::loadAndCacheImage(const base::Owner& owner, const std::string&
 }
 
 void ImageLoader::loadImage(const base::Owner& owner, const std::string& url, Callback callback, CacheType cacheType) {
+  dropUnawaited();
   if (!owner.alive()) return;
   if (!base::isWebUrl(url)) return callback({.reason = "not a web address"});
   const auto path = pathOf(url, cacheType);
@@ -54,7 +61,7 @@ void ImageLoader::loadImage(const base::Owner& owner, const std::string& url, Ca
     return callback({held});
   }
   const auto [job, isNew] = loadingJobs_.try_emplace(url);
-  job->second.push_back({owner, std::move(callback)});
+  job->second.waiters.push_back({owner, std::move(callback)});
   if (!isNew) return;
   if (cached) return readCached(url, cacheType);
   download(url, cacheType);
@@ -62,12 +69,24 @@ void ImageLoader::loadImage(const base::Owner& owner, const std::string& url, Ca
 
 void ImageLoader::cancelJobByLoaderId(const base::Owner& owner) {
   const auto isOwners = [&](const Waiter& waiter) { return waiter.owner == owner; };
-  for (auto& [url, job] : loadingJobs_) std::erase_if(job, isOwners);
-  for (auto& job : answering_) std::erase_if(job, isOwners);
+  for (auto& [url, job] : loadingJobs_) std::erase_if(job.waiters, isOwners);
+  for (auto& waiters : answering_) std::erase_if(waiters, isOwners);
+  dropUnawaited();
 }
 
 void ImageLoader::cancelJobByUrl(const std::string& url) {
-  if (const auto job = loadingJobs_.find(url); job != loadingJobs_.end()) job->second.clear();
+  if (const auto job = loadingJobs_.find(url); job != loadingJobs_.end()) job->second.waiters.clear();
+  dropUnawaited();
+}
+
+// Waiters that have gone no longer count, and a decode that nobody waits for ends with its job: the file is read again
+// when it is asked for again.
+void ImageLoader::dropUnawaited() {
+  for (auto job = loadingJobs_.begin(); job != loadingJobs_.end();) {
+    auto& [waiters, decoding] = job->second;
+    std::erase_if(waiters, [](const Waiter& waiter) { return !waiter.owner.alive(); });
+    job = waiters.empty() && decoding ? loadingJobs_.erase(job) : std::next(job);
+  }
 }
 
 void ImageLoader::clearCache() {
@@ -85,7 +104,7 @@ std::string ImageLoader::pathOf(const std::string& url, CacheType cacheType) con
 // A file that is no picture is fetched afresh.
 void ImageLoader::readCached(const std::string& url, CacheType cacheType) {
   const auto path = pathOf(url, cacheType);
-  engine::services().textures.decodeFile(lifetime_, path, [this, url, cacheType, path](const engine::Picture& picture) {
+  decode(url, cacheType, [this, url, cacheType, path](const engine::Picture& picture) {
     if (!picture) {
       files_.remove(path);
       return download(url, cacheType);
@@ -93,6 +112,21 @@ void ImageLoader::readCached(const std::string& url, CacheType cacheType) {
     files_.setAccessTime(path, getTime());
     answer(url, {picture});
   });
+}
+
+// The saved file, or the body of a download that could not be saved.
+void ImageLoader::decode(const std::string& url, CacheType cacheType, Arrival decoded, const std::string* unsaved) {
+  Job& job = loadingJobs_.at(url);
+  job.decoding = std::make_unique<base::Lifetime>(base::Owner(lifetime_));
+  const auto done = [this, url, decoded = std::move(decoded)](const engine::Picture& picture) {
+    loadingJobs_.at(url).decoding.reset();
+    decoded(picture);
+  };
+  engine::Textures& textures = engine::services().textures;
+  const engine::Keeping& keeping = kCaches[cacheType].keeping;
+  const auto path = pathOf(url, cacheType);
+  if (!unsaved) return textures.decodeFile(*job.decoding, path, done, keeping);
+  textures.decodeBytes(*job.decoding, path, *unsaved, done, keeping);
 }
 
 void ImageLoader::download(const std::string& url, CacheType cacheType) {
@@ -114,7 +148,7 @@ void ImageLoader::answer(const std::string& url, const Result& result) {
   auto finished = loadingJobs_.extract(url);
   if (!finished) return;
   // A waiter may load another picture that is answered at once.
-  const auto job = answering_.insert(answering_.end(), std::move(finished.mapped()));
+  const auto job = answering_.insert(answering_.end(), std::move(finished.mapped().waiters));
   while (!job->empty()) {
     const Waiter waiter = std::move(job->front());
     job->erase(job->begin());
@@ -125,6 +159,14 @@ void ImageLoader::answer(const std::string& url, const Result& result) {
 
 void ImageLoader::save(const std::string& url, CacheType cacheType, const platform::HttpResponse& response) {
   const auto path = pathOf(url, cacheType);
+  // A full disk is no reason to show no picture.
+  const bool saved = files_.write(path, response.body);
+  dropUnawaited();
+  if (loadingJobs_.at(url).waiters.empty()) {
+    loadingJobs_.erase(url);
+    if (saved) trim(cacheType);
+    return;
+  }
   const auto decoded = [this, url, cacheType, path](const engine::Picture& picture) {
     if (!picture) {
       files_.remove(path);
@@ -134,10 +176,7 @@ void ImageLoader::save(const std::string& url, CacheType cacheType, const platfo
     trim(cacheType);
     answer(url, {picture});
   };
-  engine::Textures& textures = engine::services().textures;
-  // A full disk is no reason to show no picture.
-  if (files_.write(path, response.body)) return textures.decodeFile(lifetime_, path, decoded);
-  textures.decodeBytes(lifetime_, path, response.body, decoded);
+  decode(url, cacheType, decoded, saved ? nullptr : &response.body);
 }
 
 // Keeps the pictures used last, as many as the count and the size allow.

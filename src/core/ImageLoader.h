@@ -3,6 +3,7 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,7 +65,12 @@ class ImageLoader {
     base::Owner owner;
     Callback callback;
   };
-  using Job = std::vector<Waiter>;
+  using Waiters = std::vector<Waiter>;
+  struct Job {
+    Waiters waiters;
+    // Owns the decode of the file, which is dropped when nobody waits for the picture any more. A download goes on.
+    std::unique_ptr<base::Lifetime> decoding;
+  };
 
   std::string folderOf(CacheType cacheType) const;
   std::string pathOf(const std::string& url, CacheType cacheType) const;
@@ -72,14 +78,17 @@ class ImageLoader {
   void download(const std::string& url, CacheType cacheType);
   void complete(const std::string& url, CacheType cacheType, const platform::HttpResponse& response);
   void save(const std::string& url, CacheType cacheType, const platform::HttpResponse& response);
+  using Arrival = std::function<void(const engine::Picture&)>;
+  void decode(const std::string& url, CacheType cacheType, Arrival decoded, const std::string* unsaved = nullptr);
   void answer(const std::string& url, const Result& result);
+  void dropUnawaited();
   void trim(CacheType cacheType);
 
   platform::Http& http_;
   platform::Files& files_;
   std::string ownOrigin_;
   std::map<std::string, Job> loadingJobs_;  // from the start of a read or download to the end of its decode
-  std::list<Job> answering_;                // the waiters of finished loads, who can be cancelled until their turn
+  std::list<Waiters> answering_;            // the waiters of finished loads, who can be cancelled until their turn
   base::Lifetime lifetime_;
 };
 

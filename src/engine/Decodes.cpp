@@ -1,23 +1,51 @@
 #include "engine/Decodes.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Picture.h"
+
 namespace engine {
+namespace {
+
+platform::Bitmap reduced(platform::Bitmap bitmap, int longestSide) {
+  const int longest = std::max(bitmap.width, bitmap.height);
+  if (longestSide <= 0 || longest <= longestSide) return bitmap;
+  const double scale = 1.0 * longestSide / longest;
+  const auto side = [scale](int pixels) { return std::max(1, static_cast<int>(std::lround(pixels * scale))); };
+  return platform::resampled(bitmap, {0, 0, bitmap.width, bitmap.height}, {side(bitmap.width), side(bitmap.height)});
+}
+
+// The whole bitmap lives only while its smaller copies are made from it.
+Decoded decoded(std::string_view file, const Keeping& keeping) {
+  platform::Bitmap whole = platform::decodePicture(file);
+  Decoded made{whole.size(), reduced(std::move(whole), keeping.longestSide), {}};
+  if (!made.pixels.empty() && keeping.roundAcross > 0) made.round = Picture::cutRound(made.pixels, keeping.roundAcross);
+  return made;
+}
+
+}  // namespace
 
 Decodes::~Decodes() {
+  {
+    const std::scoped_lock lock(mutex_);
+    files_.clear();
+  }
   worker_.request_stop();
   changed_.notify_all();
 }
 
-void Decodes::decode(const base::Owner& owner, std::string file, Done done) {
+void Decodes::decode(const base::Owner& owner, std::string file, Keeping keeping, Done done) {
   if (decoding_ == Decoding::atOnce) {
-    platform::Bitmap bitmap = platform::decodePicture(file);
-    if (owner.alive()) done(std::move(bitmap));
+    Decoded made = decoded(file, keeping);
+    if (owner.alive()) done(std::move(made));
     return;
   }
   const std::uint64_t id = ++lastId_;
   waiters_.emplace(id, Waiter{owner, std::move(done)});
   {
     const std::scoped_lock lock(mutex_);
-    files_.emplace_back(id, std::move(file));
+    files_.push_back({id, std::move(file), keeping});
   }
   changed_.notify_all();
   if (!worker_.joinable()) worker_ = std::jthread([this](std::stop_token stop) { work(stop); });
@@ -25,35 +53,51 @@ void Decodes::decode(const base::Owner& owner, std::string file, Done done) {
 
 void Decodes::work(std::stop_token stop) {
   std::unique_lock lock(mutex_);
-  while (changed_.wait(lock, stop, [this] { return !files_.empty(); })) {
-    auto [id, file] = std::move(files_.front());
+  while (changed_.wait(lock, stop, [this] { return !files_.empty(); }) && !stop.stop_requested()) {
+    Queued next = std::move(files_.front());
     files_.pop_front();
     busy_ = true;
     lock.unlock();
-    platform::Bitmap bitmap = platform::decodePicture(file);
+    Decoded made = decoded(next.file, next.keeping);
+    next.file = {};
     lock.lock();
     busy_ = false;
-    decoded_.push_back({id, std::move(bitmap)});
+    decoded_.push_back({next.id, std::move(made)});
     changed_.notify_all();
   }
 }
 
+void Decodes::dropUnawaited() {
+  std::vector<std::uint64_t> gone;
+  std::erase_if(waiters_, [&](const auto& waiter) {
+    if (waiter.second.owner.alive()) return false;
+    gone.push_back(waiter.first);
+    return true;
+  });
+  if (gone.empty()) return;
+  const std::scoped_lock lock(mutex_);
+  std::erase_if(files_, [&](const Queued& queued) { return std::ranges::find(gone, queued.id) != gone.end(); });
+  changed_.notify_all();
+}
+
 // One at a time, so that a callback that throws leaves the others for the next frame.
 void Decodes::handBack() {
+  dropUnawaited();
   while (true) {
-    Decoded decoded;
+    Finished finished;
     {
       const std::scoped_lock lock(mutex_);
       if (decoded_.empty()) return;
-      decoded = std::move(decoded_.front());
+      finished = std::move(decoded_.front());
       decoded_.pop_front();
     }
-    const auto waiter = waiters_.extract(decoded.id);
-    if (waiter && waiter.mapped().owner.alive()) waiter.mapped().done(std::move(decoded.bitmap));
+    const auto waiter = waiters_.extract(finished.id);
+    if (waiter && waiter.mapped().owner.alive()) waiter.mapped().done(std::move(finished.decoded));
   }
 }
 
 void Decodes::finish() {
+  dropUnawaited();
   {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return files_.empty() && !busy_; });

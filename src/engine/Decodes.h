@@ -18,11 +18,26 @@ namespace engine {
 // tests, whose frames run in virtual time.
 enum class Decoding { onAWorker, atOnce };
 
-// Decodes files one after another, and hands each bitmap back on the main loop, at the first frame after it is done,
-// to its owner if that is still alive.
+// How much of a picture is kept once it is decoded. Another player's is only drawn as a face, round and small, or a
+// little larger on its own, so fewer pixels do, and its round cut-out is made beside the decode rather than in a frame.
+struct Keeping {
+  int longestSide = 0;    // of the pixels kept; 0 keeps them all
+  float roundAcross = 0;  // the largest round cut-out drawn, in design units; 0 for none
+};
+
+// What a decode made: the size that the file gives its picture, and pixels for it, which may be fewer; the pixels are
+// empty when the file is no picture.
+struct Decoded {
+  platform::PixelSize size;
+  platform::Bitmap pixels;
+  platform::Bitmap round;
+};
+
+// Decodes files one after another, and hands each picture back on the main loop, at the first frame after it is done,
+// to its owner if that is still alive. A file whose owner has gone before its turn is not decoded.
 class Decodes {
  public:
-  using Done = std::function<void(platform::Bitmap)>;
+  using Done = std::function<void(Decoded)>;
 
   explicit Decodes(Decoding decoding) : decoding_(decoding) {}
   Decodes(const Decodes&) = delete;
@@ -30,16 +45,21 @@ class Decodes {
   ~Decodes();
 
   // At once, `done` runs inside the call.
-  void decode(const base::Owner& owner, std::string file, Done done);
+  void decode(const base::Owner& owner, std::string file, Keeping keeping, Done done);
   // Once a frame.
   void handBack();
   // Waits until every decode asked for has ended, and hands them back.
   void finish();
 
  private:
-  struct Decoded {
+  struct Queued {
     std::uint64_t id = 0;
-    platform::Bitmap bitmap;
+    std::string file;
+    Keeping keeping;
+  };
+  struct Finished {
+    std::uint64_t id = 0;
+    Decoded decoded;
   };
   struct Waiter {
     base::Owner owner;
@@ -47,16 +67,17 @@ class Decodes {
   };
 
   void work(std::stop_token stop);
+  void dropUnawaited();
 
   const Decoding decoding_;
   std::uint64_t lastId_ = 0;
   std::map<std::uint64_t, Waiter> waiters_;  // only the main loop touches them
   std::mutex mutex_;
   std::condition_variable_any changed_;
-  std::deque<std::pair<std::uint64_t, std::string>> files_;  // for the worker
-  std::deque<Decoded> decoded_;                              // for the main loop
-  bool busy_ = false;                                        // with a file that it has taken
-  std::jthread worker_;                                      // last, so that it ends first
+  std::deque<Queued> files_;      // for the worker
+  std::deque<Finished> decoded_;  // for the main loop
+  bool busy_ = false;             // with a file that it has taken
+  std::jthread worker_;           // last, so that it ends first
 };
 
 }  // namespace engine

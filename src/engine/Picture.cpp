@@ -52,9 +52,14 @@ Picture Picture::gray() const {
 
 Picture Picture::round(float diameter) const {
   if (!data_) return {};
-  return data_->variant("round " + std::to_string(diameter), {diameter, diameter}, [original = data_, diameter] {
-    return cutOut(original->paint(), platform::disc(cutOutPixels(diameter)));
-  });
+  const std::string key = "round " + std::to_string(diameter);
+  if (auto made = data_->madeRound()) return data_->variant(key, {diameter, diameter}, [made] { return *made; });
+  return data_->variant(key, {diameter, diameter},
+                        [original = data_, diameter] { return cutRound(original->paint(), diameter); });
+}
+
+platform::Bitmap Picture::cutRound(const platform::Bitmap& pixels, float diameter) {
+  return cutOut(pixels, platform::disc(cutOutPixels(diameter)));
 }
 
 Picture Picture::maskedBy(const Picture& mask) const {

@@ -6,6 +6,10 @@
 
 #include "engine/Geometry.h"
 
+namespace platform {
+struct Bitmap;
+}
+
 namespace engine {
 
 class PictureData;
@@ -34,8 +38,11 @@ class Picture {
 
   // Variants are painted once and then drawn like any picture, so they cost no extra draw call.
   Picture gray() const;
-  // Scaled to cover a disc of this diameter and cut to it: an avatar.
+  // Scaled to cover a disc of this diameter and cut to it: an avatar. A picture whose round cut-out was made where it
+  // was decoded is drawn from that, and paints nothing.
   Picture round(float diameter) const;
+  // The pixels of such a cut-out.
+  static platform::Bitmap cutRound(const platform::Bitmap& pixels, float diameter);
   // Scaled to cover the mask and cut to its shape; it takes the mask's size.
   Picture maskedBy(const Picture& mask) const;
   // A rectangle in pixels, y from the top.

@@ -22,13 +22,16 @@ Picture lazyPicture(std::string name, std::string file) {
       PictureData::Painting::anywhere));
 }
 
-// Pixels that were decoded already, which any thread may copy.
-Picture heldPicture(std::string name, platform::Bitmap bitmap) {
-  if (bitmap.empty()) return {};
-  const Size size{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
-  return Picture(std::make_shared<PictureData>(
-      std::move(name), size, [pixels = std::make_shared<const platform::Bitmap>(std::move(bitmap))] { return *pixels; },
-      PictureData::Painting::anywhere));
+// Pixels that were decoded already, which any thread may copy, of the size that the file gave.
+Picture heldPicture(std::string name, Decoded decoded) {
+  if (decoded.pixels.empty()) return {};
+  const Size size{static_cast<float>(decoded.size.width), static_cast<float>(decoded.size.height)};
+  const auto data = std::make_shared<PictureData>(
+      std::move(name), size,
+      [pixels = std::make_shared<const platform::Bitmap>(std::move(decoded.pixels))] { return *pixels; },
+      PictureData::Painting::anywhere);
+  data->keepRound(std::move(decoded.round));
+  return Picture(data);
 }
 
 std::string besidePath(std::string_view path, const std::string& name) {
@@ -67,10 +70,15 @@ Picture Textures::loadFile(const std::string& path) {
 }
 
 Picture Textures::reloadFile(const std::string& path) {
-  downloads_.erase(path);
   Picture loaded = fromBytes(path, files_.read(path).value_or(""));
-  if (loaded) downloads_.emplace(path, loaded);
+  hold(path, loaded);
   return loaded;
+}
+
+void Textures::hold(const std::string& path, const Picture& picture) {
+  std::erase_if(downloads_, [](const auto& entry) { return entry.second.expired(); });
+  downloads_.erase(path);
+  if (picture) downloads_.emplace(path, picture.data()->shared_from_this());
 }
 
 Picture Textures::fromBytes(std::string name, std::string file) {
@@ -78,24 +86,25 @@ Picture Textures::fromBytes(std::string name, std::string file) {
   return loaded && !loaded.data()->paint().empty() ? loaded : Picture();
 }
 
-void Textures::decodeFile(const base::Owner& owner, const std::string& path, Arrival done) {
-  decodes_.decode(owner, files_.read(path).value_or(""), [this, path, done = std::move(done)](platform::Bitmap bitmap) {
-    const Picture picture = heldPicture(path, std::move(bitmap));
-    downloads_.erase(path);
-    if (picture) downloads_.emplace(path, picture);
-    done(picture);
-  });
+void Textures::decodeFile(const base::Owner& owner, const std::string& path, Arrival done, Keeping keeping) {
+  decodes_.decode(owner, files_.read(path).value_or(""), keeping,
+                  [this, path, done = std::move(done)](Decoded decoded) {
+                    const Picture picture = heldPicture(path, std::move(decoded));
+                    hold(path, picture);
+                    done(picture);
+                  });
 }
 
-void Textures::decodeBytes(const base::Owner& owner, std::string name, std::string file, Arrival done) {
-  decodes_.decode(owner, std::move(file), [name = std::move(name), done = std::move(done)](platform::Bitmap bitmap) {
-    done(heldPicture(name, std::move(bitmap)));
+void Textures::decodeBytes(const base::Owner& owner, std::string name, std::string file, Arrival done,
+                           Keeping keeping) {
+  decodes_.decode(owner, std::move(file), keeping, [name = std::move(name), done = std::move(done)](Decoded decoded) {
+    done(heldPicture(name, std::move(decoded)));
   });
 }
 
 Picture Textures::heldFile(const std::string& path) const {
   const auto held = downloads_.find(path);
-  return held != downloads_.end() ? held->second : Picture();
+  return held != downloads_.end() ? Picture(held->second.lock()) : Picture();
 }
 
 Sheet Textures::loadSheet(std::string_view path) { return addSheet(readSheet(path)); }
@@ -134,7 +143,7 @@ base::Json Textures::description(std::string_view path) const {
 void Textures::purgeUnused() {
   const auto unused = [](const auto& entry) { return !entry.second.shared(); };
   std::erase_if(pictures_, unused);
-  std::erase_if(downloads_, unused);
+  std::erase_if(downloads_, [](const auto& entry) { return entry.second.expired(); });
 }
 
 void Textures::clear() {

@@ -39,12 +39,12 @@ class Textures {
   static Picture fromBytes(std::string name, std::string file);
 
   // Pictures from other players, decoded away from the frame: `done` gets the picture, or an empty one, at a later
-  // frame unless its owner has gone by then (inside the call where pictures are decoded at once). It keeps its pixels,
-  // so that nothing decodes the file again.
+  // frame unless its owner has gone by then (inside the call where pictures are decoded at once). It keeps the pixels
+  // that `keeping` asks for, so that nothing decodes the file again while it is held.
   using Arrival = std::function<void(const Picture&)>;
   // The file's picture from now on.
-  void decodeFile(const base::Owner& owner, const std::string& path, Arrival done);
-  void decodeBytes(const base::Owner& owner, std::string name, std::string file, Arrival done);
+  void decodeFile(const base::Owner& owner, const std::string& path, Arrival done, Keeping keeping = {});
+  void decodeBytes(const base::Owner& owner, std::string name, std::string file, Arrival done, Keeping keeping = {});
   // What loadFile() or decodeFile() made of the file, while something holds it; nothing is read.
   Picture heldFile(const std::string& path) const;
   // Once a frame: the decodes that have ended.
@@ -67,13 +67,14 @@ class Textures {
 
  private:
   Picture find(std::string_view name);
+  void hold(const std::string& path, const Picture& picture);
   Picture findFrame(std::string_view name) const;
   std::shared_ptr<const SheetFrames> readSheet(std::string_view path);
 
   const platform::Resources& resources_;
   const platform::Files& files_;
   std::map<std::string, Picture, std::less<>> pictures_;
-  std::map<std::string, Picture> downloads_;
+  std::map<std::string, std::weak_ptr<PictureData>> downloads_;  // while something holds them
   std::map<std::string, std::weak_ptr<const SheetFrames>, std::less<>> sheetsByPath_;
   std::vector<std::weak_ptr<const SheetFrames>> sheets_;  // in the order loaded
   Decodes decodes_;

@@ -19,6 +19,7 @@ class ImageLoaderTest : public CoreStage {
   void load(const base::Owner& owner, const std::string& url, ImageLoader::Fetch fetch = {}) {
     const auto show = [this](const ImageLoader::Result& result) {
       trace.push_back(result ? base::toText(result.picture.size().width) : result.reason);
+      shown.push_back(result.picture);
     };
     core.images.loadAndCacheImage(owner, url, show, CACHE_TYPE_USER_HEAD_IMG, fetch);
   }
@@ -33,6 +34,7 @@ class ImageLoaderTest : public CoreStage {
 
   const std::string folder = files.path("cache/headpics/");
   base::Lifetime seat, otherSeat;
+  std::vector<engine::Picture> shown;
 };
 
 TEST_F(ImageLoaderTest, FetchesOnceForEveryoneUntilForced) {
@@ -156,7 +158,7 @@ TEST_F(ImageLoaderOnAWorkerTest, DecodesAwayFromTheFrameThatReceivedThePicture) 
   EXPECT_EQ(noted(), "3") << "a picture that is held comes at once";
 
   // Read from the cache once it is held no more, it is decoded away too, and the seat's next occupant takes its place.
-  core.textures.purgeUnused();
+  shown.clear();
   load(seat, kAnn);
   load(seat, kBob);
   core.textures.finishDecodes();
@@ -165,6 +167,28 @@ TEST_F(ImageLoaderOnAWorkerTest, DecodesAwayFromTheFrameThatReceivedThePicture) 
   core.textures.finishDecodes();
   EXPECT_EQ(noted(), "2");
   EXPECT_EQ(http.requests().size(), 2u);
+}
+
+// A seat whose player leaves before his picture has come: the download is saved, and what is left is not decoded.
+TEST_F(ImageLoaderOnAWorkerTest, DecodesNoPictureThatNobodyWaitsFor) {
+  load(seat, kAnn);
+  answered(pictureOfWidth(3));
+  ASSERT_EQ(core.images.pendingCount(), 1u) << "decoding";
+  seat.renewLifetime();
+  load(seat, kBob);
+  EXPECT_EQ(core.images.pendingCount(), 1u) << "Bob's download alone";
+  seat.renewLifetime();
+  load(otherSeat, "https://img.test/cat.png");
+  http.answer(1, pictureOfWidth(2));
+  step();
+  EXPECT_EQ(core.images.pendingCount(), 1u) << "the cat's download alone";
+  EXPECT_TRUE(files.isFileExist(fileOf(kBob)));
+
+  core.textures.finishDecodes();
+  EXPECT_EQ(noted(), "");
+  load(seat, kAnn);
+  core.textures.finishDecodes();
+  EXPECT_EQ(noted(), "3") << "read again from the cache";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "DrawingStage.h"
 #include "engine/Sprite.h"
+#include "engine/drawing/PictureData.h"
 #include "engine/drawing/ShelfPacker.h"
+#include "platform/HostilePictures.h"
 
 namespace engine {
 namespace {
@@ -58,9 +60,10 @@ TEST_F(Pictures, ResourcesAreReadAgainOnlyAfterAPurgeOrAPatch) {
 TEST_F(Pictures, DownloadsReloadAndBadOnesAreRefusedQuietly) {
   const std::string path = files.path("avatar"), good = png({64, 32}, kRed);
   files.write(path, good);
-  EXPECT_EQ(services.textures.loadFile(path).size(), Size(64, 32));
+  const Picture shown = services.textures.loadFile(path);
+  EXPECT_EQ(shown.size(), Size(64, 32));
   files.write(path, png({8, 8}, kRed));
-  EXPECT_EQ(services.textures.loadFile(path).size(), Size(64, 32));
+  EXPECT_EQ(services.textures.loadFile(path).size(), Size(64, 32)) << "held, so not read again";
   EXPECT_EQ(services.textures.reloadFile(path).size(), Size(8, 8));
 
   for (const std::string& bad :
@@ -78,8 +81,10 @@ TEST_F(Pictures, PicturesFromOutsideAreDecodedAwayAndReachOnlyOwnersThatAreStill
   files.write(bob, png({6, 2}, kRed));
   base::Lifetime seat, gone;
   std::vector<std::string> arrived;
+  std::vector<Picture> shown;
   const auto note = [&](const Picture& picture) {
     arrived.push_back(picture ? std::to_string(static_cast<int>(picture.size().width)) : "none");
+    shown.push_back(picture);
   };
   away.decodeFile(seat, ann, note);
   away.decodeFile(gone, bob, note);
@@ -93,6 +98,56 @@ TEST_F(Pictures, PicturesFromOutsideAreDecodedAwayAndReachOnlyOwnersThatAreStill
   scene().add<Sprite>({.at = {20, 20}}, away.heldFile(ann));
   shoot();
   EXPECT_THAT(at(20, 20), Is(kRed));
+}
+
+// Another player's picture, which is drawn only as a face: what is kept of it is what is drawn, made where it was
+// decoded, and the face that a seat shows holds nothing more.
+TEST_F(Pictures, APictureKeptAsAFaceHoldsOnlyWhatIsDrawnOfIt) {
+  Textures away(resources, files, Decoding::onAWorker);
+  const std::string path = files.path("ann");
+  files.write(path, png({2000, 1000}, kRed));
+  Picture whole;
+  away.decodeFile(scene(), path, [&](const Picture& picture) { whole = picture; },
+                  {.longestSide = 500, .roundAcross = 60});
+  away.finishDecodes();
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(whole.size(), Size(2000, 1000)) << "the size that the file gives";
+  EXPECT_EQ(whole.data()->paint().size(), platform::PixelSize(500, 250));
+  const Picture face = whole.round(40);
+  EXPECT_EQ(face.size(), Size(40, 40));
+  EXPECT_EQ(face.data()->paint().size(), platform::PixelSize(90, 90)) << "cut for the largest face drawn";
+
+  whole = {};
+  EXPECT_FALSE(away.heldFile(path)) << "the face holds only its own pixels";
+  scene().add<Sprite>({.at = {20, 20}}, face);
+  shoot();
+  EXPECT_THAT(at(20, 20), Is(kRed));
+}
+
+// Decodes are dropped when their owner has gone before their turn, and when the program ends; only the one under way
+// is waited for.
+TEST_F(Pictures, OnlyTheDecodeUnderWayIsWaitedFor) {
+  constexpr int kFiles = 20;
+  constexpr std::chrono::duration<double> kFarLessThanAll = 1s;  // each takes about a tenth of a second
+  const std::string path = files.path("large");
+  files.write(path, hostile::jpegOfSide(platform::kLargestPictureSide));
+  const auto timed = [](const auto& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start);
+  };
+  const auto queue = [&](Textures& textures, const base::Owner& owner) {
+    for (int i = 0; i < kFiles; ++i) textures.decodeFile(owner, path, [](const Picture&) {}, {.longestSide = 8});
+  };
+
+  auto away = std::make_unique<Textures>(resources, files, Decoding::onAWorker);
+  base::Lifetime seat;
+  queue(*away, seat);
+  seat.endLifetime();
+  EXPECT_LT(timed([&] { away->finishDecodes(); }), kFarLessThanAll);
+
+  queue(*away, scene());
+  EXPECT_LT(timed([&] { away.reset(); }), kFarLessThanAll);
 }
 
 TEST_F(Pictures, AFrameOfNewPicturesShowsThemAllAndUploadsEachOnce) {

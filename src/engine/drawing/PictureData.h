@@ -49,6 +49,12 @@ class PictureData : public std::enable_shared_from_this<PictureData> {
   // One variant for each key, for as long as someone holds it.
   Picture variant(const std::string& key, Size size, Painter painter);
 
+  // Its round cut-out, made ahead where it was decoded; its round variants hold that alone, not this picture's pixels.
+  void keepRound(platform::Bitmap round) {
+    if (!round.empty()) madeRound_ = std::make_shared<const platform::Bitmap>(std::move(round));
+  }
+  const std::shared_ptr<const platform::Bitmap>& madeRound() const { return madeRound_; }
+
  private:
   void place(Atlas& atlas);
   const Picture& half();
@@ -66,6 +72,7 @@ class PictureData : public std::enable_shared_from_this<PictureData> {
   std::unique_ptr<Atlas::Slot> slot_;
   std::map<std::string, std::weak_ptr<PictureData>> variants_;
   Picture half_;
+  std::shared_ptr<const platform::Bitmap> madeRound_;
   std::uint64_t smallFrame_ = 0;  // when it was last drawn small,
   Size smallSize_;                // and how small at first in that frame
 };
