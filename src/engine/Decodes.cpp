@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <vector>
 
 #include "engine/Picture.h"
 
@@ -16,12 +18,19 @@ platform::Bitmap reduced(platform::Bitmap bitmap, int longestSide) {
   return platform::resampled(bitmap, {0, 0, bitmap.width, bitmap.height}, {side(bitmap.width), side(bitmap.height)});
 }
 
-// The whole bitmap lives only while its smaller copies are made from it.
+// The whole bitmap lives only while its smaller copies are made from it. A picture that finds no memory for them, or
+// no painter, is none, as one that does not decode; nothing may escape the worker.
 Decoded decoded(std::string_view file, const Keeping& keeping) {
-  platform::Bitmap whole = platform::decodePicture(file);
-  Decoded made{whole.size(), reduced(std::move(whole), keeping.longestSide), {}};
-  if (!made.pixels.empty() && keeping.roundAcross > 0) made.round = Picture::cutRound(made.pixels, keeping.roundAcross);
-  return made;
+  try {
+    platform::Bitmap whole = platform::decodePicture(file);
+    Decoded made{whole.size(), reduced(std::move(whole), keeping.longestSide), {}};
+    if (!made.pixels.empty() && keeping.roundAcross > 0) {
+      made.round = Picture::cutRound(made.pixels, keeping.roundAcross);
+    }
+    return made;
+  } catch (const std::exception&) {
+    return {};
+  }
 }
 
 }  // namespace
