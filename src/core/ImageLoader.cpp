@@ -22,8 +22,8 @@ struct Cache {
   engine::Keeping keeping;
 };
 
-// Avatars are drawn round, at most this large, or on their own no larger than a third of the screen's height is
-// across, so that is all that is kept of them.
+// Avatars are drawn round and at most 160 across, or on their own at most 600 across, so that is all that is kept of
+// them.
 constexpr engine::Keeping kAvatars{.longestSide = 1024, .roundAcross = 160};
 
 // By CacheType. A picture may be as large as kLargestFile, so a count alone would let a cache fill the disk.

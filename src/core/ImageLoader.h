@@ -66,6 +66,7 @@ class ImageLoader {
     Callback callback;
   };
   using Waiters = std::vector<Waiter>;
+  using Arrival = std::function<void(const engine::Picture&)>;
   struct Job {
     Waiters waiters;
     // Owns the decode of the file, which is dropped when nobody waits for the picture any more. A download goes on.
@@ -78,7 +79,6 @@ class ImageLoader {
   void download(const std::string& url, CacheType cacheType);
   void complete(const std::string& url, CacheType cacheType, const platform::HttpResponse& response);
   void save(const std::string& url, CacheType cacheType, const platform::HttpResponse& response);
-  using Arrival = std::function<void(const engine::Picture&)>;
   void decode(const std::string& url, CacheType cacheType, Arrival decoded, const std::string* unsaved = nullptr);
   void answer(const std::string& url, const Result& result);
   void dropUnawaited();
