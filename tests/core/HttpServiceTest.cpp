@@ -1,13 +1,12 @@
 #include <fmt/format.h>
-#include <httplib.h>
-
-#include <thread>
 
 #include "CoreStage.h"
 #include "base/Gzip.h"
 #include "platform/desktop/CurlHttp.h"
 #include "support/Cost.h"
+#include "support/doubles/CostlyDocuments.h"
 #include "support/doubles/LoopbackServer.h"
+#include "support/doubles/LoopbackWebHost.h"
 
 namespace poker {
 namespace {
@@ -110,33 +109,6 @@ TEST_F(HttpServiceTest, AsksARealServerForGzipAndNoticesACutReply) {
   }
 }
 
-// Documents of at most `size` bytes that cost their reader far more than their bytes, and inflate from very little.
-std::string listOf(std::string_view item, std::size_t size) {
-  std::string unit, text = "[";
-  while (unit.size() < (64 << 10)) unit.append(item).append(1, ',');
-  text.reserve(size);
-  while (text.size() + unit.size() < size) text += unit;
-  while (text.size() + item.size() + 1 <= size) text.append(item).append(1, ',');
-  text.back() = ']';
-  return text;
-}
-
-std::string distinctKeys(std::size_t size) {
-  std::string text = "{";
-  text.reserve(size);
-  for (int key = 0; text.size() + 24 < size; ++key) fmt::format_to(std::back_inserter(text), "\"{}\":0,", key);
-  text.back() = '}';
-  return text;
-}
-
-std::string hostileDocument(std::string_view shape, std::size_t size) {
-  if (shape == "keys") return distinctKeys(size);
-  if (shape == "nests") return listOf(std::string(60, '[') + std::string(60, ']'), size);  // 61 deep
-  using Item = std::pair<std::string_view, std::string_view>;
-  constexpr Item kItems[] = {{"zeros", "0"}, {"lists", "[]"}, {"objects", "{}"}, {"strings", R"("")"}};
-  return listOf(std::ranges::find(kItems, shape, &Item::first)->second, size);
-}
-
 // A reply as large as the transport takes for other requests, as sent or once inflated, is refused at little cost;
 // one of the largest size that the web servers may send is read as the callers read it, within a bound that holds
 // on the thread that draws the game.
@@ -144,35 +116,20 @@ TEST_F(HttpServiceTest, NoReplyCostsTheReaderMoreThanABoundedShare) {
   constexpr double kMostSeconds = 2;  // in the test tree
   constexpr std::int64_t kMostBytes = 256 << 20;
   const std::size_t transportLimit = platform::HttpRequest{}.sizeLimit;
-  std::string body;
-  bool zipped = false;
-  httplib::Server server;
-  server.Post("/", [&](const httplib::Request&, httplib::Response& out) {
-    if (zipped) out.set_header("Content-Encoding", "gzip");
-    out.set_content_provider(body.size(), "application/json", [&](std::size_t offset, std::size_t length, auto& sink) {
-      return sink.write(body.data() + offset, length);
-    });
-  });
-  const int port = server.bind_to_any_port("127.0.0.1");
-  const std::jthread serving([&] { server.listen_after_bind(); });
-  const struct Stop {
-    httplib::Server& server;
-    ~Stop() { server.stop(); }
-  } stop{server};
-  ASSERT_TRUE(eventually([&] { return server.is_running(); }));
+  support::LoopbackWebHost host;
   platform::CurlHttp curl;
   HttpService real(curl);
 
-  for (const char* shape : {"zeros", "lists", "objects", "strings", "keys", "nests"}) {
+  for (const std::string_view shape : support::kCostlyShapes) {
     for (const std::size_t size : {HttpService::kLargestReply, transportLimit}) {
-      const std::string document = hostileDocument(shape, size);
+      const std::string document = support::costlyJson(shape, size);
       for (const bool gzip : {false, true}) {
-        zipped = gzip;
-        body = gzip ? base::gzip(document) : document;
+        const std::string body = gzip ? base::gzip(document) : document;
+        host.serve("/", body, gzip);
         std::string outcome;
         const support::Cost cost = support::costOf([&] {
           real.POST_URL(
-              screen, fmt::format("http://127.0.0.1:{}/", port), {},
+              screen, host.url(), {},
               [&](const std::string& reply) { outcome = Json::decode(reply).isNull() ? "unread" : "read"; },
               [&](int code, const std::string&) { outcome = fmt::format("failed:{}", code); });
           ASSERT_TRUE(eventually([&] { return curl.poll(), !outcome.empty(); }));
