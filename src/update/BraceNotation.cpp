@@ -13,6 +13,10 @@ using base::Json;
 
 constexpr int kDeepestGroup = 16;
 constexpr std::size_t kMostFields = 64;
+// A list has five values for each file: one of every resource that a build has holds some 18,000, and one of the
+// largest size that the host may send, of the shortest entries, some 75,000. This bounds the work of a list of tiny
+// values, which would cost far more than its bytes.
+constexpr std::size_t kMostValues = 1 << 17;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool isNameCharacter(unsigned char c) { return std::isalnum(c) || c == '_'; }
@@ -34,6 +38,7 @@ class Reader {
 
  private:
   Json value(int depth) {
+    if (++values_ > kMostValues) return {};
     if (take("{")) return group(depth + 1);
     if (take("\"")) return quoted();
     const auto number = base::parseDouble(takeWhile(isNumberCharacter));
@@ -104,6 +109,7 @@ class Reader {
   }
 
   std::string_view rest_;
+  std::size_t values_ = 0;
 };
 
 }  // namespace

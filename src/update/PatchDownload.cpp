@@ -3,13 +3,19 @@
 #include "update/UpdateController.h"
 
 namespace update {
+namespace {
+
+// A file only has its digest taken, so it may be as large as the transport takes.
+const std::size_t kLargestFile = platform::HttpRequest{}.sizeLimit;
+
+}  // namespace
 
 PatchDownload::PatchDownload(UpdateController& controller, std::string hotfix, std::string version, Listener listener)
     : controller_(controller),
       hotfix_(std::move(hotfix)),
       version_(std::move(version)),
       listener_(std::move(listener)) {
-  fetch(version_, &PatchDownload::checkVersion, PatchOutcome::NotOffered);
+  fetch(version_, kLargestListing, &PatchDownload::checkVersion, PatchOutcome::NotOffered);
 }
 
 PatchDownload::~PatchDownload() {
@@ -18,12 +24,13 @@ PatchDownload::~PatchDownload() {
   controller_.dropStaged();
 }
 
-void PatchDownload::fetch(const std::string& name, Step step, PatchOutcome onFailure) {
-  request_ = controller_.requestFromServer(hotfix_ + name, [this, step, onFailure](platform::HttpResponse response) {
-    request_ = 0;
-    if (!response.ok()) return end(onFailure);
-    (this->*step)(response.body);
-  });
+void PatchDownload::fetch(const std::string& name, std::size_t sizeLimit, Step step, PatchOutcome onFailure) {
+  request_ = controller_.requestFromServer(hotfix_ + name, sizeLimit,
+                                           [this, step, onFailure](platform::HttpResponse response) {
+                                             request_ = 0;
+                                             if (!response.ok()) return end(onFailure);
+                                             (this->*step)(response.body);
+                                           });
 }
 
 void PatchDownload::checkVersion(const std::string& body) {
@@ -50,7 +57,7 @@ void PatchDownload::startHotUpdate(const std::string& body) {
 void PatchDownload::fetchNextFile() {
   if (filesDone_ == list_.stage.size()) return updateFile();
   listener_.onProgress(100.0 * filesDone_ / list_.stage.size());
-  fetch(list_.stage[filesDone_].code, &PatchDownload::updateResource, PatchOutcome::Failed);
+  fetch(list_.stage[filesDone_].code, kLargestFile, &PatchDownload::updateResource, PatchOutcome::Failed);
 }
 
 void PatchDownload::updateResource(const std::string& body) {

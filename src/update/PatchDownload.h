@@ -37,7 +37,7 @@ class PatchDownload {
  private:
   using Step = void (PatchDownload::*)(const std::string& body);
 
-  void fetch(const std::string& name, Step step, PatchOutcome onFailure);
+  void fetch(const std::string& name, std::size_t sizeLimit, Step step, PatchOutcome onFailure);
   void checkVersion(const std::string& body);
   void startHotUpdate(const std::string& body);
   void fetchNextFile();

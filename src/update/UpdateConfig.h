@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -7,6 +8,12 @@
 #include <vector>
 
 namespace update {
+
+// The most that a reply of the hot-update host may hold, as sent, but for a patch file: a patch list, a version file or
+// the address that its head request answers. Beyond it the request fails before it is read. The host's largest, a list
+// of every resource that a build has, is some 450 KB; one of this size of whatever shape reads within about a second
+// unoptimised. Patch files keep the transport's limit, since their digests check them.
+inline constexpr std::size_t kLargestListing = 1 << 20;
 
 // How the hall shows a game and starts it. Its pictures are numbered by its id.
 struct HallTile {

@@ -126,8 +126,10 @@ bool UpdateController::installStaged(const PatchList& list) {
 
 void UpdateController::dropStaged() { ports_.files.rmdir(conf_.stagingPath); }
 
-platform::Http::Id UpdateController::requestFromServer(std::string url, platform::Http::Completion completion) {
-  return ports_.http.send({.url = std::move(url), .timeout = kRequestTimeout}, std::move(completion));
+platform::Http::Id UpdateController::requestFromServer(std::string url, std::size_t sizeLimit,
+                                                       platform::Http::Completion completion) {
+  return ports_.http.send({.url = std::move(url), .timeout = kRequestTimeout, .sizeLimit = sizeLimit},
+                          std::move(completion));
 }
 
 std::optional<PatchList> UpdateController::getUpdateConfig() const { return readList(conf_.Lobby_List_file); }

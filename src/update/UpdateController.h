@@ -45,7 +45,8 @@ class UpdateController {
   bool installStaged(const PatchList& list);
   void dropStaged();
 
-  platform::Http::Id requestFromServer(std::string url, platform::Http::Completion completion);
+  // A GET whose reply may hold at most `sizeLimit` bytes.
+  platform::Http::Id requestFromServer(std::string url, std::size_t sizeLimit, platform::Http::Completion completion);
   void cancelRequest(platform::Http::Id id) { ports_.http.cancel(id); }
 
   const UpdateConfig& conf() const { return conf_; }

@@ -6,6 +6,7 @@
 #include "base/Url.h"
 #include "platform/Files.h"
 #include "platform/Resources.h"
+#include "update/UpdateConfig.h"
 #include "update/Verification.h"
 
 namespace update {
@@ -105,7 +106,7 @@ std::optional<VersionFile> Updater::localVersion() const {
 }
 
 void Updater::ask(std::string url, base::Seconds timeout, std::function<void(const std::string&)> onBody) {
-  question_ = host_.http.send({.url = std::move(url), .timeout = timeout},
+  question_ = host_.http.send({.url = std::move(url), .timeout = timeout, .sizeLimit = kLargestListing},
                               [this, onBody = std::move(onBody)](platform::HttpResponse response) {
                                 question_ = 0;
                                 if (response.error != 0) return report({Code::Failed, response.error});
