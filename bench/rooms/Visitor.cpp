@@ -72,7 +72,16 @@ void Visitor::visitRooms(int visits) {
     }
     returnToHall();
     look();
+    forgetRecords();
   }
+}
+
+void Visitor::forgetRecords() {
+  phone.ports.http.forgetRequests();
+  phone.ports.audio.forgetPlayed();
+  phone.ports.tcp.forgetReceived();
+  phone.ports.native.forgetCalls();
+  phone.nativeCalls().forgetCalls();
 }
 
 double Visitor::frame() {

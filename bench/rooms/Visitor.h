@@ -21,7 +21,8 @@ class Visitor {
   // Until the room is the running scene.
   void enter(int gameId);
   void returnToHall();
-  // Each game's room in turn, looked at twice over a while in each, and back to the hall in between.
+  // Each game's room in turn, looked at twice over a while in each, and back to the hall in between. After each visit
+  // the doubles let go of what they have recorded, which a real client would not hold.
   void visitRooms(int visits);
 
   // Runs a frame and hands its drawing to the renderer. Gives the milliseconds that this took, the sandbox's share of
@@ -37,6 +38,9 @@ class Visitor {
 
   support::World phone;
   support::Player player{phone};
+
+ private:
+  void forgetRecords();
 };
 
 bool isInRoom();

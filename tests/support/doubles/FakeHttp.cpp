@@ -8,12 +8,13 @@ namespace support {
 namespace HttpError = platform::HttpError;
 
 FakeHttp::Id FakeHttp::send(platform::HttpRequest request, Completion completion) {
-  const Id id = requests_.size() + 1;
+  const Id id = forgotten_ + requests_.size() + 1;
   pending_[id] = {
       .completion = std::move(completion),
       .onProgress = std::exchange(request.onProgress, nullptr),
       .due = clock_.now() + request.timeout,
       .response = {.error = HttpError::kTimedOut, .errorMessage = "Timeout was reached"},
+      .sizeLimit = request.sizeLimit,
   };
   requests_.push_back(request);
   if (!base::isWebUrl(request.url)) {
@@ -27,14 +28,19 @@ FakeHttp::Id FakeHttp::send(platform::HttpRequest request, Completion completion
 }
 
 void FakeHttp::answer(std::size_t index, platform::HttpResponse response) {
-  schedule(index + 1, {std::move(response)});
+  schedule(forgotten_ + index + 1, {std::move(response)});
+}
+
+void FakeHttp::forgetRequests() {
+  forgotten_ += requests_.size();
+  requests_.clear();
 }
 
 void FakeHttp::schedule(Id id, Answer answer) {
   const auto found = pending_.find(id);
   const auto due = clock_.now() + answer.delay;
   if (found == pending_.end() || due > found->second.due) return;
-  if (answer.response.body.size() > requests_[id - 1].sizeLimit) {
+  if (answer.response.body.size() > found->second.sizeLimit) {
     answer.response = {.error = HttpError::kTooLarge, .errorMessage = "Maximum file size exceeded"};
   }
   found->second.due = due;
@@ -44,7 +50,7 @@ void FakeHttp::schedule(Id id, Answer answer) {
 void FakeHttp::cancel(Id id) { pending_.extract(id); }
 
 void FakeHttp::poll() {
-  const Id last = requests_.size();
+  const Id last = forgotten_ + requests_.size();
   for (auto next = pending_.begin(); next != pending_.end() && next->first <= last;) {
     const Id id = next->first;
     if (next->second.due <= clock_.now()) deliver(id);

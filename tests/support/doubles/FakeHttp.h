@@ -31,7 +31,10 @@ class FakeHttp final : public platform::Http {
   void answer(std::size_t index, platform::HttpResponse response);
   void answerLast(platform::HttpResponse response) { answer(requests_.size() - 1, std::move(response)); }
 
+  // Since the last forgetRequests().
   const std::vector<platform::HttpRequest>& requests() const { return requests_; }
+  // Those that still wait are answered all the same.
+  void forgetRequests();
   std::size_t pendingCount() const { return pending_.size(); }
 
   Id send(platform::HttpRequest request, Completion completion) override;
@@ -44,6 +47,7 @@ class FakeHttp final : public platform::Http {
     decltype(platform::HttpRequest::onProgress) onProgress;
     base::Seconds due;
     platform::HttpResponse response;
+    std::size_t sizeLimit;
   };
 
   void schedule(Id id, Answer answer);
@@ -51,7 +55,8 @@ class FakeHttp final : public platform::Http {
 
   const platform::Clock& clock_;
   FarEnd farEnd_;
-  std::vector<platform::HttpRequest> requests_;  // a request's id is its index + 1
+  std::vector<platform::HttpRequest> requests_;  // a request's id is forgotten_ + its index + 1
+  std::size_t forgotten_ = 0;
   std::map<Id, Pending> pending_;
 };
 

@@ -59,6 +59,11 @@ void TcpLink::queue(State state, base::Seconds delay, std::string_view bytes) {
   if (!dropped_) steps_.push_back({clock_.now() + delay, state, std::string(bytes)});
 }
 
+void FakeTcp::forgetReceived() {
+  std::erase_if(links_, [](const auto& link) { return link->dropped_; });
+  for (const auto& link : links_) link->received_.clear();
+}
+
 std::unique_ptr<platform::TcpConnection> FakeTcp::connect(const std::string& host, int port) {
   const auto link = links_.emplace_back(std::make_shared<TcpLink>(clock_, host, port));
   if (farEnd_) farEnd_(*link);

@@ -25,7 +25,7 @@ class TcpLink {
   void write(std::string_view bytes, base::Seconds delay = {});
   void close(base::Seconds delay = {});
 
-  // Everything that the client has sent.
+  // Everything that the client has sent since the last FakeTcp::forgetReceived().
   const std::string& received() const { return received_; }
   bool droppedByClient() const { return dropped_; }
 
@@ -59,10 +59,12 @@ class FakeTcp final : public platform::Tcp {
 
   explicit FakeTcp(const platform::Clock& clock) : clock_(clock) {}
 
-  // A link stays valid as long as this object.
+  // A link stays valid as long as this object, or until forgetReceived() once the client has dropped it.
   void setFarEnd(FarEnd farEnd) { farEnd_ = std::move(farEnd); }
   const std::vector<std::shared_ptr<TcpLink>>& links() const { return links_; }
   TcpLink& lastLink() const { return *links_.at(links_.size() - 1); }
+  // Lets go of the links that the client has dropped, and of what the others have received.
+  void forgetReceived();
 
   std::unique_ptr<platform::TcpConnection> connect(const std::string& host, int port) override;
 

@@ -28,7 +28,9 @@ class RecordingNativeCalls : public platform::NativeCalls {
   void answer(const std::string& method, base::Json value) { scripted_[method] = {.value = std::move(value)}; }
   void fail(const std::string& method) { scripted_[method] = {.error = platform::NativeError::MethodThrew}; }
 
+  // Since the last forgetCalls().
   const std::vector<Call>& calls() const { return calls_; }
+  void forgetCalls() { calls_.clear(); }
   std::vector<Call> callsOf(std::string_view method) const;
   // The first argument of each call of the method, as text.
   std::vector<std::string> textsOf(std::string_view method) const;
