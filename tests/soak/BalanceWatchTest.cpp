@@ -4,6 +4,7 @@
 #include "app/MyApp.h"
 #include "app/Services.h"
 #include "app/net/GameSocket.h"
+#include "app/net/WebApi.h"
 #include "app/player/PlayerManager.h"
 #include "engine/Services.h"
 #include "protocol/messages/Room.h"
@@ -134,6 +135,20 @@ TEST_F(BalanceWatchTest, ExcusesAChangeThatFoundNoConnectionUntilTheNextHall) {
 
 TEST_F(BalanceWatchTest, FindsAClientThatMissesAChangeThatFoundNoConnection) {
   EXPECT_THROW(buyUnheardAndComeBack(true), Finding);
+}
+
+// A login whose reply left the client no web address that leads anywhere: no hall can fetch the balances then, so a
+// change that the client would learn only there, as a round that paid while the player left its table, is excused
+// until the next login, whose reply brings them anew. One still missing after that is found.
+TEST_F(BalanceWatchTest, ExcusesAChangeThatNoWebCallCouldFetchUntilTheNextLogin) {
+  look();
+  qv().web.signIn("0", qv().player.getToken());
+  watch.loginLeftNoWebApi(true);
+  account().money += kUntold;
+  EXPECT_NO_THROW(watchUntil([] { return false; }, BalanceWatch::kQuiet + 5s));
+
+  watch.loginLeftNoWebApi(false);
+  EXPECT_THROW(watchUntil([] { return false; }, BalanceWatch::kQuiet + 5s), Finding);
 }
 
 }  // namespace

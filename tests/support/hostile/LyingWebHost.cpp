@@ -14,6 +14,7 @@ namespace {
 using base::Json;
 
 constexpr double kShares[] = {0.2, 0.5, 0.9};
+constexpr const char* kLogin = "/login.php";
 // A seldom made call is too good a chance to miss.
 constexpr int kSureLies = 2;
 // Most lies keep `ret` as it is, since the screens read no further after a refusal.
@@ -66,6 +67,9 @@ void LyingWebHost::pass(const std::string& name, std::string& body) {
   const std::string honest = body;
   if (share_ > 0) tell(name, body);
   if (isReward(Json::decode(honest))) paid_[name] = honest;
+  // The web address that the client signs in to for all its calls.
+  const auto webApi = [](const std::string& reply) { return Json::decode(reply)["info"]["api_url"].asString(); };
+  if (name == kLogin) phone_.balances.loginLeftNoWebApi(webApi(body) != webApi(honest));
 }
 
 void LyingWebHost::tell(const std::string& name, std::string& body) {

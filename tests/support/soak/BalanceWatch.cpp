@@ -37,7 +37,8 @@ void BalanceWatch::look() {
   const bool unheard = !world_.server.game.isOnline(account->uid);
   excused_ |= absent || ((lostExitAt_ != 0 || unheard) && server != server_);
   const base::Seconds now = world_.ports.clock.now();
-  if (client != client_ || server != server_ || excused_ || misled_ || qv().director.isInBackground()) {
+  if (client != client_ || server != server_ || excused_ || misled_ || withoutWebApi_ ||
+      qv().director.isInBackground()) {
     stillSince_ = now;
   }
   client_ = client;

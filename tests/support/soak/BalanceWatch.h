@@ -29,7 +29,10 @@ class BalanceWatch {
   void sceneCame();
   // The client has been told a lie, which a new hall need not mend. It is excused until it agrees again.
   void misled() { misled_ = true; }
-  bool awaitsAgreement() const { return differs_ && !excused_ && !misled_; }
+  // Each login's reply says whether it left the client a web address that leads anywhere. Without one no hall and no
+  // refresh can fetch the balances, so they are excused until the next login.
+  void loginLeftNoWebApi(bool left) { withoutWebApi_ = left; }
+  bool awaitsAgreement() const { return differs_ && !excused_ && !misled_ && !withoutWebApi_; }
 
  private:
   using Balances = std::array<std::int64_t, 3>;
@@ -37,7 +40,7 @@ class BalanceWatch {
   support::World& world_;
   Balances client_{}, server_{};
   base::Seconds stillSince_{};
-  bool differs_ = false, excused_ = false, misled_ = false;
+  bool differs_ = false, excused_ = false, misled_ = false, withoutWebApi_ = false;
   bool wasInRoom_ = false;
   int lostExitAt_ = 0;  // the table that may not have heard the player leave it, or 0
 };
