@@ -40,7 +40,9 @@ struct PanelOptions {
 // it. Any other press goes on to what the player sees below.
 class Panel : public Node {
  public:
-  static constexpr base::Seconds kSecondTap = 0.15s;
+  // A press this soon after the touch that closed a popup is the second tap of a double tap, as the phones' own
+  // toolkits count one.
+  static constexpr base::Seconds kSecondTap = 0.3s;
 
   explicit Panel(const PanelOptions& options);
 

@@ -26,12 +26,16 @@ constexpr int kMaxRemovalRounds = 64;
 }  // namespace
 
 PopupManager::PopupManager() : container_("popups", layers::kPopups), clickPanel_(container_.node().add()) {
+  // It follows a press that closed a popup, without keeping it from what lies below, to time a double tap from its end.
   clickPanel_->setTouchHandler(
       [this](const Touch& touch) {
-        pressedOutside(touch);
-        return false;
+        if (touch.phase == Touch::Phase::Began) pressedOutside(touch);
+        const bool closed = touch.press == closingPress_;
+        const bool lifted = touch.phase == Touch::Phase::Ended || touch.phase == Touch::Phase::Cancelled;
+        if (closed && lifted) touchClosedAt_ = engine::services().clock.now();
+        return closed;
       },
-      {.anywhere = true});
+      {.swallow = false, .anywhere = true});
   restack();
 }
 
@@ -51,6 +55,7 @@ void PopupManager::addPopup(std::unique_ptr<Panel> made) {
 void PopupManager::removePopup(Panel& popup, Removal removal) {
   const Ref<Panel> handle(popup);
   const bool starting = !popup.isClosing();
+  if (starting && engine::services().director.touches().isHandling()) touchClosedAt_ = engine::services().clock.now();
   if (starting) popup.beginClosing();
   // The hook may have removed it already, by leaving the scene.
   if (!handle) return;
@@ -85,9 +90,10 @@ void PopupManager::leave(const Ref<Panel>& popup) {
 }
 
 // A popup whose exit is over before a double tap could be would take along what keeps its second tap from passing.
+// One that a later popup covers keeps nothing.
 void PopupManager::keepSecondTap(const Panel& popup) {
   const base::Seconds left = popup.closingSince_ + Panel::kSecondTap - engine::services().clock.now();
-  if (left <= 0s || !container_.exists()) return;
+  if (left <= 0s || !container_.exists() || top() != &popup) return;
   standIn_.remove();
   standIn_ = container_.node().add({.z = popup.z() + 1});
   standIn_->setTouchHandler(popup.secondTapGuard(), {.anywhere = true});
@@ -114,6 +120,11 @@ Panel* PopupManager::top() const {
 
 bool PopupManager::hasPopup(const Panel& popup) const {
   return std::ranges::count(popupStack_, &popup, &Ref<Panel>::get) > 0;
+}
+
+bool PopupManager::holdsBack(const Touch& touch) const {
+  const bool secondTap = touchClosedAt_ && touch.madeAfter - *touchClosedAt_ < Panel::kSecondTap;
+  return hasOpenPopup() || touch.press == closingPress_ || secondTap;
 }
 
 Panel* PopupManager::findIf(const std::function<bool(const Panel&)>& matches) const {

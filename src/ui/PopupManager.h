@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "ui/Overlay.h"
@@ -36,9 +37,9 @@ class PopupManager {
   bool hasOpenPopup() const {
     return findIf([](const Panel&) { return true; }) != nullptr;
   }
-  // Whether a button that sleeps while a popup is open ignores this touch: one is open, or this very press started to
-  // close the top one beside it. A new press beside a closing popup is not held back.
-  bool holdsBack(const Touch& touch) const { return hasOpenPopup() || touch.press == closingPress_; }
+  // Whether a button that sleeps while a popup is open ignores this touch: one is open, or this press closed one, or it
+  // is the second tap of a double tap whose first did, wherever it lands. A later press acts at once.
+  bool holdsBack(const Touch& touch) const;
   bool isTopLevelPopUp(const Panel& popup) const { return top() == &popup; }
   // The topmost one of that name or class that is not closing, or null.
   Panel* find(std::string_view name) const;
@@ -77,6 +78,8 @@ class PopupManager {
   std::vector<Ref<Panel>> popupStack_;
   bool removingAll_ = false;
   unsigned closingPress_ = 0;
+  // When a touch last closed a popup, or lifted from the click panel after it had closed one.
+  std::optional<base::Seconds> touchClosedAt_;
 };
 
 }  // namespace ui

@@ -150,6 +150,24 @@ TEST_F(PopupTest, ADoubleTapThatClosesAPopupWithNoExitKeepsItsSecondTapWhereTheP
   EXPECT_THAT(diary, ElementsAre("scene", "scene"));
 }
 
+// A popup in a corner leaves a button that sleeps while popups are open far enough away for the press there to pass on.
+TEST_F(PopupTest, ADoubleTapIsTimedFromTheEndOfTheLongPressThatClosedAPopupInACorner) {
+  const Vec2 beside{1200, 100};
+  scene().add<UIButton>({.at = beside}, {.size = Size{80, 80}, .popModel = true, .callback = note("scene")});
+  open({.name = "corner", .at = Vec2{150, 600}, .modal = false, .animated = false});
+  diary.clear();
+  finger(Kind::Press, beside);
+  advance(0.25s);
+  finger(Kind::Release, beside);
+  advance(0.2s);
+  tap(beside);
+  EXPECT_THAT(diary, ElementsAre("corner cleared"));
+
+  advance(Panel::kSecondTap);
+  tap(beside);
+  EXPECT_THAT(diary, ElementsAre("corner cleared", "scene"));
+}
+
 TEST_F(PopupTest, RemovingAllRunsTheHooksOfPopupsThatHooksOpen) {
   open({.name = "a"});
   show<CommonPopup>({.hideCallback = [this] { open({.name = "late"}); }});

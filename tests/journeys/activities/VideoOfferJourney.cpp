@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "app/Services.h"
 #include "app/player/PlayerManager.h"
 #include "features/activities/SeeVideoPopup.h"
@@ -7,6 +9,7 @@ namespace {
 
 using base::Json;
 using sandbox::Reply;
+using testing::AnyOf;
 
 class VideoOfferJourney : public support::Journey {
  protected:
@@ -32,11 +35,12 @@ TEST_F(VideoOfferJourney, AVideoPaysAndTheNextWaitsItsMinute) {
   EXPECT_FALSE(player.sees("SeeVideoPopup"));
   player.tap("reward.ok");
 
+  // The server counts the minute in whole seconds, so a second may have gone by the time it answers.
   open();
-  EXPECT_EQ(player.reads("video.buttonText"), "00:60");
+  EXPECT_THAT(player.reads("video.buttonText"), AnyOf("00:60", "00:59"));
   EXPECT_FALSE(player.canTap("video.wait"));
   player.wait(30s);
-  EXPECT_EQ(player.reads("video.buttonText"), "00:30");
+  EXPECT_THAT(player.reads("video.buttonText"), AnyOf("00:30", "00:29"));
   player.closePopups();
   open();
   EXPECT_EQ(server.web.calls("Activity-watchAdsVideo").size(), 3u);

@@ -2,6 +2,8 @@
 #include <functional>
 
 #include "app/Services.h"
+#include "app/net/GameSocket.h"
+#include "platform/Input.h"
 #include "protocol/messages/Betting.h"
 #include "protocol/messages/Connection.h"
 #include "support/app/Journey.h"
@@ -19,6 +21,13 @@ using support::QiuQiuSeat;
 constexpr base::Seconds kSettle = 0.5s;
 // A frame of a slow machine that draws by software, longer than the gap of a double tap.
 constexpr base::Seconds kLongFrame = 0.25s;
+
+// A second click at the same spot, this long after the one that closed a popup: those of a double tap, and one that
+// comes too late to be one.
+constexpr struct {
+  base::Seconds after;
+  bool acts;
+} kSecondClicks[] = {{0.03s, false}, {0.15s, false}, {0.25s, false}, {0.4s, true}};
 
 // A popup that leaves part of the screen open: a tap there closes it and nothing else, as long as it was open.
 class ClosingTapJourney : public support::Journey {
@@ -46,6 +55,33 @@ class ClosingTapJourney : public support::Journey {
     if (actedAtOnce) return;
     player.tap(target);
     player.waitUntil(acted, 2s);
+  }
+
+  // `open` shows the popup; a click on `target` beside it closes it, and a second click there acts only once a double
+  // tap is over: then `acted` holds.
+  void expectOnlyALateSecondClickActs(const std::function<void()>& open, std::string_view popup,
+                                      std::string_view target, const std::function<bool()>& acted) {
+    for (const auto& [after, acts] : kSecondClicks) {
+      SCOPED_TRACE(testing::Message() << popup << " over " << target << ", the second click after " << after.count());
+      open();
+      player.waitUntil([&] { return isOpen(popup); }, 2s);
+      player.wait(kSettle);
+      const engine::Node& beside = player.waitFor(target);
+      const engine::Vec2 at = player.reach(beside).value_or(beside.worldBox().center());
+      click(at);
+      EXPECT_FALSE(isOpen(popup));
+      player.wait(after);
+      click(at);
+      player.wait(kSettle);
+      EXPECT_EQ(acted(), acts);
+      if (acted()) player.pressBack();
+    }
+  }
+
+  // As a mouse clicks: the press and the release come in between the same two frames.
+  static void click(engine::Vec2 at) {
+    qv().director.handle({platform::InputEvent::Kind::Press, at.x, at.y});
+    qv().director.handle({platform::InputEvent::Kind::Release, at.x, at.y});
   }
 
   void expectADoubleTapOnTheCelebrationOnlyCloses(const std::function<void(engine::Vec2)>& doubleTap);
@@ -94,6 +130,52 @@ TEST_F(ClosingTapJourney, TheSidePanelOfATableClosesAndTheButtonBesideItWaitsFor
   player.waitFor("hundred.chip.1");
   player.tap("hundred.history");
   expectTheFirstTapOnlyCloses("hundred.historyPanel", "room.menu", [this] { return isOpen("RoomMenuPopup"); });
+}
+
+// One table of each kind of room, and the popup at its edge that leaves a button of the room open beside it.
+struct Room {
+  std::string_view game;
+  int gameId;
+  std::string_view opener, popup, target, shownWhenActed;
+
+  friend void PrintTo(const Room& room, std::ostream* out) { *out << room.game; }
+};
+
+class DoubleClickJourney : public ClosingTapJourney, public testing::WithParamInterface<Room> {};
+
+TEST_P(DoubleClickJourney, TheSecondClickOfADoubleClickThatClosedTheCornerPopupOfATablePressesNothing) {
+  const Room& room = GetParam();
+  player.signInAsGuest();
+  qv().socket.requestTable(room.gameId, 1);
+  player.waitFor(room.opener);
+  player.waitUntil([] { return !qv().director.isChangingScene(); });
+  player.wait(kSettle);
+  expectOnlyALateSecondClickActs([&] { player.tap(room.opener); }, room.popup, room.target,
+                                 [&] { return player.sees(room.shownWhenActed); });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , DoubleClickJourney,
+    testing::Values(Room{"gaple", 700, "room.menu", "RoomMenuPopup", "room.shop", "shop.balance"},
+                    Room{"qiuqiu", 800, "room.menu", "RoomMenuPopup", "room.shop", "shop.balance"},
+                    Room{"texas", 400, "room.menu", "RoomMenuPopup", "room.shop", "shop.balance"},
+                    Room{"dummy", 500, "room.menu", "RoomMenuPopup", "room.shop", "shop.balance"},
+                    Room{"fishPrawnCrab", 200, "room.menu", "RoomMenuPopup", "room.shop", "shop.balance"},
+                    Room{"hundred", 1300, "hundred.history", "hundred.historyPanel", "room.menu", "menu.back"}),
+    [](const testing::TestParamInfo<Room>& room) { return std::string(room.param.game); });
+
+TEST_F(ClosingTapJourney, TheSecondClickOfADoubleClickThatClosedTheHelpOfTheSlotPressesNothing) {
+  player.signInAsGuest();
+  player.tap("hall.slot");
+  player.waitFor("slot.shop");
+  expectOnlyALateSecondClickActs([this] { player.tap("slot.help"); }, "slot.help", "slot.shop",
+                                 [this] { return player.sees("shop.balance"); });
+}
+
+TEST_F(ClosingTapJourney, TheSecondClickOfADoubleClickThatClosedAPopupOfTheHallPressesNothing) {
+  player.signInAsGuest();
+  expectOnlyALateSecondClickActs([this] { player.tap("hall.settings"); }, "SettingPopup", "hall.firstPay",
+                                 [this] { return isOpen("FirstPay"); });
 }
 
 // The celebration of a video's reward lies over the tile of a game; `doubleTap` taps twice on its OK.

@@ -8,7 +8,6 @@
 #include "room/popups/RoomChatPopup.h"
 #include "support/app/Journey.h"
 #include "support/games/DummyPlayer.h"
-#include "ui/Panel.h"
 #include "ui/PopupManager.h"
 
 namespace {
@@ -20,16 +19,13 @@ class FirstTapJourney : public support::Journey {
  protected:
   FirstTapJourney() : Journey({.market = "th"}) {}
 
-  // In its middle, in the first frame in which it shows, without waiting for it to come to rest.
+  // In its middle, in the first frame in which it shows, without waiting for it to come to rest; if the last tap closed
+  // a popup, no sooner than a second tap of a double tap could come.
   void tapAtOnce(std::string_view name) {
+    player.waitToTapAgain();
     player.waitUntil([&] { return player.sees(name) && !qv().director.isChangingScene(); });
     player.press(player.all(name).back()->worldBox().center());
     player.release();
-  }
-  // A popup's exit may still be playing then, which only the second tap of a double tap is kept from passing.
-  void tapAsItCloses(std::string_view name) {
-    player.wait(ui::Panel::kSecondTap);
-    tapAtOnce(name);
   }
 
   smallslot::SlotPopup& drawer() {
@@ -69,7 +65,7 @@ TEST_F(FirstTapJourney, AsAPopupClosesTheFirstTapBesideItActs) {
   player.tap("room.menu");
   player.waitFor("menu.back");
   phone.input({platform::InputEvent::Kind::Back});
-  tapAsItCloses("room.chat");
+  tapAtOnce("room.chat");
   player.waitUntil([] { return qv().popups.find<room::RoomChatPopup>() != nullptr; }, 1s);
 }
 
@@ -86,7 +82,7 @@ TEST_F(FirstTapJourney, TheSmallSlotsLeverTakesTheFirstTapOnceTheDrawerIsOutAndO
   dummy.playUntil([&] { return dummy.table().phase() == DummyPlayer::Phase::result; });
   tapAtOnce("dummy.result.continue");
   before = spins();
-  tapAsItCloses("lever");
+  tapAtOnce("lever");
   expectSpinAsked(before);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/Input.h"
 #include "support/app/World.h"
 #include "ui/Panel.h"
+#include "ui/PopupManager.h"
 #include "ui/ScrollView.h"
 
 namespace support {
@@ -119,6 +120,7 @@ std::optional<Vec2> Player::reach(const Node& node) const {
 }
 
 Vec2 Player::aimAt(std::string_view what, const Matcher& matches) {
+  waitToTapAgain();
   std::optional<Vec2> aim;
   const bool found = waitUpTo(kPatience, [&] {
     const auto before = std::exchange(aim, std::nullopt);
@@ -167,6 +169,12 @@ void Player::drag(Vec2 from, Vec2 to) {
 
 void Player::press(Vec2 point) {
   finger_ = point;
+  openAtPress_.clear();
+  if (world_.isRunning()) {
+    for (ui::Panel* popup : qv().popups.getPopups()) {
+      if (!popup->isClosing()) openAtPress_.emplace_back(*popup);
+    }
+  }
   world_.input({Kind::Press, point.x, point.y});
 }
 
@@ -178,7 +186,20 @@ void Player::moveTo(Vec2 point) {
   }
 }
 
-void Player::release() { world_.input({Kind::Release, finger_.x, finger_.y}); }
+void Player::release() {
+  world_.input({Kind::Release, finger_.x, finger_.y});
+  const auto closed = [](const engine::Ref<Node>& popup) {
+    return !popup || static_cast<const ui::Panel&>(*popup).isClosing();
+  };
+  if (std::ranges::any_of(openAtPress_, closed)) {
+    closedAPopupAt_ = world_.ports.clock.now();
+  }
+}
+
+void Player::waitToTapAgain() {
+  if (closedAPopupAt_)
+    wait(std::max<base::Seconds>(*closedAPopupAt_ + ui::Panel::kSecondTap - world_.ports.clock.now(), 0s));
+}
 
 void Player::type(std::string_view name, std::string_view text) {
   tap(name);

@@ -34,6 +34,9 @@ class Player {
   void press(engine::Vec2 point);
   void moveTo(engine::Vec2 point);
   void release();
+  // After a tap that closed a popup, the next comes no sooner than the second tap of a double tap would. Every tap at a
+  // named target waits for it.
+  void waitToTapAgain();
   // Taps the field and replaces what it holds.
   void type(std::string_view name, std::string_view text);
   void pressBack();
@@ -78,6 +81,8 @@ class Player {
 
   World& world_;
   engine::Vec2 finger_;
+  std::vector<engine::Ref<engine::Node>> openAtPress_;  // the popups that were open, not closing
+  std::optional<base::Seconds> closedAPopupAt_;
   std::vector<std::string> tips_;
   std::string tipShown_;
 };
