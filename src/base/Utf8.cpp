@@ -56,7 +56,15 @@ std::string_view firstCharacters(std::string_view text, std::size_t count) {
 }
 
 std::string oneLine(std::string_view text, std::size_t count) {
-  std::string line(firstCharacters(sanitized(text), count));
+  std::string line;
+  while (count > 0 && !text.empty()) {
+    const std::size_t length = firstLength(text);
+    if (length > 0) {
+      line += text.substr(0, length);
+      --count;
+    }
+    text.remove_prefix(length > 0 ? length : 1);
+  }
   for (char& byte : line) {
     if (static_cast<unsigned char>(byte) < ' ') byte = ' ';
   }

@@ -17,7 +17,8 @@ std::string sanitized(std::string_view text);
 // The longest start of the text within the limit that splits no character.
 std::string_view firstBytes(std::string_view text, std::size_t limit);
 std::string_view firstCharacters(std::string_view text, std::size_t count);
-// A stranger's text fit to be drawn on one line: sanitized, cut to `count`, with blanks for control characters.
+// A stranger's text fit to be drawn on one line: sanitized, cut to `count`, with blanks for control characters. It
+// reads no further than the last character that it keeps.
 std::string oneLine(std::string_view text, std::size_t count);
 
 }  // namespace base::utf8

@@ -11,6 +11,7 @@
 #include "base/Url.h"
 #include "base/Utf8.h"
 #include "base/Version.h"
+#include "support/Cost.h"
 
 namespace base {
 namespace {
@@ -32,6 +33,18 @@ TEST(Utf8, CutsBetweenCharactersAndDropsBrokenBytes) {
   EXPECT_EQ(utf8::firstBytes("aชิป", 5), "aช");
   EXPECT_EQ(utf8::firstCharacters("😀ab", 2), "😀a");
   EXPECT_EQ(utf8::sanitized("a\xC0\x80z\xED\xA0\x80\xE0\xB8"), "az");
+}
+
+TEST(Utf8, ALineReadsNoFurtherThanWhatItKeeps) {
+  EXPECT_EQ(utf8::oneLine(std::string_view("a\tb\xC0\0ช\nz", 10), 4), "a bช");
+  const std::string huge(4 << 20, 'x');
+  std::string line;
+  const support::Cost cost = support::costOf([&] { line = utf8::oneLine(huge, 3); });
+  EXPECT_EQ(line, "xxx");
+  EXPECT_LT(cost.seconds, 0.05);
+  if (support::countsAllocations()) {
+    EXPECT_LT(cost.bytes, 1024);
+  }
 }
 
 TEST(Digest, MatchesThePublishedVectors) {
