@@ -8,9 +8,12 @@
 namespace app {
 namespace {
 
-constexpr std::size_t kLongestName = 64;
+std::string plainName(std::string_view name) { return base::utf8::oneLine(name, UserInfo::kMostNameCharacters); }
 
-std::string plainName(std::string_view name) { return base::utf8::oneLine(name, kLongestName); }
+std::string iconOf(const base::Json& record) {
+  std::string icon = record["icon"].asString();
+  return icon.size() <= UserInfo::kMostIconBytes ? icon : "";
+}
 
 }  // namespace
 
@@ -18,7 +21,7 @@ UserInfo UserInfo::parse(std::string_view text) { return from(base::Json::decode
 
 UserInfo UserInfo::from(const base::Json& record) {
   return {.nickName = plainName(record[record.has("nickName") ? "nickName" : "name"].asString()),
-          .icon = record["icon"].asString(),
+          .icon = iconOf(record),
           .gender = record["gender"].asInt(),
           .vip = record["vip"].asInt(),
           .gift = record["gift"].asInt(),

@@ -13,6 +13,11 @@ namespace app {
 
 // How a player describes themselves to a table. Peers write it, so any member may be missing or absurd.
 struct UserInfo {
+  // A guest picks at most 20; a social network may give more.
+  static constexpr std::size_t kMostNameCharacters = 64;
+  // Longer than any picture's address: a longer one is none.
+  static constexpr std::size_t kMostIconBytes = 2048;
+
   // From the JSON text of a packet. What is unreadable gives a player with no name and the default picture.
   static UserInfo parse(std::string_view text);
   // From a web reply's record of a player, which says `name` for `nickName`.

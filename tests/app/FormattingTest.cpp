@@ -1,6 +1,7 @@
 #include "app/MoneyUtil.h"
 #include "app/NameUtil.h"
 #include "app/SignedIn.h"
+#include "app/UserInfo.h"
 #include "app/Util.h"
 #include "app/player/PlayerLevel.h"
 #include "app/views/Avatar.h"
@@ -43,6 +44,15 @@ TEST(Names, AreCutByWidthAndNeverInsideACharacter) {
   EXPECT_EQ(NameUtil::getShortName("abcdefghijklm", 12), "abcdefghi...");
   EXPECT_EQ(NameUtil::getShortName("ééééééé", 12), "ééééé...");
   EXPECT_EQ(NameUtil::getShortName("\xE0ＡＢＣＤ", 7), "ＡＢ...");
+}
+
+TEST(Names, OfOtherPlayersAreOneLineAndTheirPicturesNoLongerThanAnyAddress) {
+  const std::string name = "ก\n" + std::string(100, 'n');
+  const std::string icon = "https://a.example/" + std::string(UserInfo::kMostIconBytes - 18, 'p');
+  const UserInfo user = UserInfo::from({{"nickName", name}, {"icon", icon}});
+  EXPECT_EQ(user.nickName, "ก " + std::string(UserInfo::kMostNameCharacters - 2, 'n'));
+  EXPECT_EQ(user.icon, icon);
+  EXPECT_EQ(UserInfo::from({{"icon", icon + "p"}}).icon, "");
 }
 
 TEST(Levels, FollowTheExperienceTable) {
