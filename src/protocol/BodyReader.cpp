@@ -1,15 +1,32 @@
 #include "protocol/BodyReader.h"
 
+#include "base/Utf8.h"
+
 namespace protocol {
 
-BodyReader& BodyReader::text(Name, std::string& value) {
+BodyReader& BodyReader::cut(Name, std::string& value, std::size_t most) {
+  const std::int64_t length = readNumber(UINT);
+  if (has(length)) value = takeText(length, most);
+  return *this;
+}
+
+BodyReader& BodyReader::whole(Name, std::string& value, std::size_t most) {
   const std::int64_t length = readNumber(UINT);
   if (!has(length)) return *this;
-  value = rest_.substr(0, length);
-  rest_.remove_prefix(length);
-  for (char& byte : value) byte = static_cast<char>(substitution_.SocketJiemi(byte));
-  if (value.ends_with('\0')) value.pop_back();
+  // Its closing 0 is no part of it.
+  value = takeText(length, static_cast<std::size_t>(length) > most + 1 ? 0 : most + 1);
+  if (value.size() > most) value.clear();
   return *this;
+}
+
+std::string BodyReader::takeText(std::size_t length, std::size_t most) {
+  // The byte after the cut tells whether it falls inside a character.
+  std::string text(rest_.substr(0, length > most ? most + 1 : length));
+  rest_.remove_prefix(length);
+  for (char& byte : text) byte = static_cast<char>(substitution_.SocketJiemi(byte));
+  if (text.ends_with('\0')) text.pop_back();
+  text.resize(base::utf8::firstBytes(text, most).size());
+  return text;
 }
 
 bool BodyReader::has(std::uint64_t bytes) {

@@ -19,7 +19,10 @@ class BodyReader : public FieldVisitor<BodyReader> {
     return *this;
   }
 
-  BodyReader& text(Name, std::string& value);
+  BodyReader& text(Name name, std::string& value) { return cut(name, value, std::string::npos); }
+  // Both read no more of the text than they keep.
+  BodyReader& cut(Name, std::string& value, std::size_t most);
+  BodyReader& whole(Name, std::string& value, std::size_t most);
 
   BodyReader& record(Name, auto& record, auto... variant) {
     record.fields(*this, variant...);
@@ -42,6 +45,8 @@ class BodyReader : public FieldVisitor<BodyReader> {
 
  private:
   bool has(std::uint64_t bytes);
+  // At most `most` bytes of a text of that length, and never a part of a character; the rest is passed.
+  std::string takeText(std::size_t length, std::size_t most);
   std::int64_t readNumber(PACKET_DATA_TYPE type);
 
   std::string_view rest_;

@@ -40,6 +40,9 @@ class FieldVisitor {
   }
 
   Self& secret(Name name, std::string& value) { return self().text(name, value); }
+  // Texts that other players write: only a reader limits them.
+  Self& cut(Name name, std::string& value, std::size_t) { return self().text(name, value); }
+  Self& whole(Name name, std::string& value, std::size_t) { return self().text(name, value); }
 
  private:
   Self& self() { return static_cast<Self&>(*this); }

@@ -77,6 +77,36 @@ TEST(Fields, ReadEveryWidthAndSignAndTextsWithOrWithoutTheirZero) {
   EXPECT_EQ(formats.describe(formats.decode({1, body + '\x09'}, {}).value()), shown + " last=9");
 }
 
+template <Message T>
+T readBack(const T& message) {
+  const std::string bytes = server().encode(message, plusOne());
+  const Packet packet = PacketParser(plusOne()).read(bytes, server()).packets.at(0);
+  return *packet.as<T>();
+}
+
+// What other players write comes as the server got it; the client keeps no more than any client sends, between
+// characters, and a JSON text only whole.
+TEST(Fields, WhatOtherPlayersWriteIsKeptWithinTheMostThatAClientSends) {
+  const std::string a(Chat::kMostMessageBytes - 1, 'a');
+  EXPECT_EQ(readBack(Chat{7, a + "ก"}).message, a);
+  EXPECT_EQ(readBack(Chat{7, "สวัสดี\n"}).message, "สวัสดี\n");
+  EXPECT_EQ(readBack(Face{7, std::string(40, '9')}).info, std::string(Face::kMostInfoBytes, '9'));
+
+  const auto blanks = [](std::size_t most, std::size_t more) { return "{}" + std::string(most - 2 + more, ' '); };
+  for (const std::size_t more : {0, 1}) {
+    const std::string kept = more == 0 ? blanks(kMostUserInfoBytes, 0) : "";
+    const SatDown sat = readBack(SatDown{.uid = 7, .userinfo = blanks(kMostUserInfoBytes, more), .gameinfo = "g"});
+    EXPECT_EQ(std::tuple(sat.userinfo, sat.gameinfo), std::tuple(kept, "g")) << more;
+    const auto users = readBack(dice::LoginReply{.users = {{.userinfo = blanks(kMostUserInfoBytes, more)}}}).users;
+    EXPECT_EQ(users.at(0).userinfo, kept) << more;
+
+    const std::string msg = blanks(CommonBroadcast::kMostMsgBytes, more);
+    EXPECT_EQ(readBack(CommonBroadcast{7, msg}).msg, more == 0 ? msg : "") << more;
+    const ServerMessage news = readBack(ServerMessage{blanks(ServerMessage::kMostMsgBytes, more), 7});
+    EXPECT_EQ(std::tuple(news.msg.size(), news.phpType), std::tuple(more == 0 ? ServerMessage::kMostMsgBytes : 0, 7));
+  }
+}
+
 TEST(Fields, AListTooLongForItsCountIsCutSoThatTheRestStaysInPlace) {
   const std::string bytes = server().encode(dice::LoginReply{.users = std::vector<dice::Player>(200), .time = 9}, {});
   const Packet packet = PacketParser({}).read(bytes, server()).packets.at(0);

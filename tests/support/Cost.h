@@ -2,7 +2,8 @@
 
 #include <atomic>
 #include <cstdint>
-#include <ctime>
+
+#include "ThreadTime.h"  // beside it, for the fuzzers too
 
 #if defined(__SANITIZE_ADDRESS__)
 #define PARLOR_COUNTS_ALLOCATIONS 1
@@ -50,12 +51,6 @@ inline const bool kCounted = false;
 
 // Whether Cost::bytes is measured; it is under the address sanitizer, which the tests and fuzzers are built with.
 inline bool countsAllocations() { return allocations::kCounted; }
-
-inline double threadSeconds() {
-  timespec time{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
-}
 
 // Counts the allocations of every thread, so the work should be the only one under way.
 inline Cost costOf(const auto& work) {

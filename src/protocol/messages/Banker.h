@@ -53,7 +53,7 @@ struct Candidate {
   std::string userinfo;
   std::int64_t money = 0;
 
-  void fields(auto& io) { io("uid", uid)("userinfo", userinfo)("money", money); }
+  void fields(auto& io) { io("uid", uid).whole("userinfo", userinfo, kMostUserInfoBytes)("money", money); }
 };
 
 struct Queue {

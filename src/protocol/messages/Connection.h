@@ -102,10 +102,13 @@ enum class PhpType {
 // News relayed from the web service.
 struct ServerMessage {
   static constexpr int kCommand = SVR_PHP_MESSAGE;
+  // Far more than any news holds, such as a broadcast or an invitation with the words and names of players in it: a
+  // client reads no longer one.
+  static constexpr std::size_t kMostMsgBytes = 16 << 10;
   std::string msg;  // JSON
   int phpType = 0;  // a PhpType
 
-  void fields(auto& io) { io("msg", msg)("phpType", phpType); }
+  void fields(auto& io) { io.whole("msg", msg, kMostMsgBytes)("phpType", phpType); }
 };
 
 // The own balances.

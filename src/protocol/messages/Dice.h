@@ -19,7 +19,8 @@ struct Player {
   std::vector<Stake> betinfo;
 
   void fields(auto& io) {
-    io("uid", uid)("seatId", seatId)("money", money)("gold", gold)("userinfo", userinfo)("gameinfo", gameinfo);
+    io("uid", uid)("seatId", seatId)("money", money)("gold", gold)
+        .whole("userinfo", userinfo, kMostUserInfoBytes)("gameinfo", gameinfo);
     io.list("betinfo", betinfo, INT);
   }
 };

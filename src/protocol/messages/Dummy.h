@@ -15,8 +15,8 @@ struct Player {
   int uState = 0;
 
   void fields(auto& io) {
-    io("uid", uid)("seatId", seatId)("money", money)("gold", gold)("userinfo", userinfo)("gameinfo", gameinfo)("uState",
-                                                                                                               uState);
+    io("uid", uid)("seatId", seatId)("money", money)("gold", gold)
+        .whole("userinfo", userinfo, kMostUserInfoBytes)("gameinfo", gameinfo)("uState", uState);
   }
 };
 

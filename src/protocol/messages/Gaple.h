@@ -16,7 +16,7 @@ struct Player {
 
   void fields(auto& io) {
     io("uid", uid)("seatId", seatId)("money", money)("gold", gold)("betmoney", betmoney);
-    io("userinfo", userinfo)("gameinfo", gameinfo)("state", state)("cardNum", cardNum, BYTE);
+    io.whole("userinfo", userinfo, kMostUserInfoBytes)("gameinfo", gameinfo)("state", state)("cardNum", cardNum, BYTE);
   }
 };
 

@@ -12,8 +12,8 @@ struct Player {
   int playerStatus = 0;
 
   void fields(auto& io) {
-    io("uid", uid)("seatId", seatId)("money", money)("gold", gold)("userinfo", userinfo)("gameinfo", gameinfo)(
-        "playerStatus", playerStatus);
+    io("uid", uid)("seatId", seatId)("money", money)("gold", gold)
+        .whole("userinfo", userinfo, kMostUserInfoBytes)("gameinfo", gameinfo)("playerStatus", playerStatus);
   }
 };
 

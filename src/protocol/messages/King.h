@@ -15,8 +15,8 @@ struct Player {
   int state = 0;
 
   void fields(auto& io) {
-    io("uid", uid)("seatId", seatId)("money", money)("gold", gold)("userinfo", userinfo)("gameinfo", gameinfo)("state",
-                                                                                                               state);
+    io("uid", uid)("seatId", seatId)("money", money)("gold", gold)
+        .whole("userinfo", userinfo, kMostUserInfoBytes)("gameinfo", gameinfo)("state", state);
   }
 };
 

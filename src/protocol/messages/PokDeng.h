@@ -18,8 +18,8 @@ struct Player {
   int cardType = 0, multiple = 0;
 
   void fields(auto& io) {
-    io("uid", uid)("seatId", seatId)("money", money)("gold", gold)("bet", bet)("userinfo", userinfo)("gameinfo",
-                                                                                                     gameinfo);
+    io("uid", uid)("seatId", seatId)("money", money)("gold", gold)("bet", bet)
+        .whole("userinfo", userinfo, kMostUserInfoBytes)("gameinfo", gameinfo);
     io("isPokDeng", isPokDeng, BYTE)("uState", uState)("isShow", isShow, BYTE);
     io.list("cards", cards, BYTE, BYTE)("cardType", cardType)("multiple", multiple);
   }

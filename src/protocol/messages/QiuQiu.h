@@ -16,8 +16,8 @@ struct Player {
   int state = 0, cardNum = 0;
 
   void fields(auto& io) {
-    io("uid", uid)("seatId", seatId)("isFold", isFold, BYTE)("isAllin", isAllin, BYTE)("userinfo", userinfo)("gameinfo",
-                                                                                                             gameinfo);
+    io("uid", uid)("seatId", seatId)("isFold", isFold, BYTE)("isAllin", isAllin, BYTE)
+        .whole("userinfo", userinfo, kMostUserInfoBytes)("gameinfo", gameinfo);
     io("money", money)("carry", carry)("gold", gold)("betNum", betNum)("state", state)("cardNum", cardNum, BYTE);
   }
 };

@@ -9,6 +9,10 @@ namespace protocol {
 
 inline constexpr int kNoSeat = -1;  // in a request: any free seat
 
+// A player's user info is the JSON that their own client wrote, and the server passes it on as it came. This is far
+// more than any client writes of itself: a client reads no longer one.
+inline constexpr std::size_t kMostUserInfoBytes = 16 << 10;
+
 // Why a room login or a seat is refused.
 namespace refusal {
 inline constexpr int kLoginError = 3, kNoTable = 4, kTableFull = 6, kSeatTaken = 8, kTooPoor = 14, kTooRich = 15;
@@ -112,7 +116,8 @@ struct SatDown {
   int state = 0;  // the betting tables, Dummy and Hundred
 
   void fields(auto& io) {
-    io("uid", uid)("seatId", seatId)("money", money)("gold", gold)("userinfo", userinfo)("gameinfo", gameinfo);
+    io("uid", uid)("seatId", seatId)("money", money)("gold", gold).whole("userinfo", userinfo, kMostUserInfoBytes);
+    io("gameinfo", gameinfo);
   }
 };
 
@@ -151,17 +156,22 @@ struct SendChat {
   void fields(auto& io) { io("uid", uid)("chatInfo", chatInfo); }
 };
 
+// The server passes the line on as its sender wrote it.
 struct Chat {
   static constexpr int kCommand = SVR_DICE_SEND_CHAT;
+  // The most that the chat's input takes, 224 characters, of 4 bytes at most.
+  static constexpr std::size_t kMostMessageBytes = 224 * 4;
   int uid = 0;
   std::string message;
 
-  void fields(auto& io) { io("uid", uid)("message", message); }
+  void fields(auto& io) { io("uid", uid).cut("message", message, kMostMessageBytes); }
 };
 
 // Travels both ways.
 struct Face {
   static constexpr int kCommand = CLI_DICE_SEND_FACE;
+  // Far more than the number of any expression: a client keeps no more of another's.
+  static constexpr std::size_t kMostInfoBytes = 16;
   int uid = 0;
   std::string info;  // the expression's number
 
@@ -224,9 +234,11 @@ struct Tipped {
   }
 };
 
-// A JSON message to the whole table, such as a gift. Travels both ways.
+// A JSON message to the whole table, such as a gift. Travels both ways, and the server passes it on as it came.
 struct CommonBroadcast {
   static constexpr int kCommand = CLI_COMMON_BROADCAST;
+  // Far more than any message that a client sends, such as a gift to every seat: a client reads no longer one.
+  static constexpr std::size_t kMostMsgBytes = 16 << 10;
   int uid = 0;
   std::string msg;
 

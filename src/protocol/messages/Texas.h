@@ -15,8 +15,8 @@ struct Player {
   int state = 0;
 
   void fields(auto& io) {
-    io("uid", uid)("seatId", seatId)("isfold", isfold, BYTE)("isallin", isallin, BYTE)("userinfo", userinfo)("gameinfo",
-                                                                                                             gameinfo);
+    io("uid", uid)("seatId", seatId)("isfold", isfold, BYTE)("isallin", isallin, BYTE)
+        .whole("userinfo", userinfo, kMostUserInfoBytes)("gameinfo", gameinfo);
     io("money", money)("curry", curry)("gold", gold)("betNum", betNum)("state", state);
   }
 };

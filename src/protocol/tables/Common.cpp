@@ -14,7 +14,14 @@ constexpr auto kDiceExit = [](auto& io, auto& m) {
 };
 
 constexpr auto kDiceSatDown = [](auto& io, auto& m) {
-  io("uid", m.uid)("seatId", m.seatId)("money", m.money)("userinfo", m.userinfo)("gameinfo", m.gameinfo);
+  io("uid", m.uid)("seatId", m.seatId)("money", m.money)
+      .whole("userinfo", m.userinfo, kMostUserInfoBytes)("gameinfo", m.gameinfo);
+};
+
+// As the server relays them, what another player wrote, of which the client reads only so much.
+constexpr auto kRelayedFace = [](auto& io, auto& m) { io("uid", m.uid).cut("info", m.info, Face::kMostInfoBytes); };
+constexpr auto kRelayedBroadcast = [](auto& io, auto& m) {
+  io("uid", m.uid).whole("msg", m.msg, CommonBroadcast::kMostMsgBytes);
 };
 
 }  // namespace
@@ -38,10 +45,10 @@ const CommandTable& SOCKET_PROTOCOL() {
       entry<ServerMessage>(),
       entry<RefreshMoney>(),
       entry<RefreshMoneyUid>(),
-      entry<CommonBroadcast>(),
+      entry<CommonBroadcast>(CommonBroadcast::kCommand, kRelayedBroadcast),
       entry<ExitReply>(SVR_DICE_EXIT_ROOM, kDiceExit),
       entry<Chat>(),
-      entry<Face>(),
+      entry<Face>(Face::kCommand, kRelayedFace),
       entry<AddFriend>(),
       entry<PlayerLeft>(),
       entry<ServerStop>(),

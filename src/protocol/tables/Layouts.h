@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/Fields.h"
+#include "protocol/messages/Room.h"
 
 // Layouts of the messages in Room.h that several games use in place of the usual ones.
 namespace protocol {
@@ -17,8 +17,9 @@ inline constexpr auto kSitWithStack = [](auto& io, auto& m) {
 };
 
 inline constexpr auto kSatDownWithStack = [](auto& io, auto& m) {
-  io("uid", m.uid)("seatId", m.seatId)("userinfo", m.userinfo)("state", m.state)("money", m.money)("curry", m.curry)(
-      "gold", m.gold);
+  io("uid", m.uid)("seatId", m.seatId)
+      .whole("userinfo", m.userinfo, kMostUserInfoBytes)("state", m.state)("money", m.money)("curry", m.curry)("gold",
+                                                                                                               m.gold);
 };
 
 inline constexpr auto kStandReplyWithStack = [](auto& io, auto& m) {

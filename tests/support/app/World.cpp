@@ -8,6 +8,7 @@
 #include "main/StoreSheet.h"
 #include "platform/Input.h"
 #include "sandbox/ReadFile.h"
+#include "support/ThreadTime.h"
 #include "support/app/Network.h"
 
 namespace support {
@@ -96,7 +97,9 @@ void World::step(base::Seconds frameTime) {
   ports.clock.advance(frameTime);
   server.advance(ports.clock.now());
   network_->pump();
+  const double start = threadSeconds();
   qv().director.frame();
+  frameSeconds_ = std::exchange(handlingSeconds_, 0) + threadSeconds() - start;
   if (onFrame) onFrame();
 }
 
@@ -107,7 +110,9 @@ void World::advance(base::Seconds span) {
 
 void World::input(const platform::InputEvent& event) {
   launch();
+  const double start = threadSeconds();
   qv().director.handle(event);
+  handlingSeconds_ += threadSeconds() - start;
   step();
 }
 

@@ -42,6 +42,8 @@ class World {
   bool isRunning() const { return client_ != nullptr; }
 
   void step(base::Seconds frameTime = TestPorts::kFrame);
+  // The processor time of the app's last frame, with the events that it handled before it.
+  double frameSeconds() const { return frameSeconds_; }
   void advance(base::Seconds span);
   void input(const platform::InputEvent& event);
 
@@ -70,6 +72,7 @@ class World {
   std::unique_ptr<platform::SimulatedPhone> phone_;
   std::unique_ptr<RecordingNativeCalls> nativeCalls_;
   std::unique_ptr<parlor::Client> client_;
+  double frameSeconds_ = 0, handlingSeconds_ = 0;
 };
 
 }  // namespace support

@@ -22,6 +22,8 @@ constexpr double kChanceOfOddName = 0.3, kChanceOfOddMember = 0.2;
 Stranger::Stranger(sandbox::Sandbox& server, AddressWatch& addresses, std::uint64_t seed)
     : server_(server), addresses_(addresses), random_(seed) {}
 
+int Stranger::uid() { return account().uid; }
+
 sandbox::Account& Stranger::account() {
   if (uid_ == 0) {
     sandbox::Account& made = server_.accounts.add(kToken);
@@ -57,14 +59,32 @@ void Stranger::onFrame(base::Seconds now) {
     connection_ = followed_ = 0;
     return;
   }
-  if (now < nextVisit_) return;
-  // Away and back, as another.
+  if (now >= nextVisit_) comeBack();
+}
+
+// Away and back, as another.
+void Stranger::comeBack() {
   if (const sandbox::Table* table = server_.tables.of(uid_)) send(protocol::ExitRoom{uid_}, table->commands());
   const sandbox::Table* table = server_.tables.of(followed_);
   if (!table) return leave();
   gameId_ = table->gameId();
   tid_ = table->tid();
   logIn();
+}
+
+void Stranger::say(std::string line) {
+  if (const sandbox::Table* table = server_.tables.of(uid_))
+    send(protocol::SendChat{uid_, std::move(line)}, table->commands());
+}
+
+void Stranger::broadcast(std::string msg) {
+  if (const sandbox::Table* table = server_.tables.of(uid_))
+    send(protocol::CommonBroadcast{uid_, std::move(msg)}, table->commands());
+}
+
+void Stranger::comeBackAs(std::string name) {
+  name_ = std::move(name);
+  if (connection_ != 0) comeBack();
 }
 
 void Stranger::leave() {
@@ -80,7 +100,10 @@ void Stranger::send(protocol::MessageRef message, const protocol::CommandTable& 
 
 std::string Stranger::userinfo() {
   const sandbox::Account& own = account();
-  Json info{{"nickName", random_.chance(kChanceOfOddName) ? oddString(random_) : own.name},
+  const bool odd = random_.chance(kChanceOfOddName);
+  Json info{{"nickName", name_ ? *name_
+                         : odd ? oddString(random_)
+                               : own.name},
             {"icon", addresses_.plant(random_)},
             {"gender", random_.between(1, 2)},
             {"gid", own.gid},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "base/Random.h"
 #include "protocol/CommandTable.h"
 #include "sandbox/game/GameServer.h"
@@ -19,15 +21,24 @@ class Stranger {
  public:
   Stranger(sandbox::Sandbox& server, AddressWatch& addresses, std::uint64_t seed);
 
+  // Its account is made on the first call.
+  int uid();
   // Goes to the table where that player is, as soon as there is one.
   void follow(int uid) { followed_ = uid; }
   void onFrame(base::Seconds now);
   void leave();
 
+  // What it writes to the table where it sits, as any player may: a chat line, a broadcast of its own JSON.
+  void say(std::string line);
+  void broadcast(std::string msg);
+  // Goes away and comes back at once, by that name from then on.
+  void comeBackAs(std::string name);
+
  private:
   sandbox::Account& account();
   void join(const sandbox::Table& table);
   void logIn();
+  void comeBack();
   void send(protocol::MessageRef message, const protocol::CommandTable& commands);
   std::string userinfo();
 
@@ -35,6 +46,7 @@ class Stranger {
   AddressWatch& addresses_;
   base::Random random_;
   int uid_ = 0, followed_ = 0, gameId_ = 0, tid_ = 0;
+  std::optional<std::string> name_;
   sandbox::GameServer::ConnectionId connection_ = 0;
   base::Seconds nextVisit_{};
 };
