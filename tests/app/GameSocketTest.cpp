@@ -1,6 +1,8 @@
 #include "app/Keys.h"
 #include "app/SignedIn.h"
+#include "app/speaker/SpeakerLine.h"
 #include "protocol/messages/Room.h"
+#include "support/Cost.h"
 
 namespace app {
 namespace {
@@ -233,6 +235,21 @@ TEST_F(Connection, ABroadcastFillsItsTemplateLiterallyWhateverEitherHolds) {
   qv().consts.broadcastConfig = {{"playerSay", "%s, %n%5$s 100%% [%s]"}};
   relay(PhpType::broadcast, R"({"unknown": ["first"], "playerSay": ["hi %s"], "ext": {"uid": 4, "name": "Sari"}})");
   EXPECT_THAT(player.reads("speaker.line"), testing::MatchesRegex(R"(Sari: ?hi %s, %n%5\$s 100% \[\])"));
+}
+
+TEST_F(Connection, ABroadcastWaitsItsTurnAsNoMoreThanCanBeDrawnOfIt) {
+  constexpr int kWaiting = 10;
+  connect();
+  qv().consts.broadcastConfig = {{"playerSay", "%s"}};
+  const std::string words(ServerMessage::kMostMsgBytes / 3, 'w');
+  const Json line{{"playerSay", Json::array({words})}, {"ext", {{"uid", 4}, {"name", words}}}};
+  relay(PhpType::broadcast, line.encode());
+  const std::int64_t before = support::allocations::now;
+  for (int sent = 0; sent < kWaiting; ++sent) relay(PhpType::broadcast, line.encode());
+  EXPECT_TRUE(player.sees("speaker.line"));
+  if (support::countsAllocations()) {
+    EXPECT_LT(support::allocations::now - before, kWaiting * 3 * SpeakerLine::kMostBytes);
+  }
 }
 
 TEST_F(Connection, ARefusedPurchaseNamesItsReasonAndAnUnreadableOneNothing) {

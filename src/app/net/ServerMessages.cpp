@@ -51,7 +51,7 @@ void onBroadcast(const Json& lines) {
     for (const Json& value : values.items()) fillers.push_back(value.asString());
     const std::string title =
         kind.ends_with("playerSay") ? sender["name"].asString() : poker::text("BROADCAST", "SYSTEM_NOTICE");
-    qv().speaker.showSpeaker({title + ":", base::fillAll(*pattern, fillers)});
+    qv().speaker.showSpeaker(SpeakerLine::cut(title + ":", base::fillAll(*pattern, fillers)));
   }
 }
 
