@@ -122,11 +122,16 @@ void ImageLoader::decode(const std::string& url, CacheType cacheType, Arrival de
     loadingJobs_.at(url).decoding.reset();
     decoded(picture);
   };
+  // Waiters may go without a word, as a seat or a room that is taken down.
+  const engine::Awaited awaited([this, url, decoding = base::Owner(*job.decoding)] {
+    if (!decoding.alive()) return false;
+    return std::ranges::any_of(loadingJobs_.at(url).waiters, [](const Waiter& waiter) { return waiter.owner.alive(); });
+  });
   engine::Textures& textures = engine::services().textures;
   const engine::Keeping& keeping = kCaches[cacheType].keeping;
   const auto path = pathOf(url, cacheType);
-  if (!unsaved) return textures.decodeFile(*job.decoding, path, done, keeping);
-  textures.decodeBytes(*job.decoding, path, *unsaved, done, keeping);
+  if (!unsaved) return textures.decodeFile(awaited, path, done, keeping);
+  textures.decodeBytes(awaited, path, *unsaved, done, keeping);
 }
 
 void ImageLoader::download(const std::string& url, CacheType cacheType) {

@@ -44,14 +44,15 @@ Decodes::~Decodes() {
   changed_.notify_all();
 }
 
-void Decodes::decode(const base::Owner& owner, std::string file, Keeping keeping, Done done) {
+void Decodes::decode(Awaited awaited, std::string file, Keeping keeping, Done done) {
   if (decoding_ == Decoding::atOnce) {
+    ++taken_;
     Decoded made = decoded(file, keeping);
-    if (owner.alive()) done(std::move(made));
+    if (awaited()) done(std::move(made));
     return;
   }
   const std::uint64_t id = ++lastId_;
-  waiters_.emplace(id, Waiter{owner, std::move(done)});
+  waiters_.emplace(id, Waiter{std::move(awaited), std::move(done)});
   {
     const std::scoped_lock lock(mutex_);
     files_.push_back({id, std::move(file), keeping});
@@ -66,6 +67,7 @@ void Decodes::work(std::stop_token stop) {
     Queued next = std::move(files_.front());
     files_.pop_front();
     busy_ = true;
+    ++taken_;
     lock.unlock();
     Decoded made = decoded(next.file, next.keeping);
     next.file = {};
@@ -79,7 +81,7 @@ void Decodes::work(std::stop_token stop) {
 void Decodes::dropUnawaited() {
   std::vector<std::uint64_t> gone;
   std::erase_if(waiters_, [&](const auto& waiter) {
-    if (waiter.second.owner.alive()) return false;
+    if (waiter.second.awaited()) return false;
     gone.push_back(waiter.first);
     return true;
   });
@@ -101,7 +103,7 @@ void Decodes::handBack() {
       decoded_.pop_front();
     }
     const auto waiter = waiters_.extract(finished.id);
-    if (waiter && waiter.mapped().owner.alive()) waiter.mapped().done(std::move(finished.decoded));
+    if (waiter && waiter.mapped().awaited()) waiter.mapped().done(std::move(finished.decoded));
   }
 }
 

@@ -33,8 +33,22 @@ struct Decoded {
   platform::Bitmap round;
 };
 
+// Who still awaits a decode: an owner while it is alive, or whoever the caller asks on the main loop.
+class Awaited {
+ public:
+  // Implicit, as owners are passed.
+  Awaited(const base::Owner& owner) : ask_([owner] { return owner.alive(); }) {}
+  Awaited(const base::Lifetime& lifetime) : Awaited(base::Owner(lifetime)) {}
+  explicit Awaited(std::function<bool()> ask) : ask_(std::move(ask)) {}
+
+  bool operator()() const { return ask_(); }
+
+ private:
+  std::function<bool()> ask_;
+};
+
 // Decodes files one after another, and hands each picture back on the main loop, at the first frame after it is done,
-// to its owner if that is still alive. A file whose owner has gone before its turn is not decoded.
+// to whoever still awaits it. A file that nobody awaits any more at its turn is not decoded.
 class Decodes {
  public:
   using Done = std::function<void(Decoded)>;
@@ -45,11 +59,16 @@ class Decodes {
   ~Decodes();
 
   // At once, `done` runs inside the call.
-  void decode(const base::Owner& owner, std::string file, Keeping keeping, Done done);
+  void decode(Awaited awaited, std::string file, Keeping keeping, Done done);
   // Once a frame.
   void handBack();
   // Waits until every decode asked for has ended, and hands them back.
   void finish();
+  // The files decoded so far, or being decoded: what the decoding cost.
+  std::uint64_t taken() const {
+    const std::scoped_lock lock(mutex_);
+    return taken_;
+  }
 
  private:
   struct Queued {
@@ -62,7 +81,7 @@ class Decodes {
     Decoded decoded;
   };
   struct Waiter {
-    base::Owner owner;
+    Awaited awaited;
     Done done;
   };
 
@@ -72,11 +91,12 @@ class Decodes {
   const Decoding decoding_;
   std::uint64_t lastId_ = 0;
   std::map<std::uint64_t, Waiter> waiters_;  // only the main loop touches them
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   std::condition_variable_any changed_;
   std::deque<Queued> files_;      // for the worker
   std::deque<Finished> decoded_;  // for the main loop
   bool busy_ = false;             // with a file that it has taken
+  std::uint64_t taken_ = 0;       // files that it has begun
   std::jthread worker_;           // last, so that it ends first
 };
 

@@ -86,8 +86,8 @@ Picture Textures::fromBytes(std::string name, std::string file) {
   return loaded && !loaded.data()->paint().empty() ? loaded : Picture();
 }
 
-void Textures::decodeFile(const base::Owner& owner, const std::string& path, Arrival done, Keeping keeping) {
-  decodes_.decode(owner, files_.read(path).value_or(""), keeping,
+void Textures::decodeFile(Awaited awaited, const std::string& path, Arrival done, Keeping keeping) {
+  decodes_.decode(std::move(awaited), files_.read(path).value_or(""), keeping,
                   [this, path, done = std::move(done)](Decoded decoded) {
                     const Picture picture = heldPicture(path, std::move(decoded));
                     hold(path, picture);
@@ -95,11 +95,11 @@ void Textures::decodeFile(const base::Owner& owner, const std::string& path, Arr
                   });
 }
 
-void Textures::decodeBytes(const base::Owner& owner, std::string name, std::string file, Arrival done,
-                           Keeping keeping) {
-  decodes_.decode(owner, std::move(file), keeping, [name = std::move(name), done = std::move(done)](Decoded decoded) {
-    done(heldPicture(name, std::move(decoded)));
-  });
+void Textures::decodeBytes(Awaited awaited, std::string name, std::string file, Arrival done, Keeping keeping) {
+  decodes_.decode(std::move(awaited), std::move(file), keeping,
+                  [name = std::move(name), done = std::move(done)](Decoded decoded) {
+                    done(heldPicture(name, std::move(decoded)));
+                  });
 }
 
 Picture Textures::heldFile(const std::string& path) const {

@@ -39,18 +39,20 @@ class Textures {
   static Picture fromBytes(std::string name, std::string file);
 
   // Pictures from other players, decoded away from the frame: `done` gets the picture, or an empty one, at a later
-  // frame unless its owner has gone by then (inside the call where pictures are decoded at once). It keeps the pixels
+  // frame unless nobody awaits it by then (inside the call where pictures are decoded at once). It keeps the pixels
   // that `keeping` asks for, so that nothing decodes the file again while it is held.
   using Arrival = std::function<void(const Picture&)>;
   // The file's picture from now on.
-  void decodeFile(const base::Owner& owner, const std::string& path, Arrival done, Keeping keeping = {});
-  void decodeBytes(const base::Owner& owner, std::string name, std::string file, Arrival done, Keeping keeping = {});
+  void decodeFile(Awaited awaited, const std::string& path, Arrival done, Keeping keeping = {});
+  void decodeBytes(Awaited awaited, std::string name, std::string file, Arrival done, Keeping keeping = {});
   // What loadFile() or decodeFile() made of the file, while something holds it; nothing is read.
   Picture heldFile(const std::string& path) const;
   // Once a frame: the decodes that have ended.
   void handBack() { decodes_.handBack(); }
   // Waits for every decode asked for, and hands them back.
   void finishDecodes() { decodes_.finish(); }
+  // How many files of other players were decoded, or are being decoded.
+  std::uint64_t decodesTaken() const { return decodes_.taken(); }
 
   Sheet loadSheet(std::string_view path);
   // Frames that were cut elsewhere, as a loaded sheet.

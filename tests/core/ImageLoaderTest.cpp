@@ -191,5 +191,22 @@ TEST_F(ImageLoaderOnAWorkerTest, DecodesNoPictureThatNobodyWaitsFor) {
   EXPECT_EQ(noted(), "3") << "read again from the cache";
 }
 
+// Seats that are taken down say nothing to the loader; what they waited for is not decoded all the same.
+TEST_F(ImageLoaderOnAWorkerTest, DecodesNothingForSeatsThatWentWithoutAWord) {
+  const std::string urls[] = {kAnn, kBob, "https://img.test/cat.png", "https://img.test/dog.png"};
+  std::vector<std::unique_ptr<base::Lifetime>> seats;
+  for (const std::string& url : urls) load(*seats.emplace_back(std::make_unique<base::Lifetime>()), url);
+  for (std::size_t i = 0; i < std::size(urls); ++i) http.answer(i, pictureOfWidth(1000));
+  step();
+  seats.clear();
+  core.textures.finishDecodes();
+  EXPECT_LE(core.textures.decodesTaken(), 1u) << "the one under way at most";
+  EXPECT_EQ(noted(), "");
+
+  load(seat, kBob);
+  core.textures.finishDecodes();
+  EXPECT_EQ(noted(), "1000") << "read from the cache when it is asked for again";
+}
+
 }  // namespace
 }  // namespace poker
