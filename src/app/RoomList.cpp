@@ -1,5 +1,6 @@
 #include "app/RoomList.h"
 
+#include <algorithm>
 #include <string>
 
 namespace app {
@@ -18,6 +19,12 @@ bool RoomLevel::suits(std::int64_t balance) const {
 
 std::optional<RoomList> RoomList::from(base::Json info) {
   if (!info["list"].isTable() || !info["map"].isObject()) return std::nullopt;
+  const auto tooLong = [](const base::Json& rows) { return rows.size() > kMostLevels; };
+  const base::Json& list = info["list"];
+  if (std::ranges::any_of(list.items(), tooLong) ||
+      std::ranges::any_of(list.members(), [&](const auto& member) { return tooLong(member.second); })) {
+    return std::nullopt;
+  }
   return RoomList(std::move(info));
 }
 

@@ -39,6 +39,9 @@ class RoomList {
 
   // Whether the game has an entry, be it empty.
   bool lists(int gameId) const;
+  // The most levels that a game has; those listed beyond them are none. The servers list far fewer.
+  static constexpr std::size_t kMostLevels = 64;
+
   // The entry level comes first.
   std::vector<RoomLevel> levels(int gameId) const;
   std::optional<RoomLevel> find(int gameId, int level) const;
