@@ -6,10 +6,10 @@
 #include <netinet/in.h>
 
 #include <optional>
-#include <thread>
 
 #include "base/Text.h"
 #include "support/doubles/LoopbackServer.h"
+#include "support/doubles/Serving.h"
 #include "support/doubles/TempFiles.h"
 
 namespace platform {
@@ -18,25 +18,7 @@ namespace {
 using httplib::Request;
 using httplib::Response;
 using support::eventually;
-
-// Serves on a free port for as long as it lives.
-class Serving {
- public:
-  explicit Serving(httplib::Server& server)
-      : server_(server), port_(server.bind_to_any_port("127.0.0.1")), thread_([&] { server.listen_after_bind(); }) {
-    EXPECT_TRUE(eventually([&] { return server.is_running(); }));
-  }
-  ~Serving() { server_.stop(); }
-
-  std::string url(std::string_view path, std::string_view scheme = "http") const {
-    return base::fill("%s://127.0.0.1:%d%s", scheme, port_, path);
-  }
-
- private:
-  httplib::Server& server_;
-  int port_;
-  std::jthread thread_;
-};
+using support::Serving;
 
 class CurlHttpTest : public testing::Test {
  protected:

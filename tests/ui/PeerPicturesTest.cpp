@@ -12,6 +12,7 @@
 #include "platform/HostilePictures.h"
 #include "platform/desktop/CurlHttp.h"
 #include "support/Cost.h"
+#include "support/doubles/Serving.h"
 #include "support/stage/Stage.h"
 #include "ui/HeaderNode.h"
 #include "ui/Res.h"
@@ -44,12 +45,10 @@ class PictureHost {
       if (file == files_.end()) return void(out.status = 404);
       out.set_content(file->second, "image/jpeg");
     });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::jthread([this] { server_.listen_after_bind(); });
+    serving_.emplace(server_);
   }
-  ~PictureHost() { server_.stop(); }
 
-  std::string origin() const { return base::fill("http://127.0.0.1:%d", port_); }
+  std::string origin() const { return serving_->url(""); }
   std::string address(std::string_view name, int number) const {
     return base::fill("%s/%s/%d", origin(), name, number);
   }
@@ -57,8 +56,7 @@ class PictureHost {
  private:
   const std::map<std::string, std::string> files_;
   httplib::Server server_;
-  int port_ = 0;
-  std::jthread thread_;
+  std::optional<support::Serving> serving_;  // last: it ends before the server goes
 };
 
 // A seat's avatar, which asks for each occupant's picture as the room's avatars do: the earlier occupant's load is

@@ -1,14 +1,12 @@
 #include "support/doubles/LoopbackWebHost.h"
 
-#include <fmt/format.h>
 #include <httplib.h>
 
 #include <map>
 #include <mutex>
-#include <stdexcept>
-#include <thread>
+#include <optional>
 
-#include "support/doubles/LoopbackServer.h"
+#include "support/doubles/Serving.h"
 
 namespace support {
 
@@ -38,28 +36,20 @@ struct LoopbackWebHost::Server {
     };
     http.Get(".*", answer);
     http.Post(".*", answer);
-    port = http.bind_to_any_port("127.0.0.1");
-    if (port <= 0) throw std::runtime_error("no free loopback port");
-    serving = std::jthread([this] { http.listen_after_bind(); });
-    if (!eventually([this] { return http.is_running(); })) throw std::runtime_error("the web host never listened");
+    serving.emplace(http);
   }
 
-  ~Server() { http.stop(); }
-
   httplib::Server http;
-  int port = 0;
   std::mutex mutex;
   std::map<std::string, Reply, std::less<>> replies;
-  std::jthread serving;  // last: it ends before the rest goes
+  std::optional<Serving> serving;  // last: it ends before the rest goes
 };
 
 LoopbackWebHost::LoopbackWebHost() : server_(std::make_unique<Server>()) {}
 
 LoopbackWebHost::~LoopbackWebHost() = default;
 
-std::string LoopbackWebHost::url(std::string_view path) const {
-  return fmt::format("http://127.0.0.1:{}{}", server_->port, path);
-}
+std::string LoopbackWebHost::url(std::string_view path) const { return server_->serving->url(path); }
 
 void LoopbackWebHost::serve(const std::string& path, std::string bytes, bool gzip) {
   const std::lock_guard lock(server_->mutex);
