@@ -1,6 +1,7 @@
 #include "CoreStage.h"
 #include "base/Digest.h"
 #include "platform/Bitmap.h"
+#include "platform/HostilePictures.h"
 
 namespace poker {
 namespace {
@@ -193,6 +194,10 @@ TEST_F(ImageLoaderOnAWorkerTest, DecodesNoPictureThatNobodyWaitsFor) {
 
 // Seats that are taken down say nothing to the loader; what they waited for is not decoded all the same.
 TEST_F(ImageLoaderOnAWorkerTest, DecodesNothingForSeatsThatWentWithoutAWord) {
+  // The worker is held up by a slow picture meanwhile, so that theirs wait for it.
+  const std::string slow = files.path("slow");
+  files.write(slow, hostile::jpegOfSide(platform::kLargestPictureSide));
+  core.textures.decodeFile(screen, slow, [](const engine::Picture&) {});
   const std::string urls[] = {kAnn, kBob, "https://img.test/cat.png", "https://img.test/dog.png"};
   std::vector<std::unique_ptr<base::Lifetime>> seats;
   for (const std::string& url : urls) load(*seats.emplace_back(std::make_unique<base::Lifetime>()), url);
@@ -200,7 +205,7 @@ TEST_F(ImageLoaderOnAWorkerTest, DecodesNothingForSeatsThatWentWithoutAWord) {
   step();
   seats.clear();
   core.textures.finishDecodes();
-  EXPECT_LE(core.textures.decodesTaken(), 1u) << "the one under way at most";
+  EXPECT_LE(core.textures.decodesTaken(), 2u) << "the slow one, and at most one of theirs that was under way";
   EXPECT_EQ(noted(), "");
 
   load(seat, kBob);
