@@ -75,7 +75,20 @@ Picture Textures::reloadFile(const std::string& path) {
   return loaded;
 }
 
-void Textures::hold(const std::string& path, const Picture& picture) {
+void Textures::hold(const std::string& path, const Picture& picture, std::size_t keptBytes) {
+  std::erase_if(kept_, [&](const Kept& kept) {
+    if (kept.path != path) return false;
+    keptBytes_ -= kept.bytes;
+    return true;
+  });
+  if (picture && keptBytes > 0) {
+    kept_.push_front({path, picture, keptBytes});
+    keptBytes_ += keptBytes;
+  }
+  while (keptBytes_ > kKeptBytes) {
+    keptBytes_ -= kept_.back().bytes;
+    kept_.pop_back();
+  }
   std::erase_if(downloads_, [](const auto& entry) { return entry.second.expired(); });
   downloads_.erase(path);
   if (picture) downloads_.emplace(path, picture.data()->shared_from_this());
@@ -89,8 +102,10 @@ Picture Textures::fromBytes(std::string name, std::string file) {
 void Textures::decodeFile(Awaited awaited, const std::string& path, Arrival done, Keeping keeping) {
   decodes_.decode(std::move(awaited), files_.read(path).value_or(""), keeping,
                   [this, path, done = std::move(done)](Decoded decoded) {
+                    const std::size_t bytes =
+                        sizeof(std::uint32_t) * (decoded.pixels.pixels.size() + decoded.round.pixels.size());
                     const Picture picture = heldPicture(path, std::move(decoded));
-                    hold(path, picture);
+                    hold(path, picture, bytes);
                     done(picture);
                   });
 }
@@ -143,6 +158,8 @@ base::Json Textures::description(std::string_view path) const {
 void Textures::purgeUnused() {
   const auto unused = [](const auto& entry) { return !entry.second.shared(); };
   std::erase_if(pictures_, unused);
+  kept_.clear();
+  keptBytes_ = 0;
   std::erase_if(downloads_, [](const auto& entry) { return entry.second.expired(); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -45,8 +46,11 @@ class Textures {
   // The file's picture from now on.
   void decodeFile(Awaited awaited, const std::string& path, Arrival done, Keeping keeping = {});
   void decodeBytes(Awaited awaited, std::string name, std::string file, Arrival done, Keeping keeping = {});
-  // What loadFile() or decodeFile() made of the file, while something holds it; nothing is read.
+  // What loadFile() or decodeFile() made of the file, while something holds it; nothing is read. The latest pictures
+  // that decodeFile() made are held here as well until purgeUnused(), as many as kKeptBytes of what they keep, so that
+  // another player's picture shown again, at another seat or after a moment away, comes at once.
   Picture heldFile(const std::string& path) const;
+  static constexpr std::size_t kKeptBytes = 16 << 20;
   // Once a frame: the decodes that have ended.
   void handBack() { decodes_.handBack(); }
   // Waits for every decode asked for, and hands them back.
@@ -62,14 +66,14 @@ class Textures {
   // A JSON resource that describes something drawn; null, and reported as missing, when it cannot be read.
   base::Json description(std::string_view path) const;
 
-  // Drops the cached pictures that nothing holds.
+  // Drops the cached pictures that nothing else holds.
   void purgeUnused();
   // Makes every later load read the resources afresh, as is needed after a patch. What is held stays as it is.
   void clear();
 
  private:
   Picture find(std::string_view name);
-  void hold(const std::string& path, const Picture& picture);
+  void hold(const std::string& path, const Picture& picture, std::size_t keptBytes = 0);
   Picture findFrame(std::string_view name) const;
   std::shared_ptr<const SheetFrames> readSheet(std::string_view path);
 
@@ -77,6 +81,13 @@ class Textures {
   const platform::Files& files_;
   std::map<std::string, Picture, std::less<>> pictures_;
   std::map<std::string, std::weak_ptr<PictureData>> downloads_;  // while something holds them
+  struct Kept {
+    std::string path;
+    Picture picture;
+    std::size_t bytes = 0;
+  };
+  std::deque<Kept> kept_;  // the latest first
+  std::size_t keptBytes_ = 0;
   std::map<std::string, std::weak_ptr<const SheetFrames>, std::less<>> sheetsByPath_;
   std::vector<std::weak_ptr<const SheetFrames>> sheets_;  // in the order loaded
   Decodes decodes_;

@@ -160,6 +160,7 @@ TEST_F(ImageLoaderOnAWorkerTest, DecodesAwayFromTheFrameThatReceivedThePicture) 
 
   // Read from the cache once it is held no more, it is decoded away too, and the seat's next occupant takes its place.
   shown.clear();
+  core.textures.purgeUnused();
   load(seat, kAnn);
   load(seat, kBob);
   core.textures.finishDecodes();
@@ -168,6 +169,31 @@ TEST_F(ImageLoaderOnAWorkerTest, DecodesAwayFromTheFrameThatReceivedThePicture) 
   core.textures.finishDecodes();
   EXPECT_EQ(noted(), "2");
   EXPECT_EQ(http.requests().size(), 2u);
+}
+
+// A seat holds only its round face; the picture is kept a while all the same, so that the same player shown again,
+// at another seat or at the same one after a moment away, comes at once.
+TEST_F(ImageLoaderOnAWorkerTest, APictureShownAgainComesAtOnce) {
+  engine::Picture face;
+  const auto show = [&](const base::Owner& owner) {
+    const auto arrive = [&](const ImageLoader::Result& result) {
+      face = result.picture.round(80);
+      trace.push_back(base::toText(result.picture.size().width));
+    };
+    core.images.loadAndCacheImage(owner, kAnn, arrive, CACHE_TYPE_USER_HEAD_IMG);
+  };
+  show(seat);
+  answered(pictureOfWidth(3));
+  core.textures.finishDecodes();
+  ASSERT_EQ(noted(), "3");
+  const auto decodes = core.textures.decodesTaken();
+
+  show(otherSeat);
+  EXPECT_EQ(noted(), "3") << "at another seat";
+  face = {};
+  show(seat);
+  EXPECT_EQ(noted(), "3") << "after a moment away";
+  EXPECT_EQ(core.textures.decodesTaken(), decodes);
 }
 
 // A seat whose player leaves before his picture has come: the download is saved, and what is left is not decoded.

@@ -118,10 +118,26 @@ TEST_F(Pictures, APictureKeptAsAFaceHoldsOnlyWhatIsDrawnOfIt) {
   EXPECT_EQ(face.data()->paint().size(), platform::PixelSize(90, 90)) << "cut for the largest face drawn";
 
   whole = {};
+  EXPECT_TRUE(away.heldFile(path)) << "kept a while, so that it comes at once when it is shown again";
+  away.purgeUnused();
   EXPECT_FALSE(away.heldFile(path)) << "the face holds only its own pixels";
   scene().add<Sprite>({.at = {20, 20}}, face);
   shoot();
   EXPECT_THAT(at(20, 20), Is(kRed));
+}
+
+// What is kept of the latest pictures that nothing shows any more stays within its bound.
+TEST_F(Pictures, PicturesThatNothingShowsAreKeptWithinABound) {
+  constexpr platform::PixelSize kSide{1024, 1024};
+  constexpr std::size_t kEach = sizeof(std::uint32_t) * kSide.width * kSide.height;
+  const std::size_t pictures = Textures::kKeptBytes / kEach + 1;
+  const std::string file = png(kSide, kRed);
+  for (std::size_t i = 0; i < pictures; ++i) {
+    files.write(files.path(std::to_string(i)), file);
+    services.textures.decodeFile(scene(), files.path(std::to_string(i)), [](const Picture&) {});
+  }
+  EXPECT_FALSE(services.textures.heldFile(files.path("0"))) << "the oldest goes";
+  for (std::size_t i = 1; i < pictures; ++i) EXPECT_TRUE(services.textures.heldFile(files.path(std::to_string(i))));
 }
 
 // Decodes are dropped when their owner has gone before their turn, and when the program ends; only the one under way
