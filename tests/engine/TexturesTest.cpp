@@ -143,8 +143,10 @@ TEST_F(Pictures, PicturesThatNothingShowsAreKeptWithinABound) {
 // Decodes are dropped when their owner has gone before their turn, and when the program ends; only the one under way
 // is waited for.
 TEST_F(Pictures, OnlyTheDecodeUnderWayIsWaitedFor) {
-  constexpr int kFiles = 20;
-  constexpr std::chrono::duration<double> kFarLessThanAll = 1s;  // each takes about a tenth of a second
+  constexpr int kFiles = 100;
+  // Each takes a tenth of a second or more, so all would take ten; the one under way takes well under one even at a
+  // load of three times the cores.
+  constexpr std::chrono::duration<double> kFarLessThanAll = 3s;
   const std::string path = files.path("large");
   files.write(path, hostile::jpegOfSide(platform::kLargestPictureSide));
   const auto timed = [](const auto& work) {
@@ -160,7 +162,8 @@ TEST_F(Pictures, OnlyTheDecodeUnderWayIsWaitedFor) {
   base::Lifetime seat;
   queue(*away, seat);
   seat.endLifetime();
-  EXPECT_LT(timed([&] { away->finishDecodes(); }), kFarLessThanAll);
+  away->finishDecodes();
+  EXPECT_LE(away->decodesTaken(), 2u) << "the one under way, and one more at most if the seat was slow to go";
 
   queue(*away, scene());
   EXPECT_LT(timed([&] { away.reset(); }), kFarLessThanAll);

@@ -74,6 +74,19 @@ inline std::string jpegWithHiddenFrame(int side) {
          "\xff\xd9"s;
 }
 
+// A progressive grey picture that sends each band of its coefficients a bit at a time, in as many scans as a decoder
+// reads: legal, and about as slow to decode as a picture of its side may be.
+inline std::string jpegInManyScans(int side) {
+  constexpr int kBands = 7, kWidth = 9, kLowestBit = 13;
+  std::string file = "\xff\xd8"s + jpegTables() + frameHeader(0xc2, side) + dcScan(side);
+  for (int band = 0; band < kBands; ++band) {
+    const int first = 1 + band * kWidth, last = first + kWidth - 1;
+    file += scanHeader(first, last, kLowestBit) + blockBits(side);
+    for (int bit = kLowestBit; bit > 0; --bit) file += scanHeader(first, last, bit << 4 | (bit - 1)) + blockBits(side);
+  }
+  return file + "\xff\xd9"s;
+}
+
 // A progressive picture whose first scan is followed by many that hold nothing.
 inline std::string jpegWithEmptyScans(int side, int scans) {
   std::string file = "\xff\xd8"s + jpegTables() + frameHeader(0xc2, side) + dcScan(side);

@@ -29,7 +29,6 @@ constexpr int kSeats = 9;
 constexpr std::int64_t kMiB = 1 << 20;
 constexpr auto kFrameGap = 5ms;  // of real time between frames, in which the web layer and the worker go on
 constexpr double kLongestFrame = 0.1;
-constexpr const char* kSlow = "whole";
 
 std::string seed(const std::string& name) {
   std::ifstream in(std::string(PICTURE_SEEDS) + "/" + name, std::ios::binary);
@@ -116,8 +115,10 @@ class PeerPictures : public testing::Test, public support::TestPorts {
   }
 
   engine::Decoding decoding_;
-  PictureHost host{
-      {{"whole", hostile::jpegOfSide(4096)}, {"cut", seed("jpeg_cut")}, {"arithmetic", seed("jpeg_arithmetic")}}};
+  PictureHost host{{{"whole", hostile::jpegOfSide(4096)},
+                    {"cut", seed("jpeg_cut")},
+                    {"arithmetic", seed("jpeg_arithmetic")},
+                    {"slow", hostile::jpegInManyScans(4096)}}};
   platform::CurlHttp curl;
   std::optional<Services> services{std::in_place, [this] {
                                      engine::Services::Setup setup{{clock, renderer, text, audio, curl, tcp, store,
@@ -206,16 +207,19 @@ TEST_F(PeerPictures, ASeatWhosePlayerKeepsChangingHoldsOnlyTheLatest) {
 // A quit drops the decodes that wait, and waits only for the one under way.
 TEST_F(PeerPictures, AQuitWaitsOnlyForTheDecodeUnderWay) {
   const auto table = seats(kSeats);
-  for (int i = 0; i < kSeats; ++i) table[i]->show(host.address(kSlow, i));
-  framesUntil([&] { return allAnswered(table); });
-  // Shown again once nothing holds them, they are read from the cache and wait for the worker together.
+  // Saved while nobody waits for them any more, so that they are not decoded yet.
+  for (int i = 0; i < kSeats; ++i) table[i]->show(host.address("slow", i));
   for (const auto& seat : table) seat->show("");
-  services->textures.purgeUnused();
-  for (int i = 0; i < kSeats; ++i) table[i]->show(host.address(kSlow, i));
+  framesUntil([&] { return services->images.pendingCount() == 0; });
+  // Shown again, they are read from the cache and wait for the worker together.
+  const auto taken = services->textures.decodesTaken();
+  for (int i = 0; i < kSeats; ++i) table[i]->show(host.address("slow", i));
+  ASSERT_EQ(services->images.pendingCount(), std::size_t{kSeats});
+  while (services->textures.decodesTaken() == taken) std::this_thread::sleep_for(kFrameGap);
   const auto start = Clock::now();
   services.reset();
   const std::chrono::duration<double> quit = Clock::now() - start;
-  std::printf("a quit with nine decodes of %s waiting: %.2f s\n", kSlow, quit.count());
+  std::printf("a quit with a decode of 99 scans under way and eight waiting: %.2f s\n", quit.count());
   EXPECT_LE(quit.count(), 3);
 }
 
