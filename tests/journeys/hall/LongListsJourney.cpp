@@ -90,4 +90,28 @@ TEST_F(LongListsJourney, TheLobbyShowsARoomListThatFillsAReply) {
                 }));
 }
 
+// A list of the shop or the activity centre: the taps that show it, and its reply's command and rows.
+struct ListScreen {
+  std::string_view tap, command, row;
+};
+
+class LongListJourney : public LongListsJourney, public testing::WithParamInterface<ListScreen> {};
+
+TEST_P(LongListJourney, ShowsAReplyThatListsAsMuchAsItHolds) {
+  const ListScreen& screen = GetParam();
+  player.signInAsGuest();
+  qv().consts.noticePoint = 0;
+  server.web.faults[std::string(screen.command)] = {.body = filling(screen.row, R"({"ret":0,"info":[)", "]}")};
+  expectBounded(screen.command, frames([&] {
+                  player.tap(screen.tap);
+                  player.wait(1s);
+                }));
+  EXPECT_EQ(server.web.calls(screen.command).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, LongListJourney,
+                         testing::Values(ListScreen{"hall.shop", "Pay-getAllPayList", "{}"},
+                                         ListScreen{"hall.activityNews", "Activity-conf", R"({"id":1})"}),
+                         [](const auto& info) { return std::string(info.param.tap.substr(5)); });
+
 }  // namespace

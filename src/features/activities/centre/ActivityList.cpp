@@ -1,6 +1,7 @@
 #include "features/activities/centre/ActivityList.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "app/Services.h"
 #include "base/Text.h"
@@ -28,7 +29,7 @@ bool isLuckyNumberPage(int type) {
 
 Json activityListOf(const Json& entries) {
   Json::Array list;
-  for (const Json& entry : entries.items()) {
+  for (const Json& entry : entries.items() | std::views::take(kMostActivities)) {
     // The seen flag and every request name an activity by its id.
     if (!entry["id"].toInt()) continue;
     Json kept = entry;

@@ -30,7 +30,11 @@ enum PageType {
 // The lucky-number pages, whose state lies in `details.reward` and whose button has its own labels.
 bool isLuckyNumberPage(int type);
 
-// The server's entries with an id, and the gift-code entry, largest `sort` first. An entry without `type` is of type 1.
+// The most entries of the server's list that are read: a centre runs a dozen activities, and entries beyond these are
+// left unread, so that no reply, whatever it lists, makes the centre build more tabs.
+inline constexpr std::size_t kMostActivities = 64;
+// The server's entries with an id among its first `kMostActivities`, and the gift-code entry, largest `sort` first. An
+// entry without `type` is of type 1.
 base::Json activityListOf(const base::Json& entries);
 // Of the first entry with that id; else the first.
 std::size_t startIndex(const base::Json& list, int aid);

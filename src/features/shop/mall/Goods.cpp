@@ -1,6 +1,7 @@
 #include "features/shop/mall/Goods.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "app/MoneyUtil.h"
 #include "app/Services.h"
@@ -38,7 +39,7 @@ std::int64_t sizeOf(const Goods& goods) { return goods.type == ProductType::chip
 
 std::vector<Goods> Goods::listFrom(const Json& rows, const Json& hidden) {
   std::vector<Goods> list;
-  for (const Json& row : rows.items()) {
+  for (const Json& row : rows.items() | std::views::take(kMostRows)) {
     if (row.isObject() && std::ranges::count(hidden.items(), row["id"]) == 0) list.push_back(goodsFrom(row));
   }
   for (Goods& goods : list) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,7 +11,11 @@ namespace shop {
 
 // One product of the shop, with the texts that its row shows.
 struct Goods {
-  // In the server's order, without the products whose ids are hidden.
+  // The most rows of a catalogue that are read: a shop sells a handful of products of a kind, and rows beyond these
+  // are left unread, so that no reply, whatever it lists, makes the shop build more rows.
+  static constexpr std::size_t kMostRows = 64;
+
+  // In the server's order, without the products whose ids are hidden, from the first `kMostRows` rows.
   static std::vector<Goods> listFrom(const base::Json& rows, const base::Json& hidden);
 
   bool isDiscounted() const { return discount != 0; }
