@@ -27,11 +27,15 @@ class BalanceWatchTest : public support::Journey {
 
   sandbox::Table* table() { return server.tables.of(account().uid); }
 
-  // As the soak does: each new scene is told, and every look while the servers lose news is excused.
+  // As the soak does: each new scene and place is told, and every look while the servers lose news is excused.
   void look() {
     if (engine::Node* scene = qv().director.runningScene(); scene != scene_.get()) {
       scene_ = *scene;
       watch.sceneCame();
+    }
+    if (place_ != qv().app.name) {
+      place_ = qv().app.name;
+      watch.placeCame();
     }
     if (server.game.faults.silent) watch.excuse();
     watch.look();
@@ -68,10 +72,8 @@ class BalanceWatchTest : public support::Journey {
   }
 
   // The player's connection to the game servers is lost, and a purchase is delivered meanwhile. The connection comes
-  // back in the hall; then the player visits a table and comes back to the hall, which opens the table's lobby again.
-  // A client that `missesIt` keeps the chips that it had when the connection came back. Throws a Finding once the
-  // player is in the hall again.
-  void buyUnheardAndComeBack(bool missesIt) {
+  // back in the hall. A client that `missesIt` keeps the chips that it had when the connection came back.
+  void buyUnheard(bool missesIt) {
     look();
     server.game.faults.connect = sandbox::GameFaults::Connect::refuse;
     server.game.dropAll();
@@ -87,7 +89,12 @@ class BalanceWatchTest : public support::Journey {
     }
     // Nothing tells the client of the purchase before the next hall.
     ASSERT_NO_THROW(watchUntil([] { return false; }, BalanceWatch::kQuiet + 5s));
+  }
 
+  // After such a purchase the player visits a table and comes back to the hall, which opens the table's lobby again.
+  // Throws a Finding once the player is in the hall again.
+  void buyUnheardAndComeBack(bool missesIt) {
+    buyUnheard(missesIt);
     qv().socket.requestTable(kPokDeng, 1);
     ASSERT_NO_THROW(watchUntil([] { return qv().app.isInRoom(); }, kReconnection));
     ASSERT_NO_THROW(watchUntil([] { return false; }, 3s));
@@ -98,8 +105,17 @@ class BalanceWatchTest : public support::Journey {
     watchUntil([] { return false; }, BalanceWatch::kQuiet + 5s);
   }
 
+  // After such a purchase the player stays in the hall and opens a lobby there. Throws a Finding once it is open.
+  void buyUnheardAndOpenALobby(bool missesIt) {
+    buyUnheard(missesIt);
+    player.tap("rooms.gaple");
+    ASSERT_TRUE(qv().app.isInLobby());
+    watchUntil([] { return false; }, BalanceWatch::kQuiet + 5s);
+  }
+
   BalanceWatch watch{phone};
   engine::Ref<> scene_;
+  std::string place_;
 };
 
 // While the servers are silent, news may be lost: the client cannot know of such a table.
@@ -135,6 +151,15 @@ TEST_F(BalanceWatchTest, ExcusesAChangeThatFoundNoConnectionUntilTheNextHall) {
 
 TEST_F(BalanceWatchTest, FindsAClientThatMissesAChangeThatFoundNoConnection) {
   EXPECT_THROW(buyUnheardAndComeBack(true), Finding);
+}
+
+// A lobby opened inside the hall asks for the balances too, so it ends the excuse as a new hall does.
+TEST_F(BalanceWatchTest, ExcusesAChangeThatFoundNoConnectionUntilALobbyOpensInTheHall) {
+  EXPECT_NO_THROW(buyUnheardAndOpenALobby(false));
+}
+
+TEST_F(BalanceWatchTest, FindsAClientThatMissesAChangeThatFoundNoConnectionInALobbyOpenedInTheHall) {
+  EXPECT_THROW(buyUnheardAndOpenALobby(true), Finding);
 }
 
 // A login whose reply left the client no web address that leads anywhere: no hall can fetch the balances then, so a

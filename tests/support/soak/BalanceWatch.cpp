@@ -14,6 +14,10 @@ void BalanceWatch::sceneCame() {
   if (qv().app.name == app::kHallScene || qv().app.isInLobby()) excused_ = false;
 }
 
+void BalanceWatch::placeCame() {
+  if (qv().app.isInLobby()) excused_ = false;
+}
+
 void BalanceWatch::look() {
   const sandbox::Account* account = world_.server.accounts.find(qv().player.getUid());
   differs_ = false;

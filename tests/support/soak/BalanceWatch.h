@@ -27,6 +27,9 @@ class BalanceWatch {
   // To be told of each new scene. A new hall learns the balances anew, whatever lobby it opens again: its login has
   // just brought them, or it asks for them.
   void sceneCame();
+  // To be told of each new place. A lobby opened inside the hall asks for the balances as a new hall does; the hall
+  // that shows itself again when such a lobby closes asks for nothing.
+  void placeCame();
   // The client has been told a lie, which a new hall need not mend. It is excused until it agrees again.
   void misled() { misled_ = true; }
   // Each login's reply says whether it left the client a web address that leads anywhere. Without one no hall and no

@@ -81,6 +81,7 @@ void WatchedPhone::noteScreens() {
   }
   if (place_ != qv().app.name) {
     cameTo("place", place_ = qv().app.name);
+    balances.placeCame();
     // A room serves a game's gold variant too.
     if (qv().app.isInRoom()) note("table", std::to_string(qv().app.gameId));
   }
