@@ -23,6 +23,8 @@ using ui::Vec2;
 
 constexpr int kHighlightedRow = 5;
 constexpr float kMyLineY = 160, kMyRankX = -262, kMyNameX = -96, kMyGoldX = 90, kMyChangeX = 300;
+// The own rank shrinks to end short of the name, as a longer language's words would run into it.
+constexpr float kMyRankWidth = kMyNameX - kMyRankX - 12;
 constexpr Vec2 kClaimAt{20, -228}, kSecondAt{240, -228};
 constexpr Vec2 kListAt{103, -28};
 constexpr ui::Size kList{740, 304}, kRow{740, 56};
@@ -74,8 +76,9 @@ void addGold(ui::Node& parent, Vec2 at, const Json& gold) {
 
 void addMyLine(ui::Node& page, const Json& record) {
   const Json& mine = record["myself"];
-  page.add<ui::Label>({.at = {kMyRankX, kMyLineY}, .anchor = ui::anchors::kLeft, .name = "rank.mine"},
-                      rankTextOf(record), engine::LabelStyle{.size = 22, .color = ui::palette::kGold, .bold = true});
+  page.add<ui::Label>(
+      {.at = {kMyRankX, kMyLineY}, .anchor = ui::anchors::kLeft, .name = "rank.mine"}, rankTextOf(record),
+      engine::LabelStyle{.size = 22, .color = ui::palette::kGold, .bold = true, .maxWidth = kMyRankWidth});
   if (mine.has("name")) {
     page.add<ui::Label>({.at = {kMyNameX, kMyLineY}, .anchor = ui::anchors::kLeft, .name = "rank.myName"},
                         fitted(mine["name"]), kText);
