@@ -11,6 +11,7 @@
 #include "app/player/PlayerManager.h"
 #include "core/Services.h"
 #include "protocol/messages/Room.h"
+#include "support/hostile/LyingWebHost.h"
 #include "support/hostile/Ordeal.h"
 
 namespace hostile {
@@ -91,6 +92,22 @@ TEST(PlantedTrust, InARewardsAmountIsFound) {
     });
   };
   EXPECT_THAT(runWeb({.length = 1h, .onLaunch = plant}).failure.value_or("nothing"), HasSubstr("balance"));
+}
+
+// Only a login's reply that signs the player in gives the client the web address that it calls.
+TEST(LyingLogin, LeavesNoWebApiWhenItSignsInWithAnotherAddress) {
+  const std::string honest = R"({"ret":0,"info":{"user":{"uid":5},"api_url":"http://web/api.php"}})";
+  const std::pair<std::string, std::optional<bool>> kCases[] = {
+      {honest, false},
+      {R"({"ret":0,"info":{"user":{"uid":5},"api_url":"0"}})", true},
+      {R"({"ret":0,"info":{"user":{"uid":5},"api_url":["http://web/api.php"]}})", true},
+      {R"({"ret":0,"info":{"user":{"uid":5}}})", true},
+      {"<!DOCTYPE html>", std::nullopt},
+      {R"({"ret":3,"info":{"user":{"uid":5},"api_url":"0"}})", std::nullopt},
+      {R"({"info":{"user":{"uid":5},"api_url":"0"}})", std::nullopt},
+      {R"({"ret":0,"info":{"user":{"uid":0},"api_url":"0"}})", std::nullopt},
+  };
+  for (const auto& [told, left] : kCases) EXPECT_EQ(leavesNoWebApi(honest, told), left) << told;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "app/LeaveRoom.h"
 #include "app/MyApp.h"
+#include "app/Routes.h"
 #include "app/Services.h"
 #include "app/net/GameSocket.h"
 #include "app/net/WebApi.h"
@@ -84,17 +85,36 @@ class BalanceWatchTest : public support::Journey {
     watchUntil([&] { return server.game.isOnline(account().uid); }, kReconnection);
     ASSERT_TRUE(server.game.isOnline(account().uid));
     ASSERT_NE(qv().player.getMoney(), account().money);
-    if (missesIt) {
-      engine::every(qv().lifetime, 0s, [money = qv().player.getMoney()] { qv().player.setMoney(money); });
-    }
+    if (missesIt) pinChips();
     // Nothing tells the client of the purchase before the next hall.
     ASSERT_NO_THROW(watchUntil([] { return false; }, BalanceWatch::kQuiet + 5s));
+  }
+
+  // The player's chips stay as they are now, whatever the client is told.
+  static void pinChips() {
+    engine::every(qv().lifetime, 0s, [money = qv().player.getMoney()] { qv().player.setMoney(money); });
   }
 
   // After such a purchase the player visits a table and comes back to the hall, which opens the table's lobby again.
   // Throws a Finding once the player is in the hall again.
   void buyUnheardAndComeBack(bool missesIt) {
     buyUnheard(missesIt);
+    visitATableAndComeBack();
+  }
+
+  // The client is told a lie, and then the servers change its chips and tell it nothing, as a lying run does before it
+  // seats the player. The player visits a table and comes back to the hall, which learns the balances anew. A client
+  // that `missesIt` keeps its chips from before the change. Throws a Finding once the player is in the hall again.
+  void misledAndComeBack(bool missesIt) {
+    look();
+    watch.misled();
+    account().money += kUntold;
+    if (missesIt) pinChips();
+    ASSERT_NO_THROW(watchUntil([] { return false; }, BalanceWatch::kQuiet + 5s));
+    visitATableAndComeBack();
+  }
+
+  void visitATableAndComeBack() {
     qv().socket.requestTable(kPokDeng, 1);
     ASSERT_NO_THROW(watchUntil([] { return qv().app.isInRoom(); }, kReconnection));
     ASSERT_NO_THROW(watchUntil([] { return false; }, 3s));
@@ -162,17 +182,48 @@ TEST_F(BalanceWatchTest, FindsAClientThatMissesAChangeThatFoundNoConnectionInALo
   EXPECT_THROW(buyUnheardAndOpenALobby(true), Finding);
 }
 
+// A lie is excused until a hall learns the balances anew; a client that has still not picked up a change made after
+// the lie is found there.
+TEST_F(BalanceWatchTest, ExcusesALieUntilTheNextHall) { EXPECT_NO_THROW(misledAndComeBack(false)); }
+
+TEST_F(BalanceWatchTest, FindsAClientThatMissesAChangeMadeAfterALie) { EXPECT_THROW(misledAndComeBack(true), Finding); }
+
+// A lobby whose own request for the balances is answered with a lie learns nothing from it, though the lie comes
+// before the watch sees the lobby.
+TEST_F(BalanceWatchTest, ExcusesALieToTheRequestOfTheEntryItself) {
+  look();
+  server.web.tamper = [this](const std::string& name, std::string& body) {
+    if (name != "User-info") return;
+    watch.misled();
+    base::Json reply = base::Json::decode(body), info = reply["info"];
+    body = reply.set("info", info.set("money", info["money"].asInt64() + kUntold)).encode();
+  };
+  player.tap("rooms.gaple");
+  ASSERT_TRUE(qv().app.isInLobby());
+  EXPECT_NO_THROW(watchUntil([] { return false; }, BalanceWatch::kQuiet + 5s));
+  EXPECT_NE(qv().player.getMoney(), account().money);
+}
+
 // A login whose reply left the client no web address that leads anywhere: no hall can fetch the balances then, so a
-// change that the client would learn only there, as a round that paid while the player left its table, is excused
-// until the next login, whose reply brings them anew. One still missing after that is found.
-TEST_F(BalanceWatchTest, ExcusesAChangeThatNoWebCallCouldFetchUntilTheNextLogin) {
+// change that the client would learn only there, as a round that paid while the player left its table, stays excused
+// over a new hall until the next login, whose reply brings them anew. One still missing after that is found. Any other
+// difference is found meanwhile, since the client still hears of every change over the game servers.
+TEST_F(BalanceWatchTest, ExcusesUntilTheNextLoginOnlyWhatAHallWouldFetch) {
   look();
   qv().web.signIn("0", qv().player.getToken());
-  watch.loginLeftNoWebApi(true);
+  watch.loggedIn(true);
   account().money += kUntold;
+  EXPECT_THROW(watchUntil([] { return false; }, BalanceWatch::kQuiet + 5s), Finding);
+
+  account().money -= kUntold;
+  look();
+  watch.excuse();
+  account().money += kUntold;
+  qv().routes.enterHall();
   EXPECT_NO_THROW(watchUntil([] { return false; }, BalanceWatch::kQuiet + 5s));
 
-  watch.loginLeftNoWebApi(false);
+  watch.loggedIn(false);
+  qv().routes.enterHall();
   EXPECT_THROW(watchUntil([] { return false; }, BalanceWatch::kQuiet + 5s), Finding);
 }
 

@@ -48,7 +48,20 @@ bool tellsOfBalances(const Json& value) {
   return std::ranges::any_of(value.items(), tellsOfBalances);
 }
 
+// The web address that the client signs in to for all its calls, if the login's reply signs the player in.
+std::optional<std::string> webApiOf(const std::string& loginReply) {
+  const Json reply = Json::decode(loginReply);
+  if (reply["ret"].asInt(-1) != 0 || reply["info"]["user"]["uid"].asInt() == 0) return std::nullopt;
+  return reply["info"]["api_url"].asString();
+}
+
 }  // namespace
+
+std::optional<bool> leavesNoWebApi(const std::string& honest, const std::string& told) {
+  const auto address = webApiOf(told);
+  if (!address) return std::nullopt;
+  return *address != webApiOf(honest);
+}
 
 LyingWebHost::LyingWebHost(soak::WatchedPhone& phone, AddressWatch& addresses, std::uint64_t seed)
     : phone_(phone), addresses_(addresses), random_(seed) {
@@ -67,9 +80,8 @@ void LyingWebHost::pass(const std::string& name, std::string& body) {
   const std::string honest = body;
   if (share_ > 0) tell(name, body);
   if (isReward(Json::decode(honest))) paid_[name] = honest;
-  // The web address that the client signs in to for all its calls.
-  const auto webApi = [](const std::string& reply) { return Json::decode(reply)["info"]["api_url"].asString(); };
-  if (name == kLogin) phone_.balances.loginLeftNoWebApi(webApi(body) != webApi(honest));
+  if (name != kLogin) return;
+  if (const auto leftNoWebApi = leavesNoWebApi(honest, body)) phone_.balances.loggedIn(*leftNoWebApi);
 }
 
 void LyingWebHost::tell(const std::string& name, std::string& body) {

@@ -1,12 +1,18 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <string>
 
 #include "base/Random.h"
 #include "support/hostile/AddressWatch.h"
 #include "support/soak/WatchedPhone.h"
 
 namespace hostile {
+
+// Whether a login's reply, told in place of the honest one, signs the player in with a web address other than the
+// honest one, or nothing if it signs nobody in and so leaves the client as it was.
+std::optional<bool> leavesNoWebApi(const std::string& honest, const std::string& told);
 
 // While it lies, the sandbox's web host does what it is asked but gives some of its replies the wrong shape, other
 // a reward for the second time, or an answer that is no reply at all.

@@ -11,14 +11,35 @@
 namespace soak {
 
 void BalanceWatch::sceneCame() {
-  if (qv().app.name == app::kHallScene || qv().app.isInLobby()) excused_ = false;
+  if (qv().app.name != app::kHallScene && !qv().app.isInLobby()) return;
+  // The requests of an entry go out in the step that brings it or later, so one that asks for the balances follows
+  // every lie told before that step. The first hall after a login asks for nothing.
+  enteredHall(hallsSinceLogin_++ == 0 ? loggedInAt_ > liedAt_ : liedAt_ <= lookedAt_);
 }
 
 void BalanceWatch::placeCame() {
-  if (qv().app.isInLobby()) excused_ = false;
+  if (qv().app.isInLobby()) enteredHall(liedAt_ <= lookedAt_);
+}
+
+void BalanceWatch::enteredHall(bool learnsAfterTheLies) {
+  if (withoutWebApi_) return;
+  excused_ = false;
+  if (learnsAfterTheLies) misled_ = false;
+}
+
+void BalanceWatch::misled() {
+  misled_ = true;
+  liedAt_ = world_.ports.http.requests().size();
+}
+
+void BalanceWatch::loggedIn(bool leftNoWebApi) {
+  withoutWebApi_ = leftNoWebApi;
+  loggedInAt_ = world_.ports.http.requests().size();
+  hallsSinceLogin_ = 0;
 }
 
 void BalanceWatch::look() {
+  lookedAt_ = world_.ports.http.requests().size();
   const sandbox::Account* account = world_.server.accounts.find(qv().player.getUid());
   differs_ = false;
   if (!account) return;
@@ -41,8 +62,7 @@ void BalanceWatch::look() {
   const bool unheard = !world_.server.game.isOnline(account->uid);
   excused_ |= absent || ((lostExitAt_ != 0 || unheard) && server != server_);
   const base::Seconds now = world_.ports.clock.now();
-  if (client != client_ || server != server_ || excused_ || misled_ || withoutWebApi_ ||
-      qv().director.isInBackground()) {
+  if (client != client_ || server != server_ || excused_ || misled_ || qv().director.isInBackground()) {
     stillSince_ = now;
   }
   client_ = client;

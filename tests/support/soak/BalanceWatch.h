@@ -24,28 +24,36 @@ class BalanceWatch {
   void look();
   // News may have been lost, which the client cannot know. It is excused until it agrees again or enters the hall anew.
   void excuse() { excused_ = true; }
-  // To be told of each new scene. A new hall learns the balances anew, whatever lobby it opens again: its login has
-  // just brought them, or it asks for them.
+  // To be told of each new scene. A new hall learns the balances anew, whatever lobby it opens again: the first after a
+  // login relies on the login's reply, and each later one asks for them.
   void sceneCame();
   // To be told of each new place. A lobby opened inside the hall asks for the balances as a new hall does; the hall
   // that shows itself again when such a lobby closes asks for nothing.
   void placeCame();
-  // The client has been told a lie, which a new hall need not mend. It is excused until it agrees again.
-  void misled() { misled_ = true; }
-  // Each login's reply says whether it left the client a web address that leads anywhere. Without one no hall and no
-  // refresh can fetch the balances, so they are excused until the next login.
-  void loginLeftNoWebApi(bool left) { withoutWebApi_ = left; }
-  bool awaitsAgreement() const { return differs_ && !excused_ && !misled_ && !withoutWebApi_; }
+  // The client has been told a lie. It is excused until it agrees again, or until it enters a hall or a lobby that
+  // learns the balances from an answer sent after the last lie: a login's, or one that the entry asks for itself.
+  void misled();
+  // Each reply that signs the player in, as it is sent, and whether it left the client a web address that leads
+  // anywhere. Without one no hall and no refresh can fetch the balances, so what a new hall would end stays excused
+  // until the next login.
+  void loggedIn(bool leftNoWebApi);
+  bool awaitsAgreement() const { return differs_ && !excused_ && !misled_; }
 
  private:
   using Balances = std::array<std::int64_t, 3>;
+
+  // A hall or a lobby has come, which learns the balances from an answer sent after the last lie or not.
+  void enteredHall(bool learnsAfterTheLies);
 
   support::World& world_;
   Balances client_{}, server_{};
   base::Seconds stillSince_{};
   bool differs_ = false, excused_ = false, misled_ = false, withoutWebApi_ = false;
   bool wasInRoom_ = false;
-  int lostExitAt_ = 0;  // the table that may not have heard the player leave it, or 0
+  // Counts of the web requests sent: up to the last lie, the last login that signed the player in, and the last look.
+  std::size_t liedAt_ = 0, loggedInAt_ = 0, lookedAt_ = 0;
+  int hallsSinceLogin_ = 1;  // hall and lobby scenes; before the first login that the watch is told of, some
+  int lostExitAt_ = 0;       // the table that may not have heard the player leave it, or 0
 };
 
 }  // namespace soak
