@@ -1,5 +1,7 @@
 #include "engine/Textures.h"
 
+#include <algorithm>
+
 #include "base/Json.h"
 #include "engine/Services.h"
 #include "engine/drawing/PictureData.h"
@@ -22,16 +24,21 @@ Picture lazyPicture(std::string name, std::string file) {
       PictureData::Painting::anywhere));
 }
 
+using Pixels = std::shared_ptr<const platform::Bitmap>;
+
 // Pixels that were decoded already, which any thread may copy, of the size that the file gave.
+Picture heldPicture(std::string name, const platform::PixelSize& pixelSize, Pixels pixels, Pixels round) {
+  const Size size{static_cast<float>(pixelSize.width), static_cast<float>(pixelSize.height)};
+  const auto data = std::make_shared<PictureData>(
+      std::move(name), size, [pixels = std::move(pixels)] { return *pixels; }, PictureData::Painting::anywhere);
+  data->keepRound(std::move(round));
+  return Picture(data);
+}
+
 Picture heldPicture(std::string name, Decoded decoded) {
   if (decoded.pixels.empty()) return {};
-  const Size size{static_cast<float>(decoded.size.width), static_cast<float>(decoded.size.height)};
-  const auto data = std::make_shared<PictureData>(
-      std::move(name), size,
-      [pixels = std::make_shared<const platform::Bitmap>(std::move(decoded.pixels))] { return *pixels; },
-      PictureData::Painting::anywhere);
-  data->keepRound(std::move(decoded.round));
-  return Picture(data);
+  return heldPicture(std::move(name), decoded.size, std::make_shared<const platform::Bitmap>(std::move(decoded.pixels)),
+                     std::make_shared<const platform::Bitmap>(std::move(decoded.round)));
 }
 
 std::string besidePath(std::string_view path, const std::string& name) {
@@ -75,15 +82,15 @@ Picture Textures::reloadFile(const std::string& path) {
   return loaded;
 }
 
-void Textures::hold(const std::string& path, const Picture& picture, std::size_t keptBytes) {
-  std::erase_if(kept_, [&](const Kept& kept) {
-    if (kept.path != path) return false;
-    keptBytes_ -= kept.bytes;
+void Textures::hold(const std::string& path, const Picture& picture, const Kept* kept) {
+  std::erase_if(kept_, [&](const Kept& earlier) {
+    if (earlier.path != path) return false;
+    keptBytes_ -= earlier.bytes;
     return true;
   });
-  if (picture && keptBytes > 0) {
-    kept_.push_front({path, picture, keptBytes});
-    keptBytes_ += keptBytes;
+  if (picture && kept) {
+    kept_.push_front(*kept);
+    keptBytes_ += kept->bytes;
   }
   while (keptBytes_ > kKeptBytes) {
     keptBytes_ -= kept_.back().bytes;
@@ -100,14 +107,17 @@ Picture Textures::fromBytes(std::string name, std::string file) {
 }
 
 void Textures::decodeFile(Awaited awaited, const std::string& path, Arrival done, Keeping keeping) {
-  decodes_.decode(std::move(awaited), files_.read(path).value_or(""), keeping,
-                  [this, path, done = std::move(done)](Decoded decoded) {
-                    const std::size_t bytes =
-                        sizeof(std::uint32_t) * (decoded.pixels.pixels.size() + decoded.round.pixels.size());
-                    const Picture picture = heldPicture(path, std::move(decoded));
-                    hold(path, picture, bytes);
-                    done(picture);
-                  });
+  decodes_.decode(
+      std::move(awaited), files_.read(path).value_or(""), keeping,
+      [this, path, done = std::move(done)](Decoded decoded) {
+        const std::size_t bytes = sizeof(std::uint32_t) * (decoded.pixels.pixels.size() + decoded.round.pixels.size());
+        const Kept kept{path, decoded.size, std::make_shared<const platform::Bitmap>(std::move(decoded.pixels)),
+                        std::make_shared<const platform::Bitmap>(std::move(decoded.round)), bytes};
+        const Picture picture =
+            kept.pixels->empty() ? Picture() : heldPicture(path, kept.size, kept.pixels, kept.round);
+        hold(path, picture, &kept);
+        done(picture);
+      });
 }
 
 void Textures::decodeBytes(Awaited awaited, std::string name, std::string file, Arrival done, Keeping keeping) {
@@ -117,9 +127,15 @@ void Textures::decodeBytes(Awaited awaited, std::string name, std::string file, 
                   });
 }
 
-Picture Textures::heldFile(const std::string& path) const {
-  const auto held = downloads_.find(path);
-  return held != downloads_.end() ? Picture(held->second.lock()) : Picture();
+Picture Textures::heldFile(const std::string& path) {
+  if (const auto held = downloads_.find(path); held != downloads_.end()) {
+    if (auto data = held->second.lock()) return Picture(std::move(data));
+  }
+  const auto kept = std::ranges::find(kept_, path, &Kept::path);
+  if (kept == kept_.end()) return {};
+  const Picture picture = heldPicture(path, kept->size, kept->pixels, kept->round);
+  downloads_.insert_or_assign(path, picture.data()->shared_from_this());
+  return picture;
 }
 
 Sheet Textures::loadSheet(std::string_view path) { return addSheet(readSheet(path)); }

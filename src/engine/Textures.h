@@ -46,10 +46,11 @@ class Textures {
   // The file's picture from now on.
   void decodeFile(Awaited awaited, const std::string& path, Arrival done, Keeping keeping = {});
   void decodeBytes(Awaited awaited, std::string name, std::string file, Arrival done, Keeping keeping = {});
-  // What loadFile() or decodeFile() made of the file, while something holds it; nothing is read. The latest pictures
-  // that decodeFile() made are held here as well until purgeUnused(), as many as kKeptBytes of what they keep, so that
-  // another player's picture shown again, at another seat or after a moment away, comes at once.
-  Picture heldFile(const std::string& path) const;
+  // What loadFile() or decodeFile() made of the file, while something holds it; nothing is read. The pixels of the
+  // latest pictures that decodeFile() made are kept here as well until purgeUnused(), as many as kKeptBytes, so that
+  // another player's picture shown again, at another seat or after a moment away, comes at once. Only those pixels:
+  // what drawing a picture made of it, on the graphics card or smaller, goes when nothing shows it.
+  Picture heldFile(const std::string& path);
   static constexpr std::size_t kKeptBytes = 16 << 20;
   // Once a frame: the decodes that have ended.
   void handBack() { decodes_.handBack(); }
@@ -73,7 +74,8 @@ class Textures {
 
  private:
   Picture find(std::string_view name);
-  void hold(const std::string& path, const Picture& picture, std::size_t keptBytes = 0);
+  struct Kept;
+  void hold(const std::string& path, const Picture& picture, const Kept* kept = nullptr);
   Picture findFrame(std::string_view name) const;
   std::shared_ptr<const SheetFrames> readSheet(std::string_view path);
 
@@ -83,7 +85,8 @@ class Textures {
   std::map<std::string, std::weak_ptr<PictureData>> downloads_;  // while something holds them
   struct Kept {
     std::string path;
-    Picture picture;
+    platform::PixelSize size;
+    std::shared_ptr<const platform::Bitmap> pixels, round;
     std::size_t bytes = 0;
   };
   std::deque<Kept> kept_;  // the latest first

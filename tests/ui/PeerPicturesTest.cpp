@@ -9,6 +9,7 @@
 
 #include "base/Text.h"
 #include "core/ImageLoader.h"
+#include "engine/Sprite.h"
 #include "platform/HostilePictures.h"
 #include "platform/desktop/CurlHttp.h"
 #include "support/Cost.h"
@@ -25,6 +26,7 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 constexpr float kSeatDiameter = 80;
+constexpr float kRowAvatar = 48;
 constexpr int kSeats = 9;
 constexpr std::int64_t kMiB = 1 << 20;
 constexpr auto kFrameGap = 5ms;  // of real time between frames, in which the web layer and the worker go on
@@ -201,6 +203,39 @@ TEST_F(PeerPictures, ASeatWhosePlayerKeepsChangingHoldsOnlyTheLatest) {
   std::printf("one seat changing player %d times: %.1f MiB at most\n", kChanges, 1.0 * peak / kMiB);
   if (support::countsAllocations()) {
     EXPECT_LE(peak, 128 * kMiB);
+  }
+}
+
+// Rows that draw each picture whole and small, as a ranking does, and then close: once nothing shows them, they hold
+// only the pixels kept of the latest for showing again, and what drawing made of them has gone.
+TEST_F(PeerPictures, PicturesThatNothingShowsHoldOnlyWhatIsKept) {
+  // The default picture is drawn meanwhile, so that what it takes stays outside the figure.
+  scene().add<ui::Sprite>({.at = {60, 100}}, Res::Common_default_woman).setSize({kRowAvatar, kRowAvatar});
+  for (int i = 0; i < 3; ++i) frame();
+  int answers = 0;
+  std::vector<engine::Ref<ui::Sprite>> rows;
+  for (int i = 0; i < kSeats; ++i) {
+    auto& row = scene().add<ui::Sprite>({.at = {60.f + 120 * i, 200}}, Res::Common_default_woman);
+    row.setSize({kRowAvatar, kRowAvatar});
+    const auto arrive = [&answers, &row](const poker::ImageLoader::Result& result) {
+      ++answers;
+      if (!result) return;
+      row.setPicture(result.picture);
+      row.setSize({kRowAvatar, kRowAvatar});
+    };
+    services->images.loadImage(row, host.address("whole", i), arrive, poker::CACHE_TYPE_USER_HEAD_IMG);
+    rows.push_back(row);
+  }
+  framesUntil([&] { return answers == kSeats; });
+  for (int i = 0; i < 3; ++i) frame();
+  for (const auto& row : rows) row.remove();
+  for (int i = 0; i < 3; ++i) frame();
+  const std::int64_t closed = support::allocations::now;
+  services->textures.purgeUnused();
+  const std::int64_t held = closed - support::allocations::now;
+  std::printf("nine rows of whole, drawn and closed: %.1f MiB held until the pictures are purged\n", 1.0 * held / kMiB);
+  if (support::countsAllocations()) {
+    EXPECT_LE(held, std::int64_t{engine::Textures::kKeptBytes});
   }
 }
 

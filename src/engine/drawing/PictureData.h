@@ -50,8 +50,8 @@ class PictureData : public std::enable_shared_from_this<PictureData> {
   Picture variant(const std::string& key, Size size, Painter painter);
 
   // Its round cut-out, made ahead where it was decoded; its round variants hold that alone, not this picture's pixels.
-  void keepRound(platform::Bitmap round) {
-    if (!round.empty()) madeRound_ = std::make_shared<const platform::Bitmap>(std::move(round));
+  void keepRound(std::shared_ptr<const platform::Bitmap> round) {
+    if (round && !round->empty()) madeRound_ = std::move(round);
   }
   const std::shared_ptr<const platform::Bitmap>& madeRound() const { return madeRound_; }
 
