@@ -88,7 +88,7 @@ void Textures::hold(const std::string& path, const Picture& picture, const Kept*
     keptBytes_ -= earlier.bytes;
     return true;
   });
-  if (picture && kept) {
+  if (picture && kept && kept->bytes <= kKeptBytes) {
     kept_.push_front(*kept);
     keptBytes_ += kept->bytes;
   }

@@ -138,6 +138,12 @@ TEST_F(Pictures, PicturesThatNothingShowsAreKeptWithinABound) {
   }
   EXPECT_FALSE(services.textures.heldFile(files.path("0"))) << "the oldest goes";
   for (std::size_t i = 1; i < pictures; ++i) EXPECT_TRUE(services.textures.heldFile(files.path(std::to_string(i))));
+
+  // One that would fill the bound alone is not kept, and drops none of them.
+  files.write(files.path("large"), png({kSide.width * 4, kSide.height * 4 / 3}, kRed));
+  services.textures.decodeFile(scene(), files.path("large"), [](const Picture&) {});
+  EXPECT_FALSE(services.textures.heldFile(files.path("large")));
+  for (std::size_t i = 1; i < pictures; ++i) EXPECT_TRUE(services.textures.heldFile(files.path(std::to_string(i))));
 }
 
 // Decodes are dropped when their owner has gone before their turn, and when the program ends; only the one under way
