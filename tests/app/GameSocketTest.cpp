@@ -248,7 +248,7 @@ TEST_F(Connection, ABroadcastWaitsItsTurnAsNoMoreThanCanBeDrawnOfIt) {
   for (int sent = 0; sent < kWaiting; ++sent) relay(PhpType::broadcast, line.encode());
   EXPECT_TRUE(player.sees("speaker.line"));
   if (support::countsAllocations()) {
-    EXPECT_LT(support::allocations::now - before, kWaiting * 3 * SpeakerLine::kMostBytes);
+    EXPECT_LT(support::allocations::now - before, std::int64_t{kWaiting * 3 * SpeakerLine::kMostBytes});
   }
 }
 
