@@ -89,7 +89,8 @@ void getPointsMallInfo(std::string_view method, Version version) {
   qv().web.call("Pointshop-getList", {{"method", method}})
       .apply([shelf = mallShelf(method), version](const Json& info) {
         if (!info.isTable()) return;
-        shelf.write(info, version);
+        // A mall reads only the start of its list, and each reading of the shelf decodes all that the shelf holds.
+        shelf.write(info["list"].size() > kMostRows ? Json(info).set("list", firstRows(info["list"])) : info, version);
         qv().bus.pushEvent(events::EVT_UPDATE_POINTS_GOODS);
       });
 }

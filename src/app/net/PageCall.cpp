@@ -6,18 +6,6 @@ namespace app {
 
 using base::Json;
 
-namespace {
-
-// The first `most` of the rows; what is no list stays as it is.
-Json pageOf(const Json& rows, std::size_t most) {
-  if (!rows.isArray() || rows.size() <= most) return rows;
-  Json page = Json::array();
-  for (std::size_t index = 0; index < most; ++index) page.push(rows.items()[index]);
-  return page;
-}
-
-}  // namespace
-
 void fillPage(WebCall call, const base::Owner& owner, ui::PagedList& list, int page, const PageRules& rules,
               std::function<void(const Json& rows, const Json& info)> addRows) {
   const auto fail = [&list](bool showNote) { list.pageFailed(showNote); };
@@ -26,7 +14,7 @@ void fillPage(WebCall call, const base::Owner& owner, ui::PagedList& list, int p
       .refused(owner, [fail](int, const Json&) { fail(false); })
       .then(owner, [&list, page, rules, fail, addRows = std::move(addRows)](const Json& info) {
         if (!info.has(rules.rows) && !rules.absentRowsAreEmpty) return fail(false);
-        const Json& rows = pageOf(info[rules.rows], rules.pageRows);
+        const Json& rows = firstRows(info[rules.rows], rules.pageRows);
         if (page == 1) list.removeAllItems();
         addRows(rows, info);
         std::optional<int> next = info["nextpage"].asInt();

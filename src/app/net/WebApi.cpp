@@ -24,6 +24,11 @@ struct Owned {
 
 }  // namespace
 
+Json firstRows(const Json& rows, std::size_t most) {
+  if (!rows.isArray() || rows.size() <= most) return rows;
+  return Json(Json::Array(rows.items().begin(), rows.items().begin() + static_cast<std::ptrdiff_t>(most)));
+}
+
 struct WebCall::Pending {
   bool spinner = false, spinnerStaysOnFailure = false;
   std::optional<TimeoutTip> timeoutTip;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +11,12 @@
 #include "engine/Geometry.h"
 
 namespace app {
+
+// The most rows of one reply's list that a screen reads: the servers list at most a few dozen records or friends, and
+// rows beyond these are left unread, so that no reply, whatever it lists, makes a screen build more of them.
+inline constexpr std::size_t kMostRows = 500;
+// The first `most` items of a list; what is no list stays as it is.
+base::Json firstRows(const base::Json& rows, std::size_t most = kMostRows);
 
 enum class Spinner { plain, blocking };
 // `once` shows one tip for calls that time out together.

@@ -1,5 +1,7 @@
 #include "app/speaker/SendLabaPopup.h"
 
+#include <ranges>
+
 #include "app/Routes.h"
 #include "app/Services.h"
 #include "app/net/WebApi.h"
@@ -78,7 +80,7 @@ void SendLabaPopup::requestCount() {
 }
 
 void SendLabaPopup::showLog(const Json& rows) {
-  for (const Json& row : rows.items()) {
+  for (const Json& row : rows.items() | std::views::take(kMostRows)) {
     const std::string text = "【" + row["name"].asString() + "】: " + row["text"].asString();
     log_.push_back({base::utf8::oneLine(text, SpeakerLine::kMostCharacters), row["uid"].asInt()});
   }

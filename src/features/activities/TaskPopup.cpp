@@ -1,10 +1,12 @@
 #include "features/activities/TaskPopup.h"
 
 #include <array>
+#include <ranges>
 
 #include "app/Events.h"
 #include "app/Routes.h"
 #include "app/Services.h"
+#include "app/net/WebApi.h"
 #include "app/player/PlayerManager.h"
 #include "app/views/GetRewardPopup.h"
 #include "base/Text.h"
@@ -104,7 +106,7 @@ void TaskPopup::showTasks(const Json& tasks) {
   }
   if (list_) list_->removeFromParent();
   list_ = &add<ui::UIListView>({.at = kListAt, .name = "tasks.list"}, kListSize);
-  for (const Json& task : tasks.items()) addRow(task);
+  for (const Json& task : tasks.items() | std::views::take(app::kMostRows)) addRow(task);
 }
 
 void TaskPopup::addRow(const Json& task) {

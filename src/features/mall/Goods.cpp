@@ -1,6 +1,7 @@
 #include "features/mall/Goods.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace mall {
 
@@ -8,10 +9,11 @@ using base::Json;
 
 std::vector<Goods> Goods::onOffer(const Json& list, const Json& stockReply) {
   std::vector<Goods> offered;
-  for (const Json& record : list.items()) {
+  const auto hidden = stockReply["hidden"].items() | std::views::take(kMostRows);
+  for (const Json& record : list.items() | std::views::take(kMostRows)) {
     const int id = record["id"].asInt();
     const auto isThis = [id](const Json& hidden) { return hidden.toInt() == id; };
-    if (std::ranges::any_of(stockReply["hidden"].items(), isThis)) continue;
+    if (std::ranges::any_of(hidden, isThis)) continue;
     offered.push_back({.id = id,
                        .cid = record["cid"].asInt(),
                        .way = record["way"].asInt(),

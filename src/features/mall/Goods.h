@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,7 +14,11 @@ struct Goods {
   // Any other `cid` is an ordinary item, which is exchanged at once.
   enum Kind { kUnlimited = 1, kPhoneCard = 2, kDelivered = 3, kDisplayOnly = 6 };
 
-  // A catalogue's list without what the stock reply hides.
+  // The most items of a catalogue, and ids that its stock hides, that are read: a mall offers a dozen items, and those
+  // listed beyond these are left unread, so that no reply, whatever it lists, makes the mall build more.
+  static constexpr std::size_t kMostRows = 64;
+
+  // A catalogue's first `kMostRows` items without those among the first `kMostRows` that the stock reply hides.
   static std::vector<Goods> onOffer(const base::Json& list, const base::Json& stockReply);
 
   bool showsCount() const { return cid != kUnlimited && remain > 0; }

@@ -1,5 +1,7 @@
 #include "features/social/AddFriendPage.h"
 
+#include <ranges>
+
 #include "app/Const.h"
 #include "app/FriendUtil.h"
 #include "app/Services.h"
@@ -120,7 +122,7 @@ void AddFriendPage::updateRecommendFriendList(const Json& rows) {
     empty_.setVisible(true);
     return;
   }
-  for (const Json& row : rows.items()) {
+  for (const Json& row : rows.items() | std::views::take(app::kMostRows)) {
     ui::Node& line = addFriendRow(popup_, list_, row, kLook);
     auto& button = line.add<ui::UIButton>({.at = {kFriendRowControlsX, 0}, .name = "finder.add"},
                                           {.normal = Res::Common_btn_green_2,

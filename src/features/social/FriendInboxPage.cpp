@@ -1,5 +1,7 @@
 #include "features/social/FriendInboxPage.h"
 
+#include <ranges>
+
 #include "app/Events.h"
 #include "app/FriendUtil.h"
 #include "app/Services.h"
@@ -58,7 +60,7 @@ void FriendInboxPage::updateFriendMessageList(const Json& rows) {
   const bool empty = rows.items().empty();
   list_.setVisible(!empty);
   empty_.setVisible(empty);
-  for (const Json& row : rows.items()) {
+  for (const Json& row : rows.items() | std::views::take(app::kMostRows)) {
     ui::Node& line = addFriendRow(popup_, list_, row, kLook);
     if (row.has("id") && row["id"].asInt() == 0) {
       addRequest(line, row["uid"].asInt());

@@ -1,6 +1,7 @@
 #include "features/social/MessagePopup.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "app/Const.h"
 #include "app/Events.h"
@@ -176,7 +177,7 @@ void MessagePopup::requestNotice() {
 void MessagePopup::addNoticeRows(const Json& notices) {
   noNotice_.setVisible(notices.size() == 0);
   noticeList_.setVisible(notices.size() > 0);
-  for (const Json& notice : notices.items()) {
+  for (const Json& notice : notices.items() | std::views::take(app::kMostRows)) {
     auto content = std::make_unique<Label>(notice["content"].asString(), kNoticeStyle);
     const float height = content->height() + kRowMargin + kNoticeTitleGap * 2;
     ui::Node& row = addPlate(noticeList_.addRow({kRowWidth, height}, "notices.row"));

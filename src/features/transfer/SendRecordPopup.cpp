@@ -1,5 +1,7 @@
 #include "features/transfer/SendRecordPopup.h"
 
+#include <ranges>
+
 #include "app/Events.h"
 #include "app/Services.h"
 #include "app/net/WebApi.h"
@@ -32,7 +34,7 @@ void SendRecordPopup::requestPage(int, const base::Owner& owner) {
       .withTimeoutTip()
       .then(owner, [this](const base::Json& log) {
         if (log.isNull()) return;
-        for (const base::Json& record : log.items()) {
+        for (const base::Json& record : log.items() | std::views::take(app::kMostRows)) {
           addRecord({record["uid"].asString(), shortText(record["money"].asDouble()), record["time"].asString()});
         }
         list().pageArrived(0);

@@ -1,5 +1,8 @@
 #include "features/tree/LotteryPopup.h"
 
+#include <cstddef>
+#include <ranges>
+
 #include "app/Const.h"
 #include "app/Events.h"
 #include "app/MoneyUtil.h"
@@ -32,6 +35,8 @@ constexpr ui::Size kContent{1120, 630}, kDigitWindow{44, 58}, kRowWidth{814, 0},
 constexpr float kDigitHeight = 58, kDigitPitch = 50, kPageX = 96, kColumnPitch = 130;
 constexpr int kChips = 1, kPoints = 2, kRollAction = 3;
 constexpr base::Seconds kOpening = 0.25s, kStep = 0.02s;
+// The most days of the own tickets that are read: the servers list two or three, and each is looked up in the lists.
+constexpr std::size_t kMostDays = 16;
 constexpr const char* kClasses[] = {"first", "beforeThree", "afterThree", "afterTwo", "nearNumber"};
 
 constexpr engine::LabelStyle kHead{.size = 22, .color = {255, 209, 82}, .bold = true, .maxWidth = 124};
@@ -390,10 +395,10 @@ void LotteryPopup::requestBuyLog() {
       return;
     }
     lotteryDays_.clear();
-    for (const Json& day : info["days"].items()) {
+    for (const Json& day : info["days"].items() | std::views::take(kMostDays)) {
       if (!info["list"][day.asString()].items().empty()) lotteryDays_.push_back(day.asString());
+      if (lotteryDays_.size() == 2) break;
     }
-    if (lotteryDays_.size() > 2) lotteryDays_.resize(2);
     rebuildMyRecord();
   });
 }
@@ -434,7 +439,9 @@ void LotteryPopup::rebuildMyRecord() {
       heading.add<Label>({.at = {columns[c], 19}}, poker::text("LOTTERY", base::fill("TEXT%s", c + 1)), kHead);
     }
     std::size_t position = 0;
-    for (const Json& ticket : lists[day].items()) addTicketRow(ticket, ++position);
+    for (const Json& ticket : lists[day].items() | std::views::take(app::kMostRows)) {
+      addTicketRow(ticket, ++position);
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ranges>
 
 #include <fmt/format.h>
 
@@ -9,6 +10,7 @@
 #include "app/Events.h"
 #include "app/NameUtil.h"
 #include "app/Services.h"
+#include "app/net/WebApi.h"
 #include "app/player/PlayerManager.h"
 #include "app/views/Avatar.h"
 #include "base/Text.h"
@@ -420,7 +422,7 @@ void MoneyTreePopup::rebuildDynamics(const Json& dyInfo) {
   dynamicsNone_->setVisible(false);
   dynamicsList_->removeAllItems();
   std::string lastDay;
-  for (const Json& record : dyInfo.items()) {
+  for (const Json& record : dyInfo.items() | std::views::take(app::kMostRows)) {
     const std::int64_t time = record["time"].asInt64();
     const std::string day = dayText(time);
     if (day != lastDay) {
@@ -553,7 +555,7 @@ void MoneyTreePopup::onRankList(const Json& rows) {
   rankList_->removeAllItems();
   rowUids_.clear();
   int index = 0;
-  for (const Json& record : rows.items()) {
+  for (const Json& record : rows.items() | std::views::take(app::kMostRows)) {
     ++index;
     const int uid = record["uid"].asInt();
     rowUids_.push_back(uid);

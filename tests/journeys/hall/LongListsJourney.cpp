@@ -90,9 +90,15 @@ TEST_F(LongListsJourney, TheLobbyShowsARoomListThatFillsAReply) {
                 }));
 }
 
-// A list of the shop or the activity centre: the taps that show it, and its reply's command and rows.
+// A list screen: how it is opened, and the replies that fill it, each as its command, the reply up to the list, the
+// row that the list repeats and what closes the reply.
 struct ListScreen {
-  std::string_view tap, command, row;
+  std::string_view name;
+  std::function<void(support::Player&)> open;
+  struct Filled {
+    std::string_view command, open, row, close;
+  };
+  std::vector<Filled> replies;
 };
 
 class LongListJourney : public LongListsJourney, public testing::WithParamInterface<ListScreen> {};
@@ -101,17 +107,101 @@ TEST_P(LongListJourney, ShowsAReplyThatListsAsMuchAsItHolds) {
   const ListScreen& screen = GetParam();
   player.signInAsGuest();
   qv().consts.noticePoint = 0;
-  server.web.faults[std::string(screen.command)] = {.body = filling(screen.row, R"({"ret":0,"info":[)", "]}")};
-  expectBounded(screen.command, frames([&] {
-                  player.tap(screen.tap);
+  for (const ListScreen::Filled& reply : screen.replies) {
+    server.web.faults[std::string(reply.command)] = {.body = filling(reply.row, reply.open, reply.close)};
+  }
+  expectBounded(screen.name, frames([&] {
+                  screen.open(player);
                   player.wait(1s);
                 }));
-  EXPECT_EQ(server.web.calls(screen.command).size(), 1u);
+  for (const ListScreen::Filled& reply : screen.replies) {
+    EXPECT_EQ(server.web.calls(reply.command).size(), 1u) << reply.command;
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, LongListJourney,
-                         testing::Values(ListScreen{"hall.shop", "Pay-getAllPayList", "{}"},
-                                         ListScreen{"hall.activityNews", "Activity-conf", R"({"id":1})"}),
-                         [](const auto& info) { return std::string(info.param.tap.substr(5)); });
+constexpr std::string_view kList = R"({"ret":0,"info":[)", kListEnd = "]}";
+
+void tapping(support::Player& player, std::initializer_list<std::string_view> taps) {
+  for (const std::string_view tap : taps) {
+    player.tap(tap);
+    player.wait(1s);
+  }
+}
+
+const ListScreen kListScreens[] = {
+    {"shop", [](auto& player) { tapping(player, {"hall.shop"}); }, {{"Pay-getAllPayList", kList, "{}", kListEnd}}},
+    {"activityNews",
+     [](auto& player) { tapping(player, {"hall.activityNews"}); },
+     {{"Activity-conf", kList, R"({"id":1})", kListEnd}}},
+    {"payModes",
+     [](auto& player) { tapping(player, {"hall.shop"}); },
+     {{"Pay-getMode", kList, R"({"mode":1})", kListEnd}}},
+    {"hiddenProducts",
+     [](auto& player) { tapping(player, {"hall.shop"}); },
+     {{"Pay-getMode", R"({"ret":0,"info":[{"mode":1,"hidden":[)", "0", "]}]}"},
+      {"Pay-getAllPayList", kList, R"({"id":1})", kListEnd}}},
+    {"payLog",
+     [](auto& player) {
+       tapping(player, {"hall.shop", "shop.record"});
+     },
+     {{"User-payLog", kList, "{}", kListEnd}}},
+    {"vip",
+     [](auto& player) { tapping(player, {"hall.vip"}); },
+     {{"Config-vip", R"({"ret":0,"info":{"vip":1,"privilege":[)", "{}", "]}}"}}},
+    {"pointsMall",
+     [](auto&) { qv().routes.openPointsMall(); },
+     {{"Pointshop-getList", R"({"ret":0,"info":{"list":[)", R"({"id":1})", "]}}"}}},
+    {"pointsMallHidden",
+     [](auto&) { qv().routes.openPointsMall(); },
+     {{"Pointshop-getList", R"({"ret":0,"info":{"list":[)", R"({"id":1})", "]}}"},
+      {"Pointshop-remainList", R"({"ret":0,"info":{"list":{},"hidden":[)", "0", "]}}"}}},
+    {"lotteryBuyLog",
+     [](auto& player) {
+       qv().routes.openLottery();
+       tapping(player, {"lottery.tab.2"});
+     },
+     {{"Activity-lotteryBuyLog", R"({"ret":0,"info":{"days":[1],"list":{"1":[)", "{}", "]}}}"}}},
+    {"lotteryResults",
+     [](auto& player) {
+       qv().routes.openLottery();
+       tapping(player, {"lottery.tab.3"});
+     },
+     {{"Activity-lotteryRecord", kList, "{}", kListEnd}}},
+    {"treeFriends",
+     [](auto&) { qv().routes.openMoneyTree(app::Currency::chips); },
+     {{"NewMoneyTree-friendRank", kList, "{}", kListEnd}}},
+    {"treeDynamics",
+     [](auto&) { qv().routes.openMoneyTree(app::Currency::chips); },
+     {{"NewMoneyTree-ownTreeInfo", R"({"ret":0,"info":{"own":{"dyInfo":[)", R"({"time":1})", "]}}}"}}},
+    {"notices",
+     [](auto& player) {
+       tapping(player, {"hall.messages", "messages.noticeTab"});
+     },
+     {{"Msg-notice", kList, "{}", kListEnd}}},
+    {"friendInbox", [](auto&) { qv().routes.openFriends(3); }, {{"Friend-applyList", kList, "{}", kListEnd}}},
+    {"friendFinder",
+     [](auto&) { qv().routes.openFriends(2); },
+     {{"Friend-recommendList", kList, R"({"uid":1})", kListEnd}}},
+    {"feedback", [](auto&) { qv().routes.openFeedback(); }, {{"Feedback-feedList", kList, "{}", kListEnd}}},
+    {"tasks", [](auto&) { qv().routes.openTasks({}); }, {{"Task-getAllTask", kList, "{}", kListEnd}}},
+    {"transferLog",
+     [](auto& player) {
+       qv().routes.openTransfer(app::Currency::chips);
+       tapping(player, {"transfer.records"});
+     },
+     {{"Agency-getMyTransferLog", kList, "{}", kListEnd}}},
+    {"transferRecipients",
+     [](auto& player) {
+       qv().routes.openTransfer(app::Currency::chips);
+       tapping(player, {"transfer.choose"});
+     },
+     {{"Agency-transferList", R"({"ret":0,"info":{"userList":[)", R"({"uid":1})", "]}}"}}},
+    {"speakerLog",
+     [](auto& player) { tapping(player, {"speaker.bar"}); },
+     {{"Broadcast-sendLog", kList, "{}", kListEnd}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lists, LongListJourney, testing::ValuesIn(kListScreens),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

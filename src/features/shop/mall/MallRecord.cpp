@@ -1,8 +1,10 @@
 #include "features/shop/mall/MallRecord.h"
 
 #include <array>
+#include <ranges>
 
 #include "app/Services.h"
+#include "app/net/WebApi.h"
 #include "app/pay/MallUtil.h"
 #include "engine/Label.h"
 #include "engine/NineSlice.h"
@@ -53,7 +55,7 @@ MallRecord::MallRecord(ProductType type)
   app::MallUtil::requestRecord(type).replied(*this, [this](const Json& reply) {
     addHeader();
     if (reply["ret"].toInt() != 0) return;
-    for (const Json& purchase : reply["info"].items()) addPurchase(purchase);
+    for (const Json& purchase : reply["info"].items() | std::views::take(app::kMostRows)) addPurchase(purchase);
   });
 }
 

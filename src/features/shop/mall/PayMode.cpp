@@ -1,12 +1,14 @@
 #include "features/shop/mall/PayMode.h"
 
+#include <ranges>
+
 #include "app/pay/OrderItem.h"
 
 namespace shop {
 
 std::vector<PayMode> PayMode::listFrom(const base::Json& rows) {
   std::vector<PayMode> modes;
-  for (const base::Json& row : rows.items()) {
+  for (const base::Json& row : rows.items() | std::views::take(kMostRows)) {
     const auto mode = row["mode"].toInt();
     if (!mode) continue;
     modes.push_back({.mode = *mode,

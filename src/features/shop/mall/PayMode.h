@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,11 @@ namespace shop {
 
 // One way to pay for one type of product, as the server offers it.
 struct PayMode {
+  // The most rows of a reply that are read: a shop offers a handful of ways to pay, and rows beyond these are left
+  // unread, so that no reply, whatever it lists, makes the shop build more entries.
+  static constexpr std::size_t kMostRows = 64;
+
+  // From the first `kMostRows` rows.
   static std::vector<PayMode> listFrom(const base::Json& rows);
 
   bool isBank() const { return mode >= 13 && mode <= 16; }
