@@ -16,9 +16,9 @@ namespace app {
 // What a paged list does with the reply to one of its pages.
 struct PageRules {
   std::string_view rows;  // the member of `info` that holds them
-  // The most rows that a page holds; a reply that lists more is cut to them, so that no reply, whatever it lists,
-  // makes the list build more than a page of rows at a time.
-  std::size_t pageRows = 10;
+  // The most rows that a page holds, five times what the servers send; a reply that lists more is cut to them, so that
+  // no reply, whatever it lists, makes the list build more than a page of rows at a time.
+  std::size_t pageRows = 50;
   // Absent: the call's own, such as a screen's time-out flag.
   std::optional<TimeoutTip> timeoutTip = TimeoutTip::always;
   // A reply without that member is a page without rows; otherwise it is ignored like a refusal.

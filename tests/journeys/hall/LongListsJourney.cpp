@@ -90,6 +90,20 @@ TEST_F(LongListsJourney, TheLobbyShowsARoomListThatFillsAReply) {
                 }));
 }
 
+// The servers send pages of 10 rows, and may send more.
+TEST_F(LongListsJourney, APageShowsEveryRowOfAPageThatTheServersMaySend) {
+  constexpr std::size_t rows = 50;
+  std::string body = R"({"ret":0,"info":{"nextpage":0,"list":[)";
+  for (std::size_t uid = 1; uid <= rows; ++uid) body += fmt::format(R"({{"uid":{},"name":"F{}"}},)", uid, uid);
+  body.back() = ']';
+  server.web.faults["Friend-getAllFriendsByPage"] = {.body = body + "}}"};
+  player.signInAsGuest();
+  qv().consts.noticePoint = 0;
+  player.tap("hall.friends");
+  player.wait(1s);
+  EXPECT_EQ(player.all([](const engine::Node& node) { return node.name() == "friends.name"; }).size(), rows);
+}
+
 // A list screen: how it is opened, and the replies that fill it, each as its command, the reply up to the list, the
 // row that the list repeats and what closes the reply.
 struct ListScreen {
