@@ -4,7 +4,10 @@
 
 #include "app/Services.h"
 #include "app/player/PlayerManager.h"
+#include "base/Utf8.h"
+#include "engine/Label.h"
 #include "protocol/Frame.h"
+#include "protocol/messages/Dummy.h"
 #include "protocol/messages/Room.h"
 #include "room/seats/SeatView.h"
 #include "support/Cost.h"
@@ -110,10 +113,14 @@ TEST_P(StrangersWords, CostTheTableLittleAndAreKeptAsCut) {
       player.wait(kBetweenLines);
     }
   });
+  std::size_t longestDrawn = 0;
   measure("chat and history opened", [&] {
     player.tap("room.chat");
     player.tap("chat.historyTab");
     player.wait(kBetweenLines);
+    for (const engine::Label* row : player.all<engine::Label>()) {
+      if (row->name() == "chat.line") longestDrawn = std::max(longestDrawn, base::utf8::length(row->text()));
+    }
     player.tapAt({900, 400});
   });
   measure("broadcasts", [&] {
@@ -134,10 +141,13 @@ TEST_P(StrangersWords, CostTheTableLittleAndAreKeptAsCut) {
     EXPECT_LE(mostHeld, kMostGrowth);
   }
 
+  // As many characters as the chat's input takes.
+  EXPECT_EQ(longestDrawn, GetParam() == "dummy" ? 100u : 224u);
+
   const auto history = qv().player.getChatHistory();
   ASSERT_EQ(history.size(), static_cast<std::size_t>(kLines));
   for (const std::string& kept : history) {
-    EXPECT_LE(kept.size(), protocol::Chat::kMostMessageBytes);
+    EXPECT_LE(kept.size(), GetParam() == "dummy" ? protocol::dummy::kMostChatBytes : protocol::Chat::kMostMessageBytes);
     EXPECT_TRUE(line.starts_with(kept));
   }
 }

@@ -7,6 +7,8 @@ namespace protocol::dummy {
 
 inline constexpr int OPER1 = 1, OPER2 = 2;  // `operType`: the draw phase, the discard phase
 inline constexpr int kPlaying = 1;          // `tState`
+// The most of a chat line that a client keeps at Dummy, whose input takes 100 characters, of 4 bytes at most.
+inline constexpr std::size_t kMostChatBytes = 100 * 4;
 
 struct Player {
   int uid = 0, seatId = 0;

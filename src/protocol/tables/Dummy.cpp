@@ -14,6 +14,10 @@ constexpr auto kSatDownWithUserState = [](auto& io, auto& m) {
 
 constexpr auto kCountDown = [](auto& io, auto& m) { io("countTime", m.time, BYTE); };
 
+constexpr auto kRelayedChat = [](auto& io, auto& m) {
+  io("uid", m.uid).cut("message", m.message, dummy::kMostChatBytes);
+};
+
 }  // namespace
 
 const CommandTable& DUMMY_SOCKET_PROTOCOL() {
@@ -36,6 +40,7 @@ const CommandTable& DUMMY_SOCKET_PROTOCOL() {
   static const Formats server(
       {
           entry<ExitReply>(),
+          entry<Chat>(Chat::kCommand, kRelayedChat),
           entry<ChangeTableReply>(),
           entry<SatDown>(SVR_DUMMY_BROADCAST_DOWN, kSatDownWithUserState),
           entry<SelfStood>(SVR_DUMMY_SELF_STAND, kSelfStoodOnSuccess),

@@ -85,8 +85,8 @@ constexpr float kRowPadding = 35, kFieldPadding = 14;
 
 const Look& lookOf(RoomSkin skin) { return skin == RoomSkin::dummy ? kDummy : kCommon; }
 
-// A peer may send more than any input takes.
-std::string shownPart(std::string_view line) { return base::utf8::oneLine(line, kCommon.maxLength); }
+// A peer may send more than the input takes.
+std::string shownPart(std::string_view line, const Look& look) { return base::utf8::oneLine(line, look.maxLength); }
 
 }  // namespace
 
@@ -132,10 +132,10 @@ void RoomChatPopup::addList(Node& page, Lines kind, std::vector<std::string> lin
   const Look& look = lookOf(skin_);
   const bool tappable = kind == Lines::phrases;
   const auto measure = [lines, &look](std::size_t index) {
-    return Size{look.text.wrapWidth, Label(shownPart(lines[index]), look.text).height() + kRowPadding};
+    return Size{look.text.wrapWidth, Label(shownPart(lines[index], look), look.text).height() + kRowPadding};
   };
   const auto fill = [this, lines, tappable, &look](Node& row, std::size_t index) {
-    row.add<Label>({.at = row.center(), .name = "chat.line"}, shownPart(lines[index]), look.text);
+    row.add<Label>({.at = row.center(), .name = "chat.line"}, shownPart(lines[index], look), look.text);
     if (skin_ == RoomSkin::common || index + 1 < lines.size()) addDivider(row, skin_);
     if (!tappable) return;
     row.add<ui::UIButton>({.at = row.center(), .name = base::fill("chat.phrase.%s", index + 1)},
