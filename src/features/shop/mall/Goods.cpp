@@ -39,9 +39,8 @@ std::int64_t sizeOf(const Goods& goods) { return goods.type == ProductType::chip
 
 std::vector<Goods> Goods::listFrom(const Json& rows, const Json& hidden) {
   std::vector<Goods> list;
-  const auto hiddenIds = hidden.items() | std::views::take(kMostRows);
   for (const Json& row : rows.items() | std::views::take(kMostRows)) {
-    if (row.isObject() && std::ranges::count(hiddenIds, row["id"]) == 0) list.push_back(goodsFrom(row));
+    if (row.isObject() && std::ranges::count(hidden.items(), row["id"]) == 0) list.push_back(goodsFrom(row));
   }
   for (Goods& goods : list) {
     goods.rank = static_cast<int>(

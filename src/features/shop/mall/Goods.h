@@ -15,8 +15,7 @@ struct Goods {
   // are left unread, so that no reply, whatever it lists, makes the shop build more rows.
   static constexpr std::size_t kMostRows = 64;
 
-  // In the server's order, without the products whose ids are among the first `kMostRows` hidden, from the first
-  // `kMostRows` rows: no more can be hidden than listed.
+  // In the server's order, without the products whose ids are hidden, from the first `kMostRows` rows.
   static std::vector<Goods> listFrom(const base::Json& rows, const base::Json& hidden);
 
   bool isDiscounted() const { return discount != 0; }

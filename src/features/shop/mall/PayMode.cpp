@@ -2,7 +2,9 @@
 
 #include <ranges>
 
+#include "app/net/WebApi.h"
 #include "app/pay/OrderItem.h"
+#include "features/shop/mall/Goods.h"
 
 namespace shop {
 
@@ -14,7 +16,7 @@ std::vector<PayMode> PayMode::listFrom(const base::Json& rows) {
     modes.push_back({.mode = *mode,
                      .type = row["type"].asInt(static_cast<int>(app::ProductType::chips)),
                      .time = row["time"].asString(),
-                     .hidden = row["hidden"],
+                     .hidden = app::firstRows(row["hidden"], Goods::kMostRows),
                      .hot = row["hot"].asInt() == 1});
   }
   return modes;

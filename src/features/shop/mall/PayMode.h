@@ -14,7 +14,7 @@ struct PayMode {
   // unread, so that no reply, whatever it lists, makes the shop build more entries.
   static constexpr std::size_t kMostRows = 64;
 
-  // From the first `kMostRows` rows.
+  // From the first `kMostRows` rows, each with the first ids that it hides, as many as a catalogue lists.
   static std::vector<PayMode> listFrom(const base::Json& rows);
 
   bool isBank() const { return mode >= 13 && mode <= 16; }
