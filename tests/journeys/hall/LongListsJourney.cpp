@@ -11,7 +11,7 @@ namespace {
 // A reply whose list fills the most that a web reply may hold shows each list screen within a frame's bound.
 class LongListsJourney : public HallJourneyBase {
  protected:
-  LongListsJourney() : HallJourneyBase("en") {}
+  explicit LongListsJourney(const char* market = "en") : HallJourneyBase(market) {}
 
   // A reply's body that lists `row` as often as fits between `open` and `close`.
   static std::string filling(std::string_view row, std::string_view open = R"({"ret":0,"info":{"nextpage":2,"list":[)",
@@ -88,6 +88,27 @@ TEST_F(LongListsJourney, TheLobbyShowsARoomListThatFillsAReply) {
                   player.tap("rooms.gaple");
                   player.wait(2s);
                 }));
+}
+
+class ThaiLongListsJourney : public LongListsJourney {
+ protected:
+  ThaiLongListsJourney() : LongListsJourney("th") {}
+};
+
+TEST_F(ThaiLongListsJourney, TheGoldLobbyShowsARankingThatFillsAReply) {
+  server.web.faults["User-goldRank"] = {.body = filling("{}", R"({"ret":0,"info":{"rankList":[)", "]}}")};
+  player.signInAsGuest();
+  qv().consts.noticePoint = 0;
+  setBalances(0, 150);
+  expectBounded("User-goldRank", frames([&] {
+                  player.tap("tile.gold");
+                  player.wait(1s);
+                  player.tap("lobby.back");
+                  player.wait(1s);
+                  player.tap("tile.gold");
+                  player.wait(1s);
+                }));
+  EXPECT_EQ(server.web.calls("User-goldRank").size(), 2u);
 }
 
 // The servers send pages of 10 rows, and may send more.

@@ -1,5 +1,7 @@
 #include "features/hall/gold/GoldRankList.h"
 
+#include <ranges>
+
 #include "app/Const.h"
 #include "app/NameUtil.h"
 #include "app/Routes.h"
@@ -55,7 +57,7 @@ bool GoldRankList::updateRankList(const Json& reply) {
   noRanks_.setVisible(rows.empty());
   list_.removeAllItems();
   int rank = 0;
-  for (const Json& entry : rows) addRow(entry, ++rank);
+  for (const Json& entry : rows | std::views::take(app::kMostRows)) addRow(entry, ++rank);
   return true;
 }
 
