@@ -122,6 +122,7 @@ void GiftMallPopup::updateGoods() {
   goods_.clear();
   for (const auto& [id, record] : catalogue_.members()) {
     if (record["buyShow"].asInt() == kOffered) goods_.push_back(record);
+    if (goods_.size() == app::kMostRows) break;
   }
   std::ranges::stable_sort(goods_,
                            [](const Json& a, const Json& b) { return a["sort"].asInt64() > b["sort"].asInt64(); });
@@ -133,7 +134,7 @@ void GiftMallPopup::requestMyGiftInfo() {
 }
 
 void GiftMallPopup::updateMyGift(const Json& gifts) {
-  myGifts_ = gifts.items();
+  myGifts_ = app::firstRows(gifts).items();
   const bool owns = !myGifts_.empty();
   wear_.setVisible(owns);
   noGift_.setVisible(!owns);

@@ -111,6 +111,21 @@ TEST_F(ThaiLongListsJourney, TheGoldLobbyShowsARankingThatFillsAReply) {
   EXPECT_EQ(server.web.calls("User-goldRank").size(), 2u);
 }
 
+TEST_F(LongListsJourney, TheGiftShopShowsACatalogueThatFillsAReply) {
+  std::string gifts;
+  for (int id = 100000; gifts.size() < poker::HttpService::kLargestReply - 64; ++id) {
+    gifts += fmt::format(R"("{}":{{"buyShow":1}},)", id);
+  }
+  gifts.pop_back();
+  server.web.faults["Gift-config"] = {.body = R"({"ret":0,"info":{)" + gifts + "}}"};
+  player.signInAsGuest();
+  qv().consts.noticePoint = 0;
+  expectBounded("Gift-config", frames([&] {
+                  qv().routes.openGiftShop({.from = app::GiftShopRequest::From::profile});
+                  player.wait(1s);
+                }));
+}
+
 // The servers send pages of 10 rows, and may send more.
 TEST_F(LongListsJourney, APageShowsEveryRowOfAPageThatTheServersMaySend) {
   constexpr std::size_t rows = 50;
@@ -231,6 +246,12 @@ const ListScreen kListScreens[] = {
        tapping(player, {"transfer.choose"});
      },
      {{"Agency-transferList", R"({"ret":0,"info":{"userList":[)", R"({"uid":1})", "]}}"}}},
+    {"ownGifts",
+     [](auto& player) {
+       qv().routes.openGiftShop({.from = app::GiftShopRequest::From::profile});
+       tapping(player, {"gifts.myTab"});
+     },
+     {{"Gift-getMyGift", kList, R"({"giftid":1})", kListEnd}}},
     {"speakerLog",
      [](auto& player) { tapping(player, {"speaker.bar"}); },
      {{"Broadcast-sendLog", kList, "{}", kListEnd}}},
