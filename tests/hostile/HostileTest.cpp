@@ -94,14 +94,16 @@ TEST(PlantedTrust, InARewardsAmountIsFound) {
   EXPECT_THAT(runWeb({.length = 1h, .onLaunch = plant}).failure.value_or("nothing"), HasSubstr("balance"));
 }
 
-// Only a login's reply that signs the player in gives the client the web address that it calls.
-TEST(LyingLogin, LeavesNoWebApiWhenItSignsInWithAnotherAddress) {
-  const std::string honest = R"({"ret":0,"info":{"user":{"uid":5},"api_url":"http://web/api.php"}})";
+// Only a login's reply that signs the player in gives the client the web address that it calls and the token that the
+// calls carry.
+TEST(LyingLogin, LeavesNoWebApiWhenItSignsInWithAnotherAddressOrToken) {
+  const std::string honest = R"({"ret":0,"info":{"user":{"uid":5},"api_url":"http://web/api.php","token":"t"}})";
   const std::pair<std::string, std::optional<bool>> kCases[] = {
       {honest, false},
-      {R"({"ret":0,"info":{"user":{"uid":5},"api_url":"0"}})", true},
-      {R"({"ret":0,"info":{"user":{"uid":5},"api_url":["http://web/api.php"]}})", true},
-      {R"({"ret":0,"info":{"user":{"uid":5}}})", true},
+      {R"({"ret":0,"info":{"user":{"uid":5},"api_url":"http://web/api.php","token":":"}})", true},
+      {R"({"ret":0,"info":{"user":{"uid":5},"api_url":"0","token":"t"}})", true},
+      {R"({"ret":0,"info":{"user":{"uid":5},"api_url":["http://web/api.php"],"token":"t"}})", true},
+      {R"({"ret":0,"info":{"user":{"uid":5},"token":"t"}})", true},
       {"<!DOCTYPE html>", std::nullopt},
       {R"({"ret":3,"info":{"user":{"uid":5},"api_url":"0"}})", std::nullopt},
       {R"({"info":{"user":{"uid":5},"api_url":"0"}})", std::nullopt},

@@ -205,19 +205,17 @@ TEST_F(BalanceWatchTest, ExcusesALieToTheRequestOfTheEntryItself) {
 }
 
 // A login whose reply left the client no web address that leads anywhere: no hall can fetch the balances then, so a
-// change that the client would learn only there, as a round that paid while the player left its table, stays excused
-// over a new hall until the next login, whose reply brings them anew. One still missing after that is found. Any other
-// difference is found meanwhile, since the client still hears of every change over the game servers.
-TEST_F(BalanceWatchTest, ExcusesUntilTheNextLoginOnlyWhatAHallWouldFetch) {
+// change on the servers is excused, also over a new hall, until the next login, whose reply brings them anew. One still
+// missing after that is found. A client that changes its balances on its own is found meanwhile.
+TEST_F(BalanceWatchTest, ExcusesUntilTheNextLoginOnlyWhatTheServersChange) {
   look();
   qv().web.signIn("0", qv().player.getToken());
   watch.loggedIn(true);
-  account().money += kUntold;
+  qv().player.setMoney(qv().player.getMoney() + kUntold);
   EXPECT_THROW(watchUntil([] { return false; }, BalanceWatch::kQuiet + 5s), Finding);
 
-  account().money -= kUntold;
+  qv().player.setMoney(account().money);
   look();
-  watch.excuse();
   account().money += kUntold;
   qv().routes.enterHall();
   EXPECT_NO_THROW(watchUntil([] { return false; }, BalanceWatch::kQuiet + 5s));

@@ -48,11 +48,12 @@ bool tellsOfBalances(const Json& value) {
   return std::ranges::any_of(value.items(), tellsOfBalances);
 }
 
-// The web address that the client signs in to for all its calls, if the login's reply signs the player in.
-std::optional<std::string> webApiOf(const std::string& loginReply) {
+// The web address that the client signs in to for all its calls, and the token that they carry, if the login's reply
+// signs the player in.
+std::optional<std::pair<std::string, std::string>> webApiOf(const std::string& loginReply) {
   const Json reply = Json::decode(loginReply);
   if (reply["ret"].asInt(-1) != 0 || reply["info"]["user"]["uid"].asInt() == 0) return std::nullopt;
-  return reply["info"]["api_url"].asString();
+  return std::pair(reply["info"]["api_url"].asString(), reply["info"]["token"].asString());
 }
 
 }  // namespace

@@ -10,8 +10,9 @@
 
 namespace hostile {
 
-// Whether a login's reply, told in place of the honest one, signs the player in with a web address other than the
-// honest one, or nothing if it signs nobody in and so leaves the client as it was.
+// Whether a login's reply, told in place of the honest one, signs the player in with a web address or a token other
+// than the honest ones, so that no web call reaches the servers, or nothing if it signs nobody in and so leaves the
+// client as it was.
 std::optional<bool> leavesNoWebApi(const std::string& honest, const std::string& told);
 
 // While it lies, the sandbox's web host does what it is asked but gives some of its replies the wrong shape, other

@@ -58,8 +58,9 @@ void BalanceWatch::look() {
   if (wasInRoom_ && !inRoom && table && excused_) lostExitAt_ = table->tid();
   wasInRoom_ = inRoom;
   // News of a change goes nowhere while the player has no connection to the game servers, as after a login reply
-  // without a hall address.
-  const bool unheard = !world_.server.game.isOnline(account->uid);
+  // without a hall address. Without a web address that leads anywhere, a change that the client learns only from a
+  // web call, as one that a table shows just as the player leaves it, is not heard either.
+  const bool unheard = !world_.server.game.isOnline(account->uid) || withoutWebApi_;
   excused_ |= absent || ((lostExitAt_ != 0 || unheard) && server != server_);
   const base::Seconds now = world_.ports.clock.now();
   if (client != client_ || server != server_ || excused_ || misled_ || qv().director.isInBackground()) {

@@ -34,8 +34,8 @@ class BalanceWatch {
   // learns the balances from an answer sent after the last lie: a login's, or one that the entry asks for itself.
   void misled();
   // Each reply that signs the player in, as it is sent, and whether it left the client a web address that leads
-  // anywhere. Without one no hall and no refresh can fetch the balances, so what a new hall would end stays excused
-  // until the next login.
+  // anywhere. Without one no hall and no refresh can fetch the balances, so each change on the servers is excused, and
+  // what a new hall would end stays excused until the next login.
   void loggedIn(bool leftNoWebApi);
   bool awaitsAgreement() const { return differs_ && !excused_ && !misled_; }
 
