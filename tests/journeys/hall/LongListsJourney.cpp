@@ -5,6 +5,7 @@
 #include "core/HttpService.h"
 #include "journeys/hall/HallJourneyBase.h"
 #include "support/Cost.h"
+#include "ui/Panel.h"
 
 namespace {
 
@@ -252,6 +253,12 @@ const ListScreen kListScreens[] = {
        tapping(player, {"gifts.myTab"});
      },
      {{"Gift-getMyGift", kList, R"({"giftid":1})", kListEnd}}},
+    {"agents",
+     [](auto&) {
+       auto& page = ui::show<ui::Panel>(ui::PanelOptions{.size = {1280, 720}});
+       qv().routes.addVipTopUp(page.add({}));
+     },
+     {{"Agency-user", kList, R"({"uid":1})", kListEnd}}},
     {"speakerLog",
      [](auto& player) { tapping(player, {"speaker.bar"}); },
      {{"Broadcast-sendLog", kList, "{}", kListEnd}}},

@@ -1,5 +1,8 @@
 #include "features/shop/agents/VipTopUpView.h"
 
+#include <algorithm>
+
+#include "app/net/WebApi.h"
 #include "app/pay/MallUtil.h"
 #include "app/player/PlayerManager.h"
 #include "app/views/Avatar.h"
@@ -60,7 +63,7 @@ void VipTopUpView::updateList(const Json& agents) {
     add<Label>({.at = kListAt, .name = "agents.empty"}, poker::text("MALL", "NO_COIN_LABEL"),
                LabelStyle{.size = 28, .color = palette::kMuted});
   }
-  for (std::size_t i = 0; i < agents.items().size(); ++i) {
+  for (std::size_t i = 0; i < std::min(agents.items().size(), app::kMostRows); ++i) {
     if (i % kCardsInRow == 0) list_.addRow(kRow);
     addCard(*list_.getItems().back(), i % kCardsInRow, Agent::from(agents[i]));
   }
