@@ -142,7 +142,7 @@ TEST_F(LongListsJourney, APageShowsEveryRowOfAPageThatTheServersMaySend) {
 }
 
 // A list screen: how it is opened, and the replies that fill it, each as its command, the reply up to the list, the
-// row that the list repeats and what closes the reply.
+// row that the list repeats and what closes the reply; a reply without a row is sent as it is.
 struct ListScreen {
   std::string_view name;
   std::function<void(support::Player&)> open;
@@ -159,7 +159,8 @@ TEST_P(LongListJourney, ShowsAReplyThatListsAsMuchAsItHolds) {
   player.signInAsGuest();
   qv().consts.noticePoint = 0;
   for (const ListScreen::Filled& reply : screen.replies) {
-    server.web.faults[std::string(reply.command)] = {.body = filling(reply.row, reply.open, reply.close)};
+    server.web.faults[std::string(reply.command)] = {
+        .body = reply.row.empty() ? std::string(reply.open) : filling(reply.row, reply.open, reply.close)};
   }
   expectBounded(screen.name, frames([&] {
                   screen.open(player);
@@ -253,6 +254,14 @@ const ListScreen kListScreens[] = {
        tapping(player, {"gifts.myTab"});
      },
      {{"Gift-getMyGift", kList, R"({"giftid":1})", kListEnd}}},
+    {"centreRanking",
+     [](auto& player) { tapping(player, {"hall.activityNews"}); },
+     {{"Activity-conf", R"({"ret":0,"info":[{"id":1,"type":9,"sort":1000}]})", "", ""},
+      {"Activity-details", R"({"ret":0,"info":{"result":[)", "{}", "]}}"}}},
+    {"centreWinners",
+     [](auto& player) { tapping(player, {"hall.activityNews"}); },
+     {{"Activity-conf", R"({"ret":0,"info":[{"id":1,"type":6,"sort":1000}]})", "", ""},
+      {"Activity-details", R"({"ret":0,"info":{"details":{"results":[)", "{}", "]}}}"}}},
     {"agents",
      [](auto&) {
        auto& page = ui::show<ui::Panel>(ui::PanelOptions{.size = {1280, 720}});
