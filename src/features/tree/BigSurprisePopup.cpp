@@ -1,5 +1,7 @@
 #include "features/tree/BigSurprisePopup.h"
 
+#include <ranges>
+
 #include "app/Events.h"
 #include "app/Routes.h"
 #include "app/Services.h"
@@ -240,7 +242,7 @@ void BigSurprisePopup::buildMyNumbers() {
   myList_->removeAllItems();
   noRecord_->setVisible(myLuckyNumberList_->empty());
   std::size_t index = 0;
-  for (const Json& entry : myLuckyNumberList_->items()) {
+  for (const Json& entry : myLuckyNumberList_->items() | std::views::take(app::kMostRows)) {
     auto& row = myList_->addRow(kRowSize, "lucky.numberRow");
     const float y = kRowSize.height / 2;
     row.add<Label>({.at = {110 - 55, y}}, std::to_string(++index), kCell);
@@ -252,7 +254,7 @@ void BigSurprisePopup::buildMyNumbers() {
 
 void BigSurprisePopup::buildPrizes() {
   prizeList_->removeAllItems();
-  for (const Json& prize : rewardList_.items()) {
+  for (const Json& prize : rewardList_.items() | std::views::take(app::kMostRows)) {
     auto& row = prizeList_->addRow(kRowSize, "lucky.prizeRow");
     const float y = kRowSize.height / 2;
     row.add<Label>({.at = {180 - 55, y}}, prize["rankingDesc"].asString(), kCell);

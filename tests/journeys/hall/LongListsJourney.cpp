@@ -262,6 +262,18 @@ const ListScreen kListScreens[] = {
      [](auto& player) { tapping(player, {"hall.activityNews"}); },
      {{"Activity-conf", R"({"ret":0,"info":[{"id":1,"type":6,"sort":1000}]})", "", ""},
       {"Activity-details", R"({"ret":0,"info":{"details":{"results":[)", "{}", "]}}}"}}},
+    {"luckyNumbers",
+     [](auto& player) {
+       qv().routes.openLuckyNumbers({});
+       tapping(player, {"lucky.tab.2"});
+     },
+     {{"Activity-buyLuckyNumberLog", R"({"ret":0,"info":{"list":[)", "{}", "]}}"}}},
+    {"luckyPrizes",
+     [](auto& player) {
+       qv().routes.openLuckyNumbers({});
+       tapping(player, {"lucky.tab.3"});
+     },
+     {{"Activity-luckyNumberDetails", R"({"ret":0,"info":{"reward":[)", "{}", "]}}"}}},
     {"agents",
      [](auto&) {
        auto& page = ui::show<ui::Panel>(ui::PanelOptions{.size = {1280, 720}});
