@@ -15,6 +15,7 @@
 #include "games/hundred/HundredRoomScene.h"
 #include "games/hundred/Layout.h"
 #include "games/hundred/views/PotDigits.h"
+#include "games/hundred/views/StandingPlayers.h"
 #include "room/TableBalance.h"
 #include "room/seats/AmountPlate.h"
 #include "room/seats/SeatView.h"
@@ -558,6 +559,20 @@ TEST_F(HundredJourney, TheCrowdIconListsThePlayersWithoutASeatAPageOfUidsAtATime
   player.drag("standing.list", player.waitFor("standing.list").position() + Vec2{0, 400});
   player.waitUntil([&] { return server.web.calls("User-infoByFields").size() == asked + 2; });
   EXPECT_EQ(oidsOf(asked + 1), std::vector<int>(listed.begin() + 15, listed.end()));
+}
+
+TEST_F(HundredJourney, APageOfTheCrowdShowsNoMorePlayersThanItAskedFor) {
+  join(1300);
+  std::string records = "{}";
+  for (int record = 1; record < 100; ++record) records += ",{}";
+  server.web.faults["User-infoByFields"] = {.body = R"({"ret":0,"info":[)" + records + "]}"};
+  std::vector<int> listed;
+  while (listed.size() < 20) listed.push_back(99'000'000 + static_cast<int>(listed.size()));
+  // The server's list of the players without a seat opens them.
+  server.game.send(account().uid, protocol::hundred::PlayerList{listed});
+  player.waitUntil([&] { return player.sees("standing.card.1"); });
+  const auto cards = player.all([](const engine::Node& node) { return node.name().starts_with("standing.card."); });
+  EXPECT_EQ(cards.size(), StandingPlayersPopup::kPage);
 }
 
 TEST_F(HundredJourney, TheBankQueueSaysWhyItRefusesAndTheHouseTakesATip) {

@@ -88,8 +88,8 @@ void StandingPlayersPopup::requestPage(int page, const base::Owner& owner) {
       .withTimeoutTip()
       .cancelWith(owner)
       .then(owner,
-            [this, next](const base::Json& info) {
-              addCards(info);
+            [this, next, asked = oids.size()](const base::Json& info) {
+              addCards(app::firstRows(info, asked));
               list_.pageArrived(next);
             })
       .refused(owner,
