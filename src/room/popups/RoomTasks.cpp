@@ -1,6 +1,7 @@
 #include "room/popups/RoomTasks.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 #include "app/Events.h"
@@ -53,7 +54,7 @@ void RoomTasks::requestTasks(const base::Owner& owner, std::function<void()> onA
   qv().web.call("Task-getAllTask").then(*this, [this, owner, onArrived = std::move(onArrived)](const Json& list) {
     if (!list.isArray()) return;
     tasks_.clear();
-    for (const Json& record : list.items()) tasks_.push_back(taskFrom(record));
+    for (const Json& record : list.items() | std::views::take(app::kMostRows)) tasks_.push_back(taskFrom(record));
     if (owner.alive()) onArrived();
   });
 }

@@ -1,3 +1,4 @@
+#include "app/net/WebApi.h"
 #include "app/player/PlayerManager.h"
 #include "room/TableBalance.h"
 #include "room/seats/AmountPlate.h"
@@ -101,6 +102,18 @@ TEST_F(TableCompanyJourney, APlayedHandOpensTheBoxAndPaysAtTheSeat) {
   EXPECT_EQ(qv().player.getMoney(), account().money);
   EXPECT_EQ(me.viewOf(account().uid).plate().shownText(), room::amountText(account().money));
   player.waitForTip("You received 500 chips!");
+}
+
+TEST_F(TableCompanyJourney, TheBoxListsNoMoreTasksThanAListScreenReads) {
+  std::string tasks = "{}";
+  for (std::size_t task = 1; task < app::kMostRows + 100; ++task) tasks += ",{}";
+  server.web.faults["Task-getAllTask"] = {.body = R"({"ret":0,"info":[)" + tasks + "]}"};
+  me.join();
+  player.tap("room.box");
+  player.waitFor("tasks.row");
+  player.wait(1s);
+  // Beside the online time's row.
+  EXPECT_LE(player.all("tasks.row").size(), app::kMostRows + 1);
 }
 
 TEST_F(TableCompanyJourney, AnInvitationLeadsToItsTableAndThePlayerInvitesToTheNextOne) {
