@@ -24,7 +24,7 @@ constexpr std::int64_t kUntold = 100'000;  // chips that the servers add and tel
 
 class BalanceWatchTest : public support::Journey {
  protected:
-  BalanceWatchTest() { player.signInAsGuest(); }
+  explicit BalanceWatchTest(const support::WorldOptions& options = {}) : Journey(options) { player.signInAsGuest(); }
 
   sandbox::Table* table() { return server.tables.of(account().uid); }
 
@@ -126,9 +126,9 @@ class BalanceWatchTest : public support::Journey {
   }
 
   // After such a purchase the player stays in the hall and opens a lobby there. Throws a Finding once it is open.
-  void buyUnheardAndOpenALobby(bool missesIt) {
+  void buyUnheardAndOpenALobby(bool missesIt, const char* button = "rooms.gaple") {
     buyUnheard(missesIt);
-    player.tap("rooms.gaple");
+    player.tap(button);
     ASSERT_TRUE(qv().app.isInLobby());
     watchUntil([] { return false; }, BalanceWatch::kQuiet + 5s);
   }
@@ -180,6 +180,28 @@ TEST_F(BalanceWatchTest, ExcusesAChangeThatFoundNoConnectionUntilALobbyOpensInTh
 
 TEST_F(BalanceWatchTest, FindsAClientThatMissesAChangeThatFoundNoConnectionInALobbyOpenedInTheHall) {
   EXPECT_THROW(buyUnheardAndOpenALobby(true), Finding);
+}
+
+// A market that has the gold lobby.
+class GoldLobbyBalanceWatchTest : public BalanceWatchTest {
+ protected:
+  GoldLobbyBalanceWatchTest() : BalanceWatchTest({.market = "th"}) {}
+};
+
+// The gold lobby asks for them only once its entrance has played: one left sooner ends no excuse, nor does the hall
+// shown again, and one that stays open ends it then.
+TEST_F(GoldLobbyBalanceWatchTest, ExcusesAChangeThatFoundNoConnectionOverAGoldLobbyLeftBeforeItAsks) {
+  buyUnheard(false);
+  player.tap("tile.gold");
+  ASSERT_EQ(qv().app.name, app::kGoldLobbyScene);
+  watchUntil([] { return false; }, 2 * kLookEvery);
+  player.pressBack();
+  ASSERT_EQ(qv().app.name, app::kHallScene);
+  EXPECT_NO_THROW(watchUntil([] { return false; }, BalanceWatch::kQuiet + 5s));
+}
+
+TEST_F(GoldLobbyBalanceWatchTest, FindsAClientThatMissesAChangeThatFoundNoConnectionInAGoldLobby) {
+  EXPECT_THROW(buyUnheardAndOpenALobby(true, "tile.gold"), Finding);
 }
 
 // A lie is excused until a hall learns the balances anew; a client that has still not picked up a change made after

@@ -30,6 +30,7 @@ class PlayerManager : public UserRecord {
   // Requests for the own record are numbered: a reply can come after that of a later request, and then its balances
   // are older than those already stored. Gives the number of a new request.
   int askOwnRecord() { return ++ownRecordsAsked_; }
+  int ownRecordsAsked() const { return ownRecordsAsked_; }  // the number of the last
   // Stores the balances that a reply to that request states, unless a later request's reply came first.
   void storeOwnRecordBalances(int asked, const base::Json& info);
   // Calls back with the user's `gift`, when the reply has one.

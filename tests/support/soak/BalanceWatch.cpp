@@ -17,8 +17,20 @@ void BalanceWatch::sceneCame() {
   enteredHall(hallsSinceLogin_++ == 0 ? loggedInAt_ > liedAt_ : liedAt_ <= lookedAt_);
 }
 
-void BalanceWatch::placeCame() {
-  if (qv().app.isInLobby()) enteredHall(liedAt_ <= lookedAt_);
+void BalanceWatch::placeCame() { lobbyToAsk_ = qv().app.isInLobby(); }
+
+void BalanceWatch::heedTheLobby() {
+  const int asked = qv().player.ownRecordsAsked();
+  // A request of the step just ended follows every lie told before it.
+  if (lobbyToAsk_ && asked > ownRecordsAsked_) {
+    lobbyToAsk_ = false;
+    enteredHall(liedAt_ <= lookedAt_);
+  }
+}
+
+void BalanceWatch::excuse() {
+  heedTheLobby();
+  excused_ = true;
 }
 
 void BalanceWatch::enteredHall(bool learnsAfterTheLies) {
@@ -39,6 +51,8 @@ void BalanceWatch::loggedIn(bool leftNoWebApi) {
 }
 
 void BalanceWatch::look() {
+  heedTheLobby();
+  ownRecordsAsked_ = qv().player.ownRecordsAsked();
   lookedAt_ = world_.ports.http.requests().size();
   const sandbox::Account* account = world_.server.accounts.find(qv().player.getUid());
   differs_ = false;

@@ -23,12 +23,13 @@ class BalanceWatch {
   // Throws a Finding.
   void look();
   // News may have been lost, which the client cannot know. It is excused until it agrees again or enters the hall anew.
-  void excuse() { excused_ = true; }
+  void excuse();
   // To be told of each new scene. A new hall learns the balances anew, whatever lobby it opens again: the first after a
   // login relies on the login's reply, and each later one asks for them.
   void sceneCame();
-  // To be told of each new place. A lobby opened inside the hall asks for the balances as a new hall does; the hall
-  // that shows itself again when such a lobby closes asks for nothing.
+  // To be told of each new place. A lobby opened inside the hall ends the excuses as a new hall does, in the step in
+  // which it asks for the balances: most do on entry, the gold lobby once its entrance has played, so one closed sooner
+  // ends none. The hall that shows itself again when such a lobby closes asks for nothing.
   void placeCame();
   // The client has been told a lie. It is excused until it agrees again, or until it enters a hall or a lobby that
   // learns the balances from an answer sent after the last lie: a login's, or one that the entry asks for itself.
@@ -44,12 +45,16 @@ class BalanceWatch {
 
   // A hall or a lobby has come, which learns the balances from an answer sent after the last lie or not.
   void enteredHall(bool learnsAfterTheLies);
+  // Ends the excuses if the lobby asked for the balances in the step just ended, before that step's own excuses.
+  void heedTheLobby();
 
   support::World& world_;
   Balances client_{}, server_{};
   base::Seconds stillSince_{};
   bool differs_ = false, excused_ = false, misled_ = false, withoutWebApi_ = false;
   bool wasInRoom_ = false;
+  bool lobbyToAsk_ = false;  // a lobby is open that has not asked for the balances yet
+  int ownRecordsAsked_ = 0;  // the client's requests for its own record, up to the last look
   // Counts of the web requests sent: up to the last lie, the last login that signed the player in, and the last look.
   std::size_t liedAt_ = 0, loggedInAt_ = 0, lookedAt_ = 0;
   int hallsSinceLogin_ = 1;  // hall and lobby scenes; before the first login that the watch is told of, some
