@@ -239,6 +239,7 @@ TEST_F(BalanceWatchTest, ExcusesUntilTheNextLoginOnlyWhatTheServersChange) {
   qv().player.setMoney(account().money);
   look();
   account().money += kUntold;
+  look();
   qv().routes.enterHall();
   EXPECT_NO_THROW(watchUntil([] { return false; }, BalanceWatch::kQuiet + 5s));
 
