@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "ShopJourney.h"
 #include "app/Const.h"
 #include "app/Events.h"
@@ -124,6 +126,45 @@ TEST_F(CatalogueJourney, TheOpenerPicksTheTabAndHearsOfTheClosing) {
   EXPECT_EQ(calls("Pay-createOrder").at(0)["type"], Json(3));
   EXPECT_GE(account().extra["props"]["1000"].asInt(), 5);
   player.closePopups();
+}
+
+// However many other ids a pay mode hides before it, a product that it names is not shown, and the rest of the
+// catalogue is, up to as many as the shop shows.
+TEST_F(CatalogueJourney, AModeHidesEachProductThatItNamesAndShowsTheRest) {
+  const auto ids = [](int first, int last) {
+    Json list = Json::array();
+    for (int id = first; id <= last; ++id) list.push(id);
+    return list;
+  };
+  struct Case {
+    int products;
+    Json hidden;
+    std::vector<int> shown;
+  };
+  const Case cases[] = {
+      {3, ids(1000, 1069).push(3), {1, 2}},
+      {3, Json::array({"2", 3.0, Json::array({1})}), {1, 2}},
+      {70, ids(1, 10),
+       [] {
+         std::vector<int> shown(60);
+         std::iota(shown.begin(), shown.end(), 11);
+         return shown;
+       }()},
+  };
+  for (const Case& test : cases) {
+    Json products = Json::array();
+    for (int id = 1; id <= test.products; ++id) {
+      products.push({{"id", id}, {"type", 2}, {"money", 1000 * id}, {"price", 1}, {"currency", "USD"}});
+    }
+    answer("Pay-getAllPayList", products);
+    answer("Pay-getMode", Json::array({Json{{"mode", 2}, {"hidden", test.hidden}}}));
+    reopenShop();
+    std::vector<int> shown;
+    for (int id = 1; id <= test.products; ++id) {
+      if (player.sees(base::fill("goods.%s.buy", id))) shown.push_back(id);
+    }
+    EXPECT_EQ(shown, test.shown) << test.hidden.encode();
+  }
 }
 
 struct MarketPrice {

@@ -1,7 +1,6 @@
 #include "features/shop/mall/Goods.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "app/MoneyUtil.h"
 #include "app/Services.h"
@@ -37,10 +36,11 @@ std::int64_t sizeOf(const Goods& goods) { return goods.type == ProductType::chip
 
 }  // namespace
 
-std::vector<Goods> Goods::listFrom(const Json& rows, const Json& hidden) {
+std::vector<Goods> Goods::listFrom(const Json& rows, const HiddenProducts& hidden) {
   std::vector<Goods> list;
-  for (const Json& row : rows.items() | std::views::take(kMostRows)) {
-    if (row.isObject() && std::ranges::count(hidden.items(), row["id"]) == 0) list.push_back(goodsFrom(row));
+  for (const Json& row : rows.items()) {
+    if (list.size() == kMostRows) break;
+    if (row.isObject() && !hidden.contains(row["id"])) list.push_back(goodsFrom(row));
   }
   for (Goods& goods : list) {
     goods.rank = static_cast<int>(

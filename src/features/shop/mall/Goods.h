@@ -6,17 +6,18 @@
 #include <vector>
 
 #include "app/pay/OrderItem.h"
+#include "features/shop/mall/HiddenProducts.h"
 
 namespace shop {
 
 // One product of the shop, with the texts that its row shows.
 struct Goods {
-  // The most rows of a catalogue that are read: a shop sells a handful of products of a kind, and rows beyond these
-  // are left unread, so that no reply, whatever it lists, makes the shop build more rows.
+  // The most products of a catalogue that are shown: a shop sells a handful of products of a kind, and rows beyond
+  // these are left unread, so that no reply, whatever it lists, makes the shop build more rows.
   static constexpr std::size_t kMostRows = 64;
 
-  // In the server's order, without the products whose ids are hidden, from the first `kMostRows` rows.
-  static std::vector<Goods> listFrom(const base::Json& rows, const base::Json& hidden);
+  // In the server's order, without the products that are hidden, up to `kMostRows` of them.
+  static std::vector<Goods> listFrom(const base::Json& rows, const HiddenProducts& hidden);
 
   bool isDiscounted() const { return discount != 0; }
   // With the bonus.

@@ -2,9 +2,7 @@
 
 #include <ranges>
 
-#include "app/net/WebApi.h"
 #include "app/pay/OrderItem.h"
-#include "features/shop/mall/Goods.h"
 
 namespace shop {
 
@@ -16,7 +14,7 @@ std::vector<PayMode> PayMode::listFrom(const base::Json& rows) {
     modes.push_back({.mode = *mode,
                      .type = row["type"].asInt(static_cast<int>(app::ProductType::chips)),
                      .time = row["time"].asString(),
-                     .hidden = app::firstRows(row["hidden"], Goods::kMostRows),
+                     .hidden = HiddenProducts(row["hidden"]),
                      .hot = row["hot"].asInt() == 1});
   }
   return modes;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "features/shop/mall/HiddenProducts.h"
 
 namespace shop {
 
@@ -14,15 +15,15 @@ struct PayMode {
   // unread, so that no reply, whatever it lists, makes the shop build more entries.
   static constexpr std::size_t kMostRows = 64;
 
-  // From the first `kMostRows` rows, each with the first ids that it hides, as many as a catalogue lists.
+  // From the first `kMostRows` rows, each with every id that it hides.
   static std::vector<PayMode> listFrom(const base::Json& rows);
 
   bool isBank() const { return mode >= 13 && mode <= 16; }
 
   int mode = 0;
-  int type = 0;       // of its products
-  std::string time;   // the version of its catalogue
-  base::Json hidden;  // the ids of products that are not for sale
+  int type = 0;           // of its products
+  std::string time;       // the version of its catalogue
+  HiddenProducts hidden;  // the products that are not for sale
   bool hot = false;
 };
 
