@@ -123,7 +123,7 @@ void PointsMallPopup::requestRemainList() {
         if (info["addressIcon"].asInt() == 1 && marketShowsAddress()) addressButton_.setVisible(true);
         onUpdatePoints();
         if (!info.has("list")) return;
-        stock_ = info;
+        stock_ = Goods::Stock::from(info);
         requestPointsGoods();
       });
 }
@@ -137,8 +137,8 @@ void PointsMallPopup::requestPointsGoods() {
 void PointsMallPopup::getPointsGoods() {
   const Json catalogue = app::catalogues::pointsMall(variant_.method);
   // A catalogue that an earlier mall asked for may come before the stock, without which all would look sold out.
-  if (stock_.isNull() || catalogue["list"].items().empty()) return;
-  grid_.updatePointsGoods(Goods::onOffer(catalogue["list"], stock_));
+  if (!stock_ || catalogue["list"].items().empty()) return;
+  grid_.updatePointsGoods(Goods::onOffer(catalogue["list"], *stock_));
   ruleTitle_ = catalogue["ruleTitle"].asString();
   ruleContent_ = catalogue["ruleContent"].asString();
 }

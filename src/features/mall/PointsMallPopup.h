@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
+
+#include "features/mall/Goods.h"
 #include "features/mall/Variant.h"
 #include "ui/TabbedDialog.h"
 
 namespace mall {
 
-struct Goods;
 class GoodsGrid;
 class PlayerListPage;
 
@@ -33,7 +35,7 @@ class PointsMallPopup : public ui::TabbedDialog {
   void exChangeGift(const Goods& goods, const base::Json& fieldParam);
 
   const Variant& variant_;
-  base::Json stock_;  // the last stock reply with a list
+  std::optional<Goods::Stock> stock_;  // of the last stock reply with a list
   std::string ruleTitle_, ruleContent_;
   bool showed_ = false, exchanging_ = false;
   ui::Label& balance_;

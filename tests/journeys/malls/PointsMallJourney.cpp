@@ -1,6 +1,10 @@
+#include <numeric>
+#include <set>
+
 #include "MallsJourney.h"
 #include "app/Const.h"
 #include "app/views/GetRewardPopup.h"
+#include "features/mall/GoodsGrid.h"
 #include "ui/PagedList.h"
 
 namespace malls_test {
@@ -132,6 +136,43 @@ TEST_F(PointsMallJourney, KindAndStockDecideWhatACellOffers) {
   EXPECT_FALSE(player.sees("popup.ok"));
   player.tap("mall.buy.1");
   EXPECT_TRUE(player.sees("popup.ok"));
+}
+
+// However many other ids the stock hides before it, an item that it names is not offered, and the rest of the
+// catalogue is, up to as many as the mall offers.
+TEST_F(PointsMallJourney, TheStockHidesEachItemThatItNamesAndTheRestAreOffered) {
+  const auto ids = [](int first, int last) {
+    std::vector<int> list(static_cast<std::size_t>(last - first + 1));
+    std::iota(list.begin(), list.end(), first);
+    return list;
+  };
+  struct Case {
+    int items;
+    std::vector<int> hidden, offered;
+  };
+  std::vector<int> othersFirst = ids(1000, 1069);
+  othersFirst.push_back(3);
+  const Case cases[] = {{3, othersFirst, {1, 2}}, {70, ids(1, 10), ids(11, 70)}};
+  for (const Case& test : cases) {
+    Json list = Json::array(), hidden = Json::array();
+    for (const int id : ids(1, test.items)) list.push({{"id", id}, {"cid", 1}, {"name", "Prize"}, {"num", 1}});
+    for (const int id : test.hidden) hidden.push(std::to_string(id));
+    server.web.faults["Pointshop-getList"].reply = Reply(Json{{"list", list}});
+    server.web.faults["Pointshop-remainList"].reply = Reply(Json{{"list", Json::object()}, {"hidden", hidden}});
+    qv().consts.pointsMallVersion = std::to_string(test.items);  // so that the catalogue is fetched anew
+    openMall();
+    // The grid builds the rows that it shows.
+    auto& grid = *player.all<mall::GoodsGrid>().at(0);
+    std::set<int> offered;
+    for (std::size_t row = 0; row < grid.rowCount(); ++row) {
+      grid.jumpTo(row);
+      player.wait(0.1s);
+      for (const int id : ids(1, test.items)) {
+        if (player.sees(base::fill("mall.goods.%s", id))) offered.insert(id);
+      }
+    }
+    EXPECT_EQ(std::vector(offered.begin(), offered.end()), test.offered) << test.items;
+  }
 }
 
 TEST_F(PointsMallJourney, TheCatalogueIsFetchedUntilTheCurrentVersionHasCome) {
