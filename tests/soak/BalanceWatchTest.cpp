@@ -21,6 +21,8 @@ namespace {
 constexpr int kPokDeng = 300;
 constexpr base::Seconds kHand = 90s, kLookEvery = 0.1s, kReconnection = 60s;
 constexpr std::int64_t kUntold = 100'000;  // chips that the servers add and tell nobody of
+// Shorter than a purchase's wait for its reply, longer than a hall's for the balances.
+constexpr base::Seconds kHeldBack = 5s;
 
 class BalanceWatchTest : public support::Journey {
  protected:
@@ -112,6 +114,35 @@ class BalanceWatchTest : public support::Journey {
     if (missesIt) pinChips();
     ASSERT_NO_THROW(watchUntil([] { return false; }, BalanceWatch::kQuiet + 5s));
     visitATableAndComeBack();
+  }
+
+  // A gift is bought from the profile, and its reply, which gives the client chips that it does not have, is held back
+  // on the way. The player comes to a new hall meanwhile, whose own request for the balances is answered before the lie
+  // arrives; then to another. A client that `missesIt` keeps the chips that it was told until then. Throws a Finding
+  // once the player is in the second hall.
+  void misledLateAndComeBack(bool missesIt) {
+    look();
+    server.web.faults["Gift-buy"] = {.delay = kHeldBack, .times = 1};
+    server.web.tamper = [this](const std::string& name, std::string& body) {
+      if (name != "Gift-buy") return;
+      watch.misledByTheReply();
+      base::Json reply = base::Json::decode(body), info = reply["info"];
+      body = reply.set("info", info.set("money", info["money"].asInt64() + kUntold)).encode();
+    };
+    qv().routes.openGiftShop({.from = app::GiftShopRequest::From::profile});
+    player.tap("gifts.buy");
+    ASSERT_EQ(server.web.calls("Gift-buy").size(), 1u);
+    server.web.tamper = nullptr;
+    watchUntil([] { return false; }, kHeldBack / 2);
+
+    qv().routes.enterHall();
+    const auto toldTheLie = [this] { return qv().player.getMoney() == account().money + kUntold; };
+    ASSERT_NO_THROW(watchUntil(toldTheLie, 2 * kHeldBack));
+    ASSERT_TRUE(toldTheLie());
+    ASSERT_NO_THROW(watchUntil([] { return false; }, BalanceWatch::kQuiet + 5s));
+    if (missesIt) pinChips();
+    qv().routes.enterHall();
+    watchUntil([] { return false; }, BalanceWatch::kQuiet + 5s);
   }
 
   void visitATableAndComeBack() {
@@ -209,6 +240,15 @@ TEST_F(GoldLobbyBalanceWatchTest, FindsAClientThatMissesAChangeThatFoundNoConnec
 TEST_F(BalanceWatchTest, ExcusesALieUntilTheNextHall) { EXPECT_NO_THROW(misledAndComeBack(false)); }
 
 TEST_F(BalanceWatchTest, FindsAClientThatMissesAChangeMadeAfterALie) { EXPECT_THROW(misledAndComeBack(true), Finding); }
+
+// A lie that reaches the client after a new hall has learned the balances is excused until a hall learns them after it.
+TEST_F(BalanceWatchTest, ExcusesALieThatArrivesAfterANewHallUntilTheNext) {
+  EXPECT_NO_THROW(misledLateAndComeBack(false));
+}
+
+TEST_F(BalanceWatchTest, FindsAClientThatKeepsALieThatArrivedAfterANewHall) {
+  EXPECT_THROW(misledLateAndComeBack(true), Finding);
+}
 
 // A lobby whose own request for the balances is answered with a lie learns nothing from it, though the lie comes
 // before the watch sees the lobby.

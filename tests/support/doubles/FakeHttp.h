@@ -36,6 +36,8 @@ class FakeHttp final : public platform::Http {
   // Those that still wait are answered all the same.
   void forgetRequests();
   std::size_t pendingCount() const { return pending_.size(); }
+  // Whether requests()[index] still waits for its answer.
+  bool waits(std::size_t index) const { return pending_.contains(forgotten_ + index + 1); }
 
   Id send(platform::HttpRequest request, Completion completion) override;
   void cancel(Id id) override;

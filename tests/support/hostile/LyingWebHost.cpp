@@ -93,7 +93,7 @@ void LyingWebHost::tell(const std::string& name, std::string& body) {
     body = planted.encode();
     return phone_.note("planted", name, phone_.onNote ? body : "");
   }
-  if (tellsOfBalances(reply)) phone_.balances.misled();
+  if (tellsOfBalances(reply)) phone_.balances.misledByTheReply();
   if (random_.chance(kChanceOfNoJson)) {
     body = oddString(random_);
   } else if (random_.chance(kChanceOfOtherEncoding)) {
@@ -133,7 +133,9 @@ bool LyingWebHost::replay(const std::string& name, std::string& body) {
   const std::int64_t balances[] = {account->money, account->gold, account->point};
   for (std::size_t i = 0; i < std::size(kTotals); ++i) {
     if (info.has(kTotals[i].first)) info.set(kTotals[i].first, balances[i]);
-    if (info[kTotals[i].second].asInt64() == 0 && honest[kTotals[i].second].asInt64() != 0) phone_.balances.misled();
+    if (info[kTotals[i].second].asInt64() == 0 && honest[kTotals[i].second].asInt64() != 0) {
+      phone_.balances.misledByTheReply();
+    }
   }
   body = reply.set("info", info).encode();
   phone_.note("replayed", name, phone_.onNote ? body : "");
@@ -145,7 +147,7 @@ void LyingWebHost::garbleAnswer(const platform::HttpRequest& request,
   if (share_ == 0 || !random_.chance(kChanceOfGarbling * share_)) return;
   const std::string done = garble(request, answer, random_);
   // Whatever the reply would have told, the client has not heard it.
-  phone_.balances.misled();
+  phone_.balances.misledByTheReply();
   phone_.note("garbled", done.substr(0, done.find(' ')), request.url + " " + done);
 }
 

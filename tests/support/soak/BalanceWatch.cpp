@@ -12,6 +12,7 @@ namespace soak {
 
 void BalanceWatch::sceneCame() {
   if (qv().app.name != app::kHallScene && !qv().app.isInLobby()) return;
+  hearTheLies();
   // The requests of an entry go out in the step that brings it or later, so one that asks for the balances follows
   // every lie told before that step. The first hall after a login asks for nothing.
   enteredHall(hallsSinceLogin_++ == 0 ? loggedInAt_ > liedAt_ : liedAt_ <= lookedAt_);
@@ -20,6 +21,7 @@ void BalanceWatch::sceneCame() {
 void BalanceWatch::placeCame() { lobbyToAsk_ = qv().app.isInLobby(); }
 
 void BalanceWatch::heedTheLobby() {
+  hearTheLies();
   const int asked = qv().player.ownRecordsAsked();
   // A request of the step just ended follows every lie told before it.
   if (lobbyToAsk_ && asked > ownRecordsAsked_) {
@@ -36,12 +38,25 @@ void BalanceWatch::excuse() {
 void BalanceWatch::enteredHall(bool learnsAfterTheLies) {
   if (withoutWebApi_) return;
   excused_ = false;
-  if (learnsAfterTheLies) misled_ = false;
+  if (learnsAfterTheLies && liesOnTheWay_.empty()) misled_ = false;
 }
 
 void BalanceWatch::misled() {
   misled_ = true;
   liedAt_ = world_.ports.http.requests().size();
+}
+
+void BalanceWatch::misledByTheReply() {
+  misled();
+  liesOnTheWay_.push_back(liedAt_ - 1);
+}
+
+void BalanceWatch::hearTheLies() {
+  const support::FakeHttp& http = world_.ports.http;
+  // Any request sent in this step may have gone before the reply came.
+  if (std::erase_if(liesOnTheWay_, [&](std::size_t request) { return !http.waits(request); }) > 0) {
+    liedAt_ = http.requests().size();
+  }
 }
 
 void BalanceWatch::loggedIn(bool leftNoWebApi) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "base/Time.h"
 
@@ -34,6 +35,10 @@ class BalanceWatch {
   // The client has been told a lie. It is excused until it agrees again, or until it enters a hall or a lobby that
   // learns the balances from an answer sent after the last lie: a login's, or one that the entry asks for itself.
   void misled();
+  // The reply to the web request just sent lies. The client is misled from now on, but hears the lie only once the
+  // reply reaches it or the request ends without one: until then no hall or lobby ends the excuse, and after it only
+  // one that learns the balances from an answer sent later.
+  void misledByTheReply();
   // Each reply that signs the player in, as it is sent, and whether it left the client a web address that leads
   // anywhere. Without one no hall and no refresh can fetch the balances, so each change on the servers is excused, and
   // what a new hall would end stays excused until the next login.
@@ -47,6 +52,8 @@ class BalanceWatch {
   void enteredHall(bool learnsAfterTheLies);
   // Ends the excuses if the lobby asked for the balances in the step just ended, before that step's own excuses.
   void heedTheLobby();
+  // A lying reply that has reached the client since the last look counts as a lie told now.
+  void hearTheLies();
 
   support::World& world_;
   Balances client_{}, server_{};
@@ -59,6 +66,7 @@ class BalanceWatch {
   std::size_t liedAt_ = 0, loggedInAt_ = 0, lookedAt_ = 0;
   int hallsSinceLogin_ = 1;  // hall and lobby scenes; before the first login that the watch is told of, some
   int lostExitAt_ = 0;       // the table that may not have heard the player leave it, or 0
+  std::vector<std::size_t> liesOnTheWay_;  // the requests whose lying replies have not reached the client yet
 };
 
 }  // namespace soak
