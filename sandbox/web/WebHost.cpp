@@ -63,6 +63,7 @@ Reply Reply::refusal(int code, std::string_view msg) {
 Response WebHost::handle(const Request& request) {
   const std::string name = request.path == kApiPath ? request.field("cmd") : request.path;
   record(name, request);
+  if (onRequest) onRequest(name);
   const WebFault fault = takeFault(name);
   Response response = respond(request, fault);
   sandbox_.accounts.save();

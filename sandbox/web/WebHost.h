@@ -95,6 +95,8 @@ class WebHost {
 
   // For tests.
   std::map<std::string, WebFault> faults;  // by command or path
+  // Told of each request before it is handled.
+  std::function<void(const std::string& name)> onRequest;
   // May change the text of every JSON reply.
   std::function<void(const std::string& name, std::string& body)> tamper;
   const std::vector<Logged>& log() const { return log_; }

@@ -112,5 +112,20 @@ TEST(LyingLogin, LeavesNoWebApiWhenItSignsInWithAnotherAddressOrToken) {
   for (const auto& [told, left] : kCases) EXPECT_EQ(leavesNoWebApi(honest, told), left) << told;
 }
 
+// A lie to a request that changed the balances on the servers misleads the client about them, though the honest reply
+// names none, as the money tree's reply to a collected coin does; other replies mislead only when they name one.
+TEST(LyingWeb, MisleadsAboutTheBalancesWhenTheReplyNamesOneOrTheRequestChangedThem) {
+  const std::tuple<const char*, bool, bool> kCases[] = {
+      {R"({"ret":0,"info":{"level":2,"exp":40,"incExp":5}})", true, true},
+      {R"({"ret":0,"info":{"level":2,"exp":40,"incExp":5}})", false, false},
+      {R"({"ret":0,"info":{"list":[{"addGold":5}]}})", false, true},
+      {R"({"ret":0,"info":{"waterMoney":400}})", false, true},
+      {R"({"ret":5})", false, false},
+  };
+  for (const auto& [honest, changed, misleads] : kCases) {
+    EXPECT_EQ(misleadsAboutBalances(base::Json::decode(honest), changed), misleads) << honest << changed;
+  }
+}
+
 }  // namespace
 }  // namespace hostile

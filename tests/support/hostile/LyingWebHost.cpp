@@ -36,7 +36,6 @@ bool isReward(const Json& reply) {
   return adds && reply["ret"].asInt() == 0;
 }
 
-// Only a reply that names a balance somewhere can mislead the client about one.
 bool tellsOfBalances(const Json& value) {
   for (const auto& [key, member] : value.members()) {
     const std::string name = base::toLower(key);
@@ -64,28 +63,40 @@ std::optional<bool> leavesNoWebApi(const std::string& honest, const std::string&
   return *address != webApiOf(honest);
 }
 
+bool misleadsAboutBalances(const Json& honest, bool changedBalances) {
+  return changedBalances || tellsOfBalances(honest);
+}
+
 LyingWebHost::LyingWebHost(soak::WatchedPhone& phone, AddressWatch& addresses, std::uint64_t seed)
     : phone_(phone), addresses_(addresses), random_(seed) {
+  phone_.world.server.web.onRequest = [this](const std::string&) { before_ = balancesOnTheServers(); };
   phone_.world.server.web.tamper = [this](const std::string& name, std::string& body) { pass(name, body); };
   phone_.world.ports.http.tamper = [this](const auto& request, auto& answer) { garbleAnswer(request, answer); };
 }
 
 LyingWebHost::~LyingWebHost() {
+  phone_.world.server.web.onRequest = nullptr;
   phone_.world.server.web.tamper = nullptr;
   phone_.world.ports.http.tamper = nullptr;
+}
+
+std::optional<LyingWebHost::Balances> LyingWebHost::balancesOnTheServers() const {
+  const sandbox::Account* account = phone_.world.server.accounts.find(qv().player.getUid());
+  if (!account) return std::nullopt;
+  return Balances{account->money, account->gold, account->point};
 }
 
 void LyingWebHost::startLying() { share_ = random_.pick(kShares); }
 
 void LyingWebHost::pass(const std::string& name, std::string& body) {
   const std::string honest = body;
-  if (share_ > 0) tell(name, body);
+  if (share_ > 0) tell(name, body, balancesOnTheServers() != before_);
   if (isReward(Json::decode(honest))) paid_[name] = honest;
   if (name != kLogin) return;
   if (const auto leftNoWebApi = leavesNoWebApi(honest, body)) phone_.balances.loggedIn(*leftNoWebApi);
 }
 
-void LyingWebHost::tell(const std::string& name, std::string& body) {
+void LyingWebHost::tell(const std::string& name, std::string& body, bool changedBalances) {
   if (replay(name, body) || (lies_[name] >= kSureLies && !random_.chance(share_))) return;
   ++lies_[name];
   Json reply = Json::decode(body);
@@ -93,7 +104,7 @@ void LyingWebHost::tell(const std::string& name, std::string& body) {
     body = planted.encode();
     return phone_.note("planted", name, phone_.onNote ? body : "");
   }
-  if (tellsOfBalances(reply)) phone_.balances.misledByTheReply();
+  if (misleadsAboutBalances(reply, changedBalances)) phone_.balances.misledByTheReply();
   if (random_.chance(kChanceOfNoJson)) {
     body = oddString(random_);
   } else if (random_.chance(kChanceOfOtherEncoding)) {
