@@ -16,10 +16,6 @@
 namespace app {
 namespace {
 
-// A room that waits for the exit reply lets go after this long without one: a server that has lost the player's
-// seat would leave them at the table for good.
-constexpr base::Seconds kExitReplyWait = 5s;
-
 void leaveNow(BaseScene& room, const Game& game) {
   // The room may be on its way out already.
   if (qv().app.name != game.roomName) return;
@@ -31,6 +27,8 @@ void leaveNow(BaseScene& room, const Game& game) {
     qv().routes.enterHall();
     return;
   }
+  // A wait under way keeps its end, so that pressing back again and again cannot hold the player at the table.
+  if (room.isLeaving()) return;
   room.exitWait().renewLifetime();
   room.setLeaving(true);
   engine::after(room.exitWait(), kExitReplyWait, [&game] {

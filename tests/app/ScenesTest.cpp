@@ -4,6 +4,7 @@
 #include "app/UpdateScene.h"
 #include "app/Util.h"
 #include "base/Digest.h"
+#include "protocol/Commands.h"
 #include "protocol/messages/Connection.h"
 #include "protocol/messages/Room.h"
 
@@ -106,6 +107,24 @@ TEST_F(Scenes, ARoomThatWaitsForTheExitReplyLetsGoWhenNoneComes) {
   EXPECT_TRUE(qv().app.isInRoom());
   player.waitForPlace(kHallScene, 1s);
   EXPECT_EQ(server.game.received<ExitRoom>().size(), 1);
+}
+
+// Each press sends the exit again, but the wait ends as it would after the first.
+TEST_F(Scenes, ARoomThatWaitsForTheExitReplyLetsGoWhenNoneComesThoughTheBackKeyIsPressedAgain) {
+  constexpr base::Seconds kLastPressBeforeTheEnd = 1s;
+  connect();
+  enterRoom({.id = kGame, .leaving = {.waitsForReply = true}});
+  server.game.faults.ignored.insert(protocol::CLI_DICE_EXIT_ROOM);
+  const base::Seconds first = phone.ports.clock.now();
+  int presses = 0;
+  while (phone.ports.clock.now() - first < kExitReplyWait - kLastPressBeforeTheEnd) {
+    player.pressBack();
+    ++presses;
+  }
+  EXPECT_TRUE(qv().app.isInRoom());
+  player.waitForPlace(kHallScene, 2 * kLastPressBeforeTheEnd);
+  EXPECT_GT(presses, 2);
+  EXPECT_EQ(server.game.received<ExitRoom>().size(), presses);
 }
 
 TEST_F(Scenes, ARoomThatWaitsForTheExitReplyIsLeftAtOnceWhenTheConnectionIsDown) {
