@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/Const.h"
 #include "app/MyApp.h"
 #include "app/Services.h"
+#include "app/Settings.h"
 #include "app/player/PlayerManager.h"
 #include "engine/Sprite.h"
+#include "support/soak/RandomPlayer.h"
 #include "support/soak/Soak.h"
+#include "support/soak/WatchedPhone.h"
 #include "ui/Panel.h"
 
 namespace soak {
@@ -49,6 +53,29 @@ TEST(Soak, APopupThatOnlyATapBesideItClosesIsLeft) {
   const Report report = run({.seed = 3, .length = 1min, .trace = trace, .onLaunch = plant});
 
   EXPECT_EQ(report.failure, std::nullopt);
+}
+
+// A debug build whose bootstrap gave it no login address ignores the sign-in buttons until a server is picked again,
+// which a start does at once.
+TEST(Soak, ADebugBuildLeftWithoutALoginAddressIsLeftByStartingAgain) {
+  constexpr base::Seconds kAStartAndASignIn = 10s;
+  constexpr std::uint64_t kDebugSeed = 7;
+  Report report;
+  WatchedPhone phone(worldOf(kDebugSeed), report);
+  RandomPlayer player(phone, kDebugSeed);
+  phone.world.server.web.tamper = [](const std::string& name, std::string& body) {
+    if (name != "/first.php") return;
+    base::Json reply = base::Json::decode(body), info = reply["info"];
+    info.erase("login");
+    body = reply.set("info", info).encode();
+  };
+  phone.launch();
+  phone.pass(BalanceWatch::kQuiet);
+  ASSERT_NE(qv().settings.DEBUG, 0);
+  ASSERT_EQ(qv().app.name, app::kLoginScene);
+
+  phone.world.server.web.tamper = nullptr;
+  EXPECT_NO_THROW(player.goHome(kAStartAndASignIn));
 }
 
 struct Plant {

@@ -1,6 +1,8 @@
 #include "support/soak/RandomPlayer.h"
 
+#include "app/Const.h"
 #include "app/MyApp.h"
+#include "app/Settings.h"
 #include "platform/Input.h"
 #include "support/soak/Finding.h"
 #include "support/soak/OddText.h"
@@ -81,8 +83,13 @@ void RandomPlayer::goHome(base::Seconds patience) {
 }
 
 // A popup may be a question that wants an answer, and the login scene is left only forwards. The back key may leave a
-// popup open, as at a Gaple table over the auto-play cover, and then a tap beside it closes it.
+// popup open, as at a Gaple table over the auto-play cover, and then a tap beside it closes it. A debug build whose
+// bootstrap gave it no login address ignores the sign-in buttons until a server is picked again, as a start does too.
 void RandomPlayer::stepTowardsHome() {
+  if (qv().app.name == app::kLoginScene && qv().settings.DEBUG != 0 && !qv().consts.HOST_URL &&
+      phone_.world.ports.http.pendingCount() == 0) {
+    return restart();
+  }
   if (topPopup() && random_.chance(kBesidePopupGoingHome)) return tapAnywhere();
   const double chanceOfTap = topPopup() ? 0.5 : qv().app.name == app::kLoginScene ? 1 : 0.1;
   random_.chance(chanceOfTap) ? tap() : pressBack();
