@@ -173,6 +173,14 @@ TEST_P(LongListJourney, ShowsAReplyThatListsAsMuchAsItHolds) {
 
 constexpr std::string_view kList = R"({"ret":0,"info":[)", kListEnd = "]}";
 
+// An object as deep as one may nest in a pay mode's hidden ids.
+const std::string kDeepObject = [] {
+  constexpr int kDepth = 58;
+  std::string deep;
+  for (int level = 0; level < kDepth; ++level) deep += R"({"a":)";
+  return (deep += '0').append(kDepth, '}');
+}();
+
 void tapping(support::Player& player, std::initializer_list<std::string_view> taps) {
   for (const std::string_view tap : taps) {
     player.tap(tap);
@@ -191,6 +199,10 @@ const ListScreen kListScreens[] = {
     {"hiddenProducts",
      [](auto& player) { tapping(player, {"hall.shop"}); },
      {{"Pay-getMode", R"({"ret":0,"info":[{"mode":1,"hidden":[)", "0", "]}]}"},
+      {"Pay-getAllPayList", kList, R"({"id":1})", kListEnd}}},
+    {"deepHiddenProducts",
+     [](auto& player) { tapping(player, {"hall.shop"}); },
+     {{"Pay-getMode", R"({"ret":0,"info":[{"mode":1,"hidden":[)", kDeepObject, "]}]}"},
       {"Pay-getAllPayList", kList, R"({"id":1})", kListEnd}}},
     {"payLog",
      [](auto& player) {

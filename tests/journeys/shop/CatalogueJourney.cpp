@@ -4,6 +4,7 @@
 #include "app/Const.h"
 #include "app/Events.h"
 #include "engine/Sprite.h"
+#include "features/shop/mall/Goods.h"
 
 namespace shop {
 namespace {
@@ -144,9 +145,9 @@ TEST_F(CatalogueJourney, AModeHidesEachProductThatItNamesAndShowsTheRest) {
   const Case cases[] = {
       {3, ids(1000, 1069).push(3), {1, 2}},
       {3, Json::array({"2", 3.0, Json::array({1})}), {1, 2}},
-      {70, ids(1, 10),
+      {80, ids(1, 10),
        [] {
-         std::vector<int> shown(60);
+         std::vector<int> shown(Goods::kMostRows);
          std::iota(shown.begin(), shown.end(), 11);
          return shown;
        }()},

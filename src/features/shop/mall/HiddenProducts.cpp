@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -18,36 +17,42 @@ std::optional<std::int64_t> wholeOf(const Json& number) {
   return whole && static_cast<double>(*whole) == number.toDouble() ? whole : std::nullopt;
 }
 
+void appendCount(std::string& key, char kind, std::size_t count) {
+  key += kind;
+  key += std::to_string(count);
+  key += ':';
+}
+
 // Adds a text that two values give alike exactly when they are equal as JSON values.
 void appendKey(std::string& key, const Json& value) {
-  const auto out = std::back_inserter(key);
   if (value.isTable() && value.empty()) {
     key += 'e';  // [] is {}
   } else if (value.isNumber()) {
-    if (const auto whole = wholeOf(value)) {
-      fmt::format_to(out, "n{};", *whole);
-    } else {
-      fmt::format_to(out, "d{};", value.toDouble().value_or(0));
-    }
+    const auto whole = wholeOf(value);
+    key += whole ? 'n' : 'd';
+    key += whole ? std::to_string(*whole) : fmt::to_string(value.toDouble().value_or(0));
+    key += ';';
   } else if (value.isString()) {
     const std::string text = value.asString();
-    fmt::format_to(out, "s{}:{}", text.size(), text);
+    appendCount(key, 's', text.size());
+    key += text;
   } else if (value.isBool()) {
     key += value.asBool() ? "b1" : "b0";
   } else if (value.isArray()) {
-    fmt::format_to(out, "a{}[", value.size());
+    appendCount(key, 'a', value.size());
     for (const Json& item : value.items()) appendKey(key, item);
-    key += ']';
   } else if (value.isObject()) {
     // The order of members does not count.
-    std::vector<std::string> members;
-    for (const auto& [name, member] : value.members()) {
-      std::string memberKey = fmt::format("{}:{}", name.size(), name);
-      appendKey(memberKey, member);
-      members.push_back(std::move(memberKey));
+    std::vector<const Json::Member*> members;
+    members.reserve(value.size());
+    for (const Json::Member& member : value.members()) members.push_back(&member);
+    if (members.size() > 1) std::ranges::sort(members, {}, &Json::Member::first);
+    appendCount(key, 'o', members.size());
+    for (const Json::Member* member : members) {
+      appendCount(key, 'k', member->first.size());
+      key += member->first;
+      appendKey(key, member->second);
     }
-    std::ranges::sort(members);
-    fmt::format_to(out, "o{}{{{}}}", members.size(), fmt::join(members, ""));
   } else {
     key += 'z';
   }

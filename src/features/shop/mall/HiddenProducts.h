@@ -24,7 +24,7 @@ class HiddenProducts {
     std::unordered_set<std::int64_t> wholes;
     std::unordered_set<double> others;
     std::unordered_set<std::string> texts;
-    std::unordered_set<std::string> rest;  // as they are written, their members in order
+    std::unordered_set<std::string> rest;  // written out, their members by name
   };
 
   std::shared_ptr<const Ids> ids_;
