@@ -117,10 +117,8 @@ class BalanceWatchTest : public support::Journey {
   }
 
   // A gift is bought from the profile, and its reply, which gives the client chips that it does not have, is held back
-  // on the way. The player comes to a new hall meanwhile, whose own request for the balances is answered before the lie
-  // arrives; then to another. A client that `missesIt` keeps the chips that it was told until then. Throws a Finding
-  // once the player is in the second hall.
-  void misledLateAndComeBack(bool missesIt) {
+  // on the way.
+  void buyAGiftWhoseLieIsHeldBack() {
     look();
     server.web.faults["Gift-buy"] = {.delay = kHeldBack, .times = 1};
     server.web.tamper = [this](const std::string& name, std::string& body) {
@@ -134,11 +132,21 @@ class BalanceWatchTest : public support::Journey {
     ASSERT_EQ(server.web.calls("Gift-buy").size(), 1u);
     server.web.tamper = nullptr;
     watchUntil([] { return false; }, kHeldBack / 2);
+  }
 
-    qv().routes.enterHall();
+  void awaitTheLie() {
     const auto toldTheLie = [this] { return qv().player.getMoney() == account().money + kUntold; };
     ASSERT_NO_THROW(watchUntil(toldTheLie, 2 * kHeldBack));
     ASSERT_TRUE(toldTheLie());
+  }
+
+  // The player comes to a new hall while such a lie is on the way, whose own request for the balances is answered
+  // before the lie arrives; then to another. A client that `missesIt` keeps the chips that it was told until then.
+  // Throws a Finding once the player is in the second hall.
+  void misledLateAndComeBack(bool missesIt) {
+    buyAGiftWhoseLieIsHeldBack();
+    qv().routes.enterHall();
+    awaitTheLie();
     ASSERT_NO_THROW(watchUntil([] { return false; }, BalanceWatch::kQuiet + 5s));
     if (missesIt) pinChips();
     qv().routes.enterHall();
@@ -248,6 +256,20 @@ TEST_F(BalanceWatchTest, ExcusesALieThatArrivesAfterANewHallUntilTheNext) {
 
 TEST_F(BalanceWatchTest, FindsAClientThatKeepsALieThatArrivedAfterANewHall) {
   EXPECT_THROW(misledLateAndComeBack(true), Finding);
+}
+
+// The first hall after a login relies on the login's reply, which came before such a lie, so that only a later hall
+// finds a client that keeps the lie.
+TEST_F(BalanceWatchTest, ExcusesALieThatArrivesAfterALoginsReplyUntilTheSecondHall) {
+  buyAGiftWhoseLieIsHeldBack();
+  qv().player.requestUserInfo();  // sent after the lie
+  watch.loggedIn(false);
+  awaitTheLie();
+  pinChips();
+  qv().routes.enterHall();
+  EXPECT_NO_THROW(watchUntil([] { return false; }, BalanceWatch::kQuiet + 5s));
+  qv().routes.enterHall();
+  EXPECT_THROW(watchUntil([] { return false; }, BalanceWatch::kQuiet + 5s), Finding);
 }
 
 // A lobby whose own request for the balances is answered with a lie learns nothing from it, though the lie comes
