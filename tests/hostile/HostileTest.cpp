@@ -11,8 +11,13 @@
 #include "app/player/PlayerManager.h"
 #include "core/Services.h"
 #include "protocol/messages/Room.h"
+#include "sandbox/web/WebHost.h"
+#include "support/hostile/AddressWatch.h"
 #include "support/hostile/LyingWebHost.h"
 #include "support/hostile/Ordeal.h"
+#include "support/soak/Finding.h"
+#include "support/soak/RandomPlayer.h"
+#include "support/soak/WatchedPhone.h"
 
 namespace hostile {
 namespace {
@@ -124,6 +129,35 @@ TEST(LyingWeb, MisleadsAboutTheBalancesWhenTheReplyNamesOneOrTheRequestChangedTh
   };
   for (const auto& [honest, changed, misleads] : kCases) {
     EXPECT_EQ(misleadsAboutBalances(base::Json::decode(honest), changed), misleads) << honest << changed;
+  }
+}
+
+// A lie to a request that the servers paid for, though its reply names no balance, excuses the client until it asks
+// for the balances, since it cannot know of the payment; one to a request that changed nothing excuses no difference.
+TEST(LyingWeb, ExcusesTheBalancesAfterALieOnlyWhereTheRequestChangedThem) {
+  constexpr std::uint64_t kSeed = 1;
+  constexpr std::int64_t kPaid = 1'000;
+  for (const bool pays : {true, false}) {
+    soak::Report report;
+    soak::WatchedPhone phone(soak::worldOf(kSeed), report);
+    AddressWatch addresses(phone.world.ports.http);
+    LyingWebHost web(phone, addresses, kSeed);
+    phone.world.server.web.on("Test-call", [pays](const sandbox::Call& call) {
+      if (pays) call.account.money += kPaid;
+      return sandbox::Reply(base::Json{{"done", 1}});
+    });
+    phone.launch();
+    soak::RandomPlayer(phone, kSeed).goHome(5min);
+
+    web.startLying();
+    qv().web.call("Test-call");
+    web.stopLying();
+    if (!pays) qv().player.setMoney(qv().player.getMoney() + kPaid);
+    if (pays) {
+      EXPECT_NO_THROW(phone.pass(soak::BalanceWatch::kQuiet + 5s));
+    } else {
+      EXPECT_THROW(phone.pass(soak::BalanceWatch::kQuiet + 5s), soak::Finding);
+    }
   }
 }
 
