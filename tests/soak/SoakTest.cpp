@@ -55,11 +55,11 @@ TEST(Soak, APopupThatOnlyATapBesideItClosesIsLeft) {
   EXPECT_EQ(report.failure, std::nullopt);
 }
 
-// A debug build whose bootstrap gave it no login address ignores the sign-in buttons until a server is picked again,
-// which a start does at once.
-TEST(Soak, ADebugBuildLeftWithoutALoginAddressIsLeftByStartingAgain) {
-  constexpr base::Seconds kAStartAndASignIn = 10s;
+// A debug build whose bootstrap gave it no login address ignores the sign-in buttons until its server is picked again,
+// which a player going home does at once.
+TEST(Soak, ADebugBuildLeftWithoutALoginAddressHasItsServerPickedAgain) {
   constexpr std::uint64_t kDebugSeed = 7;
+  constexpr base::Seconds kABootstrapAndASignIn = 10s;
   Report report;
   WatchedPhone phone(worldOf(kDebugSeed), report);
   RandomPlayer player(phone, kDebugSeed);
@@ -69,13 +69,17 @@ TEST(Soak, ADebugBuildLeftWithoutALoginAddressIsLeftByStartingAgain) {
     info.erase("login");
     body = reply.set("info", info).encode();
   };
+  int launches = 0;
+  phone.onLaunch = [&launches] { ++launches; };
   phone.launch();
   phone.pass(BalanceWatch::kQuiet);
   ASSERT_NE(qv().settings.DEBUG, 0);
   ASSERT_EQ(qv().app.name, app::kLoginScene);
 
   phone.world.server.web.tamper = nullptr;
-  EXPECT_NO_THROW(player.goHome(kAStartAndASignIn));
+  EXPECT_NO_THROW(player.goHome(kABootstrapAndASignIn));
+  EXPECT_EQ(launches, 1);
+  EXPECT_THAT(report.counts, Contains(Key("did pick-server")));
 }
 
 struct Plant {

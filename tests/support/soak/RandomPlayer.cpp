@@ -1,6 +1,7 @@
 #include "support/soak/RandomPlayer.h"
 
 #include "app/Const.h"
+#include "app/Events.h"
 #include "app/MyApp.h"
 #include "app/Settings.h"
 #include "platform/Input.h"
@@ -84,11 +85,12 @@ void RandomPlayer::goHome(base::Seconds patience) {
 
 // A popup may be a question that wants an answer, and the login scene is left only forwards. The back key may leave a
 // popup open, as at a Gaple table over the auto-play cover, and then a tap beside it closes it. A debug build whose
-// bootstrap gave it no login address ignores the sign-in buttons until a server is picked again, as a start does too.
+// bootstrap gave it no login address ignores the sign-in buttons until a developer picks its server again.
 void RandomPlayer::stepTowardsHome() {
   if (qv().app.name == app::kLoginScene && qv().settings.DEBUG != 0 && !qv().consts.HOST_URL &&
       phone_.world.ports.http.pendingCount() == 0) {
-    return restart();
+    phone_.note("did", "pick-server");
+    return qv().bus.pushEvent(app::events::EVT_SERVER_SET, app::events::ServerSet::test);
   }
   if (topPopup() && random_.chance(kBesidePopupGoingHome)) return tapAnywhere();
   const double chanceOfTap = topPopup() ? 0.5 : qv().app.name == app::kLoginScene ? 1 : 0.1;
