@@ -4,7 +4,6 @@
 #include "app/UpdateScene.h"
 #include "app/Util.h"
 #include "base/Digest.h"
-#include "protocol/Commands.h"
 #include "protocol/messages/Connection.h"
 #include "protocol/messages/Room.h"
 
@@ -114,7 +113,6 @@ TEST_F(Scenes, ARoomThatWaitsForTheExitReplyLetsGoWhenNoneComesThoughTheBackKeyI
   constexpr base::Seconds kLastPressBeforeTheEnd = 1s;
   connect();
   enterRoom({.id = kGame, .leaving = {.waitsForReply = true}});
-  server.game.faults.ignored.insert(protocol::CLI_DICE_EXIT_ROOM);
   const base::Seconds first = phone.ports.clock.now();
   int presses = 0;
   while (phone.ports.clock.now() - first < kExitReplyWait - kLastPressBeforeTheEnd) {

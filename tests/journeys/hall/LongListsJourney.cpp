@@ -173,7 +173,7 @@ TEST_P(LongListJourney, ShowsAReplyThatListsAsMuchAsItHolds) {
 
 constexpr std::string_view kList = R"({"ret":0,"info":[)", kListEnd = "]}";
 
-// An object as deep as one may nest in a pay mode's hidden ids.
+// An object nested nearly as deep as a reply may nest one in a pay mode's hidden ids.
 const std::string kDeepObject = [] {
   constexpr int kDepth = 58;
   std::string deep;

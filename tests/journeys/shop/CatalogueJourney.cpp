@@ -168,6 +168,27 @@ TEST_F(CatalogueJourney, AModeHidesEachProductThatItNamesAndShowsTheRest) {
   }
 }
 
+// An id matches the same JSON value however it is written: a whole number as a fraction, an object's members in any
+// order, [] as {}; a number never matches a text, nor a text one that only starts like it.
+TEST_F(CatalogueJourney, AHiddenIdMatchesTheSameValueHoweverItIsWritten) {
+  answerWithText("Pay-getAllPayList", R"([
+      {"id": 7, "type": 3, "prop": 2000, "name": "Alpha"},
+      {"id": "7", "type": 3, "prop": 2000, "name": "Bravo"},
+      {"id": 2.5, "type": 3, "prop": 2000, "name": "Charlie"},
+      {"id": [], "type": 3, "prop": 2000, "name": "Delta"},
+      {"id": {"a": 1, "b": [2, "x:y;"]}, "type": 3, "prop": 2000, "name": "Echo"},
+      {"id": "s1:a", "type": 3, "prop": 2000, "name": "Foxtrot"},
+      {"id": true, "type": 3, "prop": 2000, "name": "Golf"},
+      {"id": 0, "type": 3, "prop": 2000, "name": "Hotel"},
+      {"id": "s1:ab", "type": 3, "prop": 2000, "name": "India"}])");
+  answerWithText("Pay-getMode", R"([{"mode": 2, "hidden": [
+      7.0, {}, {"b": [2.0, "x:y;"], "a": 1}, "s1:a", 2.25, "true", -0.0]}])");
+  openShop();
+  for (const char* hidden : {"Alpha", "Delta", "Echo", "Foxtrot", "Hotel"})
+    EXPECT_FALSE(player.seesText(hidden)) << hidden;
+  for (const char* shown : {"Bravo", "Charlie", "Golf", "India"}) EXPECT_TRUE(player.seesText(shown)) << shown;
+}
+
 struct MarketPrice {
   const char *market, *price, *rate;
 };
