@@ -24,7 +24,7 @@ struct Goods {
     static Stock from(const base::Json& info);
     bool hides(int id) const;
 
-    base::Json counts;        // by id as text
+    base::Json counts;  // by id as text
     std::unordered_set<int> hidden;
   };
 
