@@ -155,13 +155,16 @@ class Builder final : public nlohmann::json_sax<Tree> {
   bool string(std::string& value) override { return add(value); }
   bool binary(binary_t&) override { return false; }
   bool key(std::string& key) override {
-    open_.back().members.emplace_back(key, Json());
+    members_.emplace_back(key, Json());
     return true;
   }
-  bool start_object(std::size_t) override { return open(); }
-  bool start_array(std::size_t) override { return open(); }
-  bool end_object() override { return add(makeObject_(distinct(close().members))); }
-  bool end_array() override { return add(close().items); }
+  bool start_object(std::size_t) override { return open(true); }
+  bool start_array(std::size_t) override { return open(false); }
+  bool end_object() override {
+    Json::Object members = take(members_);
+    return add(makeObject_(distinct(std::move(members))));
+  }
+  bool end_array() override { return add(take(items_)); }
   bool parse_error(std::size_t, const std::string&, const Tree::exception& error) override {
     failure = error.what();
     return false;
@@ -171,36 +174,43 @@ class Builder final : public nlohmann::json_sax<Tree> {
   std::string failure;
 
  private:
+  // The values of the open tables wait on one stack, and each table is made at its size when it closes, so that a
+  // reply of many small tables is not copied each time one of them grows.
   struct Table {
-    Json::Array items;
-    Json::Object members;  // the last one waits for its value
+    bool object;
+    std::size_t from;  // where its items or members begin on their stack
   };
 
-  bool open() {
-    open_.emplace_back();
+  bool open(bool object) {
+    open_.push_back({object, object ? members_.size() : items_.size()});
     if (open_.size() > kMaxDepth) failure = "nested too deeply";
     return failure.empty();
   }
 
-  Table close() {
-    Table table = std::move(open_.back());
+  template <typename Values>
+  Values take(Values& stack) {
+    const auto from = stack.begin() + static_cast<std::ptrdiff_t>(open_.back().from);
+    Values values(std::make_move_iterator(from), std::make_move_iterator(stack.end()));
+    stack.erase(from, stack.end());
     open_.pop_back();
-    return table;
+    return values;
   }
 
   bool add(Json value) {
     if (open_.empty()) {
       result = std::move(value);
-    } else if (!open_.back().members.empty()) {
-      open_.back().members.back().second = std::move(value);
+    } else if (open_.back().object) {
+      members_.back().second = std::move(value);  // the value of the last key
     } else if (!value.isNull()) {
-      open_.back().items.push_back(std::move(value));
+      items_.push_back(std::move(value));
     }
     return true;
   }
 
   ObjectMaker makeObject_;
   std::vector<Table> open_;
+  Json::Array items_;
+  Json::Object members_;
 };
 
 Tree toTree(const Json& json) {
@@ -252,7 +262,9 @@ Json Json::decode(std::string_view text, std::string* error) {
     object.value_.emplace<Object>(std::move(members));
     return object;
   });
-  const bool parsed = Tree::sax_parse(prepared(text), &builder, Tree::input_format_t::json, true, true);
+  const std::string readable = prepared(text);
+  const char* const begin = readable.data();
+  const bool parsed = Tree::sax_parse(begin, begin + readable.size(), &builder, Tree::input_format_t::json, true, true);
   if (parsed && builder.result.isTable()) return std::move(builder.result);
   if (error) *error = parsed ? "not an object or an array" : builder.failure;
   return Json();
