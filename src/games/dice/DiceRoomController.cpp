@@ -363,7 +363,7 @@ void DiceRoomController::showOwnResult(const messages::Outcome& outcome, rules::
   using Kind = room::ResultOverlay::Kind;
   const std::int64_t net = netOf(outcome);
   room::ResultOverlay::Options options{.kind = ownLosses_ > 1 ? Kind::lossAgain : Kind::loss,
-                                       .amount = "-" + room::amountText(-std::min<std::int64_t>(net, 0))};
+                                       .amount = room::ResultOverlay::amountOf(net)};
   if (net > 0) {
     std::int64_t rate = 0;
     bool eleven = false;
@@ -371,7 +371,6 @@ void DiceRoomController::showOwnResult(const messages::Outcome& outcome, rules::
       eleven = eleven || (bet.type == kElevenType && roll.sum() == kElevenSum);
       if (bet.chip > 0 && bet.win > bet.chip) rate = std::max(rate, (bet.win - bet.chip) / bet.chip);
     }
-    options.amount = "+" + room::amountText(net);
     options.kind = eleven                    ? Kind::eleven
                    : rate > kRateAbove       ? Kind::rate
                    : ownWins_ > kStreakAbove ? Kind::streak

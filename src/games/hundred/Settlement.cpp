@@ -137,10 +137,11 @@ void Settlement::showOwnResult(std::int64_t net) {
   overlayChain_.renewLifetime();
   // The overlay's closing goes on with the game, unless the room cleared it or went.
   const base::Owner chain = overlayChain_;
-  const room::ResultOverlay::Options options{
-      .kind = net > 0 ? Kind::win : Kind::loss, .amount = room::signedAmount(net), .onClosed = [this, chain] {
-        if (chain.alive()) afterOwnResult();
-      }};
+  const room::ResultOverlay::Options options{.kind = net > 0 ? Kind::win : Kind::loss,
+                                             .amount = room::ResultOverlay::amountOf(net),
+                                             .onClosed = [this, chain] {
+                                               if (chain.alive()) afterOwnResult();
+                                             }};
   overlay_ = table_.views.overlays.add<room::ResultOverlay>({.z = kOverlayZ, .name = "hundred.overlay"}, options);
   overlayTimers_.delayCall(kOwnResultShown, [this] { overlay_.remove(); });
 }

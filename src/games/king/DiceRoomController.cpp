@@ -327,7 +327,7 @@ void DiceRoomController::playResultAnim(std::int64_t amount, int type) {
     qv().sound.playSound(type == Result::kSpecialHand ? Audio::KING_WIN_SPECIAL : Audio::KING_WIN);
     nodes_.cardsTipNode.removeAllChildren();
     nodes_.cardsTipNode.add<room::ResultOverlay>(
-        {}, {.kind = room::ResultOverlay::Kind::niceWin, .amount = "+" + room::amountText(amount)});
+        {}, {.kind = room::ResultOverlay::Kind::niceWin, .amount = room::ResultOverlay::amountOf(amount)});
     overlaySteps_.delayCall(kOverlayShown, [this] { clearResultAnim(); });
   });
 }

@@ -1,5 +1,6 @@
 #include "room/anim/ResultOverlay.h"
 
+#include "app/MoneyUtil.h"
 #include "app/Services.h"
 #include "app/UserInfo.h"
 #include "app/views/Avatar.h"
@@ -123,6 +124,11 @@ ResultOverlay::ResultOverlay(const Options& options) : options_(options) {
   }
   qv().sound.playSound(isWin() ? Audio::WIN : Audio::LOSE);
   run(sequence(delay(kWait), call([this, &panel] { unroll(panel); })));
+}
+
+std::string ResultOverlay::amountOf(std::int64_t net) {
+  const std::string amount = app::MoneyUtil::formatGold(net).text();
+  return net > 0 ? "+" + amount : amount;
 }
 
 void ResultOverlay::unroll(Node& panel) {

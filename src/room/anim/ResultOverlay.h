@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -28,6 +29,9 @@ class ResultOverlay : public Node {
   };
 
   explicit ResultOverlay(const Options& options);
+
+  // The round's own total as the panel reads it: in full, after "+" when won, and as it is otherwise (0, -15000).
+  static std::string amountOf(std::int64_t net);
 
   bool isWin() const { return options_.kind <= Kind::niceWin; }
 

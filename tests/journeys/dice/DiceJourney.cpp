@@ -27,8 +27,8 @@ class DiceJourney : public support::Journey {
  protected:
   DiceJourney() { player.signInAsGuest(); }
 
-  void join(int gameId) {
-    qv().socket.requestTable(gameId, 1);
+  void join(int gameId, int level = 1) {
+    qv().socket.requestTable(gameId, level);
     player.waitFor("dice.chip.1");
     player.waitUntil([&] { return server.tables.of(account().uid) != nullptr; });
   }
@@ -78,7 +78,7 @@ class DiceJourney : public support::Journey {
     }
   }
 
-  static constexpr rules::dice::Bet kSmall{14, 1}, kFive{15, 5}, kEleven{12, 0};
+  static constexpr rules::dice::Bet kSmall{14, 1}, kBig{14, 2}, kFive{15, 5}, kEleven{12, 0};
 };
 
 TEST_F(DiceJourney, BetsShowAsTheServerTakesThemAndSettleToItsBalance) {
@@ -203,6 +203,30 @@ TEST_F(DiceJourney, AWinShowsTheOwnResultAndALossAfterALossSaysSo) {
   }
   player.waitFor("room.result.amount");
   EXPECT_EQ(player.reads("room.result.amount").front(), '-');
+}
+
+// The own result reads the round's total in full: a round that breaks even is a loss of 0, without a sign.
+TEST_F(DiceJourney, TheOwnResultShowsTheRoundsTotalInFullAndNothingWonAsZero) {
+  const struct {
+    const char* name;
+    int chip;
+    std::vector<rules::dice::Bet> bets;
+    Roll roll;
+    const char* shown;
+  } rounds[] = {{"small and big, one won", 1, {kSmall, kBig}, {1, 2, 3}, "0"},  // the third level's chips: 2k to 20k
+                {"a large loss", 4, {kSmall}, {6, 5, 6}, "-20000"},
+                {"a large win", 4, {kSmall}, {1, 2, 3}, "+20000"}};
+  account().money = 5'000'000;
+  join(600, 3);
+  for (const auto& round : rounds) {
+    SCOPED_TRACE(round.name);
+    waitForBetting();
+    table().loadDice(round.roll);
+    player.tap(base::fill("dice.chip.%s", round.chip));
+    for (const rules::dice::Bet placed : round.bets) bet(placed);
+    player.waitFor("room.result.amount", kRound);
+    EXPECT_EQ(player.reads("room.result.amount"), round.shown);
+  }
 }
 
 TEST_F(DiceJourney, TheCupShakesOpensAfterTheEndBannerAndIsGoneBetweenRounds) {

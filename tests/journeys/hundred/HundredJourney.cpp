@@ -422,6 +422,31 @@ TEST_F(HundredJourney, TheResultsOfARoundStandInWinAndLossDigits) {
   EXPECT_THAT(risen, testing::UnorderedElementsAre("-0", "+1500"));
 }
 
+// The own result reads the round's total in full: a round that breaks even is a loss of 0, without a sign.
+TEST_F(HundredJourney, TheOwnResultShowsTheRoundsTotalInFullAndNothingWonAsZero) {
+  // The banker's eight points beat region 2's none and lose to region 1's nine, each at odds 1.
+  const auto deal = support::cardBytes("2d 3c 3h 4d 5c Ks 2c 3d 5s 2h 3s 5d 6d 4h Kc");
+  const struct {
+    const char* name;
+    int chip;
+    std::vector<int> regions;
+    const char* shown;
+  } rounds[] = {{"one region won and one lost", 1, {1, 2}, "0"},  // chips of 10 to 100,000
+                {"a large loss", 4, {2}, "-10000"},
+                {"a large win", 4, {1}, "+10000"}};
+  account().money = kRich;
+  join(1300);
+  for (const auto& round : rounds) {
+    SCOPED_TRACE(round.name);
+    waitForBetting();
+    table().stackNextDeal(deal);
+    player.tap(base::fill("hundred.chip.%s", round.chip));
+    for (const int region : round.regions) bet(region);
+    player.waitFor("room.result.amount", kRound);
+    EXPECT_EQ(player.reads("room.result.amount"), round.shown);
+  }
+}
+
 // Stood up for want of money, the player is offered a pack: the in-room chip offer above the bankrupt line, the
 // relief below it, the gold offer at a gold table.
 TEST_F(HundredJourney, AStandUpForWantOfMoneyOffersThePackTheRoomSells) {
