@@ -241,14 +241,17 @@ void MoneyTreePopup::requestBaseInfo(bool spinner) {
   if (isPending("NewMoneyTree-basicInfo")) return;
   send("NewMoneyTree-basicInfo", {{"gid", qv().consts.GID}}, spinner).then(*this, [this](const Json& info) {
     balanceDue_ = false;
-    // A total that is absent changes nothing.
+    // A total that is absent changes nothing; one that changes the record is the hall's to show too.
     if (info.has("money")) {
       const std::int64_t money = info["money"].asInt64();
+      auto& player = qv().player;
+      const std::int64_t stored = kind_.isGold() ? player.getGold() : player.getMoney();
       if (kind_.isGold()) {
-        qv().player.setGold(money);
+        player.setGold(money);
       } else {
-        qv().player.setMoney(money);
+        player.setMoney(money);
       }
+      if (money != stored) qv().bus.pushEvent(app::events::EVT_USERINFO_UPDATE);
       balance_->setText(kind_.shown(money));
     }
     qv().bus.pushEvent(app::events::POKDENG_LOBBY_UPDATE, app::events::LobbyUpdate::balance);

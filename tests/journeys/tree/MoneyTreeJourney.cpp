@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/Events.h"
+#include "app/MoneyUtil.h"
 #include "app/Routes.h"
 #include "app/Services.h"
 #include "app/player/PlayerManager.h"
@@ -124,6 +125,21 @@ TEST_F(MoneyTreeJourney, CollectingAFriendCoinCreditsTheServersAmountAndReloadsA
   player.waitUntil([this] { return sent("NewMoneyTree-basicInfo") == 3; }, 2s);
   EXPECT_EQ(sent("NewMoneyTree-ownTreeInfo"), 3u);
   EXPECT_EQ(sent("NewMoneyTree-friendRank"), 3u);
+}
+
+// The tree's own balance and the hall's header are one total: the hall shows the collected coin when the tree closes.
+TEST_F(MoneyTreeJourney, TheHallShowsTheTotalThatACollectedCoinBrought) {
+  account().money = 5'432;  // shown in full, so that any coin changes the text
+  open();
+  const std::int64_t before = account().money;
+  const std::size_t asked = sent("NewMoneyTree-basicInfo");
+  player.tap(*friendCoins()[0]);
+  player.waitUntil([this, asked] { return sent("NewMoneyTree-basicInfo") > asked; }, 10s);
+  player.waitUntil([this] { return player.reads("tree.balance") == app::MoneyUtil::splitMoney(account().money); });
+  ASSERT_GT(account().money, before);
+  player.tap("tree.back");
+  player.waitUntil([] { return !qv().popups.isTopLevelPop(); });
+  EXPECT_EQ(player.reads("hall.chips"), app::MoneyUtil::splitMoney(account().money));
 }
 
 TEST_F(MoneyTreeJourney, TheServerPaysWhatTheCoinHoldsWhateverTheClientSays) {
