@@ -28,8 +28,8 @@ namespace {
 using namespace engine::actions;
 
 // Places from the drawer's centre.
-constexpr Vec2 kTitleAt{14, 142}, kMaxWinAt{14, 106}, kHelpAt{-200, 136}, kReelsAt{16, 20};
-constexpr Vec2 kChipsAt{-96, -118}, kAutoAt{128, -118}, kLeverAt{226, 10};
+constexpr Vec2 kTitleAt{14, 142}, kMaxWinAt{14, 106}, kHelpAt{-172, 140}, kReelsAt{16, 20};
+constexpr Vec2 kChipsAt{-80, -118}, kAutoAt{128, -118}, kLeverAt{226, 10};
 constexpr Vec2 kHandleAt{-228, -95}, kFloatAt{-216, -64}, kBannerAt{14, 18};
 constexpr Vec2 kBigWinSparks[] = {{-140, 60}, {140, 60}, {0, -90}};
 constexpr float kVisibleStrip = 59, kScreenRaise = 28;

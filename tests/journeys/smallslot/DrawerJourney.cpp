@@ -1,6 +1,7 @@
 #include "app/MoneyUtil.h"
 #include "app/player/PlayerManager.h"
 #include "core/Services.h"
+#include "engine/Services.h"
 #include "games/smallslot/BetChipBar.h"
 #include "games/smallslot/SlotController.h"
 #include "games/smallslot/SlotPopup.h"
@@ -85,6 +86,29 @@ TEST_F(DrawerJourney, AGapleTableOpensTheDrawerAndItsSeatFollowsTheWin) {
   player.waitUntil([this, before] { return refreshes() >= before + 3; });
   player.wait(0.5s);
   EXPECT_EQ(ownSeatAmount(), app::MoneyUtil::splitMoney(account().money));
+}
+
+// Whatever the closed drawer draws in the strip that stays on screen, other than its handle, would hide the seats
+// beside it: the strip must look the same with the drawer hidden.
+TEST_F(DrawerJourney, TheClosedDrawerDrawsOnlyItsHandleAtTheScreenEdge) {
+  gaple.sitDown();
+  waitForChips();
+  SlotPopup& closed = drawer();
+  const engine::Rect screen = engine::screen(), handle = closed.getSideBar().worldBox();
+  const float unit = static_cast<float>(phone.options.window.height) / screen.size.height;
+  const float stripLeft = closed.worldBox().left();
+  const platform::Bitmap shown = phone.ports.screenshot();
+  closed.setVisible(false);
+  const platform::Bitmap hidden = phone.ports.screenshot();
+  ASSERT_EQ(screen.right() - stripLeft, 59);
+  int covered = 0;
+  for (int x = static_cast<int>(stripLeft * unit); x < shown.width; ++x) {
+    for (int y = 0; y < shown.height; ++y) {
+      const engine::Vec2 at{(x + 0.5f) / unit, screen.top() - (y + 0.5f) / unit};
+      if (!handle.contains(at) && shown.colorAt(x, y) != hidden.colorAt(x, y)) ++covered;
+    }
+  }
+  EXPECT_EQ(covered, 0);
 }
 
 TEST_F(DrawerJourney, AutoPlayGoesOnWhileTheDrawerIsClosedAndAWinRisesBesideTheHandle) {
