@@ -33,7 +33,8 @@ using ui::Vec2;
 
 constexpr int kGroupsZ = 1;
 constexpr std::string_view kAssistor = "spine/Assistor";
-constexpr Vec2 kAssistorAt{245, 0};
+// Her feet stand below the bottom bar, so that her hair stays under the header labels wherever the row begins.
+constexpr Vec2 kAssistorAt{245, -52};
 constexpr lobby::EntranceStart kAssistorEntrance{.scale = 0.96f};
 
 struct FireworkSpot {
