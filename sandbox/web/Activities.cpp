@@ -37,6 +37,11 @@ constexpr Wording kRuleText{
 constexpr Wording kBanner{"[color=FFD152]จับรางวัลทุกวันอาทิตย์[/color] เติมเงินเพื่อรับเลขนำโชค",
                           "[color=FFD152]Undian setiap Minggu[/color] Isi ulang untuk angka hoki",
                           "[color=FFD152]Draw every Sunday[/color]: top up to get lucky numbers"};
+// The daily draw's banner, in two runs: the client draws no text that follows the last run.
+constexpr Wording kDailyBanner{
+    "[color=FFD152]จับรางวัลทุกวัน[/color][color=FFFFFF] เติมเงินเพื่อรับเลขนำโชค[/color]",
+    "[color=FFD152]Undian setiap hari[/color][color=FFFFFF] Isi ulang untuk angka hoki[/color]",
+    "[color=FFD152]Draw every day[/color][color=FFFFFF]: top up to get lucky numbers[/color]"};
 constexpr Wording kBottom{"ยิ่งมีหลายเลข ยิ่งมีโอกาส", "Makin banyak angka, makin besar peluang",
                           "More numbers, more chances"};
 constexpr Wording kRanks[4] = {{"รางวัลที่ 1", "Juara 1", "1st prize"},
@@ -207,7 +212,7 @@ Json details(const Call& call, int id) {
       break;
     case 10:
       page.set("details", {{"myLuckNumber", Json::array({1290, 3388, 7302, 9001})},
-                           {"bannerText", kBanner.in(market)},
+                           {"bannerText", kDailyBanner.in(market)},
                            {"rewardList", rewardList(market, "num")},
                            {"reward", 2}});
       break;
