@@ -239,9 +239,19 @@ TEST_F(PeerPictures, PicturesThatNothingShowsHoldOnlyWhatIsKept) {
   }
 }
 
-// A quit drops the decodes that wait, and waits only for the one under way.
+// A quit drops the decodes that wait, and waits only for the one under way: it takes no longer than this many decodes
+// of the picture, timed first on the machine as busy as it is then, where waiting for all nine would take nine.
+constexpr double kQuitInDecodes = 3;
+
 TEST_F(PeerPictures, AQuitWaitsOnlyForTheDecodeUnderWay) {
   const auto table = seats(kSeats);
+  // One decode, from the worker's taking it to the picture's arrival.
+  const auto before = services->textures.decodesTaken();
+  table[0]->show(host.address("slow", kSeats));
+  framesUntil([&] { return services->textures.decodesTaken() != before; });
+  const auto decodeStart = Clock::now();
+  framesUntil([&] { return table[0]->answers > 0; });
+  const std::chrono::duration<double> decode = Clock::now() - decodeStart;
   // Saved while nobody waits for them any more, so that they are not decoded yet.
   for (int i = 0; i < kSeats; ++i) table[i]->show(host.address("slow", i));
   for (const auto& seat : table) seat->show("");
@@ -254,8 +264,9 @@ TEST_F(PeerPictures, AQuitWaitsOnlyForTheDecodeUnderWay) {
   const auto start = Clock::now();
   services.reset();
   const std::chrono::duration<double> quit = Clock::now() - start;
-  std::printf("a quit with a decode of 99 scans under way and eight waiting: %.2f s\n", quit.count());
-  EXPECT_LE(quit.count(), 3);
+  std::printf("a quit with a decode of 99 scans under way and eight waiting: %.2f s, one decode %.2f s\n", quit.count(),
+              decode.count());
+  EXPECT_LE(quit.count(), kQuitInDecodes * decode.count());
 }
 
 }  // namespace
