@@ -109,6 +109,8 @@ TEST_F(KingResults, AKnockShowsTheWinnersBadgeAndEveryHandWithItsPoints) {
   player.waitUntil([&] { return player.seesText("+2b"); }, 1.5s);
   player.wait(3s);
   EXPECT_TRUE(player.sees("room.result"));
+  // The seat rises by the short amount; the own overlay reads the win in full.
+  EXPECT_EQ(player.reads("room.result.amount"), "+2000000000");
 }
 
 }  // namespace
