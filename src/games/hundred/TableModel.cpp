@@ -64,6 +64,8 @@ void TableModel::clearRound() {
   ownBets_ = 0;
   totals_ = own_ = {};
   betHistory_.clear();
+  // A game over that brings no own result keeps none from the round before.
+  ownResult_.reset();
 }
 
 void TableModel::recordTotal(int regionId, std::int64_t regionTotalBet) {
