@@ -4,6 +4,7 @@
 
 #include "app/Services.h"
 #include "core/Services.h"
+#include "engine/Services.h"
 #include "games/hundred/Layout.h"
 #include "games/hundred/Payouts.h"
 #include "games/hundred/views/Heaps.h"
@@ -21,6 +22,7 @@
 #include "room/table/WaitNotice.h"
 #include "room/turns/TurnsRes.h"
 #include "ui/Audio.h"
+#include "ui/NumberImage.h"
 
 namespace hundred {
 namespace {
@@ -30,11 +32,19 @@ using room::ownUid;
 
 constexpr base::Seconds kSettled = TableChips::kPaysAfter + TableChips::kHomeAfter + TableChips::kClearedAfter;
 constexpr base::Seconds kNobodyBet = 2s, kOwnResultShown = 4s;
-// A seat's rising amount starts above it, towards the middle, so that it stays on the screen.
-constexpr Vec2 kAmountRise{70, 40};
+// A seat's rising amount starts above its centre.
+constexpr Vec2 kAmountRise{0, 40};
 constexpr Vec2 kKissFrom{0, -100};  // from the top centre
 constexpr int kOverlayZ = 90;
 constexpr std::string_view kEndBanner = "platform/image/hundredroom/end_bet.png";
+
+// A long amount at a seat by the screen's edge moves in just far enough to be read whole.
+void keepOnTheScreen(engine::Node& amount) {
+  const engine::Rect box = amount.worldBox();
+  const engine::Rect screen = engine::screen();
+  if (box.left() < screen.left()) amount.setX(amount.position().x + screen.left() - box.left());
+  if (box.right() > screen.right()) amount.setX(amount.position().x - (box.right() - screen.right()));
+}
 
 }  // namespace
 
@@ -118,10 +128,10 @@ void Settlement::finish(bool animated) {
 // A win rises in the win digits with the winner's glow; anything else, a round sat out too, in the loss digits, as -0.
 void Settlement::showSeatResult(room::PlacedSeat& seat, std::int64_t delta) {
   const bool won = delta > 0;
-  const bool onTheRight = seat.pointAt().x > fromCentre({}).x;
-  const Vec2 rise{onTheRight ? -kAmountRise.x : kAmountRise.x, kAmountRise.y};
-  table_.scene.effects().playDiceMoneyResult(won ? room::TurnsRes::winNumberPath : room::TurnsRes::loseNumberPath,
-                                             room::signedAmount(delta), seat.pointAt() + rise);
+  ui::NumberImage& amount =
+      table_.scene.effects().playDiceMoneyResult(won ? room::TurnsRes::winNumberPath : room::TurnsRes::loseNumberPath,
+                                                 room::signedAmount(delta), seat.pointAt() + kAmountRise);
+  keepOnTheScreen(amount);
   if (won) seat.playWinnerGlow();
 }
 

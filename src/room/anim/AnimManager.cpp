@@ -72,11 +72,12 @@ void AnimManager::playBankerHeartAnim(Sprite& heart, std::vector<Picture> frames
   heart.run(sequence(spawn(animate(std::move(frames), perFrame), fadeOut(kHeartFade)), vanish()));
 }
 
-void AnimManager::playDiceMoneyResult(std::string_view digits, std::string_view text, Vec2 at, float scale,
-                                      AmountAnchor anchor, float rise, base::Seconds over) {
-  add<ui::NumberImage>({.at = at, .anchor = anchorOf(anchor), .scale = scale, .name = "effect.amount"}, digits)
-      .setNumber(text, kDigitGap)
-      .run(sequence(moveBy(over, {0, rise}).eased(sineOut), removeSelf()));
+ui::NumberImage& AnimManager::playDiceMoneyResult(std::string_view digits, std::string_view text, Vec2 at, float scale,
+                                                  AmountAnchor anchor, float rise, base::Seconds over) {
+  auto& amount =
+      add<ui::NumberImage>({.at = at, .anchor = anchorOf(anchor), .scale = scale, .name = "effect.amount"}, digits);
+  amount.setNumber(text, kDigitGap).run(sequence(moveBy(over, {0, rise}).eased(sineOut), removeSelf()));
+  return amount;
 }
 
 void AnimManager::playGapleAddMoneyResult(std::string_view digits, std::int64_t amount, Vec2 at, float scale,

@@ -8,6 +8,10 @@
 #include "room/Types.h"
 #include "room/anim/ChatBubbleAnim.h"
 
+namespace ui {
+class NumberImage;
+}
+
 namespace room {
 
 class ExpressionAnim;
@@ -42,9 +46,9 @@ class AnimManager : public Node {
   void playGapleAddMoneyResult(std::string_view digits, std::int64_t amount, Vec2 at, float scale = 1,
                                AmountAnchor anchor = AmountAnchor::centred);
   // The amount rises `rise` above `at` in `over` and goes.
-  void playDiceMoneyResult(std::string_view digits, std::string_view text, Vec2 at, float scale = 1,
-                           AmountAnchor anchor = AmountAnchor::centred, float rise = 30,
-                           base::Seconds over = kAmountRise);
+  ui::NumberImage& playDiceMoneyResult(std::string_view digits, std::string_view text, Vec2 at, float scale = 1,
+                                       AmountAnchor anchor = AmountAnchor::centred, float rise = 30,
+                                       base::Seconds over = kAmountRise);
   // Shortened, in the two glyph sets above.
   void playAddMoney(std::int64_t amount, Vec2 at, float scale = 1);
   void playGapleAddMoney(std::int64_t amount, Vec2 at, float scale = 1);
