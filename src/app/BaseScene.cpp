@@ -37,6 +37,16 @@ BaseScene::BaseScene(std::string_view name) {
   KeypadManager::addToScene(*this);
 }
 
+void notePaidDuringVisit(std::int64_t chips) {
+  Const& consts = qv().consts;
+  if (consts.hasEnterRoom && consts.preToRoom > 0 && chips > 0) consts.preToRoom += chips;
+}
+
+// As for a room entered with no chips: no rating prompt and no share after it.
+void notePurchaseDuringVisit() {
+  if (qv().consts.hasEnterRoom) qv().consts.preToRoom = 0;
+}
+
 void BaseScene::onEnterTransitionFinish() {
   qv().speaker.playNext();
   if (name().ends_with("RoomScene")) qv().sound.playSound(Audio::QIUQIU_SWITCH);

@@ -8,6 +8,12 @@
 
 namespace app {
 
+// Chips that reach the player during a room visit but not from its table are no win of the visit. A credit of a known
+// amount is taken off what the visit counts; a purchase, whose amount the delivery does not tell, leaves the visit
+// uncounted.
+void notePaidDuringVisit(std::int64_t chips);
+void notePurchaseDuringVisit();
+
 // The base of the login scene, the hall and the rooms. Making one names the current place and hooks up the back key.
 class BaseScene : public engine::Scene {
  public:

@@ -1,5 +1,7 @@
 #include "room/popups/OnlineBox.h"
 
+#include "app/BaseScene.h"
+#include "app/Routes.h"
 #include "app/SignedIn.h"
 #include "engine/Scene.h"
 #include "ui/ProgressBar.h"
@@ -74,6 +76,26 @@ TEST_F(OnlineBoxTest, TheTimeRewardTurnsClaimableInAnOpenPopupEvenWithoutTasks) 
   EXPECT_EQ(qv().player.getMoney(), 5500);
   EXPECT_FALSE(player.sees("task.claim"));
   EXPECT_TRUE(player.seesText("1,000 chips"));
+}
+
+// The room pays the reward, not its table: a visit that gained no more than it is no winning one.
+TEST_F(OnlineBoxTest, TheTimeRewardIsNoWinOfTheVisit) {
+  std::vector<std::int64_t> offered;
+  qv().routes.openGameShare.set([&](std::int64_t winMoney) { offered.push_back(winMoney); });
+  qv().consts.gameShareTimes = 1;
+  qv().consts.isShowGradeWin = false;
+  qv().consts.hasEnterRoom = true;
+  qv().player.setMoney(qv().consts.preToRoom = 5'000);
+  answer("Task-getAllTask", Json::array());
+  answer("Timebox-seconds", {{"seconds", 3}, {"next", 500}});
+  answer("Timebox-reward", {{"seconds", 300}, {"next", 1000}, {"add_money", 500}, {"money", 5'600}});
+  addBox();
+  openTasks();
+  player.tap("task.claim");
+  player.waitUntil([] { return qv().player.getMoney() == 5'600; });
+
+  static_cast<app::BaseScene*>(qv().director.runningScene())->outRoomLogic();
+  EXPECT_THAT(offered, testing::ElementsAre(100));
 }
 
 TEST_F(OnlineBoxTest, OnlyAOneDigitCountGetsABar) {

@@ -1,5 +1,6 @@
 #include "app/net/ServerMessages.h"
 
+#include "app/BaseScene.h"
 #include "app/Const.h"
 #include "app/Events.h"
 #include "app/Services.h"
@@ -23,6 +24,7 @@ constexpr std::pair<int, std::string_view> kRefusalTexts[] = {
 };
 
 void onPurchaseDelivered(const Json& purchase) {
+  notePurchaseDuringVisit();
   qv().tips.showTopTip(poker::text("MALL", "BUY_SUCCESS"));
   qv().player.requestUserInfo();
   if (purchase["price"].asDouble() > 0) qv().native.AFTrackEvent(kAfPurchase, purchase["price"].asString());

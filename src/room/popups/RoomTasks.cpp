@@ -4,6 +4,7 @@
 #include <ranges>
 #include <utility>
 
+#include "app/BaseScene.h"
 #include "app/Events.h"
 #include "app/Services.h"
 #include "app/net/WebApi.h"
@@ -27,6 +28,7 @@ RoomTask taskFrom(const Json& record) {
 void storeTotals(const Json& info) {
   if (const auto money = info["money"].asInt64(); money > 0) {
     qv().player.setMoney(money);
+    app::notePaidDuringVisit(info["add_money"].asInt64());
     qv().bus.pushEvent(app::events::EVT_USERINFO_UPDATE);
   }
   qv().player.addReward({.points = app::Reward::from(info).points});

@@ -1,4 +1,5 @@
 #include "app/Const.h"
+#include "app/Routes.h"
 #include "app/player/PlayerManager.h"
 #include "room/TableBalance.h"
 #include "room/seats/AmountPlate.h"
@@ -79,6 +80,30 @@ TEST_F(RoomFrameJourney, AGiftBoughtAtANeighboursSeatComesBackFromTheServerToHis
 }
 
 // The table left behind is never shown again: a cover stands over it until what came meanwhile has been played.
+// Chips bought at the table are no win of the visit: back in the hall nothing offers to share them.
+TEST_F(RoomFrameJourney, ChipsBoughtDuringAVisitAreNotSharedAsAWin) {
+  std::vector<std::int64_t> offered;
+  qv().routes.openGameShare.set([&](std::int64_t winMoney) { offered.push_back(winMoney); });
+  qv().consts.gameShareTimes = 1;
+  qv().consts.isShowGradeWin = false;
+  me.join();
+  const std::int64_t before = account().money;
+  player.tap("room.shop");
+  player.waitFor("shop.goods");
+  player.wait(0.5s);
+  player.tap("goods.chips_1.buy");
+  player.waitForTip(poker::text("MALL", "BUY_SUCCESS"));
+  player.waitUntil([&] { return qv().player.getMoney() > before; });
+  player.pressBack();
+  player.tap("room.menu");
+  player.tap("menu.back");
+  if (player.seesText(poker::text("COMMON", "OK"))) player.tapText(poker::text("COMMON", "OK"));
+  player.waitUntil([] { return !qv().app.isInRoom(); });
+  player.wait(1s);
+  ASSERT_GT(qv().player.getMoney(), before);
+  EXPECT_THAT(offered, testing::IsEmpty());
+}
+
 TEST_F(RoomFrameJourney, AfterALongAbsenceTheSeatsAreThoseOfTheServerOnceTheCoverLifts) {
   me.join();
   phone.goToBackground();

@@ -1,5 +1,6 @@
 #include "features/shop/offers/BankruptPopup.h"
 
+#include "app/BaseScene.h"
 #include "app/Events.h"
 #include "app/MoneyUtil.h"
 #include "app/MyApp.h"
@@ -58,6 +59,7 @@ std::string goldLine(const Json& offer) {
 void grantRelief(const Json& grant) {
   if (const auto money = grant["money"].asInt64(); money > 0) {
     qv().player.setMoney(money);
+    app::notePaidDuringVisit(grant["addMoney"].asInt64() + grant["addVipMoney"].asInt64());
     qv().bus.pushEvent(app::events::EVT_USERINFO_UPDATE);
   }
   if (const auto added = grant["addMoney"].asInt64(); added > 0) {
