@@ -84,6 +84,12 @@ void EditBox::beginEditing() {
 }
 
 void EditBox::onTyped(const platform::InputEvent& event) {
+  type(event);
+  // A copy, since the callback may set the text.
+  if (options_.onTyped) options_.onTyped(std::string(getText()));
+}
+
+void EditBox::type(const platform::InputEvent& event) {
   if (event.kind == platform::InputEvent::Kind::Text) {
     typed_.insert(event.text);
     return redraw();

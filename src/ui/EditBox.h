@@ -23,6 +23,8 @@ struct EditBoxOptions {
   Vec2 imageOffset;             // of its centre, from the field's left end
   // When editing ends: by Enter on a single line, by a touch elsewhere or by the back key.
   std::function<void(const std::string& text)> callback;
+  // While editing, after each key that was typed.
+  std::function<void(const std::string& text)> onTyped;
 };
 
 // A text input, anchored at the middle of its left end. A tap starts the editing.
@@ -46,6 +48,7 @@ class EditBox : public Node {
   };
 
   void onTyped(const platform::InputEvent& event) override;
+  void type(const platform::InputEvent& event);
   void onFocusLost() override;
   bool touched(const Touch& touch);
   bool multiLine() const { return options_.mode == InputMode::MultiLine; }

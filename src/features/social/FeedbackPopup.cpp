@@ -80,7 +80,9 @@ FeedbackPopup::FeedbackPopup()
           {.size = {kAreaSize.width - 2 * kAreaInset, kAreaSize.height},
            .mode = ui::InputMode::MultiLine,
            .maxLength = feedback_inputNum,
-           .callback = [this](const std::string& typed) { onEdited(typed); }})),
+           .callback = [this](const std::string& typed) { onEdited(typed); },
+           // The area's text or prompt would show under what is being typed.
+           .onTyped = [this](const std::string& typed) { area_.setVisible(typed.empty()); }})),
       slot_(add<ui::UIButton>({.at = kSlotAt, .name = "feedback.upload"},
                               {.normal = Res::feedback_pop_upload, .callback = [this] { onUploadImg(); }})),
       slotFrame_(add<ui::Sprite>({.at = kSlotAt, .visible = false}, Res::feedback_edit_bg)),
@@ -114,6 +116,7 @@ void FeedbackPopup::onEdited(const std::string& typed) {
 
 void FeedbackPopup::showQuestion(const std::string& typed) {
   question_ = typed;
+  area_.setVisible(true);
   area_.setText(typed.empty() ? text("CONTENT_PROMPT") : typed);
   area_.setTextColor(typed.empty() ? ui::palette::kMuted : engine::kWhite);
 }

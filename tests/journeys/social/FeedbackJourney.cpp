@@ -55,6 +55,21 @@ TEST_F(FeedbackJourney, AMessageWithAScreenshotIsSentAndAnsweredInTheThread) {
   EXPECT_EQ(std::ranges::count(player.tips(), poker::text("FEEDBACK", "SUBMITSUCCESS")), 1);
 }
 
+// While the player types, the box shows the typing alone: neither the grey prompt nor the text written before lies
+// under it.
+TEST_F(FeedbackJourney, WhatIsBeingTypedShowsAlone) {
+  open();
+  ASSERT_EQ(area(), poker::text("FEEDBACK", "CONTENT_PROMPT"));
+  for (const std::string_view typed : {"The table froze", "It froze again"}) {
+    player.type("feedback.input", typed);
+    EXPECT_FALSE(player.sees("feedback.area")) << typed;
+    EXPECT_EQ(player.reads("feedback.input"), typed);
+    player.pressBack();
+    player.wait(0.3s);
+    EXPECT_EQ(area(), typed);
+  }
+}
+
 TEST_F(FeedbackJourney, AFailedSendKeepsTheTextAndThePicture) {
   open();
   write("Where are my chips?");
