@@ -447,6 +447,27 @@ TEST_F(HundredJourney, TheOwnResultShowsTheRoundsTotalInFullAndNothingWonAsZero)
   }
 }
 
+// A round without own bets shows no own result on any region, whatever the round before showed.
+TEST_F(HundredJourney, ARoundSatOutShowsNoneOfTheLastRoundsOwnResults) {
+  // The banker's eight points beat region 2's none and lose to region 1's nine.
+  const auto deal = support::cardBytes("2d 3c 3h 4d 5c Ks 2c 3d 5s 2h 3s 5d 6d 4h Kc");
+  account().money = kRich;
+  join(1300);
+  waitForBetting();
+  table().stackNextDeal(deal);
+  bet(1);
+  bet(2);
+  player.waitUntil([&] { return room().heaps().isTurned(4); }, kRound);
+  ASSERT_TRUE(player.sees("hundred.result.1"));
+  ASSERT_TRUE(player.sees("hundred.result.2"));
+
+  waitForBetting();
+  table().stackNextDeal(deal);
+  waitForGameOver();
+  player.waitUntil([&] { return room().heaps().isTurned(4); }, kRound);
+  for (int region = 1; region <= 4; ++region) EXPECT_FALSE(player.sees(base::fill("hundred.result.%s", region)));
+}
+
 // Stood up for want of money, the player is offered a pack: the in-room chip offer above the bankrupt line, the
 // relief below it, the gold offer at a gold table.
 TEST_F(HundredJourney, AStandUpForWantOfMoneyOffersThePackTheRoomSells) {
@@ -658,6 +679,39 @@ TEST_P(HundredSeatsJourney, EverySideSeatAndItsAmountLieOnTheScreen) {
     EXPECT_LE(plate.right(), screen.right()) << "amount of seat " << place;
   }
   EXPECT_EQ(seated, kSideSeats);
+}
+
+// A seat's rising amount starts 40 above its centre, centred, unless that would put a part of it off the screen.
+TEST_P(HundredSeatsJourney, ASeatsRisingAmountStartsAboveItsCentreAndStaysOnTheScreen) {
+  constexpr float kAbove = 40, kRisen = 30, kPixel = 0.5f;
+  account().money = kRich;
+  join(1300);
+  for (int seat = 1; seat <= kSideSeats; ++seat) {
+    if (!table().playerAt(seat)) table().addBot(seat);
+  }
+  waitForBetting();
+  bet(1);
+  player.waitFor("effect.amount", kRound);
+  const engine::Rect screen = engine::screen();
+  int shown = 0;
+  for (const room::SeatView* view : player.all<room::SeatView>()) {
+    const int place = number(view->place());
+    if (place < 1 || place > kSideSeats || view->uid() <= 0) continue;
+    const Vec2 at = view->pointAt();
+    for (const engine::Node* amount : player.all("effect.amount")) {
+      const engine::Rect box = amount->worldBox();
+      if (box.center().y < at.y + kAbove || box.center().y > at.y + kAbove + kRisen) continue;
+      if (std::abs(box.center().x - at.x) > box.size.width) continue;
+      ++shown;
+      EXPECT_GE(box.left(), screen.left() - kPixel) << "seat " << place;
+      EXPECT_LE(box.right(), screen.right() + kPixel) << "seat " << place;
+      const bool atAnEdge = box.left() < screen.left() + kPixel || box.right() > screen.right() - kPixel;
+      if (!atAnEdge) {
+        EXPECT_NEAR(box.center().x, at.x, kPixel) << "seat " << place;
+      }
+    }
+  }
+  EXPECT_EQ(shown, kSideSeats);
 }
 
 INSTANTIATE_TEST_SUITE_P(, HundredSeatsJourney,
