@@ -73,6 +73,9 @@ TEST_P(HundredTour, ARoundFromTheBetsToTheOwnResult) {
   shoot("hundred_reveal");
   player.wait(1.2s);
   shoot("hundred_payout");
+  player.waitFor("effect.amount");
+  player.wait(0.3s);
+  shoot("hundred_amounts");
   player.waitFor("hundred.overlay");
   player.wait(0.8s);
   shoot("hundred_overlay");
@@ -80,6 +83,11 @@ TEST_P(HundredTour, ARoundFromTheBetsToTheOwnResult) {
   player.waitFor("hundred.jackpot");
   player.wait(0.6s);
   shoot("hundred_jackpot");
+  // The next round, sat out, shows no own result on its heaps.
+  waitForState(State::betting);
+  waitForState(State::waiting);
+  player.wait(7.8s);
+  shoot("hundred_reveal_sat_out");
 }
 
 TEST_P(HundredTour, TheHistoryTheStandingPlayersTheBankQueueAndThePayOffer) {
