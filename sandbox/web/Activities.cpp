@@ -1,15 +1,21 @@
 // The activity centre: one sample page of each kind, their claims and the gift codes.
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "base/Text.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/web/DateText.h"
+#include "sandbox/web/LuckyNumbers.h"
+#include "sandbox/web/shop/Ledger.h"
 
 namespace sandbox {
 namespace {
 
 using base::Json;
 
-constexpr const char* kState = "activities";  // an account's extra: the pages' states by id, the codes it used
+constexpr const char* kState = "activities";       // an account's extra: the pages' states by id, the codes it used
+constexpr const char* kRoundGoals = "roundGoals";  // a daily extra: the rounds finished, the goals claimed
 constexpr int kFirstId = 101, kKinds = 11, kPrize = 2;
 constexpr const char* kUpdated = "20261201";
 constexpr int kTopUpGoods = 105;  // what the top-up prize orders
@@ -30,10 +36,48 @@ constexpr Wording kTitles[kKinds] = {
 };
 
 constexpr Wording kRule{"กติกากิจกรรม", "Aturan acara", "How it works"};
-constexpr Wording kRuleText{
-    "เล่นให้ครบตามเป้าหมายในแต่ละวัน แล้วกดรับรางวัลก่อนเที่ยงคืน รางวัลจะเข้ากระเป๋าของคุณทันที",
-    "Capai target setiap hari lalu ambil hadiahnya sebelum tengah malam. Hadiah langsung masuk ke dompetmu.",
-    "Reach each goal during the day and claim its prize before midnight. Prizes go straight to your balance."};
+// Each page's rules, by kind.
+constexpr Wording kRuleTexts[kKinds] = {
+    {"กดปุ่มเพื่อไปที่ร้านของขวัญ แล้วกลับมากดรับ 500 ชิป รับได้ครั้งเดียว",
+     "Tekan tombolnya untuk membuka toko hadiah, lalu kembali dan ambil 500 chip. Hanya sekali.",
+     "Press the button to visit the gift shop, then come back and claim 500 chips. Once only."},
+    {"กดรับบัตรเติมเงิน 50 แล้วกรอกเบอร์โทรศัพท์ของคุณ รับได้ครั้งเดียว", "Ambil pulsa 50 dan isi nomor ponselmu. Hanya sekali.",
+     "Claim a phone top-up of 50 and enter your phone number. Once only."},
+    {"ทุกรอบที่เล่นจบในวันนี้นับรวม เมื่อครบ 1, 5 และ 20 รอบ กดรับรางวัลของเป้าหมายนั้นได้ครั้งเดียว เริ่มนับใหม่ทุกเที่ยงคืน (UTC)",
+     "Setiap ronde yang selesai hari ini dihitung. Pada 1, 5 dan 20 ronde, ambil hadiah target itu sekali. Hitungan "
+     "mulai lagi tiap tengah malam (UTC).",
+     "Every round you finish today counts. At 1, 5 and 20 rounds, claim that goal's prize once. The count starts "
+     "again at midnight (UTC)."},
+    {"เลขของคุณที่ตรงกับเลขในตาราง ได้รางวัลของแถวนั้น กดรับได้ครั้งเดียว",
+     "Angkamu yang sama dengan angka di tabel memenangkan hadiah barisnya. Ambil sekali.",
+     "A number of yours that matches one in the table wins that row's prize. Claim it once."},
+    {"จับรางวัลทุกวันอาทิตย์เวลาเที่ยง (UTC) วันที่ด้านบนคืองวดถัดไป ตารางแสดงเลขที่ออกงวดที่แล้ว "
+     "เลขของคุณที่ตรงได้รางวัลของแถวนั้น รับได้ที่หน้าผู้ชนะ",
+     "Undian setiap Minggu pukul 12.00 (UTC); tanggal di atas adalah undian berikutnya. Tabel berisi angka pemenang "
+     "undian terakhir: angkamu yang sama memenangkan hadiah barisnya, diambil di halaman Pemenang.",
+     "The draw is every Sunday at noon (UTC); the date above is the next one. The table holds the last draw's "
+     "winning numbers: a number of yours that matches wins that row's prize, claimed on the Winners page."},
+    {"ผู้ชนะงวดที่แล้วของการลุ้นรางวัลใหญ่ กดรับรางวัลของคุณในแถวของคุณได้ครั้งเดียว",
+     "Pemenang undian besar terakhir. Ambil hadiahmu sekali dari barismu.",
+     "The winners of the last grand draw. Claim your own prize once from your row."},
+    {"เลขของคุณในการลุ้นรางวัลใหญ่งวดที่แล้ว เลขรางวัลที่ 1 และจำนวนครั้งที่คุณเติมเงิน",
+     "Angkamu di undian besar terakhir, angka hadiah utamanya, dan berapa kali kamu sudah isi ulang.",
+     "Your number in the last grand draw, its first prize's number, and how many times you have topped up."},
+    {"เติมเงินให้ถึงยอดเป้าหมายเพื่อรับโบนัสชิป รับได้ครั้งเดียวต่อเป้าหมาย",
+     "Capai target isi ulang untuk mengambil bonus chipnya, sekali untuk setiap target.",
+     "Reach a top-up goal to claim its bonus chips, once for each goal."},
+    {"อันดับตามทองที่ชนะที่โต๊ะ อันดับ 1 ถึง 10 ได้รับทองตามตารางด้านบน",
+     "Peringkat menurut emas yang dimenangkan di meja. Peringkat 1 sampai 10 mendapat emas sesuai tabel di atas.",
+     "Ranked by the gold won at the tables. Places 1 to 10 win gold as the table above shows."},
+    {"จับรางวัลทุกวัน เลขของคุณที่ตรงกับเลขในตาราง ได้รางวัลของแถวนั้น",
+     "Undian setiap hari. Angkamu yang sama dengan angka di tabel memenangkan hadiah barisnya.",
+     "A draw every day. A number of yours that matches one in the table wins that row's prize."},
+    {"ซื้อชิปกับตัวแทน: คัดลอก ID ของคุณแล้วส่งให้ตัวแทน", "Beli chip dari agen: salin ID-mu dan kirim ke agen.",
+     "Buy chips from an agent: copy your ID and send it to them."},
+};
+constexpr Wording kGiftCodeRule{"ลองใช้ PARLOR หรือ LUCKY7 แต่ละโค้ดใช้ได้ครั้งเดียวต่อผู้เล่น",
+                                "Coba PARLOR atau LUCKY7. Setiap kode berlaku sekali untuk tiap pemain.",
+                                "Try PARLOR or LUCKY7. Each code works once for each player."};
 constexpr Wording kBanner{"[color=FFD152]จับรางวัลทุกวันอาทิตย์[/color] เติมเงินเพื่อรับเลขนำโชค",
                           "[color=FFD152]Undian setiap Minggu[/color] Isi ulang untuk angka hoki",
                           "[color=FFD152]Draw every Sunday[/color]: top up to get lucky numbers"};
@@ -42,14 +86,42 @@ constexpr Wording kDailyBanner{
     "[color=FFD152]จับรางวัลทุกวัน[/color][color=FFFFFF] เติมเงินเพื่อรับเลขนำโชค[/color]",
     "[color=FFD152]Undian setiap hari[/color][color=FFFFFF] Isi ulang untuk angka hoki[/color]",
     "[color=FFD152]Draw every day[/color][color=FFFFFF]: top up to get lucky numbers[/color]"};
-constexpr Wording kBottom{"ยิ่งมีหลายเลข ยิ่งมีโอกาส", "Makin banyak angka, makin besar peluang",
-                          "More numbers, more chances"};
+// Under the grand draw's table, which holds the last draw while the date above it names the next.
+constexpr Wording kBottom{"เลขที่ออกงวดที่แล้ว", "Angka pemenang undian terakhir", "The last draw's winning numbers"};
 constexpr Wording kRanks[4] = {{"รางวัลที่ 1", "Juara 1", "1st prize"},
                                {"รางวัลที่ 2", "Juara 2", "2nd prize"},
                                {"รางวัลที่ 3", "Juara 3", "3rd prize"},
                                {"รางวัลปลอบใจ", "Hiburan", "Consolation"}};
-constexpr const char* kPrizes[4] = {"1,000,000", "200,000", "50,000", "5,000"};
-constexpr Wording kRounds{"%s รอบ", "%s ronde", "%s rounds"};
+struct Prize {
+  const char* shown;
+  std::int64_t chips;
+};
+constexpr Prize kPrizes[4] = {{"1,000,000", 1'000'000}, {"200,000", 200'000}, {"50,000", 50'000}, {"5,000", 5'000}};
+
+// A draw of the sample pages: the number that won each prize, in the order of kPrizes, and the player's numbers.
+struct Draw {
+  std::array<int, 4> winning;
+  std::span<const int> own;
+
+  // The ranking, from 1, that an own number won; 0 for none.
+  int ownRanking() const {
+    for (std::size_t row = 0; row < winning.size(); ++row) {
+      if (std::ranges::find(own, winning[row]) != own.end()) return static_cast<int>(row) + 1;
+    }
+    return 0;
+  }
+};
+constexpr int kLuckyOwn[] = {3095, 7302, 1290}, kGrandOwn[] = {5938, 6055}, kDailyOwn[] = {2516, 3388, 6470, 9001};
+constexpr Draw kLucky{{6614, 2048, 9157, 1290}, kLuckyOwn}, kGrand{{4821, 5938, 7055, 8172}, kGrandOwn},
+    kDaily{{8843, 1767, 4409, 5230}, kDailyOwn};
+
+struct Goal {
+  int rounds;
+  const char* shown;
+  std::int64_t chips;
+};
+constexpr Goal kGoals[] = {{1, "1,000", 1'000}, {5, "2,000", 2'000}, {20, "3,000", 3'000}};
+constexpr Wording kOneRound{"%s รอบ", "%s ronde", "%s round"}, kRounds{"%s รอบ", "%s ronde", "%s rounds"};
 constexpr Wording kTopUpName{"บัตรเติมเงิน 50", "Pulsa 50", "Phone top-up 50"};
 
 // A page's background has words, and so lies in the folder of the player's market.
@@ -67,39 +139,68 @@ void store(Account& account, int id, Json state) {
   account.extra.merge({{kState, Json{{std::to_string(id), std::move(state)}}}});
 }
 
-Json rewardList(Market market, const char* numberField) {
+Json rewardList(Market market, const Draw& draw, const char* numberField) {
   Json rows = Json::array();
-  for (int row = 0; row < 4; ++row) {
+  for (std::size_t row = 0; row < draw.winning.size(); ++row) {
     rows.push({{"rankingDesc", kRanks[row].in(market)},
-               {"desc", kPrizes[row]},
-               {numberField, base::fill("%s", 4821 + row * 1117)}});
+               {"desc", kPrizes[row].shown},
+               {numberField, std::to_string(draw.winning[row])}});
   }
   return rows;
 }
+Json numbersOf(const Draw& draw) { return Json(Json::Array(draw.own.begin(), draw.own.end())); }
 
-Json goalsOf(const Account& account, Market market) {
-  const Json state = stateOf(account, kFirstId + 2);
+// The goals of the day: 2 once claimed, 1 once reached, else 0. `claimed` holds the rounds of those claimed.
+Json goalsOf(const Sandbox& sandbox, const Account& account) {
+  const Json today = sandbox.daily(account, kRoundGoals);
   Json goals = Json::array();
-  const int rounds[] = {1, 5, 20};
-  for (int goal = 0; goal < 3; ++goal) {
-    const int can = state["can"][goal].toInt().value_or(goal == 0 ? 2 : goal == 1 ? 1 : 0);
+  for (std::size_t goal = 0; goal < std::size(kGoals); ++goal) {
+    const int can = today["claimed"][std::to_string(kGoals[goal].rounds)].asBool() ? 2
+                    : today["played"].asInt() >= kGoals[goal].rounds               ? 1
+                                                                                   : 0;
+    const Wording& aim = kGoals[goal].rounds == 1 ? kOneRound : kRounds;
     goals.push({{"can", can},
-                {"aim", base::fill(kRounds.in(market), rounds[goal])},
-                {"reward", base::fill("%s", 1'000 * (goal + 1))},
+                {"aim", base::fill(aim.in(account.market()), kGoals[goal].rounds)},
+                {"reward", kGoals[goal].shown},
                 {"img", base::fill("activity/gift_%s.png", goal + 1)}});
   }
   return goals;
+}
+std::string roundsToday(const Sandbox& sandbox, const Account& account) {
+  const int last = std::end(kGoals)[-1].rounds;
+  return base::fill("%s/%s", std::min(sandbox.daily(account, kRoundGoals)["played"].asInt(), last), last);
+}
+void countRound(const Sandbox& sandbox, Account& account) {
+  Json today = sandbox.daily(account, kRoundGoals);
+  account.extra.set(kRoundGoals, today.set("played", today["played"].asInt() + 1));
+}
+
+// The next draw of a week's, as the lucky-number draw has it: Sunday noon.
+std::string nextSunday(std::int64_t unixTime) {
+  constexpr std::int64_t kWeek = 7 * 86'400;
+  const std::int64_t draw = luckyDrawTime(unixTime);
+  return dateOf(draw <= unixTime ? draw + kWeek : draw);
+}
+
+// A lucky page's state: 0 while a win waits for its claim, 3 once claimed, 2 (to the shop) without a win.
+int luckyState(const Json& state, const Draw& draw) {
+  if (draw.ownRanking() == 0) return 2;
+  return state["reward"].asInt() == 3 ? 3 : 0;
 }
 
 Json winners(const Call& call) {
   const Json state = stateOf(call.account, kFirstId + 5);
   Json results = Json::array();
+  // The grand draw's: the player on the row of the own number, bots on the others.
   std::vector<const Account*> rows;
   for (const Account* bot : call.sandbox.accounts.bots(call.account.market())) {
-    if (rows.size() == 3) break;
+    if (rows.size() == kGrand.winning.size() - 1) break;
     rows.push_back(bot);
   }
-  rows.insert(rows.begin() + std::min<std::size_t>(1, rows.size()), &call.account);
+  const int ownRanking = kGrand.ownRanking();
+  if (ownRanking > 0) {
+    rows.insert(rows.begin() + std::min<std::size_t>(ownRanking - 1, rows.size()), &call.account);
+  }
   int ranking = 0;
   for (const Account* winner : rows) {
     ++ranking;
@@ -111,7 +212,7 @@ Json winners(const Call& call) {
                   {"gender", winner->gender},
                   {"icon", call.sandbox.iconOf(*winner)},
                   {"lid", winner->lid},
-                  {"luckyNumber", base::fill("%s", 4821 + (ranking - 1) * 1117)},
+                  {"luckyNumber", std::to_string(kGrand.winning[ranking - 1])},
                   {"reward", own ? state["reward"].asInt(0) : 3}});
   }
   Json prizes = Json::object();
@@ -161,7 +262,8 @@ Json details(const Call& call, int id) {
   const Market market = call.account.market();
   const int kind = kindOf(id);
   const Json state = stateOf(call.account, id);
-  Json page{{"id", id}, {"type", kind}, {"ruleTitle", kRule.in(market)}, {"ruleContent", kRuleText.in(market)}};
+  Json page{
+      {"id", id}, {"type", kind}, {"ruleTitle", kRule.in(market)}, {"ruleContent", kRuleTexts[kind - 1].in(market)}};
   if (kind != 11) page.set("image", background(call.account, id));
   if (kind != 6 && kind != 9 && kind != 11) page.set("button", button(id));
   if (kind <= 3 || kind == 9) page.set("ruleImg", "activity/help.png");
@@ -174,29 +276,33 @@ Json details(const Call& call, int id) {
       page.set("reward", state["reward"].asInt(2));
       break;
     case 3:
-      page.set("details", {{"desc", goalsOf(call.account, market)}, {"complete", "5/20"}});
+      page.set("details",
+               {{"desc", goalsOf(call.sandbox, call.account)}, {"complete", roundsToday(call.sandbox, call.account)}});
       break;
     case 4:
-      page.set("details", {{"myLuckNumber", Json::array({4821, 7302, 1290})},
-                           {"firstLuckyNumber", "4821"},
-                           {"payNum", "3"},
-                           {"rewardList", rewardList(market, "luckNumber")},
+      page.set("details", {{"myLuckNumber", numbersOf(kLucky)},
+                           {"firstLuckyNumber", std::to_string(kLucky.own.front())},
+                           {"payNum", std::to_string(shop::paymentsOf(call.sandbox, call.account))},
+                           {"rewardList", rewardList(market, kLucky, "luckNumber")},
                            {"rewardId", 7},
-                           {"reward", state["reward"].asInt(0)}});
+                           {"reward", luckyState(state, kLucky)}});
       break;
     case 5:
-      page.set("details", {{"myLuckNumber", Json::array({5938, 6055})},
-                           {"openday", "2026-12-31"},
+      page.set("details", {{"myLuckNumber", numbersOf(kGrand)},
+                           {"openday", nextSunday(call.sandbox.unixTime())},
                            {"bannerText", kBanner.in(market)},
                            {"bottomText", kBottom.in(market)},
-                           {"rewardList", rewardList(market, "luckNumber")},
+                           {"rewardList", rewardList(market, kGrand, "luckNumber")},
                            {"reward", 0}});
       break;
     case 6:
       page.set("details", winners(call)).set("button", "activity/claim.png");
       break;
     case 7:
-      page.set("details", {{"myLuckNumber", 5938}, {"luckNumber", "4821"}, {"payNum", "2"}, {"reward", 2}});
+      page.set("details", {{"myLuckNumber", kGrand.own.front()},
+                           {"luckNumber", std::to_string(kGrand.winning.front())},
+                           {"payNum", std::to_string(shop::paymentsOf(call.sandbox, call.account))},
+                           {"reward", 2}});
       break;
     case 8:
       page.set("details", rechargeGoals(call.account));
@@ -211,10 +317,10 @@ Json details(const Call& call, int id) {
           .set("reward", state["reward"].asInt(1));
       break;
     case 10:
-      page.set("details", {{"myLuckNumber", Json::array({1290, 3388, 7302, 9001})},
+      page.set("details", {{"myLuckNumber", numbersOf(kDaily)},
                            {"bannerText", kDailyBanner.in(market)},
-                           {"rewardList", rewardList(market, "num")},
-                           {"reward", 2}});
+                           {"rewardList", rewardList(market, kDaily, "num")},
+                           {"reward", luckyState(state, kDaily)}});
       break;
     default:
       break;
@@ -254,6 +360,16 @@ Reply topUpPrize(Account& account) {
   return reply;
 }
 
+// What the own numbers of a draw won, once.
+Reply claimDraw(const Call& call, const Draw& draw, bool asked) {
+  const int id = call.param["id"].asInt();
+  Json state = stateOf(call.account, id);
+  const int ranking = draw.ownRanking();
+  if (state["reward"].asInt() != 0 || ranking == 0 || !asked) return Reply::refusal(kNothingToClaim);
+  store(call.account, id, state.set("reward", 3));
+  return pay(call.account, kPrizes[ranking - 1].chips);
+}
+
 Reply claim(const Call& call) {
   const int id = call.param["id"].asInt();
   const Json& arg = call.param["arg"];
@@ -270,26 +386,20 @@ Reply claim(const Call& call) {
       store(account, id, state.set("reward", 1));
       return topUpPrize(account);
     case 3: {
-      Json goals = goalsOf(account, account.market());
-      Json can = Json::array();
-      bool paid = false;
-      for (const Json& goal : goals.items()) {
-        const bool now = !paid && goal["can"].asInt() == 1;
-        paid = paid || now;
-        can.push(now ? 2 : goal["can"].asInt());
-      }
-      if (!paid) return Reply::refusal(kNothingToClaim);
-      store(account, id, state.set("can", can));
-      return pay(account, 2'000);
+      // The first goal reached and not claimed, as the page marks it.
+      const Json goals = goalsOf(call.sandbox, account);
+      const auto goal = std::ranges::find_if(goals.items(), [](const Json& one) { return one["can"].asInt() == 1; });
+      if (goal == goals.items().end()) return Reply::refusal(kNothingToClaim);
+      const Goal& reached = kGoals[goal - goals.items().begin()];
+      Json today = call.sandbox.daily(account, kRoundGoals);
+      account.extra.set(kRoundGoals,
+                        today.set("claimed", Json(today["claimed"]).set(std::to_string(reached.rounds), true)));
+      return pay(account, reached.chips);
     }
     case 4:
-      if (state["reward"].asInt() != 0 || arg.asInt() != 7) return Reply::refusal(kNothingToClaim);
-      store(account, id, state.set("reward", 3));
-      return pay(account, 5'000);
+      return claimDraw(call, kLucky, arg.asInt() == 7);
     case 6:
-      if (state["reward"].asInt() != 0 || arg["ranking"].asInt() != 2) return Reply::refusal(kNothingToClaim);
-      store(account, id, state.set("reward", 3));
-      return pay(account, 200'000);
+      return claimDraw(call, kGrand, arg["ranking"].asInt() == kGrand.ownRanking());
     case 8:
       if (state["claimed"].asBool() || arg["aim"].asString() != "100") return Reply::refusal(kNothingToClaim);
       store(account, id, state.set("claimed", true));
@@ -358,9 +468,11 @@ void addActivities(Sandbox& sandbox) {
   sandbox.web.on("Activity-reward", claim);
   sandbox.web.on("Activity-giftcodeConfig", [](const Call& call) {
     return Json{{"ruleTitle", kRule.in(call.account.market())},
-                {"ruleContent", base::fill("PARLOR, LUCKY7: %s", kRuleText.in(call.account.market()))}};
+                {"ruleContent", kGiftCodeRule.in(call.account.market())}};
   });
   sandbox.web.on("Activity-giftcodeReward", redeem);
+  sandbox.tables.roundListeners.push_back(
+      [&sandbox](Account& account, int, std::int64_t) { countRound(sandbox, account); });
   // The hall shows the centre's icon, the lively one while the prize page waits to be claimed.
   sandbox.web.extend("Config-switchs", [](const Call& call, Json& info) {
     const bool news = stateOf(call.account, kFirstId + kPrize - 1)["reward"].asInt(2) == 2;

@@ -1,5 +1,7 @@
 #include "sandbox/web/shop/Ledger.h"
 
+#include <algorithm>
+
 #include "base/Text.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/web/DateText.h"
@@ -69,6 +71,12 @@ bool book(Sandbox& sandbox, const std::string& paymentId, const Order& order) {
       buyer.uid, protocol::PhpType::purchaseDelivered,
       {{"price", priceOf(buyer.market(), product.dollars)}, {"origin", static_cast<int>(product.origin)}});
   return true;
+}
+
+int paymentsOf(const Sandbox& sandbox, const Account& account) {
+  const Json::Object& payments = sandbox.accounts.shared["payments"].members();
+  return static_cast<int>(
+      std::ranges::count_if(payments, [&](const auto& payment) { return payment.second.asInt() == account.uid; }));
 }
 
 Json purchasesOf(const Account& account, int type) {

@@ -24,6 +24,8 @@ bool isBooked(const Sandbox& sandbox, const std::string& paymentId);
 // Delivers and tells the buyer. False, and nothing happens, for a payment that is booked already.
 bool book(Sandbox& sandbox, const std::string& paymentId, const Order& order);
 
+// How many payments have been booked for the account.
+int paymentsOf(const Sandbox& sandbox, const Account& account);
 // Newest first.
 base::Json purchasesOf(const Account& account, int type);
 // Whether the account has ever bought anything; only one that has not is offered the first purchase.

@@ -1,16 +1,21 @@
 #include <gmock/gmock.h>
 
 #include <limits>
+#include <optional>
+#include <set>
+#include <tuple>
 
 #include "app/Events.h"
 #include "app/Routes.h"
 #include "app/Services.h"
 #include "app/player/PlayerManager.h"
 #include "app/views/Avatar.h"
+#include "base/Text.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "features/activities/centre/ActivityHelp.h"
 #include "features/activities/centre/ActivityList.h"
+#include "sandbox/web/shop/Ledger.h"
 #include "support/app/Journey.h"
 #include "ui/EditBox.h"
 #include "ui/UIButton.h"
@@ -68,6 +73,35 @@ class CentreJourney : public support::Journey {
   bool buttonTakesTouches() { return takes("activity.button"); }
   bool buttonIsGrey() { return static_cast<ui::Sprite&>(player.waitFor("activity.button")).gray(); }
   std::string label() { return player.reads("activity.buttonLabel"); }
+  std::vector<std::string> texts(std::string_view name) {
+    std::vector<std::string> shown;
+    for (const engine::Node* node : player.all(name)) shown.push_back(node->shownText());
+    return shown;
+  }
+  // "12, 345, " as a list.
+  std::vector<std::string> ownNumbers() {
+    std::vector<std::string> numbers = base::split(player.reads("activity.myNumbers"), ", ");
+    std::erase(numbers, "");
+    return numbers;
+  }
+  // The prize that the table gives to the first of the numbers that is in it, or none.
+  std::optional<std::string> prizeOf(const std::vector<std::string>& numbers) {
+    const std::vector<std::string> prizes = texts("activity.prize"), winning = texts("activity.prizeNumber");
+    for (std::size_t row = 0; row < winning.size(); ++row) {
+      if (std::ranges::find(numbers, winning[row]) != numbers.end()) return prizes.at(row);
+    }
+    return std::nullopt;
+  }
+  void playRounds(int rounds) {
+    for (int round = 0; round < rounds; ++round) {
+      for (const auto& listener : server.tables.roundListeners) listener(account(), 700, -100);
+    }
+  }
+  static std::int64_t chipsOf(const std::string& shown) {
+    std::string digits = shown;
+    std::erase(digits, ',');
+    return base::parseInt(digits).value();
+  }
   void scriptList(Json entries) { server.web.faults["Activity-conf"].reply = Reply(std::move(entries)); }
   static std::string text(std::string_view section, std::string_view key) { return poker::text(section, key); }
 };
@@ -135,6 +169,7 @@ TEST_F(CentreJourney, EachTypeOfPageShowsWhatItHolds) {
       {kLuckyDraw, "activity.payNum"},  {kGrandDraw, "activity.banner"},      {kWinners, "winners.claim"},
       {kGiftCode, "giftCode.exchange"}, {kSummary, "activity.summary"},       {kRecharge, "recharge.claim"},
       {kGoldRank, "rank.highlight"},    {kDailyDraw, "activity.prizeNumber"}, {kAgents, "agents.ownId"}};
+  playRounds(1);
   open();
   for (const auto& [tab, shown] : pages) {
     SCOPED_TRACE(shown);
@@ -142,12 +177,11 @@ TEST_F(CentreJourney, EachTypeOfPageShowsWhatItHolds) {
     player.waitFor(shown);
   }
   openTab(kGoals);
-  EXPECT_EQ(player.all("goal.claimed").size(), 1u);
   EXPECT_EQ(player.all("goal.light").size(), 1u);
   EXPECT_EQ(label(), text("ACTIVITY", "BUTTONLABLEL2"));
-  EXPECT_EQ(player.reads("activity.progress"), "5/20");
+  EXPECT_EQ(player.reads("activity.progress"), "1/20");
   openTab(kLuckyDraw);
-  EXPECT_EQ(player.reads("activity.myNumbers"), "4821, 7302, 1290, ");
+  EXPECT_EQ(player.reads("activity.myNumbers"), "3095, 7302, 1290, ");
   openTab(kWinners);
   std::vector<std::string> positions;
   for (engine::Node* shown : player.all("winners.position")) positions.push_back(shown->shownText());
@@ -156,6 +190,130 @@ TEST_F(CentreJourney, EachTypeOfPageShowsWhatItHolds) {
   EXPECT_EQ(player.reads("rank.mine"), text("RANK", "RANK_TEXT") + "50+");
   EXPECT_EQ(player.all("rank.highlight").size(), 1u);
   EXPECT_EQ(player.all("rank.row").size(), 6u);
+}
+
+TEST_F(CentreJourney, TheLuckyPagesPayWhatTheirTablesSayTheOwnNumbersWonAndTheWinnersHoldTheOwnNumber) {
+  open();
+  openTab(kLuckyDraw);
+  const std::vector<std::string> lucky = ownNumbers();
+  ASSERT_FALSE(lucky.empty());
+  EXPECT_EQ(player.reads("activity.firstNumber"), lucky[0]);
+  const std::optional<std::string> won = prizeOf(lucky);
+  ASSERT_TRUE(won);
+  std::int64_t chips = qv().player.getMoney();
+  player.tap("activity.button");
+  player.waitFor("reward.money");
+  EXPECT_EQ(qv().player.getMoney() - chips, chipsOf(*won));
+  player.tap("reward.ok");
+
+  openTab(kGrandDraw);
+  const std::vector<std::string> grand = ownNumbers();
+  const std::vector<std::string> winning = texts("activity.prizeNumber"), prizes = texts("activity.prize");
+  openTab(kWinners);
+  const std::vector<std::string> numbers = texts("winners.number"), uids = texts("winners.uid");
+  ASSERT_EQ(numbers.size(), winning.size());
+  const std::string own = base::fill("UID:%s", account().uid);
+  std::optional<std::string> ownPrize;
+  for (std::size_t row = 0; row < numbers.size(); ++row) {
+    SCOPED_TRACE(row);
+    // The winners are those of the grand draw's table, and a number is the player's exactly on the player's row.
+    EXPECT_EQ(numbers[row], winning[row]);
+    const bool mine =
+        std::ranges::find(grand, numbers[row]) != grand.end() || std::ranges::find(lucky, numbers[row]) != lucky.end();
+    EXPECT_EQ(uids[row] == own, mine);
+    if (uids[row] == own) ownPrize = prizes[row];
+  }
+  ASSERT_TRUE(ownPrize);
+  chips = qv().player.getMoney();
+  player.tap("winners.claim");
+  player.waitFor("reward.money");
+  EXPECT_EQ(qv().player.getMoney() - chips, chipsOf(*ownPrize));
+}
+
+TEST_F(CentreJourney, TheTopUpsCountWhatTheAccountBought) {
+  open();
+  openTab(kLuckyDraw);
+  EXPECT_EQ(player.reads("activity.payNum"), "0");
+  for (const char* payment : {"first", "second"}) {
+    ASSERT_TRUE(sandbox::shop::book(server, payment, {account(), *sandbox::shop::findProduct("chips_1")}));
+  }
+  player.closePopups();
+  open();
+  openTab(kLuckyDraw);
+  EXPECT_EQ(player.reads("activity.payNum"), "2");
+}
+
+// The grand draw's day is the coming Sunday of the sandbox's clock, and its small print is its own.
+TEST_F(CentreJourney, TheGrandDrawIsOnTheComingSunday) {
+  constexpr std::int64_t kDay = 86'400;
+  const std::int64_t wednesday = server.unixTime() / kDay * kDay;  // the journeys' clock starts on a Wednesday
+  const std::pair<std::int64_t, const char*> cases[] = {{wednesday + 5 * 3'600, "2025-01-19"},
+                                                        {wednesday + 4 * kDay + 11 * 3'600, "2025-01-19"},
+                                                        {wednesday + 4 * kDay + 13 * 3'600, "2025-01-26"}};
+  for (const auto& [now, sunday] : cases) {
+    SCOPED_TRACE(sunday);
+    server.options.startTime = now - static_cast<std::int64_t>(server.timers.now().count());
+    open();
+    openTab(kGrandDraw);
+    EXPECT_THAT(player.reads("activity.openDay"), testing::StartsWith(sunday));
+    EXPECT_NE(player.reads("activity.bottom"), text("ACTIVITY", "MY_WIN_CODE_MAX"));
+    player.closePopups();
+  }
+}
+
+TEST_F(CentreJourney, EveryPageHasRulesOfItsOwn) {
+  std::set<std::string> rules;
+  open();
+  for (const int tab : {kNews, kPrize, kGoals}) {
+    openTab(tab);
+    player.tap("activity.help");
+    rules.insert(player.reads("help.text"));
+    player.pressBack();
+    player.wait(1s);
+  }
+  for (const int tab : {kLuckyDraw, kGrandDraw, kSummary, kDailyDraw}) {
+    openTab(tab);
+    player.tap("activity.rules");
+    rules.insert(player.reads("rule.text"));
+    player.pressBack();
+  }
+  openTab(kGoldRank);
+  player.tap("activity.help");
+  rules.insert(player.reads("ranking.rule"));
+  player.pressBack();
+  openTab(kGiftCode);
+  player.tap("giftCode.help");
+  rules.insert(player.reads("help.text"));
+  EXPECT_EQ(rules.size(), 9u);
+}
+
+TEST_F(CentreJourney, TheRoundGoalsCountTheDaysRoundsAndPayWhatTheySay) {
+  // The progress, the goals claimed and those that may be.
+  using Goals = std::tuple<std::string, std::size_t, std::size_t>;
+  const auto goals = [&] {
+    open();
+    openTab(kGoals);
+    return Goals{player.reads("activity.progress"), player.all("goal.claimed").size(), player.all("goal.light").size()};
+  };
+  EXPECT_EQ(goals(), (Goals{"0/20", 0, 0}));
+  EXPECT_EQ(texts("goal.aim"), (std::vector<std::string>{"1 round", "5 rounds", "20 rounds"}));
+  const std::vector<std::string> rewards = texts("goal.reward");
+  player.closePopups();
+  for (const auto& [rounds, progress, claimed] : {std::tuple{1, "1/20", 0u}, {4, "5/20", 1u}, {20, "20/20", 2u}}) {
+    SCOPED_TRACE(progress);
+    playRounds(rounds);
+    EXPECT_EQ(goals(), (Goals{progress, claimed, 1}));
+    const std::int64_t chips = qv().player.getMoney();
+    player.tap("activity.button");
+    player.waitFor("reward.money");
+    EXPECT_EQ(qv().player.getMoney() - chips, chipsOf(rewards.at(claimed)));
+    player.tap("reward.ok");
+    player.closePopups();
+  }
+  EXPECT_EQ(goals(), (Goals{"20/20", 3, 0}));
+  player.closePopups();
+  server.options.startTime += 86'400;
+  EXPECT_EQ(goals(), (Goals{"0/20", 0, 0}));
 }
 
 TEST_F(CentreJourney, TheOwnChangeOfRankShowsItsSizeWhateverTheServerSays) {
@@ -193,14 +351,16 @@ TEST_F(CentreJourney, TheNewsPageLeadsToTheGiftShopThenPaysOnceAndStaysClaimed) 
 }
 
 TEST_F(CentreJourney, AGoalClaimMarksTheFirstClaimableGoalAndTheLabelFollows) {
+  playRounds(5);
   open();
   openTab(kGoals);
+  EXPECT_EQ(player.all("goal.light").size(), 2u);
   player.tap("activity.button");
   player.waitFor("reward.money");
   player.tap("reward.ok");
-  EXPECT_EQ(player.all("goal.claimed").size(), 2u);
-  EXPECT_FALSE(player.sees("goal.light"));
-  EXPECT_EQ(label(), text("ACTIVITY", "BUTTONLABLEL1"));
+  EXPECT_EQ(player.all("goal.claimed").size(), 1u);
+  EXPECT_EQ(player.all("goal.light").size(), 1u);
+  EXPECT_EQ(label(), text("ACTIVITY", "BUTTONLABLEL2"));
   EXPECT_EQ(server.web.calls("Activity-reward").back(), (Json{{"id", 103}, {"arg", ""}}));
 }
 
