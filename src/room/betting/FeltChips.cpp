@@ -17,8 +17,9 @@ FeltChips::FeltChips(FeltLayout layout, FeltLook look)
       look_(std::move(look)),
       bets_(layout_.places),
       pots_(layout_.pots),
-      banker_(add<Sprite>({.name = layout_.name + ".button", .visible = false}, layout_.bankerArt)),
-      chips_(add({.z = 1, .name = layout_.name + ".chips"})) {
+      // The button lies over the plates and under the chips.
+      banker_(add<Sprite>({.z = 1, .name = layout_.name + ".button", .visible = false}, layout_.bankerArt)),
+      chips_(add({.z = 2, .name = layout_.name + ".chips"})) {
   for (int index = 0; index < layout_.places; ++index) {
     const Place place{number(layout_.firstPlace) + index};
     betAt(place).plate = &add<BetPlate>({.name = base::fill("%s.bet.%s", layout_.name, number(place))}, look_.betPlate);

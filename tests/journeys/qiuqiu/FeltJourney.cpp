@@ -5,11 +5,16 @@
 namespace qiuqiu {
 namespace {
 
-// The bets' plates on a full table of either kind.
+// The bets' plates and the dealer's button on a full table of either kind.
 class TheFelt : public QiuQiuJourney, public testing::WithParamInterface<int> {
  protected:
   const Variant& variant() const { return GetParam() == QiuQiuSeat::kSangong ? sangong() : qiuQiu(); }
   std::string plate(Place place) { return base::fill("%s.bet.%s", me.part(""), number(place)); }
+
+  // The server seat at a place while the player sits.
+  int seatAt(Place place) {
+    return (number(place) - number(variant().ownPlace) + me.seat() + variant().seats) % variant().seats;
+  }
 
   void waitForPlate(Place place) {
     player.waitUntil([&] { return player.sees(plate(place)); }, me.kLongHand);
@@ -60,6 +65,24 @@ TEST_P(TheFelt, EachBetsPlateStartsAtItsPileWhereverThePlayerSits) {
   player.waitFor("room.standUp");
   raise();
   expectEachPlateAtItsPile();
+}
+
+// The button beside the top left seat lies over the end of its bet's plate.
+TEST_P(TheFelt, TheDealersButtonLiesOverTheBetsPlates) {
+  me.join(GetParam());
+  const Place topLeft{variant().seats - 1};
+  const int dealer = seatAt(topLeft);
+  if (!table().playerAt(dealer)) table().addBot(dealer);
+  table().arrangeNextHand({.dealer = dealer, .moves = {{dealer, {{kRaise, 400}}}}});
+  waitForPlate(topLeft);
+  const std::string button = me.part(".button");
+  ASSERT_TRUE(player.sees(button));
+  ASSERT_TRUE(player.waitFor(button).worldBox().intersects(player.waitFor(plate(topLeft)).worldBoxWithChildren()));
+  std::vector<std::string> drawn;
+  for (const engine::Node* node :
+       player.all([&](const engine::Node& node) { return node.name() == button || node.name() == plate(topLeft); }))
+    drawn.push_back(node->name());
+  EXPECT_THAT(drawn, ElementsAre(plate(topLeft), button)) << "in drawing order";
 }
 
 INSTANTIATE_TEST_SUITE_P(QiuQiuAndSangong, TheFelt, testing::Values(QiuQiuSeat::kQiuQiu, QiuQiuSeat::kSangong));
