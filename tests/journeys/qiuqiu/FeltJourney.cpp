@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "QiuQiuJourney.h"
+#include "engine/Label.h"
 
 namespace qiuqiu {
 namespace {
@@ -67,17 +68,23 @@ TEST_P(TheFelt, EachBetsPlateStartsAtItsPileWhereverThePlayerSits) {
   expectEachPlateAtItsPile();
 }
 
-// The button beside the top left seat lies over the end of its bet's plate.
-TEST_P(TheFelt, TheDealersButtonLiesOverTheBetsPlates) {
+// The button beside the top left seat lies over the plates, and clear of the amount on its bet's plate.
+TEST_P(TheFelt, TheDealersButtonLiesOverThePlatesAndClearOfTheirAmounts) {
   me.join(GetParam());
   const Place topLeft{variant().seats - 1};
   const int dealer = seatAt(topLeft);
   if (!table().playerAt(dealer)) table().addBot(dealer);
-  table().arrangeNextHand({.dealer = dealer, .moves = {{dealer, {{kRaise, 400}}}}});
+  table().arrangeNextHand({.dealer = dealer, .moves = {{dealer, {{kRaise, 4'000}}}}});
   waitForPlate(topLeft);
   const std::string button = me.part(".button");
   ASSERT_TRUE(player.sees(button));
-  ASSERT_TRUE(player.waitFor(button).worldBox().intersects(player.waitFor(plate(topLeft)).worldBoxWithChildren()));
+  ASSERT_EQ(player.reads(plate(topLeft)), "4000");
+  const auto amounts = player.all([&](const engine::Node& node) {
+    return dynamic_cast<const engine::Label*>(&node) && node.parent() && node.parent()->name() == plate(topLeft);
+  });
+  ASSERT_EQ(amounts.size(), 1u);
+  EXPECT_FALSE(player.waitFor(button).worldBox().intersects(amounts.front()->worldBox()));
+
   std::vector<std::string> drawn;
   for (const engine::Node* node :
        player.all([&](const engine::Node& node) { return node.name() == button || node.name() == plate(topLeft); }))
