@@ -26,6 +26,19 @@ class QiuQiuTour : public support::Tour {
     shoot(game + "_deal");
   }
 
+  // The own raise beside the own chips, and the raise of the top left seat, four digits long, beside its button.
+  void shootTheBets(const std::string& game) {
+    const int seats = game == "sangong" ? 9 : 7, topLeft = seats - 1;
+    const int dealer = (topLeft - (seats == 9 ? 4 : 3) + me.seat()) % seats;
+    me.table().arrangeNextHand({.dealer = dealer, .moves = {{dealer, {{kRaise, 4'000}}}}});
+    me.waitForTurn();
+    player.tap(game + ".raise");
+    player.tap("raise.5");
+    player.waitUntil([&] { return player.sees(base::fill("%s.bet.%s", game, topLeft)); }, me.kLongHand);
+    player.wait(0.5s);
+    shoot(game + "_bets");
+  }
+
   support::QiuQiuSeat me{phone, player};
 };
 
@@ -77,6 +90,19 @@ TEST_P(QiuQiuTour, AHandOfCardsFromTheDealToThePayout) {
   player.waitFor("winner", me.kLongHand);
   player.wait(0.3s);
   shoot("sangong_payout");
+}
+
+TEST_P(QiuQiuTour, TheBetsAndTheButtonOnTheFelt) {
+  me.join(QiuQiuSeat::kQiuQiu);
+  fillTable();
+  shootTheBets("qiuqiu");
+  player.tap("room.menu");
+  player.tap("menu.back");
+  if (player.sees("popup.ok")) player.tap("popup.ok");
+  player.waitForPlace("QiuqiuLobbyScene");
+  me.join(QiuQiuSeat::kSangong);
+  fillTable();
+  shootTheBets("sangong");
 }
 
 TEST_P(QiuQiuTour, GoldQiuQiu) {

@@ -17,18 +17,25 @@ FeltChips::FeltChips(FeltLayout layout, FeltLook look)
       look_(std::move(look)),
       bets_(layout_.places),
       pots_(layout_.pots),
-      banker_(add<Sprite>({.name = layout_.name + ".button", .visible = false}, layout_.bankerArt)),
-      chips_(add({.z = 1, .name = layout_.name + ".chips"})) {
+      // The button lies over the plates and under the chips.
+      banker_(add<Sprite>({.z = 1, .name = layout_.name + ".button", .visible = false}, layout_.bankerArt)),
+      chips_(add({.z = 2, .name = layout_.name + ".chips"})) {
   for (int index = 0; index < layout_.places; ++index) {
     const Place place{number(layout_.firstPlace) + index};
-    betAt(place).plate = &add<BetPlate>(
-        {.at = layout_.bet(place) + look_.betPlateAt, .name = base::fill("%s.bet.%s", layout_.name, number(place))},
-        look_.betPlate);
+    betAt(place).plate = &add<BetPlate>({.name = base::fill("%s.bet.%s", layout_.name, number(place))}, look_.betPlate);
   }
+  placePlates();
   for (std::size_t pot = 0; pot < layout_.pots; ++pot)
     pots_[pot].plate =
         &add<PotView>({.at = layout_.pot(pot), .name = base::fill("%s.pot.%s", layout_.name, pot + 1)}, look_.pot);
   showPlates();
+}
+
+void FeltChips::placePlates() {
+  for (int index = 0; index < layout_.places; ++index) {
+    const Place place{number(layout_.firstPlace) + index};
+    betAt(place).plate->setPosition(layout_.bet(place) + look_.betPlateAt);
+  }
 }
 
 void FeltChips::showBanker(Place place) {
@@ -52,6 +59,7 @@ void FeltChips::updateBetMoney(Place place, std::int64_t total) {
 
 void FeltChips::redraw(const Hand& hand, const SeatRotation& rotation) {
   clearBetNode();
+  placePlates();
   for (const auto& [seat, amount] : hand.bets) {
     bet(rotation.placeOf(seat), amount, Motion::instant);
     updateBetMoney(rotation.placeOf(seat), amount);

@@ -65,7 +65,8 @@ class FeltChips : public Node {
   void bet(Place place, std::int64_t added, Motion motion, std::int64_t total = 0);
   void updateBetMoney(Place place, std::int64_t total);
   void clearBetNode();
-  // The street's bets and the dealer's button as the hand holds them, at once, as after a login.
+  // The street's bets and the dealer's button as the hand holds them, at once, as after a login or a change of the
+  // own seat: the plates stand where the places' bets now lie.
   void redraw(const Hand& hand, const SeatRotation& rotation);
 
   // Sweeps the bets into the pots. Pots beyond the last place for one are not shown.
@@ -93,6 +94,7 @@ class FeltChips : public Node {
   std::vector<int> potChips(std::int64_t amount, int mostOfAValue) const;
   bool coinsByAmount() const;
   std::vector<int> coinsOf(std::int64_t amount) const;
+  void placePlates();
   void showPlates();
   void stackPots();
   ChipPile& addPotPile(std::size_t pot, std::vector<int> tiers, float step);
