@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Text.h"
+#include "sandbox/web/DateText.h"
 
 namespace sandbox::shop {
 namespace {
@@ -102,8 +103,10 @@ std::string priceText(Market market, int dollars) {
 
 std::string nameOf(Market market, const Product& product) {
   const Storefront& storefront = storefrontOf(market);
-  if (product.type == kChips) return base::fill(storefront.chips, product.total());
-  if (product.type == kGold) return base::fill(storefront.gold, product.total() / (market == Market::id ? 1 : 100));
+  if (product.type == kChips) return base::fill(storefront.chips, grouped(product.total()));
+  if (product.type == kGold) {
+    return base::fill(storefront.gold, grouped(product.total() / (market == Market::id ? 1 : 100)));
+  }
   return product.prop >= kFirstCard ? storefront.cards[product.prop - kFirstCard]
                                     : base::fill(storefront.speaker, product.amount);
 }
