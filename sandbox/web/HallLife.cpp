@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "sandbox/Bots.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/web/DateText.h"
 
 namespace sandbox {
 namespace {
@@ -22,13 +23,6 @@ constexpr Wording kLines[] = {
     {"สวัสดีตอนเย็นทุกคน", "Selamat malam semuanya!", "Good evening, everyone!"},
     {"เพิ่งได้รางวัลใหญ่ ดีใจมาก!", "Baru saja menang besar, senangnya!", "Just hit a big win, so happy!"},
 };
-
-// With a comma between each three digits, as the hall writes amounts.
-std::string grouped(std::int64_t amount) {
-  std::string digits = std::to_string(amount);
-  for (auto at = std::ssize(digits) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
-  return digits;
-}
 
 void speakOnce(Sandbox& sandbox) {
   const int bot = sandbox.random.between(0, kBotsThatSpeak - 1);

@@ -24,7 +24,7 @@ constexpr Task kTasks[] = {
     {2, "won", 1, 1'000, 0, {"ชนะ %s ตา", "Menang %s ronde", "Win %s round"}},
     {3, "played", 5, 2'000, 0, {"เล่น %s ตา", "Main %s ronde", "Play %s rounds"}},
     {4, "won", 3, 3'000, 0, {"ชนะ %s ตา", "Menang %s ronde", "Win %s rounds"}},
-    {5, "played", 9, 1'000, 20, {"เล่น %s ตา", "Main %s ronde", "Play %s rounds"}},
+    {5, "played", 9, 0, 20, {"เล่น %s ตา", "Main %s ronde", "Play %s rounds"}},
 };
 
 // An account's counters and claims of the day.

@@ -32,6 +32,23 @@ TEST_F(RoomServicesTest, ATaskPaysOnceADayAndOnlyWhenDone) {
   EXPECT_EQ(sari.account.money, before + 2 * 500);
 }
 
+TEST_F(RoomServicesTest, AClaimedTaskPaysExactlyWhatItsRowShows) {
+  for (int round = 0; round < 9; ++round) {
+    for (const auto& listener : server.tables.roundListeners) listener(sari.account, 700, 100);
+  }
+  const Json rows = sari.call("Task-getAllTask")["info"];
+  ASSERT_FALSE(rows.empty());
+  for (const Json& row : rows.items()) {
+    SCOPED_TRACE(row.encode());
+    // The row shows the points when there are any, and the chips otherwise.
+    const bool showsPoints = row["point"].asInt64() > 0;
+    const std::int64_t money = sari.account.money, points = sari.account.point;
+    EXPECT_EQ(ret(sari.call("Task-reward", {{"tid", row["id"]}})), 0);
+    EXPECT_EQ(sari.account.money - money, showsPoints ? 0 : row["money"].asInt64());
+    EXPECT_EQ(sari.account.point - points, showsPoints ? row["point"].asInt64() : 0);
+  }
+}
+
 TEST_F(RoomServicesTest, EachTimeRewardIsPaidOnceAfterItsWait) {
   EXPECT_NE(ret(sari.call("Timebox-reward")), 0);
   Json box = sari.call("Timebox-seconds")["info"];

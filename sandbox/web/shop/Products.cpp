@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Text.h"
+#include "sandbox/web/DateText.h"
 
 namespace sandbox::shop {
 namespace {
@@ -38,15 +39,16 @@ constexpr Product kProducts[] = {
     {.id = "relief_chips", .type = kChips, .dollars = 1, .amount = 100'000, .bonusPercent = 50, .origin = kRelief},
     {.id = "relief_gold_5", .type = kGold, .dollars = 5, .amount = 60'000, .origin = kRelief},
     {.id = "relief_gold_1", .type = kGold, .dollars = 1, .amount = 11'000, .origin = kRelief},
-    {.id = "lucky_1", .type = kChips, .dollars = 1, .amount = 10'000, .origin = kLuckyNumbers, .luckyNumbers = 1},
-    {.id = "lucky_5", .type = kChips, .dollars = 4, .amount = 50'000, .origin = kLuckyNumbers, .luckyNumbers = 5},
-    {.id = "lucky_10", .type = kChips, .dollars = 7, .amount = 100'000, .origin = kLuckyNumbers, .luckyNumbers = 10},
+    // Sold by the lucky-number draw, whose buttons show a price and a count of numbers alone: they bring no chips.
+    {.id = "lucky_1", .type = kChips, .dollars = 1, .amount = 0, .origin = kLuckyNumbers, .luckyNumbers = 1},
+    {.id = "lucky_5", .type = kChips, .dollars = 4, .amount = 0, .origin = kLuckyNumbers, .luckyNumbers = 5},
+    {.id = "lucky_10", .type = kChips, .dollars = 7, .amount = 0, .origin = kLuckyNumbers, .luckyNumbers = 10},
 };
 
 struct Storefront {
   const char* currency;
   int perDollar;
-  const char *chips, *gold, *speaker, *speakerUse, *cards[3], *cardUse;
+  const char *chips, *gold, *speaker, *speakerUse, *cards[3], *cardUse, *luckyNumbers;
 };
 // In the order of Market.
 constexpr Storefront kStorefronts[] = {
@@ -57,7 +59,8 @@ constexpr Storefront kStorefronts[] = {
      "โทรโข่ง %s อัน",
      "ส่งข้อความถึงผู้เล่นทุกคนที่ออนไลน์",
      {"บัตรสีฟ้า", "บัตรสีแดง", "บัตรสีเหลือง"},
-     "บัตรสะสมสำหรับผู้สนับสนุนเกม"},
+     "บัตรสะสมสำหรับผู้สนับสนุนเกม",
+     "เลขนำโชค ×%s"},
     {"IDR",
      15'000,
      "%s chip",
@@ -65,7 +68,8 @@ constexpr Storefront kStorefronts[] = {
      "%s pengeras suara",
      "Kirim pesan ke semua pemain yang online",
      {"Kartu biru", "Kartu merah", "Kartu kuning"},
-     "Kartu koleksi untuk pendukung permainan"},
+     "Kartu koleksi untuk pendukung permainan",
+     "Angka hoki ×%s"},
     {"USD",
      1,
      "%s chips",
@@ -73,7 +77,8 @@ constexpr Storefront kStorefronts[] = {
      "%s loudspeakers",
      "Send a message to everyone who is online",
      {"Blue card", "Red card", "Yellow card"},
-     "A collector's card for supporters of the game"},
+     "A collector's card for supporters of the game",
+     "Lucky numbers ×%s"},
 };
 
 constexpr int kFirstCard = 2000;
@@ -102,8 +107,11 @@ std::string priceText(Market market, int dollars) {
 
 std::string nameOf(Market market, const Product& product) {
   const Storefront& storefront = storefrontOf(market);
-  if (product.type == kChips) return base::fill(storefront.chips, product.total());
-  if (product.type == kGold) return base::fill(storefront.gold, product.total() / (market == Market::id ? 1 : 100));
+  if (product.luckyNumbers > 0) return base::fill(storefront.luckyNumbers, product.luckyNumbers);
+  if (product.type == kChips) return base::fill(storefront.chips, grouped(product.total()));
+  if (product.type == kGold) {
+    return base::fill(storefront.gold, grouped(product.total() / (market == Market::id ? 1 : 100)));
+  }
   return product.prop >= kFirstCard ? storefront.cards[product.prop - kFirstCard]
                                     : base::fill(storefront.speaker, product.amount);
 }

@@ -316,6 +316,27 @@ TEST_F(CentreJourney, TheRoundGoalsCountTheDaysRoundsAndPayWhatTheySay) {
   EXPECT_EQ(goals(), (Goals{"0/20", 0, 0}));
 }
 
+TEST_F(CentreJourney, TheRuleButtonStaysClearOfTheColumnHeadsThroughoutItsBob) {
+  open();
+  for (const int tab : {kLuckyDraw, kGrandDraw, kDailyDraw}) {
+    SCOPED_TRACE(tab);
+    openTab(tab);
+    const engine::Node& rules = player.waitFor("activity.rules");
+    const std::vector<engine::Node*> heads = player.all("activity.columnHead");
+    ASSERT_EQ(heads.size(), 2u);
+    const float highest = rules.worldBox().bottom();
+    float lowest = highest;
+    // One whole bob, frame by frame: still, two dips, still again.
+    for (base::Seconds waited{}; waited < 3.5s; waited += support::TestPorts::kFrame) {
+      player.wait(support::TestPorts::kFrame);
+      const engine::Rect button = rules.worldBox();
+      lowest = std::min(lowest, button.bottom());
+      for (const engine::Node* head : heads) EXPECT_FALSE(button.intersects(head->worldBox())) << head->shownText();
+    }
+    EXPECT_NEAR(highest - lowest, tab == kDailyDraw ? 0 : 10, 0.5f);
+  }
+}
+
 TEST_F(CentreJourney, TheOwnChangeOfRankShowsItsSizeWhateverTheServerSays) {
   server.web.faults["Activity-details"].info = {{"myself", {{"changes", std::numeric_limits<std::int64_t>::min()}}}};
   open();

@@ -40,8 +40,10 @@ TEST_F(DesktopOrdersJourney, ThePaymentPageDeliversOnceWhenItsButtonIsPressed) {
   expectGained(kSmallest);
   EXPECT_EQ(player.reads("shop.balance"), "150k");
 
+  // The record names the package as the shop's row writes its amount.
+  const std::string amount = player.reads("goods.chips_1.amount");
   player.tap("shop.record");
-  EXPECT_THAT(player.reads("record.row"), HasSubstr("100000 chips 0.99 USD"));
+  EXPECT_THAT(player.reads("record.row"), HasSubstr(amount + " chips 0.99 USD"));
   EXPECT_THAT(calls("User-payLog"), ElementsAre(Json{{"type", 2}}));
 }
 

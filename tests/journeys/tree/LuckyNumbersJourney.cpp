@@ -40,9 +40,12 @@ class LuckyNumbersJourney : public support::Journey {
 
 TEST_F(LuckyNumbersJourney, NumbersBoughtThroughTheShopShowWithThePrizesBeforeTheDraw) {
   open();
+  const std::int64_t chips = account().money;
   buyPack(2);
   ASSERT_EQ(server.web.calls("Pay-createOrder").size(), 1u);
   EXPECT_EQ(server.web.calls("Pay-createOrder")[0]["id"].asString(), "lucky_5");
+  // Its button shows a price and a count of numbers alone, and the pack brings no more than those numbers.
+  EXPECT_EQ(account().money, chips);
   player.tap("lucky.tab.2");
   player.waitFor("lucky.numberRow");
   EXPECT_EQ(player.all("lucky.numberRow").size(), 5u);

@@ -22,7 +22,7 @@ using base::Json;
 using ui::Vec2;
 
 constexpr Vec2 kBackgroundAt{103, -36}, kButtonAt{150, -220}, kProgressAt{174, 85}, kHelpAt{445, 170};
-constexpr Vec2 kRuleButtonAt{448, 160}, kLuckyLabelOffset{0, 4};
+constexpr Vec2 kRuleButtonAt{448, 188}, kLuckyLabelOffset{0, 4};
 constexpr std::array<Vec2, 3> kFrames{{{-134, -40}, {102, -40}, {339, -40}}};
 // Within a goal frame, from its centre.
 constexpr Vec2 kTagAt{0, 86}, kGiftRewardAt{0, -84};

@@ -49,8 +49,9 @@ void addTable(ui::Node& page, const Json& details, int type) {
   const Json::Array& rows = details["rewardList"].items();
   const bool drawn = rows.size() == kPrizeRows;
   if (drawn || type == kLuckyBanner) {
-    page.add<ui::Label>({.at = {kPrizeX, kHeadY}}, text("PAYREWARD"), kHead);
-    page.add<ui::Label>({.at = {kNumberX, kHeadY}}, text(type == kLuckyDraw ? "LUCKY_CODE" : "TYPE_5_NUM"), kHead);
+    page.add<ui::Label>({.at = {kPrizeX, kHeadY}, .name = "activity.columnHead"}, text("PAYREWARD"), kHead);
+    page.add<ui::Label>({.at = {kNumberX, kHeadY}, .name = "activity.columnHead"},
+                        text(type == kLuckyDraw ? "LUCKY_CODE" : "TYPE_5_NUM"), kHead);
   }
   if (!drawn) return;
   const char* numberField = type == kLuckyBanner ? "num" : "luckNumber";
