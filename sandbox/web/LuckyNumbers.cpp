@@ -20,6 +20,8 @@ constexpr std::int64_t kDrawAfter = 6 * 86'400 + 12 * 3'600;            // Sunda
 constexpr int kNotClaimable = 1, kNoSuchPrize = 1;
 constexpr int kWon = 0, kOthers = 2, kClaimed = 3;  // a winner's `reward` as the viewer sees it
 constexpr int kBotNumbers = 4;
+// The banner has words, and so lies in the folder of the player's market.
+constexpr Wording kBanner{"th/lucky/banner.png", "id/lucky/banner.png", "en/lucky/banner.png"};
 
 enum class PrizeKind { goods, phoneCard, chips };
 struct LuckyPrize {
@@ -154,7 +156,7 @@ Reply details(const Call& call) {
               {"payNum", ownNumbers(call.account, round).size()},
               {"openDate", dateOf(drawTimeOf(round))},
               {"background", "lucky/background.png"},
-              {"banner", "lucky/banner.png"},
+              {"banner", kBanner.in(market)},
               {"bottom", "lucky/bottom.png"}};
 }
 

@@ -30,7 +30,7 @@ using ui::Vec2;
 constexpr ui::Size kSize{990, 634}, kPage{800, 500}, kListSize{690, 280}, kRowSize{690, 45}, kWinnerRow{690, 66},
     kPrizeBox{100, 66};
 constexpr int kTrueMoney = 2, kNumberOnly = 2, kLoginWithPicturePath = 2;
-constexpr Vec2 kPageAt{95, -22};
+constexpr Vec2 kPageAt{88, -22};  // between the tab column (to -315) and the rim
 
 constexpr engine::LabelStyle kHead{.size = 22, .color = {255, 209, 82}, .bold = true, .maxWidth = 170};
 constexpr engine::LabelStyle kCell{.size = 20, .color = {255, 246, 201}, .maxWidth = 170};
@@ -107,7 +107,8 @@ void BigSurprisePopup::buildPages() {
   };
   auto& buyPage = addPage("lucky.buyPage");
   pictures_ = buyPage.add({.name = "lucky.pictures"});
-  auto& bubble = buyPage.add<Sprite>({.at = {680, 420}}, Res::bigsurprise_bubble);
+  // Right of the picture, below the server's banner (600 wide at the top).
+  auto& bubble = buyPage.add<Sprite>({.at = {680, 310}}, Res::bigsurprise_bubble);
   constexpr engine::LabelStyle kBubble{.size = 22, .color = {130, 20, 30}, .bold = true, .maxWidth = 150};
   bubble.add<Label>({.at = bubble.center() + Vec2{0, 16}}, section("HASBUY"), kBubble);
   hasBuy_ = bubble.add<Label>({.at = bubble.center() - Vec2{0, 14}, .name = "lucky.hasBuy"}, "", kBubble);

@@ -160,6 +160,22 @@ TEST_F(LuckyNumbersJourney, AChipPrizeIsCreditedAndCelebrated) {
   EXPECT_EQ(account().money, chips + 50'000);
 }
 
+TEST_F(LuckyNumbersJourney, TheBuyPageShowsTheServersPicturesInsideTheRimWithTheCountClearOfTheBanner) {
+  open();
+  player.waitUntil([this] { return player.all("lucky.picture").size() == 3; });
+  for (const char* slot : {"background", "banner", "bottom"}) {
+    const auto slots = player.all(slot);
+    ASSERT_EQ(slots.size(), 1u) << slot;
+    EXPECT_EQ(slots[0]->children().size(), 1u) << slot;
+  }
+  const engine::Node* bubble = player.all("lucky.hasBuy")[0]->parent();
+  EXPECT_FALSE(bubble->worldBox().intersects(player.all("banner")[0]->worldBoxWithChildren()));
+  // The popup's rim is 4 wide.
+  const engine::Rect frame = player.all("popup.body")[0]->worldBox(), page = player.all("lucky.buyPage")[0]->worldBox();
+  EXPECT_LE(page.right(), frame.right() - 4);
+  EXPECT_GE(page.left(), frame.left() + 4);
+}
+
 TEST_F(LuckyNumbersJourney, PicturesOutsideTheWebAreNotLoaded) {
   server.web.faults["Activity-luckyNumberDetails"].info = {
       {"background", "file:///etc/passwd"},
