@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "sandbox/Bots.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/web/Amounts.h"
 
 namespace sandbox {
 namespace {
@@ -23,13 +24,6 @@ constexpr Wording kLines[] = {
     {"เพิ่งได้รางวัลใหญ่ ดีใจมาก!", "Baru saja menang besar, senangnya!", "Just hit a big win, so happy!"},
 };
 
-// With a comma between each three digits, as the hall writes amounts.
-std::string grouped(std::int64_t amount) {
-  std::string digits = std::to_string(amount);
-  for (auto at = std::ssize(digits) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
-  return digits;
-}
-
 void speakOnce(Sandbox& sandbox) {
   const int bot = sandbox.random.between(0, kBotsThatSpeak - 1);
   const bool bigWin = sandbox.random.chance(kShareOfBigWins);
@@ -39,7 +33,7 @@ void speakOnce(Sandbox& sandbox) {
     const Account* listener = sandbox.accounts.find(uid);
     if (!listener) continue;
     const Account speaker = makeBot(listener->market(), bot);
-    const Json message = bigWin ? Json{{"bigWin", Json::array({speaker.name, grouped(won * kBigWinStep)})}}
+    const Json message = bigWin ? Json{{"bigWin", Json::array({speaker.name, chipsText(won * kBigWinStep)})}}
                                 : Json{{"playerSay", Json::array({kLines[line].in(listener->market())})},
                                        {"ext", Json{{"uid", speaker.uid}, {"name", speaker.name}}}};
     sandbox.game.notify(uid, protocol::PhpType::broadcast, message);
