@@ -5,9 +5,11 @@
 
 #include "base/Text.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/web/Amounts.h"
 #include "sandbox/web/DateText.h"
 #include "sandbox/web/LuckyNumbers.h"
 #include "sandbox/web/shop/Ledger.h"
+#include "sandbox/web/shop/Vip.h"
 
 namespace sandbox {
 namespace {
@@ -60,9 +62,10 @@ constexpr Wording kRuleTexts[kKinds] = {
     {"ผู้ชนะงวดที่แล้วของการลุ้นรางวัลใหญ่ กดรับรางวัลของคุณในแถวของคุณได้ครั้งเดียว",
      "Pemenang undian besar terakhir. Ambil hadiahmu sekali dari barismu.",
      "The winners of the last grand draw. Claim your own prize once from your row."},
-    {"เลขของคุณในการลุ้นรางวัลใหญ่งวดที่แล้ว เลขรางวัลที่ 1 และจำนวนครั้งที่คุณเติมเงิน",
-     "Angkamu di undian besar terakhir, angka hadiah utamanya, dan berapa kali kamu sudah isi ulang.",
-     "Your number in the last grand draw, its first prize's number, and how many times you have topped up."},
+    {"เลขของคุณที่ถูกรางวัลในการลุ้นรางวัลใหญ่งวดที่แล้ว เลขที่ออกของรางวัลนั้น และจำนวนครั้งที่คุณเติมเงิน",
+     "Angkamu yang menang di undian besar terakhir, angka pemenang hadiahnya, dan berapa kali kamu sudah isi ulang.",
+     "Your number that won in the last grand draw, the winning number of its prize, and how many times you have "
+     "topped up."},
     {"เติมเงินให้ถึงยอดเป้าหมายเพื่อรับโบนัสชิป รับได้ครั้งเดียวต่อเป้าหมาย",
      "Capai target isi ulang untuk mengambil bonus chipnya, sekali untuk setiap target.",
      "Reach a top-up goal to claim its bonus chips, once for each goal."},
@@ -92,11 +95,7 @@ constexpr Wording kRanks[4] = {{"รางวัลที่ 1", "Juara 1", "1st
                                {"รางวัลที่ 2", "Juara 2", "2nd prize"},
                                {"รางวัลที่ 3", "Juara 3", "3rd prize"},
                                {"รางวัลปลอบใจ", "Hiburan", "Consolation"}};
-struct Prize {
-  const char* shown;
-  std::int64_t chips;
-};
-constexpr Prize kPrizes[4] = {{"1,000,000", 1'000'000}, {"200,000", 200'000}, {"50,000", 50'000}, {"5,000", 5'000}};
+constexpr std::int64_t kPrizes[4] = {1'000'000, 200'000, 50'000, 5'000};  // chips
 
 // A draw of the sample pages: the number that won each prize, in the order of kPrizes, and the player's numbers.
 struct Draw {
@@ -110,6 +109,12 @@ struct Draw {
     }
     return 0;
   }
+  // The own number that won and the number of its prize; without a win the first own number and the first prize's.
+  std::pair<int, int> ownWin() const {
+    const int ranking = ownRanking();
+    if (ranking == 0) return {own.front(), winning.front()};
+    return {winning[ranking - 1], winning[ranking - 1]};
+  }
 };
 constexpr int kLuckyOwn[] = {3095, 7302, 1290}, kGrandOwn[] = {5938, 6055}, kDailyOwn[] = {2516, 3388, 6470, 9001};
 constexpr Draw kLucky{{6614, 2048, 9157, 1290}, kLuckyOwn}, kGrand{{4821, 5938, 7055, 8172}, kGrandOwn},
@@ -117,10 +122,32 @@ constexpr Draw kLucky{{6614, 2048, 9157, 1290}, kLuckyOwn}, kGrand{{4821, 5938, 
 
 struct Goal {
   int rounds;
-  const char* shown;
   std::int64_t chips;
 };
-constexpr Goal kGoals[] = {{1, "1,000", 1'000}, {5, "2,000", 2'000}, {20, "3,000", 3'000}};
+constexpr Goal kGoals[] = {{1, 1'000}, {5, 2'000}, {20, 3'000}};
+// Where the round goals' "Go now" leads: a quick start at the hall's lead game, which every market has.
+constexpr int kGoalsGame = 700;
+
+// The top-up bonus's goals: what the account has paid in all, in dollars, and the bonus chips; the page names the
+// goals in the market's money. The page shows the first two.
+struct TopUpGoal {
+  int dollars;
+  std::int64_t bonus;
+};
+constexpr TopUpGoal kTopUpGoals[] = {{5, 10'000}, {20, 40'000}, {50, 150'000}};
+
+// The gold ranking's prize bands, in hundredths of gold; the player ranks outside them.
+struct Band {
+  int first, last;
+  std::int64_t gold;
+};
+constexpr Band kGoldBands[] = {{1, 1, 5'000}, {2, 3, 2'000}, {4, 10, 500}};
+constexpr int kOwnGoldRanking = 50;  // shown as "50+"
+const Band* bandOf(int ranking) {
+  const auto band =
+      std::ranges::find_if(kGoldBands, [&](const Band& one) { return ranking >= one.first && ranking <= one.last; });
+  return band == std::end(kGoldBands) ? nullptr : band;
+}
 constexpr Wording kOneRound{"%s รอบ", "%s ronde", "%s round"}, kRounds{"%s รอบ", "%s ronde", "%s rounds"};
 constexpr Wording kTopUpName{"บัตรเติมเงิน 50", "Pulsa 50", "Phone top-up 50"};
 
@@ -143,7 +170,7 @@ Json rewardList(Market market, const Draw& draw, const char* numberField) {
   Json rows = Json::array();
   for (std::size_t row = 0; row < draw.winning.size(); ++row) {
     rows.push({{"rankingDesc", kRanks[row].in(market)},
-               {"desc", kPrizes[row].shown},
+               {"desc", chipsText(kPrizes[row])},
                {numberField, std::to_string(draw.winning[row])}});
   }
   return rows;
@@ -161,7 +188,7 @@ Json goalsOf(const Sandbox& sandbox, const Account& account) {
     const Wording& aim = kGoals[goal].rounds == 1 ? kOneRound : kRounds;
     goals.push({{"can", can},
                 {"aim", base::fill(aim.in(account.market()), kGoals[goal].rounds)},
-                {"reward", kGoals[goal].shown},
+                {"reward", chipsText(kGoals[goal].chips)},
                 {"img", base::fill("activity/gift_%s.png", goal + 1)}});
   }
   return goals;
@@ -222,18 +249,23 @@ Json winners(const Call& call) {
   return {{"results", results}, {"reward", prizes}, {"barImg", "activity/stripe.png"}};
 }
 
+// `claimed` holds the goals claimed, by their dollars.
+bool isClaimed(const Account& account, const TopUpGoal& goal) {
+  return stateOf(account, kFirstId + 7)["claimed"][std::to_string(goal.dollars)].asBool();
+}
+
 Json rechargeGoals(const Account& account) {
-  const Json state = stateOf(account, kFirstId + 7);
+  const Market market = account.market();
+  const std::int64_t paid = shop::paidOf(account);
   Json goals = Json::array();
-  const std::pair<int, int> aims[] = {{100, 10'000}, {300, 40'000}, {1'000, 150'000}};
-  int goal = 0;
-  for (const auto& [aim, bonus] : aims) {
-    const bool reached = goal++ == 0;
-    const bool claimed = state["claimed"].asBool();
-    goals.push({{"aim", std::to_string(aim)},
-                {"aimDesc", base::fill("%s", aim)},
-                {"desc", base::fill("%s", bonus)},
-                {"processDesc", reached && claimed ? "OK" : base::fill("%s/%s", reached ? aim : 50, aim)},
+  for (const TopUpGoal& goal : kTopUpGoals) {
+    const bool reached = paid >= goal.dollars, claimed = isClaimed(account, goal);
+    const std::string aim = chipsText(shop::localAmount(market, goal.dollars));
+    goals.push({{"aim", std::to_string(goal.dollars)},
+                {"aimDesc", aim},
+                {"desc", chipsText(goal.bonus)},
+                {"processDesc",
+                 claimed ? std::string("OK") : base::fill("%s/%s", chipsText(shop::localAmount(market, paid)), aim)},
                 {"reward", reached && !claimed ? 1 : 0}});
   }
   return goals;
@@ -278,6 +310,7 @@ Json details(const Call& call, int id) {
     case 3:
       page.set("details",
                {{"desc", goalsOf(call.sandbox, call.account)}, {"complete", roundsToday(call.sandbox, call.account)}});
+      page.set("target", {{"to", "room"}, {"gameid", kGoalsGame}});
       break;
     case 4:
       page.set("details", {{"myLuckNumber", numbersOf(kLucky)},
@@ -293,29 +326,34 @@ Json details(const Call& call, int id) {
                            {"bannerText", kBanner.in(market)},
                            {"bottomText", kBottom.in(market)},
                            {"rewardList", rewardList(market, kGrand, "luckNumber")},
-                           {"reward", 0}});
+                           {"reward", luckyState(stateOf(call.account, kFirstId + 5), kGrand)}});
       break;
     case 6:
       page.set("details", winners(call)).set("button", "activity/claim.png");
       break;
     case 7:
-      page.set("details", {{"myLuckNumber", kGrand.own.front()},
-                           {"luckNumber", std::to_string(kGrand.winning.front())},
+      page.set("details", {{"myLuckNumber", kGrand.ownWin().first},
+                           {"luckNumber", std::to_string(kGrand.ownWin().second)},
                            {"payNum", std::to_string(shop::paymentsOf(call.sandbox, call.account))},
                            {"reward", 2}});
       break;
     case 8:
-      page.set("details", rechargeGoals(call.account));
+      page.set("details", rechargeGoals(call.account)).set("target", {{"to", "shop"}});
       break;
-    case 9:
+    case 9: {
+      Json bands = Json::array();
+      for (const Band& band : kGoldBands) {
+        bands.push({{"ranking", Json::array({band.first, band.last})}, {"desc", goldText(market, band.gold)}});
+      }
+      // 1 while the own band's gold waits, 2 once claimed, 0 outside the bands.
+      const int reward = !bandOf(kOwnGoldRanking) ? 0 : state["reward"].asInt(1);
       page.set("result", goldRanking(call))
           .set("myself", {{"ranking", 0}, {"name", call.account.name}, {"winGold", 1'250}, {"changes", 3}})
-          .set("lastRanking", 50)
-          .set("details", {{"rewardList", Json::array({{{"ranking", Json::array({1, 1})}, {"desc", "50"}},
-                                                       {{"ranking", Json::array({2, 3})}, {"desc", "20"}},
-                                                       {{"ranking", Json::array({4, 10})}, {"desc", "5"}}})}})
-          .set("reward", state["reward"].asInt(1));
+          .set("lastRanking", kOwnGoldRanking)
+          .set("details", {{"rewardList", bands}})
+          .set("reward", reward);
       break;
+    }
     case 10:
       page.set("details", {{"myLuckNumber", numbersOf(kDaily)},
                            {"bannerText", kDailyBanner.in(market)},
@@ -367,7 +405,7 @@ Reply claimDraw(const Call& call, const Draw& draw, bool asked) {
   const int ranking = draw.ownRanking();
   if (state["reward"].asInt() != 0 || ranking == 0 || !asked) return Reply::refusal(kNothingToClaim);
   store(call.account, id, state.set("reward", 3));
-  return pay(call.account, kPrizes[ranking - 1].chips);
+  return pay(call.account, kPrizes[ranking - 1]);
 }
 
 Reply claim(const Call& call) {
@@ -400,14 +438,21 @@ Reply claim(const Call& call) {
       return claimDraw(call, kLucky, arg.asInt() == 7);
     case 6:
       return claimDraw(call, kGrand, arg["ranking"].asInt() == kGrand.ownRanking());
-    case 8:
-      if (state["claimed"].asBool() || arg["aim"].asString() != "100") return Reply::refusal(kNothingToClaim);
-      store(account, id, state.set("claimed", true));
-      return pay(account, 10'000);
-    case 9:
-      if (state["reward"].asInt(1) != 1) return Reply::refusal(kNothingToClaim);
+    case 8: {
+      const auto goal = std::ranges::find_if(
+          kTopUpGoals, [&](const TopUpGoal& one) { return arg["aim"].asString() == std::to_string(one.dollars); });
+      if (goal == std::end(kTopUpGoals) || isClaimed(account, *goal) || shop::paidOf(account) < goal->dollars) {
+        return Reply::refusal(kNothingToClaim);
+      }
+      store(account, id, state.set("claimed", Json(state["claimed"]).set(std::to_string(goal->dollars), true)));
+      return pay(account, goal->bonus);
+    }
+    case 9: {
+      const Band* band = bandOf(kOwnGoldRanking);
+      if (!band || state["reward"].asInt(1) != 1) return Reply::refusal(kNothingToClaim);
       store(account, id, state.set("reward", 2));
-      return pay(account, 0, 500);
+      return pay(account, 0, band->gold);
+    }
     default:
       return Reply::refusal(kNothingToClaim);
   }

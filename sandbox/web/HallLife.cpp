@@ -3,7 +3,7 @@
 #include "base/Text.h"
 #include "sandbox/Bots.h"
 #include "sandbox/Sandbox.h"
-#include "sandbox/web/DateText.h"
+#include "sandbox/web/Amounts.h"
 
 namespace sandbox {
 namespace {
@@ -33,7 +33,7 @@ void speakOnce(Sandbox& sandbox) {
     const Account* listener = sandbox.accounts.find(uid);
     if (!listener) continue;
     const Account speaker = makeBot(listener->market(), bot);
-    const Json message = bigWin ? Json{{"bigWin", Json::array({speaker.name, grouped(won * kBigWinStep)})}}
+    const Json message = bigWin ? Json{{"bigWin", Json::array({speaker.name, chipsText(won * kBigWinStep)})}}
                                 : Json{{"playerSay", Json::array({kLines[line].in(listener->market())})},
                                        {"ext", Json{{"uid", speaker.uid}, {"name", speaker.name}}}};
     sandbox.game.notify(uid, protocol::PhpType::broadcast, message);

@@ -7,6 +7,7 @@
 
 #include "base/Text.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/web/Amounts.h"
 #include "sandbox/web/DateText.h"
 #include "sandbox/web/shop/Products.h"
 
@@ -55,12 +56,18 @@ const LuckyPrize kPrizes[] = {{1,
                               {3,
                                5,
                                {"รางวัลที่ 3", "Hadiah ketiga", "Third prize"},
-                               {"50,000 ชิป", "50.000 chip", "50,000 chips"},
+                               {"%s ชิป", "%s chip", "%s chips"},
                                PrizeKind::chips,
                                0,
                                50'000,
                                "79,184,255",
                                "lucky/chips.png"}};
+
+// Chips name their amount as the client writes it.
+std::string descOf(const LuckyPrize& prize, Market market) {
+  return prize.kind == PrizeKind::chips ? base::fill(prize.desc.in(market), chipsText(prize.chips))
+                                        : prize.desc.in(market);
+}
 
 constexpr Wording kRuleTitle{"กติกาเปิดรางวัล", "Aturan undian", "Draw rules"};
 constexpr Wording kRule{
@@ -142,7 +149,7 @@ Reply details(const Call& call) {
   Json prizes = Json::array();
   for (const LuckyPrize& prize : kPrizes) {
     prizes.push(
-        {{"rankingDesc", prize.rankingDesc.in(market)}, {"desc", prize.desc.in(market)}, {"num", prize.winners}});
+        {{"rankingDesc", prize.rankingDesc.in(market)}, {"desc", descOf(prize, market)}, {"num", prize.winners}});
   }
   Json buyTypes = Json::array();
   for (const shop::Product& product : shop::products()) {
@@ -202,7 +209,7 @@ Reply record(const Call& call) {
   }
   for (const LuckyPrize& prize : kPrizes) {
     info.set(std::to_string(prize.ranking),
-             {{"desc", prize.desc.in(call.account.market())}, {"rgb", prize.rgb}, {"img", prize.picture}});
+             {{"desc", descOf(prize, call.account.market())}, {"rgb", prize.rgb}, {"img", prize.picture}});
   }
   return Json{{"rank", rank}, {"reward", info}};
 }

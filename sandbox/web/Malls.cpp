@@ -50,8 +50,8 @@ bool hasDetails(const Goods& goods, const Json& field) {
 }
 
 Json publicEntry(const Sandbox& sandbox, const Account& player, const Goods& goods, std::int64_t time) {
-  return {{"uid", player.uid},       {"uidIcon", sandbox.iconOf(player)},      {"lid", player.lid},
-          {"gender", player.gender}, {"name", goods.name.in(player.market())}, {"uidName", player.name},
+  return {{"uid", player.uid},       {"uidIcon", sandbox.iconOf(player)},     {"lid", player.lid},
+          {"gender", player.gender}, {"name", goods.nameIn(player.market())}, {"uidName", player.name},
           {"time", dateOf(time)}};
 }
 

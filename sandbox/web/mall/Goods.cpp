@@ -1,14 +1,14 @@
 #include "sandbox/web/mall/Goods.h"
 
 #include "base/Text.h"
+#include "sandbox/web/Amounts.h"
 
 namespace sandbox::mall {
 namespace {
 
 using base::Json;
 
-constexpr Wording kFewChips{"10,000 ชิป", "10.000 chip", "10,000 chips"};
-constexpr Wording kManyChips{"120,000 ชิป", "120.000 chip", "120,000 chips"};
+constexpr Wording kChipsName{"%s ชิป", "%s chip", "%s chips"};
 constexpr Wording kSmallTopUp{"เติมเงิน 50 บาท", "Pulsa 10.000", "$2 top-up"};
 constexpr Wording kLargeTopUp{"เติมเงิน 100 บาท", "Pulsa 25.000", "$5 top-up"};
 constexpr Wording kLoudspeakers{"ลำโพง 3 อัน", "3 pengeras suara", "3 loudspeakers"};
@@ -19,7 +19,7 @@ constexpr Wording kPhone{"สมาร์ทโฟน", "Ponsel pintar", "Smartp
 constexpr Wording kScooter{"สกู๊ตเตอร์ (เร็วๆนี้)", "Skuter (segera hadir)", "Scooter (coming soon)"};
 
 constexpr Goods kForPoints[] = {
-    {.id = 101, .cid = kChips, .name = kFewChips, .picture = "chips", .price = 100, .chips = 10'000},
+    {.id = 101, .cid = kChips, .name = kChipsName, .picture = "chips", .price = 100, .chips = 10'000},
     {102, kPhoneCard, kSmallTopUp, "topup", 300, 40, 0, 0, kSentToPhone, "12"},
     {103, kDelivered, kBear, "bear", 500, 12},
     {104, kDelivered, kHeadphones, "headphones", 4'000, 0},
@@ -31,17 +31,17 @@ constexpr Goods kForPoints[] = {
      .stock = 200,
      .loudspeakers = 3},
     {106, kPhoneCard, kLargeTopUp, "topup_large", 550, 25, 0, 0, kNumberOnly, "2"},
-    {.id = 107, .cid = kChips, .name = kManyChips, .picture = "chips_large", .price = 1'000, .chips = 120'000},
+    {.id = 107, .cid = kChips, .name = kChipsName, .picture = "chips_large", .price = 1'000, .chips = 120'000},
     {108, kDelivered, kPhone, "phone", 60'000, 2},
     {109, kDisplayOnly, kScooter, "scooter", 500'000, 1},
 };
 
 constexpr Goods kForGold[] = {
-    {.id = 201, .cid = kChips, .name = kFewChips, .picture = "chips", .price = 250, .chips = 10'000},
+    {.id = 201, .cid = kChips, .name = kChipsName, .picture = "chips", .price = 250, .chips = 10'000},
     {202, kPhoneCard, kSmallTopUp, "topup", 1'000, 60, 0, 0, kSentToPhone, "123"},
     {203, kDelivered, kBear, "bear", 2'000, 8},
     {204, kDelivered, kWatch, "watch", 80'000, 3},
-    {.id = 205, .cid = kChips, .name = kManyChips, .picture = "chips_large", .price = 2'500, .chips = 120'000},
+    {.id = 205, .cid = kChips, .name = kChipsName, .picture = "chips_large", .price = 2'500, .chips = 120'000},
     {206, kDelivered, kPhone, "phone", 1'500'000, 0},
 };
 
@@ -63,6 +63,10 @@ bool Goods::takes(int telco) const {
          std::string_view(operators).find(static_cast<char>('0' + telco)) != std::string_view::npos;
 }
 
+std::string Goods::nameIn(Market market) const {
+  return cid == kChips ? base::fill(name.in(market), chipsText(chips)) : name.in(market);
+}
+
 std::span<const Goods> goodsOf(std::string_view method) {
   if (method == "point") return kForPoints;
   if (method == "gold") return kForGold;
@@ -75,7 +79,7 @@ Json catalogue(std::string_view method, Market market) {
     Json telco = Json::array();
     for (const char code : std::string_view(goods.operators)) telco.push(code - '0');
     list.push({{"id", goods.id},
-               {"name", goods.name.in(market)},
+               {"name", goods.nameIn(market)},
                {"num", goods.price},
                {"cid", int{goods.cid}},
                {"way", int{goods.way}},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "sandbox/Account.h"
@@ -14,6 +15,8 @@ enum Way { kPlain = 0, kSentToPhone = 1, kNumberOnly = 2 };
 struct Goods {
   // Whether a top-up may go through that operator.
   bool takes(int telco) const;
+  // Chips name their amount as the client writes it.
+  std::string nameIn(Market market) const;
 
   int id;
   Kind cid;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/Text.h"
-#include "sandbox/web/DateText.h"
+#include "sandbox/web/Amounts.h"
 
 namespace sandbox::shop {
 namespace {
@@ -108,10 +108,8 @@ std::string priceText(Market market, int dollars) {
 std::string nameOf(Market market, const Product& product) {
   const Storefront& storefront = storefrontOf(market);
   if (product.luckyNumbers > 0) return base::fill(storefront.luckyNumbers, product.luckyNumbers);
-  if (product.type == kChips) return base::fill(storefront.chips, grouped(product.total()));
-  if (product.type == kGold) {
-    return base::fill(storefront.gold, grouped(product.total() / (market == Market::id ? 1 : 100)));
-  }
+  if (product.type == kChips) return base::fill(storefront.chips, chipsText(product.total()));
+  if (product.type == kGold) return base::fill(storefront.gold, goldText(market, product.total()));
   return product.prop >= kFirstCard ? storefront.cards[product.prop - kFirstCard]
                                     : base::fill(storefront.speaker, product.amount);
 }

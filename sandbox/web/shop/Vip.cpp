@@ -63,10 +63,12 @@ Json privileges() {
 
 }  // namespace
 
+std::int64_t paidOf(const Account& account) { return account.extra["paid"].asInt64(); }
+
 const VipLevel& vipLevelOf(const Account& account) { return kLevels[levelOf(account)]; }
 
 void countPayment(Sandbox& sandbox, Account& account, int dollars) {
-  const std::int64_t paid = account.extra["paid"].asInt64() + dollars;
+  const std::int64_t paid = paidOf(account) + dollars;
   account.extra.set("paid", paid);
   for (int next = levelOf(account) + 1; next <= kHighest && paid >= kLevels[next].dollars; ++next) {
     account.vip = next;
@@ -85,7 +87,7 @@ Json vipConfiguration(const Account& account) {
   if (level == kHighest) return info;
   const int aim = kLevels[level + 1].dollars;
   return info.set("nextAim", localAmount(account.market(), aim))
-      .set("payAim", localAmount(account.market(), aim - account.extra["paid"].asInt64()));
+      .set("payAim", localAmount(account.market(), aim - paidOf(account)));
 }
 
 }  // namespace sandbox::shop

@@ -15,6 +15,8 @@ struct VipLevel {
   std::int64_t gift;  // chips, on reaching it
 };
 
+// All that the account has paid, in dollars.
+std::int64_t paidOf(const Account& account);
 // Level 0 gives nothing.
 const VipLevel& vipLevelOf(const Account& account);
 // Counts a payment, and grants each level that it reaches; the level's gift waits in the player's mailbox.

@@ -6,6 +6,8 @@
 #include <tuple>
 
 #include "app/Events.h"
+#include "app/MoneyUtil.h"
+#include "app/MyApp.h"
 #include "app/Routes.h"
 #include "app/Services.h"
 #include "app/player/PlayerManager.h"
@@ -31,7 +33,7 @@ constexpr int kSummary = 7, kRecharge = 8, kGoldRank = 9, kDailyDraw = 10, kAgen
 
 class CentreJourney : public support::Journey {
  protected:
-  CentreJourney() : Journey({.market = "en"}) {
+  explicit CentreJourney(const char* market = "en") : Journey({.market = market}) {
     server.web.faults["Config-load"].info = {{"pop", Json::array()}};
     player.signInAsGuest();
   }
@@ -167,7 +169,7 @@ TEST_F(CentreJourney, EachTypeOfPageShowsWhatItHolds) {
   const std::pair<int, const char*> pages[] = {
       {kNews, "activity.help"},         {kPrize, "activity.buttonLabel"},     {kGoals, "goal.gift"},
       {kLuckyDraw, "activity.payNum"},  {kGrandDraw, "activity.banner"},      {kWinners, "winners.claim"},
-      {kGiftCode, "giftCode.exchange"}, {kSummary, "activity.summary"},       {kRecharge, "recharge.claim"},
+      {kGiftCode, "giftCode.exchange"}, {kSummary, "activity.summary"},       {kRecharge, "recharge.bonus"},
       {kGoldRank, "rank.highlight"},    {kDailyDraw, "activity.prizeNumber"}, {kAgents, "agents.ownId"}};
   playRounds(1);
   open();
@@ -224,10 +226,25 @@ TEST_F(CentreJourney, TheLuckyPagesPayWhatTheirTablesSayTheOwnNumbersWonAndTheWi
     if (uids[row] == own) ownPrize = prizes[row];
   }
   ASSERT_TRUE(ownPrize);
+  // The summary shows the own number that won beside the number of its prize.
+  openTab(kSummary);
+  const std::vector<std::string> summary = texts("activity.summary");
+  ASSERT_EQ(summary.size(), 3u);
+  EXPECT_EQ(summary[0], summary[1]);
+  EXPECT_EQ(numbers.at(std::ranges::find(uids, own) - uids.begin()), summary[1]);
+
+  openTab(kWinners);
   chips = qv().player.getMoney();
   player.tap("winners.claim");
   player.waitFor("reward.money");
   EXPECT_EQ(qv().player.getMoney() - chips, chipsOf(*ownPrize));
+  player.tap("reward.ok");
+  // The grand draw's button leads to the claim while it waits, and shows it claimed after.
+  player.closePopups();
+  open();
+  openTab(kGrandDraw);
+  EXPECT_EQ(label(), text("ACTIVITY", "BUTTONLABLEL3"));
+  EXPECT_FALSE(buttonTakesTouches());
 }
 
 TEST_F(CentreJourney, TheTopUpsCountWhatTheAccountBought) {
@@ -371,6 +388,16 @@ TEST_F(CentreJourney, TheNewsPageLeadsToTheGiftShopThenPaysOnceAndStaysClaimed) 
   EXPECT_TRUE(buttonIsGrey());
 }
 
+TEST_F(CentreJourney, TheRoundGoalsGoNowTakesThePlayerToATable) {
+  open();
+  openTab(kGoals);
+  EXPECT_EQ(label(), text("ACTIVITY", "BUTTONLABLEL1"));
+  player.tap("activity.button");
+  player.waitUntil([] { return qv().app.isInRoom(); });
+  EXPECT_FALSE(player.sees("ActivityPopup"));
+  EXPECT_EQ(server.web.calls("Activity-click").size(), 1u);
+}
+
 TEST_F(CentreJourney, AGoalClaimMarksTheFirstClaimableGoalAndTheLabelFollows) {
   playRounds(5);
   open();
@@ -395,7 +422,8 @@ TEST_F(CentreJourney, ClaimButtonsAreGreyWhilePendingComeBackOnFailureAndStayCla
   };
   const Case cases[] = {{kLuckyDraw, "activity.button", 7},
                         {kWinners, "winners.claim", {{"id", 902}, {"ranking", 2}}},
-                        {kRecharge, "recharge.claim", {{"aim", "100"}}}};
+                        {kRecharge, "recharge.claim", {{"aim", "5"}}}};
+  ASSERT_TRUE(sandbox::shop::book(server, "five", {account(), *sandbox::shop::findProduct("chips_5")}));
   open();
   for (const Case& claim : cases) {
     SCOPED_TRACE(claim.button);
@@ -444,7 +472,39 @@ TEST_F(CentreJourney, AClaimThatThePageNoLongerOffersPutsItBackAtTheStart) {
   }
 }
 
+TEST_F(CentreJourney, TheTopUpBonusFollowsWhatTheAccountPaidAndPaysEachGoalOnce) {
+  int shops = 0;
+  qv().routes.openShop.set([&] { ++shops; });
+  open();
+  openTab(kRecharge);
+  EXPECT_EQ(texts("recharge.progress"), (std::vector<std::string>{"0/5", "0/20"}));
+  EXPECT_FALSE(player.sees("recharge.claim"));
+  // Its "Go now" leads to the shop.
+  EXPECT_EQ(label(), text("ACTIVITY", "BUTTONLABLEL1"));
+  player.tap("activity.button");
+  player.wait(1s);
+  EXPECT_EQ(shops, 1);
+
+  ASSERT_TRUE(sandbox::shop::book(server, "five", {account(), *sandbox::shop::findProduct("chips_5")}));
+  open();
+  openTab(kRecharge);
+  ASSERT_EQ(player.all("recharge.claim").size(), 1u);
+  EXPECT_EQ(texts("recharge.progress"), std::vector<std::string>{"5/20"});
+  const std::int64_t chips = qv().player.getMoney();
+  player.tap("recharge.claim");
+  player.waitFor("reward.money");
+  EXPECT_EQ(qv().player.getMoney() - chips, chipsOf(texts("recharge.bonus").at(0)));
+  player.tap("reward.ok");
+  player.closePopups();
+  open();
+  openTab(kRecharge);
+  EXPECT_FALSE(player.sees("recharge.claim"));
+  EXPECT_EQ(texts("recharge.progress"), (std::vector<std::string>{"OK", "5/20"}));
+  EXPECT_EQ(server.web.calls("Activity-reward").back(), (Json{{"id", 108}, {"arg", {{"aim", "5"}}}}));
+}
+
 TEST_F(CentreJourney, AGoalOfARechargePageWithAStateClaimedClosesItsPageButtonToo) {
+  ASSERT_TRUE(sandbox::shop::book(server, "five", {account(), *sandbox::shop::findProduct("chips_5")}));
   server.web.faults["Activity-details"].info = {{"reward", 0}};
   open();
   openTab(kRecharge);
@@ -459,7 +519,30 @@ TEST_F(CentreJourney, AGoalOfARechargePageWithAStateClaimedClosesItsPageButtonTo
   }
 }
 
+TEST_F(CentreJourney, APlayerRankedOutsideTheGoldBandsHasNothingToClaim) {
+  open();
+  openTab(kGoldRank);
+  EXPECT_EQ(player.reads("rank.mine"), text("RANK", "RANK_TEXT") + "50+");
+  player.tap("activity.help");
+  EXPECT_EQ(player.reads("ranking.rank").empty(), false);
+  EXPECT_EQ(texts("ranking.rank").back(), "4-10");
+  player.pressBack();
+  EXPECT_FALSE(takes("rank.claim"));
+  // Nor does the claim pay, though a page offers it.
+  server.web.faults["Activity-details"].info = {{"reward", 1}};
+  player.closePopups();
+  open();
+  openTab(kGoldRank);
+  const std::int64_t gold = qv().player.getGold();
+  player.tap("rank.claim");
+  player.wait(1s);
+  EXPECT_FALSE(player.sees("reward.money"));
+  EXPECT_EQ(qv().player.getGold(), gold);
+  EXPECT_EQ(account().gold, gold);
+}
+
 TEST_F(CentreJourney, TheGoldRankingsClaimStaysOffAfterAFailureUntilThePageIsDrawnAgain) {
+  server.web.faults["Activity-details"].info = {{"reward", 1}};
   open();
   openTab(kGoldRank);
   server.web.faults["Activity-reward"] = {.reply = Reply::refusal(1)};
@@ -639,6 +722,28 @@ TEST_F(CentreJourney, AnotherPlayersPictureIsFetchedOnlyFromAWebAddress) {
   for (const auto& [icon, address] : icons) {
     EXPECT_EQ(app::Avatar::addressOf(icon, 1, app::Avatar::IconRule::socialIfLid1), address) << icon;
   }
+}
+
+// Amounts read as the client writes them in the market, also in the Indonesian one.
+class IndonesianCentreJourney : public CentreJourney {
+ protected:
+  IndonesianCentreJourney() : CentreJourney("id") {}
+};
+
+TEST_F(IndonesianCentreJourney, AmountsReadAsTheClientWritesThem) {
+  using app::MoneyUtil::formatGold, app::MoneyUtil::GoldForm, app::MoneyUtil::splitMoneyForThree;
+  open();
+  openTab(kLuckyDraw);
+  EXPECT_THAT(texts("activity.prize"), testing::Contains(splitMoneyForThree(1'000'000)));
+  openTab(kGoldRank);
+  player.tap("activity.help");
+  EXPECT_THAT(texts("ranking.reward"), testing::Contains(splitMoneyForThree(formatGold(5'000, GoldForm::always))));
+  player.closePopups();
+  qv().routes.openLuckyNumbers({});
+  player.waitUntil([this] { return player.reads("lucky.buy.1").size() > 1; });
+  player.tap("lucky.tab.3");
+  player.waitFor("lucky.prizeRow");
+  EXPECT_THAT(player.reads("lucky.prizes"), testing::HasSubstr(splitMoneyForThree(50'000) + " chip"));
 }
 
 }  // namespace
