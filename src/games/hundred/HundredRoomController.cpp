@@ -156,7 +156,7 @@ void HundredRoomController::clearTable() {
   table_.views.waiting.hide();
   table_.views.heaps.clear();
   table_.views.chips.clear();
-  table_.views.regions.reset();
+  table_.resetRegionArea();
   table_.views.clock.stop();
 }
 

@@ -88,7 +88,7 @@ void Settlement::settle() {
   }
   table_.views.chips.settle(won, payoutsOf(*pending_, ownUid()), table_.model.chips(),
                             [this](int uid) { return table_.placeOf(uid); });
-  roundTimers_.delayCall(TableChips::kPaysAfter + TableChips::kHomeAfter, [this] { table_.views.regions.reset(); });
+  roundTimers_.delayCall(TableChips::kPaysAfter + TableChips::kHomeAfter, [this] { table_.resetRegionArea(); });
   roundTimers_.delayCall(kSettled, [this] { finish(true); });
 }
 
@@ -120,7 +120,7 @@ void Settlement::finish(bool animated) {
   };
   if (!ownNet) return afterwards();
   table_.views.heaps.clear();
-  table_.views.regions.reset();
+  table_.resetRegionArea();
   showOwnResult(*ownNet);
   pendingAfterOverlay_ = afterwards;
 }
@@ -178,7 +178,7 @@ void Settlement::showJackpot(const messages::GameOver& over) {
 
 void Settlement::waitForNextGame() {
   table_.views.heaps.clear();
-  table_.views.regions.reset();
+  table_.resetRegionArea();
   table_.views.pot.setAmount(table_.model.pot());
   if (!table_.model.isBettingOpen()) table_.views.waiting.show();
 }
@@ -189,7 +189,7 @@ void Settlement::finishPending() {
   roundTimers_.clearAll();
   table_.views.heaps.clear();
   table_.views.chips.clear();
-  table_.views.regions.reset();
+  table_.resetRegionArea();
   finish(false);
 }
 

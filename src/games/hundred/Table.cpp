@@ -31,6 +31,11 @@ void Table::showTexts() const {
 
 void Table::showChips() const { views.bar.show(model.chipChoice()); }
 
+void Table::resetRegionArea() {
+  views.regions.reset();
+  model.forgetOwnResult();
+}
+
 void Table::showOwnBalance(std::int64_t balance) {
   model.setOwnBalance(balance);
   room::setTableBalance(balance);

@@ -51,6 +51,8 @@ struct Table {
   void showTexts() const;
   void showChips() const;
   void showOwnBalance(std::int64_t balance);
+  // The regions un-greyed, their stake texts hidden and the own results of the last round forgotten.
+  void resetRegionArea();
   // The banker's seat shows a player, or stands empty under the house's figure; the own banker has no chip bar.
   void showBankerPlace() const;
   // Where a player's chips start and end: the own figure, a seat, or the crowd for the players without one.

@@ -65,7 +65,7 @@ void TableModel::clearRound() {
   totals_ = own_ = {};
   betHistory_.clear();
   // A game over that brings no own result keeps none from the round before.
-  ownResult_.reset();
+  forgetOwnResult();
 }
 
 void TableModel::recordTotal(int regionId, std::int64_t regionTotalBet) {

@@ -61,6 +61,7 @@ class TableModel {
   std::int64_t totalOn(int regionId) const;
   const std::vector<OwnBet>& betHistory() const { return betHistory_; }
   const std::optional<OwnResult>& ownResult() const { return ownResult_; }
+  void forgetOwnResult() { ownResult_.reset(); }
   const std::deque<protocol::hundred::Record>& history() const { return history_; }
   std::int64_t pot() const { return pot_; }
   std::int64_t totalLimit() const { return totalLimit_; }
