@@ -126,9 +126,11 @@ void QiuQiuRoomScene::openRulePop() {
 Context QiuQiuRoomScene::addViews(room::TableLight& light) {
   auto& table = add<TableTop>({}, variant_);
   // The bets of a round are gathered 0.7 s after its end, beside the pot filled last. A pot's chips lie and leave
-  // 44 px left of it.
+  // 44 px left of it. A bet's plate is centred on its spot, with the pile at its left end.
   auto& felt = add<room::betting::FeltChips>({}, feltLayout(variant_, *seats_),
-                                             room::betting::FeltLook{.pileBesidePot = 44,
+                                             room::betting::FeltLook{.pileBesideBet = 36,
+                                                                     .pileBesidePot = 44,
+                                                                     .betPlateAt = {0, 0},
                                                                      .sweptTo = {-44, 9},
                                                                      .sweepsIntoLastPot = true,
                                                                      .coinsByAmount = true,

@@ -23,7 +23,7 @@ struct Spot {
   Vec2 seat;
   Vec2 pieces;  // the first face-down piece, from the seat
   Vec2 bet;     // the bet, from the seat
-  Vec2 dealer;  // the dealer's button, from the seat; right of the bet it stands past the end of the bet's plate
+  Vec2 dealer;  // the dealer's button, from the seat
   float lightAngle = 0, lightScale = 1;
   bool hugsEdge = false;  // on a narrow screen it keeps its distance from the edge instead of the centre
 };
