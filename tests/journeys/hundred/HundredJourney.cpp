@@ -683,7 +683,7 @@ TEST_P(HundredSeatsJourney, EverySideSeatAndItsAmountLieOnTheScreen) {
 
 // A seat's rising amount starts 40 above its centre, centred, unless that would put a part of it off the screen.
 TEST_P(HundredSeatsJourney, ASeatsRisingAmountStartsAboveItsCentreAndStaysOnTheScreen) {
-  constexpr float kAbove = 40, kRisen = 30, kPixel = 0.5f;
+  constexpr float kAbove = 40, kRisen = 30, kPixel = 0.5f, kDesignWidth = 1280;
   account().money = kRich;
   join(1300);
   for (int seat = 1; seat <= kSideSeats; ++seat) {
@@ -691,9 +691,22 @@ TEST_P(HundredSeatsJourney, ASeatsRisingAmountStartsAboveItsCentreAndStaysOnTheS
   }
   waitForBetting();
   bet(1);
+  // Every seat wins an amount of the longest kind, which the seats by the screen's edge cannot centre above them.
+  namespace messages = protocol::hundred;
+  messages::GameOver over{.isNoSeatPlayer = 1,
+                          .own = messages::Outcome{.uid = account().uid, .money = account().money, .deltaMoney = -1}};
+  for (const sandbox::Player* bot : table().seated()) {
+    over.users.push_back({.uid = bot->account.uid, .money = 999'999'999, .deltaMoney = 888'888'888});
+  }
+  const auto cards = support::cardBytes("2d 4c 5h 3s 6h 9c 2c 4d 5s 2h 4s 5c 6d 7h 9s");
+  for (int region = 0; region <= 4; ++region) {
+    over.dealCardInfo.push_back(
+        {.regionId = region, .cards = {cards.begin() + 3 * region, cards.begin() + 3 * region + 3}});
+  }
+  table().send(me(), over);
   player.waitFor("effect.amount", kRound);
   const engine::Rect screen = engine::screen();
-  int shown = 0;
+  int shown = 0, atEdges = 0;
   for (const room::SeatView* view : player.all<room::SeatView>()) {
     const int place = number(view->place());
     if (place < 1 || place > kSideSeats || view->uid() <= 0) continue;
@@ -706,12 +719,17 @@ TEST_P(HundredSeatsJourney, ASeatsRisingAmountStartsAboveItsCentreAndStaysOnTheS
       EXPECT_GE(box.left(), screen.left() - kPixel) << "seat " << place;
       EXPECT_LE(box.right(), screen.right() + kPixel) << "seat " << place;
       const bool atAnEdge = box.left() < screen.left() + kPixel || box.right() > screen.right() - kPixel;
+      atEdges += atAnEdge;
       if (!atAnEdge) {
         EXPECT_NEAR(box.center().x, at.x, kPixel) << "seat " << place;
       }
     }
   }
   EXPECT_EQ(shown, kSideSeats);
+  // On a 16:9 screen the outermost seats stand too near its edges for such an amount.
+  if (screen.size.width <= kDesignWidth) {
+    EXPECT_GT(atEdges, 0) << "no amount came to the edge";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(, HundredSeatsJourney,

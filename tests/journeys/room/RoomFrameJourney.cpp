@@ -79,7 +79,6 @@ TEST_F(RoomFrameJourney, AGiftBoughtAtANeighboursSeatComesBackFromTheServerToHis
   player.waitFor("effect.gift");
 }
 
-// The table left behind is never shown again: a cover stands over it until what came meanwhile has been played.
 // Chips bought at the table are no win of the visit: back in the hall nothing offers to share them.
 TEST_F(RoomFrameJourney, ChipsBoughtDuringAVisitAreNotSharedAsAWin) {
   std::vector<std::int64_t> offered;
@@ -104,6 +103,7 @@ TEST_F(RoomFrameJourney, ChipsBoughtDuringAVisitAreNotSharedAsAWin) {
   EXPECT_THAT(offered, testing::IsEmpty());
 }
 
+// The table left behind is never shown again: a cover stands over it until what came meanwhile has been played.
 TEST_F(RoomFrameJourney, AfterALongAbsenceTheSeatsAreThoseOfTheServerOnceTheCoverLifts) {
   me.join();
   phone.goToBackground();

@@ -1,5 +1,6 @@
 #include "ShopJourney.h"
 #include "app/Const.h"
+#include "app/Routes.h"
 #include "app/views/GetRewardPopup.h"
 #include "support/games/TexasSeat.h"
 #include "ui/ProgressBar.h"
@@ -46,6 +47,29 @@ TEST_F(OffersJourney, APlayerStoodUpForLackOfChipsClaimsTheReliefOnce) {
   EXPECT_EQ(player.reads("relief.button"), "Claimed");
   player.tapAt(player.waitFor("relief.button").worldBox().center());
   EXPECT_THAT(calls("Task-bankrupt"), SizeIs(1));
+}
+
+// The relief is the room's gift, not a win at its table: back in the hall nothing offers to share it.
+TEST_F(OffersJourney, TheReliefIsNoWinOfTheVisit) {
+  std::vector<std::int64_t> offered;
+  qv().routes.openGameShare.set([&](std::int64_t winMoney) { offered.push_back(winMoney); });
+  qv().consts.gameShareTimes = 1;
+  qv().consts.isShowGradeWin = false;
+  support::TexasSeat me(phone, player);
+  me.join();
+  qv().consts.preToRoom = 1'000;  // as if the player had sat down with the last thousand
+  account().money = 0;
+  server.game.sendBalances(account());
+  player.waitFor("relief", 120s);
+  player.tap("relief.button");
+  player.waitUntil([] { return qv().player.getMoney() > 1'000; });
+  player.closePopups();
+  player.tap("room.menu");
+  player.tap("menu.back");
+  if (player.seesText(poker::text("COMMON", "OK"))) player.tapText(poker::text("COMMON", "OK"));
+  player.waitUntil([] { return !qv().app.isInRoom(); });
+  player.wait(1s);
+  EXPECT_THAT(offered, IsEmpty());
 }
 
 TEST_F(OffersJourney, ARefusedReliefSaysWhyAndALateOneStillCounts) {
