@@ -97,6 +97,7 @@ room::betting::ActionBarArt actionBarArt(const Variant& variant,
             return bar.add<room::betting::PresetRaisePanel>({.z = 1}, options, figures());
           },
           .callsAtMostTheStack = true,
+          .callInFullBelowTenThousand = true,
           .allInAtTheStack = false};
 }
 

@@ -18,9 +18,10 @@ using namespace app::MoneyUtil;
 
 constexpr float kDepth = 80;
 
-std::string callText(std::int64_t call, bool allIn) {
+std::string callText(std::int64_t call, bool allIn, bool inFullBelowTenThousand) {
   if (call == 0) return "h";
-  return allIn ? "a" : "c" + splitMoneyFormat(formatGold(call));
+  if (allIn) return "a";
+  return "c" + (inFullBelowTenThousand ? splitMoney(formatGold(call)) : splitMoneyFormat(formatGold(call)));
 }
 
 }  // namespace
@@ -45,7 +46,7 @@ void ActionBar::showNode(const Turn& turn, std::int64_t unit) {
   unit_ = unit;
   closePanel();
   const bool allIn = turn.call != 0 && callsAllIn(turn.call, stack);
-  callCaption_.show(callText(turn.call, allIn));
+  callCaption_.show(callText(turn.call, allIn, art_.callInFullBelowTenThousand));
   // A turn without a range would open a panel that has nothing to send.
   raise_.setButtonEnabled(!allIn && turn.raiseMax > 0);
   if (isCalled()) return;

@@ -36,7 +36,8 @@ struct ActionBarArt {
   Caption::Options callCaption;   // with the words 'h' check, 'c' call and 'a' all-in
   Caption::Options raiseCaption;  // with 'a', the word raise
   std::function<RaisePanel&(Node& bar, const RaisePanel::Options& options)> openPanel;
-  bool callsAtMostTheStack = false;  // a call beyond the stack sends the stack, not the whole call
+  bool callsAtMostTheStack = false;         // a call beyond the stack sends the stack, not the whole call
+  bool callInFullBelowTenThousand = false;  // the call's amount as splitMoney writes it, else as splitMoneyFormat
   // A call of the whole stack is an all-in, which cannot raise; else only a call beyond the stack is.
   bool allInAtTheStack = true;
 };

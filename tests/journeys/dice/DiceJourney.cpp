@@ -584,6 +584,17 @@ TEST_F(DiceJourney, FishPrawnCrabBetsOnAClickAndPaysTheAnimalsRolled) {
   EXPECT_EQ(room::tableBalance(), account().money);
 }
 
+// Fish-prawn-crab tells its table chips apart by the room chip they equal, so each button wears the face of its own
+// chips on the table, whatever its value; Hi-Lo's go by the value.
+TEST_F(DiceJourney, EachChipButtonWearsTheFaceOfItsChipsOnTheTable) {
+  const auto face = [&](int button) {
+    return dynamic_cast<const engine::Sprite&>(player.waitFor(base::fill("dice.chip.%s", button))).picture().name();
+  };
+  join(200, 2);
+  for (int button = 1; button <= 4; ++button)
+    EXPECT_EQ(face(button), base::fill("image/diceyxxroom/chip_button_%s.png", button)) << button;
+}
+
 // Every seat's bubble opens towards the middle of the table and stays on the screen, at both tables and screen shapes.
 // At a full table every seat's amount stays on the screen, and on Hi-Lo's top row a VIP's badge, which stands over the
 // avatar, keeps clear of the top edge. Fish-prawn-crab's top row stands 51 below it, and its badges reach the edge.

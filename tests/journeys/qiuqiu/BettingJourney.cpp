@@ -178,7 +178,8 @@ TEST_F(QiuQiuBetting, AtAGoldTableTheRepliesToTheOwnMoveAndStandUpSetTheChips) {
   EXPECT_EQ(qv().player.getGold(), gold);
 }
 
-// A call of the whole stack is a call, after which the player may still raise; only a greater one is all in.
+// A call of the whole stack is a call, after which the player may still raise; only a greater one is all in. The call
+// reads in full below 10000.
 TEST_F(QiuQiuBetting, OnlyACallBeyondTheStackIsAllIn) {
   joinAlone(QiuQiuSeat::kQiuQiu);
   says(ActionReply{.ptype = kCheck, .money = qv().player.getMoney(), .curry = 5'000});
@@ -188,7 +189,7 @@ TEST_F(QiuQiuBetting, OnlyACallBeyondTheStackIsAllIn) {
     bool raises;
   };
   for (const auto& [call, caption, raises] :
-       {Case{5'000, "c5k", true}, Case{5'001, "a", false}, Case{4'999, "c4.999k", true}}) {
+       {Case{5'000, "c5000", true}, Case{5'001, "a", false}, Case{4'999, "c4999", true}}) {
     says(Turn{.uid = own(), .seatId = me.seat(), .time = 15, .call = call, .raiseMin = 200, .raiseMax = 20'000});
     player.wait(0.5s);
     EXPECT_EQ(player.reads("qiuqiu.call"), caption) << call;

@@ -32,11 +32,13 @@ constexpr std::pair<std::int64_t, int> kFaces[] = {{1, 1},    {2, 2},    {4, 3},
                                                    {20, 6},   {40, 7},   {50, 8},    {100, 9},  {200, 10},
                                                    {400, 11}, {500, 12}, {1000, 13}, {3000, 14}};
 
+std::string numberedFace(std::size_t face) { return base::fill("image/diceyxxroom/chip_button_%s.png", face); }
+
 std::string buttonFace(std::int64_t value) {
   if (room::isGoldRoom()) return std::string(kGoldChipFace);
   for (const auto& [chip, face] : kFaces)
-    if (chip == value) return base::fill("image/diceyxxroom/chip_button_%s.png", face);
-  return "image/diceyxxroom/chip_button_1.png";
+    if (chip == value) return numberedFace(face);
+  return numberedFace(1);
 }
 constexpr std::string_view kRing = "image/diceyxxroom/chip_selected.png";
 constexpr std::string_view kRepeat = "platform/image/diceyxxroom/dice_rebet_n.png",
@@ -102,7 +104,9 @@ ChipBar::ChipBar(const Options& options)
 void ChipBar::setChips(std::span<const std::int64_t> values) {
   for (std::size_t index = 0; index < buttons_.size() && index < values.size(); ++index) {
     buttons_[index].value = values[index];
-    static_cast<Sprite*>(buttons_[index].node)->setPicture(buttonFace(values[index]));
+    // Fish-prawn-crab's buttons wear the faces of its table chips, which go by the button, not by the value.
+    const bool crab = variant_.rules == rules::dice::Variant::FishPrawnCrab;
+    static_cast<Sprite*>(buttons_[index].node)->setPicture(crab ? numberedFace(index + 1) : buttonFace(values[index]));
     // The 3000 chip's face carries its value.
     const bool plain = values[index] == kPlainChip && !room::isGoldRoom();
     buttons_[index].label->setText(plain ? ""
