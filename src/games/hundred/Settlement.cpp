@@ -4,7 +4,6 @@
 
 #include "app/Services.h"
 #include "core/Services.h"
-#include "engine/Services.h"
 #include "games/hundred/Layout.h"
 #include "games/hundred/Payouts.h"
 #include "games/hundred/views/Heaps.h"
@@ -22,7 +21,6 @@
 #include "room/table/WaitNotice.h"
 #include "room/turns/TurnsRes.h"
 #include "ui/Audio.h"
-#include "ui/NumberImage.h"
 
 namespace hundred {
 namespace {
@@ -37,14 +35,6 @@ constexpr Vec2 kAmountRise{0, 40};
 constexpr Vec2 kKissFrom{0, -100};  // from the top centre
 constexpr int kOverlayZ = 90;
 constexpr std::string_view kEndBanner = "platform/image/hundredroom/end_bet.png";
-
-// A long amount at a seat by the screen's edge moves in just far enough to be read whole.
-void keepOnTheScreen(engine::Node& amount) {
-  const engine::Rect box = amount.worldBox();
-  const engine::Rect screen = engine::screen();
-  if (box.left() < screen.left()) amount.setX(amount.position().x + screen.left() - box.left());
-  if (box.right() > screen.right()) amount.setX(amount.position().x - (box.right() - screen.right()));
-}
 
 }  // namespace
 
@@ -128,10 +118,8 @@ void Settlement::finish(bool animated) {
 // A win rises in the win digits with the winner's glow; anything else, a round sat out too, in the loss digits, as -0.
 void Settlement::showSeatResult(room::PlacedSeat& seat, std::int64_t delta) {
   const bool won = delta > 0;
-  ui::NumberImage& amount =
-      table_.scene.effects().playDiceMoneyResult(won ? room::TurnsRes::winNumberPath : room::TurnsRes::loseNumberPath,
-                                                 room::signedAmount(delta), seat.pointAt() + kAmountRise);
-  keepOnTheScreen(amount);
+  table_.scene.effects().playDiceMoneyResult(won ? room::TurnsRes::winNumberPath : room::TurnsRes::loseNumberPath,
+                                             room::signedAmount(delta), seat.pointAt() + kAmountRise);
   if (won) seat.playWinnerGlow();
 }
 

@@ -1,9 +1,12 @@
 #include "room/anim/AnimManager.h"
 
+#include <algorithm>
+
 #include "app/MoneyUtil.h"
 #include "app/picture/GiftPicture.h"
 #include "engine/Actions.h"
 #include "engine/Animate.h"
+#include "engine/Services.h"
 #include "room/GiftPictures.h"
 #include "room/anim/ExpressionAnim.h"
 #include "room/anim/HddjAnim.h"
@@ -11,6 +14,20 @@
 
 namespace room {
 namespace {
+
+// A long amount at a seat by the screen's edge moves in, as it stands and once risen, just far enough to be read whole.
+void keepOnTheScreen(Node& amount, float rise) {
+  const Rect box = amount.worldBox();
+  const Rect screen = engine::screen();
+  Vec2 shift;
+  if (box.left() < screen.left()) shift.x = screen.left() - box.left();
+  if (box.right() > screen.right()) shift.x = screen.right() - box.right();
+  if (box.top() + std::max(rise, 0.0f) > screen.top()) shift.y = screen.top() - box.top() - std::max(rise, 0.0f);
+  if (box.bottom() + std::min(rise, 0.0f) < screen.bottom()) {
+    shift.y = screen.bottom() - box.bottom() - std::min(rise, 0.0f);
+  }
+  amount.setPosition(amount.position() + shift);
+}
 
 using namespace engine::actions;
 
@@ -72,12 +89,13 @@ void AnimManager::playBankerHeartAnim(Sprite& heart, std::vector<Picture> frames
   heart.run(sequence(spawn(animate(std::move(frames), perFrame), fadeOut(kHeartFade)), vanish()));
 }
 
-ui::NumberImage& AnimManager::playDiceMoneyResult(std::string_view digits, std::string_view text, Vec2 at, float scale,
-                                                  AmountAnchor anchor, float rise, base::Seconds over) {
+void AnimManager::playDiceMoneyResult(std::string_view digits, std::string_view text, Vec2 at, float scale,
+                                      AmountAnchor anchor, float rise, base::Seconds over) {
   auto& amount =
       add<ui::NumberImage>({.at = at, .anchor = anchorOf(anchor), .scale = scale, .name = "effect.amount"}, digits);
-  amount.setNumber(text, kDigitGap).run(sequence(moveBy(over, {0, rise}).eased(sineOut), removeSelf()));
-  return amount;
+  amount.setNumber(text, kDigitGap);
+  keepOnTheScreen(amount, rise);
+  amount.run(sequence(moveBy(over, {0, rise}).eased(sineOut), removeSelf()));
 }
 
 void AnimManager::playGapleAddMoneyResult(std::string_view digits, std::int64_t amount, Vec2 at, float scale,

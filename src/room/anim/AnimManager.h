@@ -8,10 +8,6 @@
 #include "room/Types.h"
 #include "room/anim/ChatBubbleAnim.h"
 
-namespace ui {
-class NumberImage;
-}
-
 namespace room {
 
 class ExpressionAnim;
@@ -45,10 +41,10 @@ class AnimManager : public Node {
   // Signed and with all its digits.
   void playGapleAddMoneyResult(std::string_view digits, std::int64_t amount, Vec2 at, float scale = 1,
                                AmountAnchor anchor = AmountAnchor::centred);
-  // The amount rises `rise` above `at` in `over` and goes.
-  ui::NumberImage& playDiceMoneyResult(std::string_view digits, std::string_view text, Vec2 at, float scale = 1,
-                                       AmountAnchor anchor = AmountAnchor::centred, float rise = 30,
-                                       base::Seconds over = kAmountRise);
+  // The amount rises `rise` above `at` in `over` and goes; one that would leave the screen starts inside it.
+  void playDiceMoneyResult(std::string_view digits, std::string_view text, Vec2 at, float scale = 1,
+                           AmountAnchor anchor = AmountAnchor::centred, float rise = 30,
+                           base::Seconds over = kAmountRise);
   // Shortened, in the two glyph sets above.
   void playAddMoney(std::int64_t amount, Vec2 at, float scale = 1);
   void playGapleAddMoney(std::int64_t amount, Vec2 at, float scale = 1);
