@@ -119,7 +119,12 @@ void DummyRoomController::onSatDown(int uid, room::SeatView& view) {
 
 void DummyRoomController::onStoodUp(int uid) {
   TurnRoomController::onStoodUp(uid);
-  if (uid == ownUid()) play_.redraw();
+  if (uid == ownUid()) {
+    // Unseated, every seat is drawn at the view of its server seat, as the melds are.
+    const std::vector<room::SeatedPlayer> players = seats_.players();
+    seats_.restore(players, room::Motion::instant);
+    play_.redraw();
+  }
   seats_.showFrom(model_);
   showReady();
 }

@@ -125,7 +125,8 @@ void Seats::vacate(int uid) {
 
 void Seats::redraw(Motion motion) {
   for (SeatView* view : views_) view->standUp();
-  if (const SeatedPlayer* own = find(ownUid())) rotation_.turnTo(Seat{own->seatId});
+  const SeatedPlayer* own = find(ownUid());
+  own ? rotation_.turnTo(Seat{own->seatId}) : rotation_.turnBack();
   for (const SeatedPlayer& player : players_) viewAt(player.seatId)->fill(player);
   showFreeSeats();
   if (walks()) turn(motion);

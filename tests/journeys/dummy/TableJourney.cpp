@@ -168,6 +168,17 @@ TEST_F(DummyAtTheTable, AnUnreadyPlayerIsStoodUpAndSitsDownAgain) {
   (void)freeSeat;
 }
 
+// Stood up, the player sees every seat where the server has it, as the melds are: the table turns back.
+TEST_F(DummyAtTheTable, AStoodUpPlayerSeesEverySeatAtItsOwnPlace) {
+  const int ownSeat = table().player(dummy.uid())->seat;
+  ASSERT_NE(ownSeat, 2) << "at seat 2 the table is not turned";
+  player.waitForTip(poker::text("DICE", "STR_STANDUP_TIP"), 300s);
+  ASSERT_EQ(dummy.viewOf(ownSeat), ownSeat);
+  for (const sandbox::Player* seated : table().seated()) {
+    EXPECT_EQ(dummy.seatPart(seated->uid(), "tap"), base::fill("seat.%s.tap", seated->seat)) << seated->uid();
+  }
+}
+
 TEST_F(DummyAtTheTable, APropThrownAtAPlayerCostsItsFee) {
   player.tap("seat.0.tap");
   player.tap("card.prop.4");
