@@ -81,14 +81,14 @@ constexpr Wording kRuleTexts[kKinds] = {
 constexpr Wording kGiftCodeRule{"ลองใช้ PARLOR หรือ LUCKY7 แต่ละโค้ดใช้ได้ครั้งเดียวต่อผู้เล่น",
                                 "Coba PARLOR atau LUCKY7. Setiap kode berlaku sekali untuk tiap pemain.",
                                 "Try PARLOR or LUCKY7. Each code works once for each player."};
-constexpr Wording kBanner{"[color=FFD152]จับรางวัลทุกวันอาทิตย์[/color] เติมเงินเพื่อรับเลขนำโชค",
-                          "[color=FFD152]Undian setiap Minggu[/color] Isi ulang untuk angka hoki",
-                          "[color=FFD152]Draw every Sunday[/color]: top up to get lucky numbers"};
-// The daily draw's banner, in two runs: the client draws no text that follows the last run.
-constexpr Wording kDailyBanner{
-    "[color=FFD152]จับรางวัลทุกวัน[/color][color=FFFFFF] เติมเงินเพื่อรับเลขนำโชค[/color]",
-    "[color=FFD152]Undian setiap hari[/color][color=FFFFFF] Isi ulang untuk angka hoki[/color]",
-    "[color=FFD152]Draw every day[/color][color=FFFFFF]: top up to get lucky numbers[/color]"};
+// The draws' banners, in two runs: the client draws no text that follows the last run. Every account holds numbers
+// in these sample draws, top-ups or not.
+constexpr Wording kBanner{"[color=FFD152]จับรางวัลทุกวันอาทิตย์[/color][color=FFFFFF] เลขตรงรับรางวัล[/color]",
+                          "[color=FFD152]Undian setiap Minggu[/color][color=FFFFFF] Angka yang cocok menang[/color]",
+                          "[color=FFD152]Draw every Sunday[/color][color=FFFFFF]: a matching number wins[/color]"};
+constexpr Wording kDailyBanner{"[color=FFD152]จับรางวัลทุกวัน[/color][color=FFFFFF] เลขตรงรับรางวัล[/color]",
+                               "[color=FFD152]Undian setiap hari[/color][color=FFFFFF] Angka yang cocok menang[/color]",
+                               "[color=FFD152]Draw every day[/color][color=FFFFFF]: a matching number wins[/color]"};
 // Under the grand draw's table, which holds the last draw while the date above it names the next.
 constexpr Wording kBottom{"เลขที่ออกงวดที่แล้ว", "Angka pemenang undian terakhir", "The last draw's winning numbers"};
 constexpr Wording kRanks[4] = {{"รางวัลที่ 1", "Juara 1", "1st prize"},
@@ -249,6 +249,8 @@ Json winners(const Call& call) {
   return {{"results", results}, {"reward", prizes}, {"barImg", "activity/stripe.png"}};
 }
 
+constexpr Wording kGoalClaimed{"รับแล้ว", "Sudah diambil", "Claimed"};
+
 // `claimed` holds the goals claimed, by their dollars.
 bool isClaimed(const Account& account, const TopUpGoal& goal) {
   return stateOf(account, kFirstId + 7)["claimed"][std::to_string(goal.dollars)].asBool();
@@ -264,8 +266,8 @@ Json rechargeGoals(const Account& account) {
     goals.push({{"aim", std::to_string(goal.dollars)},
                 {"aimDesc", aim},
                 {"desc", chipsText(goal.bonus)},
-                {"processDesc",
-                 claimed ? std::string("OK") : base::fill("%s/%s", chipsText(shop::localAmount(market, paid)), aim)},
+                {"processDesc", claimed ? std::string(kGoalClaimed.in(market))
+                                        : base::fill("%s/%s", chipsText(shop::localAmount(market, paid)), aim)},
                 {"reward", reached && !claimed ? 1 : 0}});
   }
   return goals;
@@ -369,7 +371,7 @@ Json details(const Call& call, int id) {
 Reply list(const Call& call) {
   Json entries = Json::array();
   for (int kind = 1; kind <= kKinds; ++kind) {
-    // From 1,050 down by 100, so that the client's gift-code entry (500) comes between the fifth and the sixth.
+    // From 1,050 down by 100, so that the client's gift-code entry (500) comes between the sixth and the seventh.
     entries.push({{"id", kFirstId + kind - 1},
                   {"type", kind},
                   {"sort", 1'150 - kind * 100},

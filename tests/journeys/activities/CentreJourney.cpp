@@ -274,6 +274,8 @@ TEST_F(CentreJourney, TheGrandDrawIsOnTheComingSunday) {
     openTab(kGrandDraw);
     EXPECT_THAT(player.reads("activity.openDay"), testing::StartsWith(sunday));
     EXPECT_NE(player.reads("activity.bottom"), text("ACTIVITY", "MY_WIN_CODE_MAX"));
+    // The banner reads whole: the client draws nothing that follows its last coloured run.
+    EXPECT_EQ(player.reads("activity.banner"), "Draw every Sunday: a matching number wins");
     player.closePopups();
   }
 }
@@ -499,7 +501,7 @@ TEST_F(CentreJourney, TheTopUpBonusFollowsWhatTheAccountPaidAndPaysEachGoalOnce)
   open();
   openTab(kRecharge);
   EXPECT_FALSE(player.sees("recharge.claim"));
-  EXPECT_EQ(texts("recharge.progress"), (std::vector<std::string>{"OK", "5/20"}));
+  EXPECT_EQ(texts("recharge.progress"), (std::vector<std::string>{"Claimed", "5/20"}));
   EXPECT_EQ(server.web.calls("Activity-reward").back(), (Json{{"id", 108}, {"arg", {{"aim", "5"}}}}));
 }
 
