@@ -31,7 +31,7 @@ constexpr int kAlreadyClaimed = 1;
 constexpr engine::Size kSize{1000, 520};
 constexpr float kFlowerX = 250, kPromptY = 140, kDaysY = -10, kDayStep = 150, kButtonY = -185;
 // From a slot's centre.
-constexpr Vec2 kDayTitleAt{0, 76}, kCoinAt{0, 6}, kBarAt{0, -70}, kTagAt{44, 82};
+constexpr Vec2 kDayTitleAt{0, 76}, kCoinAt{0, 6}, kBarAt{0, -70}, kTagAt{60, 106};
 constexpr float kBarCoinX = -38, kBarTextX = 12;
 constexpr engine::Color kTitleColor{255, 246, 201}, kTodayTitleColor{122, 42, 6}, kPromptColor{255, 230, 150};
 
@@ -103,7 +103,7 @@ void SignPopup::addDay(int day, int today) {
   if (isPackage) {
     bar.add<ui::Label>({.at = barCentre, .anchor = ui::anchors::kCenter, .name = "sign.amount"},
                        poker::text("SIGN", day == kPackageDay ? "RANDOM1" : "RANDOM2"), amountStyle);
-    slot.add<Sprite>({.at = centre + kTagAt}, Res::daily_login_coin_tag);
+    slot.add<Sprite>({.at = centre + kTagAt, .name = "sign.tag"}, Res::daily_login_coin_tag);
   } else {
     bar.add<Sprite>({.at = barCentre + Vec2{kBarCoinX, 0}, .scale = 0.7f}, Res::Common_coin_2);
     if (money > 0) {

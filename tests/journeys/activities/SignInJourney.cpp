@@ -91,6 +91,13 @@ TEST_F(SignInJourney, ADayWithoutAnAmountShowsItsPackageAndOneWithAnAmountShowsT
   qv().routes.openSignIn(param, {});
   player.waitFor("sign.claim");
   EXPECT_EQ(amounts(), (std::vector<std::string>{"1000", "2000", "Package", "4000", "5000", "Surprise"}));
+  // The corner tags of the package and the surprise leave their days' titles whole ("day 6+").
+  const auto tags = player.all("sign.tag");
+  EXPECT_EQ(tags.size(), 2u);
+  for (const engine::Node* title : player.all("sign.dayTitle")) {
+    for (const engine::Node* tag : tags)
+      EXPECT_FALSE(tag->worldBox().intersects(title->worldBox())) << title->shownText();
+  }
   player.closePopups();
 
   Json config = Json::array();
