@@ -21,6 +21,8 @@ constexpr Sector kSectors[] = {{500, 0, 30, "500"},      {1'000, 0, 24, "1,000"}
                                {10'000, 0, 4, "10,000"}, {50'000, 0, 1, "50,000"}};
 
 bool spunToday(const Call& call) { return call.sandbox.daily(call.account, "wheel")["spun"].asBool(); }
+// The rounds finished today, as the daily tasks count them.
+int roundsToday(const Call& call) { return call.sandbox.daily(call.account, "tasks")["played"].asInt(); }
 
 Reply configuration(const Call& call) {
   Json ids = Json::array();
@@ -28,8 +30,13 @@ Reply configuration(const Call& call) {
     ids.push({{"id", id}, {"img", base::fill("wheel/%s.png", id + 1)}, {"name", kSectors[id].name}});
   }
   const bool can = !spunToday(call);
-  return Json{{"fontImg", "wheel/face.png"}, {"ids", ids}, {"complete", int{!can}}, {"can", int{can}},
-              {"show", can ? 0 : 2},         {"aim", 1},   {"nextAim", 0}};
+  return Json{{"fontImg", "wheel/face.png"},
+              {"ids", ids},
+              {"complete", roundsToday(call)},
+              {"can", int{can}},
+              {"show", can ? 0 : 2},
+              {"aim", 1},
+              {"nextAim", 0}};
 }
 
 Reply play(const Call& call) {

@@ -39,6 +39,18 @@ TEST_F(WheelJourney, EachSectorRestsUnderThePointer) {
   for (const auto& [id, degrees] : rests) EXPECT_EQ(activities::wheelRestAngle(id), degrees) << id;
 }
 
+// The label under the wheel counts the rounds of the day, spun or not.
+TEST_F(WheelJourney, TheRoundsPlayedAreTheDaysRounds) {
+  for (const int rounds : {0, 3}) {
+    for (int round = 0; round < rounds; ++round) {
+      for (const auto& listener : server.tables.roundListeners) listener(account(), 700, -100);
+    }
+    open();
+    EXPECT_EQ(player.reads("wheel.played"), base::fill(poker::text("TURNTABLE", "HAVE_PLAYED"), rounds));
+    player.closePopups();
+  }
+}
+
 TEST_F(WheelJourney, ASpinLandsOnTheServersSectorInItsTimeAndCelebrates) {
   for (int id = 0; id < 8; ++id) {
     SCOPED_TRACE(id);
