@@ -9,6 +9,7 @@
 #include "app/player/PlayerManager.h"
 #include "app/speaker/SpeakerManager.h"
 #include "base/Digest.h"
+#include "base/Saturating.h"
 #include "base/Text.h"
 #include "ui/Audio.h"
 #include "ui/CommonPopup.h"
@@ -39,7 +40,9 @@ BaseScene::BaseScene(std::string_view name) {
 
 void notePaidDuringVisit(std::int64_t chips) {
   Const& consts = qv().consts;
-  if (consts.hasEnterRoom && consts.preToRoom > 0 && chips > 0) consts.preToRoom += chips;
+  if (consts.hasEnterRoom && consts.preToRoom > 0 && chips > 0) {
+    consts.preToRoom = base::saturatingAdd(consts.preToRoom, chips);
+  }
 }
 
 // As for a room entered with no chips: no rating prompt and no share after it.

@@ -8,6 +8,7 @@
 #include "app/Services.h"
 #include "app/player/PlayerManager.h"
 #include "app/views/GetRewardPopup.h"
+#include "base/Saturating.h"
 #include "engine/Sprite.h"
 #include "features/shop/Amounts.h"
 #include "ui/UIListView.h"
@@ -59,7 +60,7 @@ std::string goldLine(const Json& offer) {
 void grantRelief(const Json& grant) {
   if (const auto money = grant["money"].asInt64(); money > 0) {
     qv().player.setMoney(money);
-    app::notePaidDuringVisit(grant["addMoney"].asInt64() + grant["addVipMoney"].asInt64());
+    app::notePaidDuringVisit(base::saturatingAdd(grant["addMoney"].asInt64(), grant["addVipMoney"].asInt64()));
     qv().bus.pushEvent(app::events::EVT_USERINFO_UPDATE);
   }
   if (const auto added = grant["addMoney"].asInt64(); added > 0) {
