@@ -46,7 +46,16 @@ void claimVideoReward(const Json& result) {
 }  // namespace
 
 std::string getIconUrl(std::string_view icon) {
-  return base::isWebUrl(icon) ? playerPictureUrl(icon) : base::joinUrl(qv().player.getImgUrl(), icon);
+  return base::isWebUrl(icon) ? playerPictureUrl(icon) : hostedPictureUrl(icon);
+}
+
+// A bare icon lies below the image host and stays on it: none without a host, none that its path leads off it.
+std::string hostedPictureUrl(std::string_view icon) {
+  const std::string& images = qv().player.getImgUrl();
+  const std::string joined = base::joinUrl(images, icon);
+  const bool onTheHost =
+      base::isWebUrl(images) && base::isWebUrl(joined) && base::originOf(joined) == base::originOf(images);
+  return onTheHost ? joined : std::string();
 }
 
 std::string playerPictureUrl(std::string_view address) {

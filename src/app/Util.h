@@ -11,6 +11,8 @@ std::string getIconUrl(std::string_view icon);
 // A picture's full address from another player, which every client at a table or in a list fetches: itself when it is
 // public or on the image host, else empty.
 std::string playerPictureUrl(std::string_view address);
+// A path below the image base address, as long as it stays on that host; else empty.
+std::string hostedPictureUrl(std::string_view icon);
 // The JSON that describes the player to a table. After a follow the first one carries `watch`.
 std::string getUserInfo();
 // The shop's marker for a currency code.

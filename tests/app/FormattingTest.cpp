@@ -98,6 +98,12 @@ TEST_F(Addresses, AGuestsIconStaysBelowTheImageHost) {
         << icon;
   }
   EXPECT_EQ(Avatar::addressOf("head/7.png", 2, Avatar::IconRule::socialIfLid1), "http://img.example.com/head/7.png");
+  // An image host that is no web address makes a host of the icon's own first part: there is no picture then.
+  qv().player.setImgUrl("http://");
+  for (const char* icon : {"%2e%2e/%2e%2e/admin", "//evil.example/a.png", "evil.example/a.png"}) {
+    EXPECT_EQ(Avatar::addressOf(icon, 2, Avatar::IconRule::socialIfLid1), "") << icon;
+    EXPECT_EQ(Util::getIconUrl(icon), "") << icon;
+  }
 }
 
 TEST_F(Addresses, OnlyWebAndStoreLinksAreOpened) {

@@ -38,7 +38,7 @@ std::string Avatar::addressOf(std::string_view icon, int lid, IconRule rule) {
   if (rule == IconRule::byShape) return addressOf(icon);
   if (icon.empty() || base::toLower(icon) == "null") return {};
   const int social = rule == IconRule::socialIfLid1 ? 1 : 2;
-  if (lid != social) return base::joinUrl(qv().player.getImgUrl(), icon);
+  if (lid != social) return Util::hostedPictureUrl(icon);
   return Util::playerPictureUrl(icon);
 }
 
