@@ -77,7 +77,11 @@ UserInfoPopup::UserInfoPopup() : Dialog(ui::kLargeFrame, Res::hall_userinfo_titl
   addBalances();
   statistics_ = &add<Statistics>({.at = kStatisticsAt});
 
-  qv().bus.addListener(app::events::EVT_WEARGIFT, *this, [this] { updateGiftIcon(); });
+  // The gift shop over the profile may have spent chips or points.
+  qv().bus.addListener(app::events::EVT_WEARGIFT, *this, [this] {
+    updateGiftIcon();
+    updateBalances();
+  });
   updateMessageInfo();
   updateGiftIcon();
 }
@@ -147,14 +151,20 @@ void UserInfoPopup::addBalances() {
                       splitMoneyForThree(amount), kAmountStyle);
   };
   add<NineSlice>({.at = kBalancesAt}, Res::Common_pop_content, kBalancesSize);
-  addAmount("profile.chips", Res::Common_coin_2, kChipsAt, qv().player.getMoney());
-  const Label& points = addAmount("profile.points", Res::Common_point_2, kPointsAt, qv().player.getPoints());
-  add<Label>({.at = points.position() + Vec2{points.width(), 0}, .anchor = ui::anchors::kLeft},
-             poker::text("USERINFO", "WILL_CLEAR"), kNoteStyle);
+  chips_ = &addAmount("profile.chips", Res::Common_coin_2, kChipsAt, qv().player.getMoney());
+  points_ = &addAmount("profile.points", Res::Common_point_2, kPointsAt, qv().player.getPoints());
+  pointsNote_ = &add<Label>({.at = points_->position() + Vec2{points_->width(), 0}, .anchor = ui::anchors::kLeft},
+                            poker::text("USERINFO", "WILL_CLEAR"), kNoteStyle);
   if (qv().consts.isGoldShow == 1) {
     addAmount("profile.gold", Res::Common_gold, kGoldAt,
               app::MoneyUtil::formatGold(qv().player.getGold(), app::MoneyUtil::GoldForm::always));
   }
+}
+
+void UserInfoPopup::updateBalances() {
+  chips_->setText(splitMoneyForThree(qv().player.getMoney()));
+  points_->setText(splitMoneyForThree(qv().player.getPoints()));
+  pointsNote_->setPosition(points_->position() + Vec2{points_->width(), 0});
 }
 
 void UserInfoPopup::addTransfer() {

@@ -29,6 +29,7 @@ class UserInfoPopup : public ui::Dialog {
   void addIdentity();
   void addLevel();
   void addBalances();
+  void updateBalances();
   void addTransfer();
 
   void onShowed() override { requestMyGameDetail(); }
@@ -48,6 +49,7 @@ class UserInfoPopup : public ui::Dialog {
   Statistics* statistics_ = nullptr;
   ui::EditBox* nameBox_ = nullptr;  // a guest's only
   ui::Sprite *gender_ = nullptr, *gift_ = nullptr;
+  ui::Label *chips_ = nullptr, *points_ = nullptr, *pointsNote_ = nullptr;
   std::string shownName_;  // as the box holds the stored name, or the one that is on its way to the server
   base::Lifetime pick_{base::Owner(*this)};
 };

@@ -93,7 +93,7 @@ void FriendInboxPage::addRequest(ui::Node& line, int uid) {
 void FriendInboxPage::addGift(ui::Node& line, const Json& row) {
   const std::string gift = std::to_string(row["gift"].asInt64());
   line.add<ui::Label>({.at = {kTextX, 0}, .name = "inbox.text"},
-                      text("MSG_REWARD_TXT1") + " " + gift + " " + text("MSG_REWARD_TXT2"), kTextStyle);
+                      text("MSG_REWARD_TXT1") + gift + text("MSG_REWARD_TXT2"), kTextStyle);
   line.add<ui::UIButton>({.at = {kAgreeX, 0}, .name = "inbox.claim"},
                          {.normal = Res::Common_btn_green_2,
                           .size = kButton,

@@ -73,6 +73,7 @@ TEST_F(FriendsJourney, TwoPlayersBecomeFriendsAndOneClaimsTheOthersChips) {
   EXPECT_EQ(qv().consts.acceptMoney, 1);
 
   tapAndSettle("friends.inboxTab");
+  EXPECT_EQ(player.reads("inbox.text"), "Sent you 500 chips");
   player.tap("inbox.claim");
   player.waitFor("reward.ok");
   EXPECT_EQ(qv().player.getMoney(), 50'500);

@@ -38,6 +38,7 @@ TEST_F(GiftShopJourney, FromTheProfileAGiftIsBoughtForOneselfAndWorn) {
   player.wait(1s);
   EXPECT_FALSE(player.sees("GiftMallPopup"));
   EXPECT_TRUE(player.sees("profile.giftPicture"));
+  EXPECT_EQ(player.reads("profile.chips"), "49,200");
 
   tapAndSettle("profile.gift");
   tapAndSettle("gifts.myTab");
