@@ -8,6 +8,7 @@
 #include "sandbox/web/Amounts.h"
 #include "sandbox/web/DateText.h"
 #include "sandbox/web/LuckyNumbers.h"
+#include "sandbox/web/Tasks.h"
 #include "sandbox/web/shop/Ledger.h"
 #include "sandbox/web/shop/Vip.h"
 
@@ -17,7 +18,7 @@ namespace {
 using base::Json;
 
 constexpr const char* kState = "activities";       // an account's extra: the pages' states by id, the codes it used
-constexpr const char* kRoundGoals = "roundGoals";  // a daily extra: the rounds finished, the goals claimed
+constexpr const char* kRoundGoals = "roundGoals";  // a daily extra: the goals claimed
 constexpr int kFirstId = 101, kKinds = 11, kPrize = 2;
 constexpr const char* kUpdated = "20261201";
 constexpr int kTopUpGoods = 105;  // what the top-up prize orders
@@ -183,7 +184,7 @@ Json goalsOf(const Sandbox& sandbox, const Account& account) {
   Json goals = Json::array();
   for (std::size_t goal = 0; goal < std::size(kGoals); ++goal) {
     const int can = today["claimed"][std::to_string(kGoals[goal].rounds)].asBool() ? 2
-                    : today["played"].asInt() >= kGoals[goal].rounds               ? 1
+                    : roundsToday(sandbox, account) >= kGoals[goal].rounds         ? 1
                                                                                    : 0;
     const Wording& aim = kGoals[goal].rounds == 1 ? kOneRound : kRounds;
     goals.push({{"can", can},
@@ -193,13 +194,9 @@ Json goalsOf(const Sandbox& sandbox, const Account& account) {
   }
   return goals;
 }
-std::string roundsToday(const Sandbox& sandbox, const Account& account) {
+std::string roundsProgress(const Sandbox& sandbox, const Account& account) {
   const int last = std::end(kGoals)[-1].rounds;
-  return base::fill("%s/%s", std::min(sandbox.daily(account, kRoundGoals)["played"].asInt(), last), last);
-}
-void countRound(const Sandbox& sandbox, Account& account) {
-  Json today = sandbox.daily(account, kRoundGoals);
-  account.extra.set(kRoundGoals, today.set("played", today["played"].asInt() + 1));
+  return base::fill("%s/%s", std::min(roundsToday(sandbox, account), last), last);
 }
 
 // The next draw of a week's, as the lucky-number draw has it: Sunday noon.
@@ -310,8 +307,8 @@ Json details(const Call& call, int id) {
       page.set("reward", state["reward"].asInt(2));
       break;
     case 3:
-      page.set("details",
-               {{"desc", goalsOf(call.sandbox, call.account)}, {"complete", roundsToday(call.sandbox, call.account)}});
+      page.set("details", {{"desc", goalsOf(call.sandbox, call.account)},
+                           {"complete", roundsProgress(call.sandbox, call.account)}});
       page.set("target", {{"to", "room"}, {"gameid", kGoalsGame}});
       break;
     case 4:
@@ -518,8 +515,6 @@ void addActivities(Sandbox& sandbox) {
                 {"ruleContent", kGiftCodeRule.in(call.account.market())}};
   });
   sandbox.web.on("Activity-giftcodeReward", redeem);
-  sandbox.tables.roundListeners.push_back(
-      [&sandbox](Account& account, int, std::int64_t) { countRound(sandbox, account); });
   // The hall shows the centre's icon, the lively one while the prize page waits to be claimed.
   sandbox.web.extend("Config-switchs", [](const Call& call, Json& info) {
     const bool news = stateOf(call.account, kFirstId + kPrize - 1)["reward"].asInt(2) == 2;

@@ -3,6 +3,7 @@
 
 #include "base/Text.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/web/Tasks.h"
 
 namespace sandbox {
 namespace {
@@ -88,6 +89,10 @@ void countRound(Sandbox& sandbox, Account& account, std::int64_t won) {
 }
 
 }  // namespace
+
+int roundsToday(const Sandbox& sandbox, const Account& account) {
+  return sandbox.daily(account, "tasks")["played"].asInt();
+}
 
 void addTasks(Sandbox& sandbox) {
   sandbox.web.on("Task-getAllTask", listTasks);

@@ -4,6 +4,7 @@
 
 #include "base/Text.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/web/Tasks.h"
 
 namespace sandbox {
 namespace {
@@ -21,8 +22,6 @@ constexpr Sector kSectors[] = {{500, 0, 30, "500"},      {1'000, 0, 24, "1,000"}
                                {10'000, 0, 4, "10,000"}, {50'000, 0, 1, "50,000"}};
 
 bool spunToday(const Call& call) { return call.sandbox.daily(call.account, "wheel")["spun"].asBool(); }
-// The rounds finished today, as the daily tasks count them.
-int roundsToday(const Call& call) { return call.sandbox.daily(call.account, "tasks")["played"].asInt(); }
 
 Reply configuration(const Call& call) {
   Json ids = Json::array();
@@ -32,7 +31,7 @@ Reply configuration(const Call& call) {
   const bool can = !spunToday(call);
   return Json{{"fontImg", "wheel/face.png"},
               {"ids", ids},
-              {"complete", roundsToday(call)},
+              {"complete", roundsToday(call.sandbox, call.account)},
               {"can", int{can}},
               {"show", can ? 0 : 2},
               {"aim", 1},

@@ -5,6 +5,7 @@
 #include "room/seats/AmountPlate.h"
 #include "room/views/CatchUpCover.h"
 #include "support/app/Journey.h"
+#include "support/games/AtTable.h"
 #include "support/games/TexasSeat.h"
 
 namespace {
@@ -94,11 +95,7 @@ TEST_F(RoomFrameJourney, ChipsBoughtDuringAVisitAreNotSharedAsAWin) {
   player.waitForTip(poker::text("MALL", "BUY_SUCCESS"));
   player.waitUntil([&] { return qv().player.getMoney() > before; });
   player.pressBack();
-  player.tap("room.menu");
-  player.tap("menu.back");
-  if (player.seesText(poker::text("COMMON", "OK"))) player.tapText(poker::text("COMMON", "OK"));
-  player.waitUntil([] { return !qv().app.isInRoom(); });
-  player.wait(1s);
+  support::leaveByTheMenu(player);
   ASSERT_GT(qv().player.getMoney(), before);
   EXPECT_THAT(offered, testing::IsEmpty());
 }

@@ -2,6 +2,7 @@
 #include "app/Const.h"
 #include "app/Routes.h"
 #include "app/views/GetRewardPopup.h"
+#include "support/games/AtTable.h"
 #include "support/games/TexasSeat.h"
 #include "ui/ProgressBar.h"
 
@@ -64,11 +65,7 @@ TEST_F(OffersJourney, TheReliefIsNoWinOfTheVisit) {
   player.tap("relief.button");
   player.waitUntil([] { return qv().player.getMoney() > 1'000; });
   player.closePopups();
-  player.tap("room.menu");
-  player.tap("menu.back");
-  if (player.seesText(poker::text("COMMON", "OK"))) player.tapText(poker::text("COMMON", "OK"));
-  player.waitUntil([] { return !qv().app.isInRoom(); });
-  player.wait(1s);
+  support::leaveByTheMenu(player);
   EXPECT_THAT(offered, IsEmpty());
 }
 

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "app/MoneyUtil.h"
+#include "app/MyApp.h"
+#include "app/Services.h"
 #include "app/player/PlayerManager.h"
 #include "base/Text.h"
+#include "core/Services.h"
 #include "room/seats/SeatView.h"
 
 namespace support {
@@ -14,6 +17,14 @@ std::string seatPart(Player& player, int uid, std::string_view part) {
     if (view->uid() == uid) return base::fill("%s.%s", view->name(), part);
   }
   throw std::runtime_error(base::fill("No seat shows player %s", uid));
+}
+
+void leaveByTheMenu(Player& player) {
+  player.tap("room.menu");
+  player.tap("menu.back");
+  if (player.seesText(poker::text("COMMON", "OK"))) player.tapText(poker::text("COMMON", "OK"));
+  player.waitUntil([] { return !qv().app.isInRoom(); });
+  player.wait(1s);
 }
 
 void expectBalancesAsOnServer(Player& player, sandbox::Table& table, int ownUid) {

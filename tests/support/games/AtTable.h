@@ -29,6 +29,9 @@ inline void waitAtTable(Player& player, const std::function<bool()>& wanted, bas
 // Such as seat.4.amount for ("amount"): the part of the seat view that shows the player `uid`.
 std::string seatPart(Player& player, int uid, std::string_view part);
 
+// Leaves by the room's menu, answering its question if it asks one, and waits for the hall.
+void leaveByTheMenu(Player& player);
+
 // Each seat shows its player's chips and the own record holds the own chips, as the server counts them.
 void expectBalancesAsOnServer(Player& player, sandbox::Table& table, int ownUid);
 
