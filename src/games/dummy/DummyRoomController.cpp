@@ -121,8 +121,7 @@ void DummyRoomController::onStoodUp(int uid) {
   TurnRoomController::onStoodUp(uid);
   if (uid == ownUid()) {
     // Unseated, every seat is drawn at the view of its server seat, as the melds are.
-    const std::vector<room::SeatedPlayer> players = seats_.players();
-    seats_.restore(players, room::Motion::instant);
+    seats_.turnHome();
     play_.redraw();
   }
   seats_.showFrom(model_);

@@ -123,10 +123,14 @@ void Seats::vacate(int uid) {
   view->standUp();
 }
 
+void Seats::turnHome() {
+  rotation_.turnBack();
+  redraw(Motion::instant);
+}
+
 void Seats::redraw(Motion motion) {
   for (SeatView* view : views_) view->standUp();
-  const SeatedPlayer* own = find(ownUid());
-  own ? rotation_.turnTo(Seat{own->seatId}) : rotation_.turnBack();
+  if (const SeatedPlayer* own = find(ownUid())) rotation_.turnTo(Seat{own->seatId});
   for (const SeatedPlayer& player : players_) viewAt(player.seatId)->fill(player);
   showFreeSeats();
   if (walks()) turn(motion);

@@ -47,6 +47,9 @@ class Seats : public base::Lifetime {
   // The whole table from a login reply, the own player included when seated. Walking views walk to their places
   // unless told to stand there at once (after a reconnection or a change of table).
   void restore(const std::vector<SeatedPlayer>& players, Motion motion = Motion::animated);
+  // Turns the table back to the server's own numbering and draws it again, for a table that shows a player who has
+  // stood up every seat at its server seat (Dummy); the other tables stay turned.
+  void turnHome();
   // Sets the pinned seat apart (a new dealer) and draws the table again.
   void pin(Seat seat, Motion motion);
   // Whether the house deals from the pinned place while no player holds it; if not, it is a free seat like any other.

@@ -7,6 +7,7 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "games/dice/DiceRoomScene.h"
+#include "games/dice/views/ChipBar.h"
 #include "room/TableBalance.h"
 #include "room/anim/ChatBubbleAnim.h"
 #include "room/seats/AmountPlate.h"
@@ -593,6 +594,10 @@ TEST_F(DiceJourney, EachChipButtonWearsTheFaceOfItsChipsOnTheTable) {
   join(200, 2);
   for (int button = 1; button <= 4; ++button)
     EXPECT_EQ(face(button), base::fill("image/diceyxxroom/chip_button_%s.png", button)) << button;
+  // A numbered face carries no value, so a 3000 chip's button says it in its label.
+  const std::vector<std::int64_t> chips{1'000, 3'000, 5'000, 10'000};
+  player.all<ChipBar>().at(0)->setChips(chips);
+  EXPECT_EQ(player.reads("dice.chip.2"), "3k");
 }
 
 // Every seat's bubble opens towards the middle of the table and stays on the screen, at both tables and screen shapes.

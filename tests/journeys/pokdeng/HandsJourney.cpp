@@ -81,7 +81,6 @@ TEST_F(PokDengJourney, ANewHandEndsTheFlightsOfTheLast) {
   EXPECT_EQ(room::tableBalance(), table().balance(account()));
 }
 
-// A seat that staked nothing and lost nothing has no amount rising over it, though its balance is settled.
 // Every seat's rising amount is read whole, the top row's too, from its start to where it has risen.
 TEST_F(PokDengJourney, EveryRisingAmountStaysOnTheScreen) {
   constexpr float kPixel = 0.5f;
@@ -104,6 +103,7 @@ TEST_F(PokDengJourney, EveryRisingAmountStaysOnTheScreen) {
   EXPECT_GT(highest, screen.top() - 40) << "no amount rose by the top row";
 }
 
+// A seat that staked nothing and lost nothing has no amount rising over it, though its balance is settled.
 TEST_F(PokDengJourney, NoAmountRisesWhereNothingChanged) {
   join();
   waitForNextHand();

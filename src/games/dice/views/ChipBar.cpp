@@ -107,8 +107,8 @@ void ChipBar::setChips(std::span<const std::int64_t> values) {
     // Fish-prawn-crab's buttons wear the faces of its table chips, which go by the button, not by the value.
     const bool crab = variant_.rules == rules::dice::Variant::FishPrawnCrab;
     static_cast<Sprite*>(buttons_[index].node)->setPicture(crab ? numberedFace(index + 1) : buttonFace(values[index]));
-    // The 3000 chip's face carries its value.
-    const bool plain = values[index] == kPlainChip && !room::isGoldRoom();
+    // Hi-Lo's 3000 chip face carries its value; fish-prawn-crab's numbered faces carry none.
+    const bool plain = !crab && values[index] == kPlainChip && !room::isGoldRoom();
     buttons_[index].label->setText(plain ? ""
                                          : app::MoneyUtil::splitMoneyFormat(app::MoneyUtil::formatGold(values[index])));
     buttons_[index].node->setTag(static_cast<int>(index));
