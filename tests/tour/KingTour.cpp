@@ -86,6 +86,30 @@ TEST_P(KingTour, AKnock) {
   shootAfter(1.65s, "king_knock");
 }
 
+// Another player wins the PK while a third has come out ahead by calls.
+TEST_P(KingTour, APkWonBesideACallersGain) {
+  king.sitDown();
+  king.waitForTurn();
+  std::vector<int> others;
+  for (const sandbox::KingRound::Hand& hand : round().hands()) {
+    if (hand.uid != king.uid()) others.push_back(hand.uid);
+  }
+  server.game.send(king.uid(), protocol::king::Turn{others.at(0), 15, protocol::king::kChoiceTurn, 0});
+  player.wait(0.1s);
+  std::vector<protocol::king::Outcome> users;
+  std::int64_t sum = 0;
+  for (const sandbox::KingRound::Hand& hand : round().hands()) {
+    const std::int64_t change = hand.uid == others[0] ? 1000 : hand.uid == others[1] ? 500 : -500;
+    users.push_back({.uid = hand.uid, .money = 20'000, .changemoney = change, .cards = hand.cards});
+    sum += change;
+  }
+  // The own player paid the calls and the PK: the changes sum to nothing.
+  std::ranges::find(users, king.uid(), &protocol::king::Outcome::uid)->changemoney -= sum;
+  server.game.send(king.uid(), Result{.type = Result::kPkWon, .users = users});
+  shootAfter(2.2s, "king_pk_won");
+  shootAfter(2.6s, "king_pk_won_amounts");
+}
+
 TEST_P(KingTour, AutoPlay) {
   king.sitDown();
   king.waitForTurn();

@@ -18,6 +18,8 @@ inline constexpr std::string_view King_pokers = "image/king/pokers.png";
 inline constexpr std::string_view King_pokers_num_bg = "image/king/pokers_num_bg.png";
 inline constexpr std::string_view King_other_poker_back = "image/king/other_poker_back.png";
 inline constexpr std::string_view King_shuffle = "image/king/shuffle.png";
+// Thinner than Gaple's, since the stake lies just above it.
+inline constexpr std::string_view King_count_down = "image/king/count_down.png";
 
 inline constexpr std::string_view King_btn_yellow = "image/king/btn_yellow.png";
 inline constexpr std::string_view King_btn_blue = "image/king/btn_blue.png";

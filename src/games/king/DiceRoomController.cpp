@@ -265,6 +265,8 @@ void DiceRoomController::onResult(const Result& result) {
   if (isTrustShip()) bottomManager_.myCardsRemoveDark();
   // Auto play goes on; its cover returns with the next deal.
   qv().bus.pushEvent(app::events::GAPLE_LEWAT, app::events::Lewat::autoPlayEnded);
+  // A PK is asked for by the player on turn. The others' changes count their calls too, so a sign alone may name two.
+  const int pkAsker = clock().uid();
   endGame();
   endTurn();
   model_.endRound();
@@ -273,7 +275,7 @@ void DiceRoomController::onResult(const Result& result) {
   bottomManager_.checkMyPoker(false);
   touchManager_.hideAllBtn();
   if (result.type == Result::kCallWin) touchManager_.showCardTypeCall(result.calluid, 0);
-  for (const wire::Outcome& outcome : result.users) showResultOf(result, outcome);
+  for (const wire::Outcome& outcome : result.users) showResultOf(result, outcome, pkAsker);
   resultSteps_.delayCall(kShowCardsSound, [] { qv().sound.playSound(Audio::KING_SHOWCARDS); });
   resultSteps_.delayCall(kTableClearedAfter, [this] {
     model_.clearHand();
@@ -282,13 +284,11 @@ void DiceRoomController::onResult(const Result& result) {
   });
 }
 
-void DiceRoomController::showResultOf(const Result& result, const wire::Outcome& outcome) {
+void DiceRoomController::showResultOf(const Result& result, const wire::Outcome& outcome, int pkAsker) {
   const int uid = outcome.uid;
   const bool wins = outcome.changemoney > 0;
   const bool special = result.type == Result::kSpecialHand && isSpecial(outcome.cardtype) && wins;
-  if ((result.type == Result::kPkWon && wins) || (result.type == Result::kPkLost && outcome.changemoney < 0)) {
-    touchManager_.showTipPK(uid, result.type);
-  }
+  if (isPk(result.type) && uid == pkAsker) touchManager_.showTipPK(uid, result.type);
   if (wins) {
     resultSteps_.delayCall(kBadgesAfter, [this, uid, type = result.type, cardtype = outcome.cardtype] {
       if (type == Result::kSpecialHand && isSpecial(cardtype)) touchManager_.showSpecialCardType(uid, cardtype);

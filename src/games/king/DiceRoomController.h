@@ -34,7 +34,8 @@ class DiceRoomController : public room::TurnRoomController {
   void onCallPaid(const protocol::king::CallPaid& paid);
   void onResult(const protocol::king::Result& result);
 
-  void showResultOf(const protocol::king::Result& result, const protocol::king::Outcome& outcome);
+  // `pkAsker` is the player who was on turn when the result came.
+  void showResultOf(const protocol::king::Result& result, const protocol::king::Outcome& outcome, int pkAsker);
   void playResultAnim(std::int64_t amount, int type);
   void offerChoice(bool mayCall);
   void tapCard(int card);

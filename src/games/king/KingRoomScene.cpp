@@ -30,7 +30,7 @@ room::RoomOptions roomOptions() {
 KingRoomScene::KingRoomScene()
     : TurnRoomScene(roomOptions()),
       countdownNode_(add({.z = 0})),
-      readyCountdown_(countdownNode_.add<room::ReadyCountdown>({}, DiceRes::King_shuffle)) {
+      readyCountdown_(countdownNode_.add<room::ReadyCountdown>({}, DiceRes::King_shuffle, DiceRes::King_count_down)) {
   tableArt().add<Sprite>({.at = engine::screen().center() + kTitleAt}, DiceRes::Gaple_table_title);
   addWaitTip();
 }

@@ -2,7 +2,6 @@
 
 #include "core/Services.h"
 #include "engine/Label.h"
-#include "room/turns/TurnsRes.h"
 
 namespace room {
 namespace {
@@ -12,8 +11,8 @@ constexpr engine::LabelStyle kCountStyle{
 
 }  // namespace
 
-CountDownAnim::CountDownAnim(int count)
-    : Sprite(TurnsRes::Gaple_count_down), count_(count), label_(add<Label>({.at = center()}, "", kCountStyle)) {
+CountDownAnim::CountDownAnim(int count, const Picture& bubble)
+    : Sprite(bubble), count_(count), label_(add<Label>({.at = center()}, "", kCountStyle)) {
   setName("room.countdown");
   showCount();
   engine::every(*this, 1s, [this] {

@@ -17,14 +17,15 @@ constexpr int kOverAll = 4;
 
 }  // namespace
 
-ReadyCountdown::ReadyCountdown(const Picture& stack) : shuffle_(add({.name = "room.shuffle", .visible = false})) {
+ReadyCountdown::ReadyCountdown(const Picture& stack, Picture bubble)
+    : shuffle_(add({.name = "room.shuffle", .visible = false})), bubblePicture_(std::move(bubble)) {
   setPosition(engine::screen().center());
   for (Sprite*& sprite : stacks_) sprite = &shuffle_.add<Sprite>({}, stack);
 }
 
 void ReadyCountdown::startTimerCountDown(int time) {
   stopTimerCountDown();
-  bubble_ = add<CountDownAnim>({.at = kBubbleAt}, time);
+  bubble_ = add<CountDownAnim>({.at = kBubbleAt}, time, bubblePicture_);
   shuffle_.setVisible(true);
   shuffleAnim();
 }

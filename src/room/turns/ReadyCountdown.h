@@ -3,6 +3,7 @@
 #include <array>
 
 #include "room/Types.h"
+#include "room/turns/TurnsRes.h"
 
 namespace room {
 
@@ -10,7 +11,7 @@ namespace room {
 // position is the screen's centre.
 class ReadyCountdown : public Node {
  public:
-  explicit ReadyCountdown(const Picture& stack);
+  explicit ReadyCountdown(const Picture& stack, Picture bubble = TurnsRes::Gaple_count_down);
 
   void startTimerCountDown(int time);
   void stopTimerCountDown();
@@ -23,6 +24,7 @@ class ReadyCountdown : public Node {
 
   Node& shuffle_;
   std::array<Sprite*, 3> stacks_;  // from the bottom up
+  Picture bubblePicture_;
   Ref<Node> bubble_;
 };
 

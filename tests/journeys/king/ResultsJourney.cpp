@@ -1,7 +1,10 @@
+#include <array>
+#include <limits>
 #include <set>
 
 #include "KingJourney.h"
 #include "engine/Sprite.h"
+#include "room/seats/SeatView.h"
 #include "room/views/PokerCard.h"
 #include "rules/KingHand.h"
 
@@ -13,6 +16,57 @@ using testing::UnorderedElementsAreArray;
 class KingResults : public KingJourney {
  protected:
   const Result& lastResult() { return table().lastResult().value(); }
+
+  // The uid of the seat nearest to the node.
+  int seatNearest(const engine::Node& node) {
+    const engine::Vec2 at = node.worldBox().center();
+    int nearest = 0;
+    float best = std::numeric_limits<float>::max();
+    for (const room::SeatView* seat : player.all<room::SeatView>()) {
+      const engine::Vec2 away = seat->pointAt() - at;
+      const float distance = away.x * away.x + away.y * away.y;
+      if (seat->uid() != 0 && distance < best) std::tie(nearest, best) = std::pair{seat->uid(), distance};
+    }
+    return nearest;
+  }
+
+  struct PkEnd {
+    int type = 0;
+    std::string_view badge;
+    std::array<std::int64_t, 3> changes{};  // of the asker, of another player and of the own player
+    std::array<std::string_view, 3> amounts;
+  };
+
+  // Another player asks for the PK while the own player waits for the turn to come back.
+  void expectPkMarksOnlyAtTheAsker(const PkEnd& end) {
+    king.waitForTurn();
+    std::vector<int> others;
+    for (const sandbox::Player* seated : table().seated()) {
+      if (seated->uid() != king.uid()) others.push_back(seated->uid());
+    }
+    ASSERT_GE(others.size(), 2U);
+    const int asker = others[0];
+    hear(protocol::king::Turn{asker, 15, protocol::king::kChoiceTurn, 0});
+    Result result{.type = end.type};
+    for (int index = 0; const int uid : {asker, others[1], king.uid()}) {
+      const std::int64_t change = end.changes[index++];
+      result.users.push_back({.uid = uid,
+                              .money = 20'000,
+                              .gamemoney = std::max<std::int64_t>(change, 0),
+                              .changemoney = change,
+                              .cards = {0x01 + index}});
+    }
+    hear(result);
+    const auto tips = player.all("king.pkTip");
+    ASSERT_EQ(tips.size(), 1U);
+    EXPECT_EQ(seatNearest(*tips.front()), asker);
+    player.waitFor(end.badge, 2s);
+    const auto badges = player.all(end.badge);
+    ASSERT_EQ(badges.size(), 1U);
+    EXPECT_EQ(seatNearest(*badges.front()), asker);
+    player.waitUntil([&] { return player.seesText(end.amounts.front()); }, 3s);
+    for (const std::string_view amount : end.amounts) EXPECT_TRUE(player.seesText(amount)) << amount;
+  }
 };
 
 TEST_F(KingResults, ADealtFlushWinsAtOnceWithItsBannerAndTheOwnWin) {
@@ -111,6 +165,16 @@ TEST_F(KingResults, AKnockShowsTheWinnersBadgeAndEveryHandWithItsPoints) {
   EXPECT_TRUE(player.sees("room.result"));
   // The seat rises by the short amount; the own overlay reads the win in full.
   EXPECT_EQ(player.reads("room.result.amount"), "+2000000000");
+}
+
+// A PK is asked for by the player on turn. Another seat may still end the round ahead, or behind, by its calls: its
+// amount rises as it is, while the PK's tip and badge come only at the seat of the one who asked.
+TEST_F(KingResults, AWonPkShowsItsTipAndBadgeOnlyAtTheAsker) {
+  expectPkMarksOnlyAtTheAsker({Result::kPkWon, "king.pkWin", {1000, 500, -1500}, {"+1000", "+500", "-1500"}});
+}
+
+TEST_F(KingResults, ALostPkShowsItsTipAndBadgeOnlyAtTheAsker) {
+  expectPkMarksOnlyAtTheAsker({Result::kPkLost, "king.pkLose", {-1000, -200, 1200}, {"-1000", "-200", "+1200"}});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/MoneyUtil.h"
 #include "app/MyApp.h"
 #include "app/player/PlayerManager.h"
+#include "engine/Label.h"
 #include "room/seats/SeatView.h"
 #include "room/turns/DealerMark.h"
 #include "room/views/PokerCard.h"
@@ -141,6 +142,22 @@ TEST_F(KingAtTheTable, TheDealerMarkStaysBesideTheLastDealerWhenThePlayerSitsDow
   const auto marks = player.all<room::DealerMark>();
   ASSERT_EQ(marks.size(), 1U);
   EXPECT_TRUE(marks.front()->isVisible());
+}
+
+// The countdown's bubble is thin enough that the stake above it reads whole for every second it counts. A label's line
+// holds leading above and below its letters, which a font size high hold.
+TEST_F(KingAtTheTable, TheCountdownLeavesTheStakeClear) {
+  king.waitFor(Phase::countdown);
+  const auto& stake = dynamic_cast<const engine::Label&>(player.waitFor("king.bet"));
+  const engine::Rect line = stake.worldBox();
+  const engine::Rect letters = engine::Rect::around(line.center(), {line.size.width, stake.style().size});
+  int seconds = 0;
+  for (; player.sees("room.countdown"); ++seconds, player.wait(1s)) {
+    const engine::Rect bubble = player.waitFor("room.countdown").worldBox();
+    EXPECT_FALSE(bubble.intersects(letters))
+        << "the bubble's top at " << bubble.top() << ", the stake's letters from " << letters.bottom();
+  }
+  EXPECT_GE(seconds, 4);
 }
 
 TEST_F(KingAtTheTable, LeavingInARoundAsksFirst) {
