@@ -8,7 +8,9 @@
 #include "sandbox/web/Amounts.h"
 #include "sandbox/web/DateText.h"
 #include "sandbox/web/LuckyNumbers.h"
+#include "sandbox/web/Prizes.h"
 #include "sandbox/web/Tasks.h"
+#include "sandbox/web/mall/Goods.h"
 #include "sandbox/web/shop/Ledger.h"
 #include "sandbox/web/shop/Vip.h"
 
@@ -21,7 +23,8 @@ constexpr const char* kState = "activities";       // an account's extra: the pa
 constexpr const char* kRoundGoals = "roundGoals";  // a daily extra: the goals claimed
 constexpr int kFirstId = 101, kKinds = 11, kPrize = 2;
 constexpr const char* kUpdated = "20261201";
-constexpr int kTopUpGoods = 105;  // what the top-up prize orders
+constexpr int kTopUpGoods = 105;                       // what the top-up prize orders
+constexpr const char* kTopUpPrize = "activities/102";  // the prize page's, as the points exchange owes it
 enum Refusal { kNothingToClaim = 1, kCodeUsed = 2, kCodeUsedUp = 3, kNoSuchCode = 4 };
 
 constexpr Wording kTitles[kKinds] = {
@@ -167,6 +170,10 @@ void store(Account& account, int id, Json state) {
   account.extra.merge({{kState, Json{{std::to_string(id), std::move(state)}}}});
 }
 
+bool isPrizeDelivered(const Account& account) {
+  return prizes::stateOf(account, kTopUpPrize) == prizes::State::delivered;
+}
+
 Json rewardList(Market market, const Draw& draw, const char* numberField) {
   Json rows = Json::array();
   for (std::size_t row = 0; row < draw.winning.size(); ++row) {
@@ -304,7 +311,7 @@ Json details(const Call& call, int id) {
       page.set("target", {{"to", "giftShop"}}).set("reward", state["reward"].asInt(0));
       break;
     case 2:
-      page.set("reward", state["reward"].asInt(2));
+      page.set("reward", isPrizeDelivered(call.account) ? 1 : 2);
       break;
     case 3:
       page.set("details", {{"desc", goalsOf(call.sandbox, call.account)},
@@ -385,15 +392,22 @@ Reply pay(Account& account, std::int64_t chips, std::int64_t gold = 0) {
               {"addPoint", 0},          {"gold", account.gold}, {"addGold", gold}};
 }
 
-// A prize won here pays nothing at once: it is ordered through the points exchange, with the method "activity".
+// The prize pays nothing at once: it is owed until the exchange that its form sends, with the method "activity". A
+// claim while it is owed opens the same form again. Only the Thai operators are known, so elsewhere the form asks
+// for the number alone.
 Reply topUpPrize(Account& account) {
-  account.extra.merge({{kState, Json{{"prizes", Json{{std::to_string(kTopUpGoods), 1}}}}}});
+  prizes::owe(account, kTopUpPrize, kTopUpGoods);
   Reply reply = pay(account, 0);
-  reply.info.set("target", {{"to", "poinshopMsisdn"},
-                            {"pointshopId", kTopUpGoods},
-                            {"method", "activity"},
-                            {"goodName", kTopUpName.in(account.market())},
-                            {"telco", Json::array({1, 2, 3})}});
+  Json target{{"to", "poinshopMsisdn"},
+              {"pointshopId", kTopUpGoods},
+              {"method", "activity"},
+              {"goodName", kTopUpName.in(account.market())}};
+  if (account.market() == Market::th) {
+    target.set("telco", Json::array({1, 2, 3}));
+  } else {
+    target.set("way", int{mall::kNumberOnly});
+  }
+  reply.info.set("target", target);
   return reply;
 }
 
@@ -419,8 +433,7 @@ Reply claim(const Call& call) {
       store(account, id, state.set("reward", 1));
       return pay(account, 500);
     case kPrize:
-      if (state["reward"].asInt(2) != 2) return Reply::refusal(kNothingToClaim);
-      store(account, id, state.set("reward", 1));
+      if (isPrizeDelivered(account)) return Reply::refusal(kNothingToClaim);
       return topUpPrize(account);
     case 3: {
       // The first goal reached and not claimed, as the page marks it.
@@ -484,17 +497,6 @@ Reply redeem(const Call& call) {
 
 }  // namespace
 
-// The points exchange's way for a prize of the activity centre: once per prize won, and free.
-Reply orderActivityPrize(const Call& call) {
-  const std::string goods = std::to_string(call.param["id"].asInt());
-  Json prizes = call.account.extra[kState]["prizes"];
-  if (prizes[goods].asInt() != 1) return Reply::refusal(kNothingToClaim);
-  const Json& field = call.param["field"];
-  if (field["msisdn"].asString().empty()) return Reply::refusal(3);
-  call.account.extra.merge({{kState, Json{{"prizes", Json{{goods, 2}}}}}});
-  return Json::object();
-}
-
 void addActivities(Sandbox& sandbox) {
   sandbox.web.on("Activity-conf", list);
   sandbox.web.on("Activity-details", [](const Call& call) -> Reply {
@@ -517,8 +519,7 @@ void addActivities(Sandbox& sandbox) {
   sandbox.web.on("Activity-giftcodeReward", redeem);
   // The hall shows the centre's icon, the lively one while the prize page waits to be claimed.
   sandbox.web.extend("Config-switchs", [](const Call& call, Json& info) {
-    const bool news = stateOf(call.account, kFirstId + kPrize - 1)["reward"].asInt(2) == 2;
-    info.set("activityIcon", 1).set("activityRedPoint", int{news});
+    info.set("activityIcon", 1).set("activityRedPoint", int{!isPrizeDelivered(call.account)});
   });
 }
 

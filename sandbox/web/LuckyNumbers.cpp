@@ -9,6 +9,7 @@
 #include "sandbox/Sandbox.h"
 #include "sandbox/web/Amounts.h"
 #include "sandbox/web/DateText.h"
+#include "sandbox/web/Prizes.h"
 #include "sandbox/web/shop/Products.h"
 
 namespace sandbox {
@@ -167,6 +168,15 @@ Reply details(const Call& call) {
               {"bottom", "lucky/bottom.png"}};
 }
 
+// Chips are paid with the claim; goods once the exchange that the prize's form sends is accepted, so that a closed
+// form leaves the row to be claimed again. Each winning number is a prize of its own.
+std::string prizeKey(std::int64_t round, const Json& winner) {
+  return base::fill("lucky/%s/%s", roundKey(round), winner["id"].asInt());
+}
+bool isClaimed(const Account& winner, std::int64_t round, const Json& row) {
+  return row["claimed"].asBool() || prizes::stateOf(winner, prizeKey(round, row)) == prizes::State::delivered;
+}
+
 Reply buyLog(const Call& call) {
   const std::int64_t round = roundOf(call.sandbox.unixTime());
   const Json winners = winnersOf(call.sandbox, round, call.account.market());
@@ -178,7 +188,7 @@ Reply buyLog(const Call& call) {
       const auto won = std::ranges::find_if(winners.items(), [&](const Json& winner) {
         return winner["luckyNumber"].asString() == entry["number"].asString();
       });
-      row.set("reward", won == winners.items().end() ? 1 : (*won)["claimed"].asBool() ? kClaimed : kWon);
+      row.set("reward", won == winners.items().end() ? 1 : isClaimed(call.account, round, *won) ? kClaimed : kWon);
     } else {
       row.set("reward", 2);
     }
@@ -200,9 +210,9 @@ Reply record(const Call& call) {
                {"name", person->name},
                {"uid", person->uid},
                {"luckyNumber", winner["luckyNumber"]},
-               {"reward", !own                         ? kOthers
-                          : winner["claimed"].asBool() ? kClaimed
-                                                       : kWon},
+               {"reward", !own                                ? kOthers
+                          : isClaimed(*person, round, winner) ? kClaimed
+                                                              : kWon},
                {"lid", person->lid},
                {"icon", call.sandbox.iconOf(*person)},
                {"gender", person->gender}});
@@ -214,34 +224,30 @@ Reply record(const Call& call) {
   return Json{{"rank", rank}, {"reward", info}};
 }
 
-// Won goods wait for their form where the points exchange looks for the prizes of activities, by goods id: 1 until
-// the form has been sent (web/Activities.cpp).
-constexpr const char* kActivities = "activities";
-
 Reply claim(const Call& call) {
   const std::int64_t round = roundOf(call.sandbox.unixTime());
   Json winners = winnersOf(call.sandbox, round, call.account.market());
   Json::Array rows = winners.items();
   for (Json& winner : rows) {
     if (winner["id"].asInt() != call.param["id"].asInt() || winner["uid"].asInt() != call.account.uid) continue;
-    if (winner["claimed"].asBool() || winner["ranking"].asInt() != call.param["ranking"].asInt()) break;
+    if (isClaimed(call.account, round, winner) || winner["ranking"].asInt() != call.param["ranking"].asInt()) break;
     const LuckyPrize* prize = prizeOf(winner["ranking"].asInt());
     if (!prize) break;
-    winner.set("claimed", true);
-    keep(call.sandbox, "winners", roundKey(round), Json(rows));
     Json reply{{"money", call.account.money += prize->chips},
                {"addMoney", prize->chips},
                {"point", call.account.point},
                {"addPoint", 0},
                {"gold", call.account.gold},
                {"addGold", 0}};
-    if (prize->kind != PrizeKind::chips) {
-      call.account.extra.merge({{kActivities, Json{{"prizes", Json{{std::to_string(prize->goodsId), 1}}}}}});
-      reply.set("target", {{"to", prize->kind == PrizeKind::goods ? "poinshopAddress" : "poinshopMsisdn"},
-                           {"method", "activity"},
-                           {"pointshopId", prize->goodsId}});
+    if (prize->kind == PrizeKind::chips) {
+      winner.set("claimed", true);
+      keep(call.sandbox, "winners", roundKey(round), Json(rows));
+      return reply;
     }
-    return reply;
+    prizes::owe(call.account, prizeKey(round, winner), prize->goodsId);
+    return reply.set("target", {{"to", prize->kind == PrizeKind::goods ? "poinshopAddress" : "poinshopMsisdn"},
+                                {"method", "activity"},
+                                {"pointshopId", prize->goodsId}});
   }
   return Reply::refusal(kNotClaimable);
 }

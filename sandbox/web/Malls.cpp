@@ -6,13 +6,10 @@
 #include "sandbox/web/DateText.h"
 #include "sandbox/web/Log.h"
 #include "sandbox/web/Pages.h"
+#include "sandbox/web/Prizes.h"
 #include "sandbox/web/mall/Goods.h"
 
 namespace sandbox {
-
-// A prize of the activity centre, which is ordered here without a price (web/Activities.cpp).
-Reply orderActivityPrize(const Call& call);
-
 namespace {
 
 using base::Json;
@@ -42,9 +39,9 @@ Reply stock(const Call& call) {
   return Json{{"list", counts}, {"addressIcon", 1}, {methodOf(call), balanceOf(call)}};
 }
 
-bool hasDetails(const Goods& goods, const Json& field) {
+bool hasDetails(const Goods& goods, const Json& field, Market market) {
   const auto filled = [&](const char* name) { return !field[name].asString().empty(); };
-  if (goods.cid == mall::kPhoneCard) return filled("msisdn") && goods.takes(field["telco"].asInt());
+  if (goods.cid == mall::kPhoneCard) return filled("msisdn") && goods.takes(field["telco"].asInt(), market);
   return goods.cid != mall::kDelivered ||
          (filled("name") && filled("msisdn") && filled("zipcode") && filled("address"));
 }
@@ -78,7 +75,7 @@ void handOver(const Call& call, const Goods& goods) {
 }
 
 Reply exchange(const Call& call) {
-  if (methodOf(call) == "activity") return orderActivityPrize(call);
+  if (methodOf(call) == "activity") return prizes::deliver(call);
   const auto shelf = mall::goodsOf(methodOf(call));
   const auto goods = std::ranges::find(shelf, call.param["id"].asInt(), &Goods::id);
   if (goods == shelf.end() || goods->cid == mall::kDisplayOnly) return Reply::refusal(kNoSuchGoods);
@@ -87,7 +84,7 @@ Reply exchange(const Call& call) {
   if (goods->cid != mall::kChips && remaining(call.sandbox, *goods) <= 0) return Reply::refusal(kSoldOut);
   if (today[id].asInt() >= kTimesADay) return Reply::refusal(kDailyLimit);
   if (balanceOf(call) < goods->price) return Reply::refusal(kBalanceTooLow);
-  if (!hasDetails(*goods, call.param["field"])) return Reply::refusal(kDetailsMissing);
+  if (!hasDetails(*goods, call.param["field"], call.account.market())) return Reply::refusal(kDetailsMissing);
 
   balanceOf(call) -= goods->price;
   call.account.extra.set("exchangedToday", today.set(id, today[id].asInt() + 1));

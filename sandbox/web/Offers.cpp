@@ -20,7 +20,7 @@ Json offerOf(const Account& account, std::string_view productId) {
 
 // Unlike a catalogue's, its `money` includes the bonus.
 Reply firstPurchase(const Call& call) {
-  if (hasPaid(call.account)) return Reply::refusal(kAlreadyBought);
+  if (hasBoughtFirstPurchase(call.account)) return Reply::refusal(kAlreadyBought);
   const Product& package = *findProduct("first");
   return offerOf(call.account, package.id)
       .set("money", package.total())
@@ -31,7 +31,7 @@ Reply firstPurchase(const Call& call) {
 // It greets only a player who has been to a table.
 void announceFirstPurchase(const Call& call, Json& info) {
   info.set("firstPay", {{"pencent", findProduct("first")->bonusPercent}});
-  if (hasPaid(call.account) || call.account.poker.empty()) return;
+  if (hasBoughtFirstPurchase(call.account) || call.account.poker.empty()) return;
   info.set("pop", Json(info["pop"]).push({{"name", "firstPay"}}));
 }
 
@@ -74,7 +74,8 @@ void addOffers(Sandbox& sandbox) {
   web.on("Config-goldBankrupt", goldOffers);
   web.on("Task-bankrupt", grantRelief);
   web.extend("Config-load", announceFirstPurchase);
-  web.extend("Config-switchs", [](const Call& call, Json& info) { info.set("firstPay", int{!hasPaid(call.account)}); });
+  web.extend("Config-switchs",
+             [](const Call& call, Json& info) { info.set("firstPay", int{!hasBoughtFirstPurchase(call.account)}); });
 }
 
 }  // namespace sandbox

@@ -63,7 +63,7 @@ Reply createOrder(const Call& call) {
   const int mode = call.param["mode"].asInt();
   const Product* product = findProduct(call.param["id"].asString());
   if (!product || std::ranges::count(modesFor(call.account), mode) == 0) return Reply::refusal(kNotOnSale);
-  if (isTooDearFor(mode, *product) || (product->origin == kFirstPurchase && hasPaid(call.account))) {
+  if (isTooDearFor(mode, *product) || (product->origin == kFirstPurchase && hasBoughtFirstPurchase(call.account))) {
     return Reply::refusal(kOverLimit);
   }
   const std::string id = placeOrder(call.sandbox, {call.account, *product});

@@ -75,6 +75,23 @@ TEST_P(ActivityCentreTour, HelpRulesRankingAndAClaim) {
   shoot("centre_ranking");
 }
 
+// The special prize's phone top-up: its form and the confirmation.
+TEST_P(ActivityCentreTour, ThePrizeForm) {
+  player.tap("hall.activityNews");
+  player.waitFor("activity.tabButton");
+  walkTo(1);
+  player.tap("activity.button");
+  player.waitFor("phone.number");
+  player.type("phone.number", "0812345678");
+  player.type("phone.repeated", "0812345678");
+  if (player.sees("phone.operator.1")) player.tap("phone.operator.1");  // only the Thai market names operators
+  player.wait(0.8s);
+  shoot("centre_prize_form");
+  player.tap("phone.ok");
+  player.wait(0.8s);
+  shoot("centre_prize_confirmation");
+}
+
 TOUR_EVERY_MARKET(ActivityCentreTour);
 
 }  // namespace

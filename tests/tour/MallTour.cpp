@@ -56,7 +56,7 @@ TEST_P(MallTour, PointsMall) {
   tapAndLook("mall.help", "mall_rules");
   goBack();
   tapAndLook("mall.buy.102", "mall_phone_form");
-  player.tap("phone.operator.1");
+  if (player.sees("phone.operator.1")) player.tap("phone.operator.1");  // only the Thai market names operators
   player.type("phone.number", "0812345678");
   player.type("phone.repeated", "0812345678");
   look("mall_phone_form_filled");

@@ -58,9 +58,14 @@ constexpr Wording kRules{
 
 }  // namespace
 
-bool Goods::takes(int telco) const {
-  return telco >= 1 && telco <= 9 &&
-         std::string_view(operators).find(static_cast<char>('0' + telco)) != std::string_view::npos;
+std::string_view Goods::operatorsIn(Market market) const { return market == Market::th ? operators : ""; }
+
+Way Goods::wayIn(Market market) const { return cid == kPhoneCard && market != Market::th ? kNumberOnly : way; }
+
+bool Goods::takes(int telco, Market market) const {
+  const std::string_view known = operatorsIn(market);
+  if (known.empty()) return telco == 0;
+  return telco >= 1 && telco <= 9 && known.find(static_cast<char>('0' + telco)) != std::string_view::npos;
 }
 
 std::string Goods::nameIn(Market market) const {
@@ -77,12 +82,12 @@ Json catalogue(std::string_view method, Market market) {
   Json list = Json::array();
   for (const Goods& goods : goodsOf(method)) {
     Json telco = Json::array();
-    for (const char code : std::string_view(goods.operators)) telco.push(code - '0');
+    for (const char code : goods.operatorsIn(market)) telco.push(code - '0');
     list.push({{"id", goods.id},
                {"name", goods.nameIn(market)},
                {"num", goods.price},
                {"cid", int{goods.cid}},
-               {"way", int{goods.way}},
+               {"way", int{goods.wayIn(market)}},
                {"telco", telco},
                {"icon", base::fill("goods/%s.png", goods.picture)}});
   }

@@ -13,8 +13,12 @@ enum Kind { kOrdinary = 0, kChips = 1, kPhoneCard = 2, kDelivered = 3, kDisplayO
 enum Way { kPlain = 0, kSentToPhone = 1, kNumberOnly = 2 };
 
 struct Goods {
-  // Whether a top-up may go through that operator.
-  bool takes(int telco) const;
+  // The operators known in the market, one digit for each code: only the Thai ones are, so a top-up elsewhere names
+  // none and is sent to the number alone.
+  std::string_view operatorsIn(Market market) const;
+  Way wayIn(Market market) const;
+  // Whether a top-up may go through that operator; 0 where the market knows none.
+  bool takes(int telco, Market market) const;
   // Chips name their amount as the client writes it.
   std::string nameIn(Market market) const;
 
@@ -27,7 +31,7 @@ struct Goods {
   std::int64_t chips = 0;
   int loudspeakers = 0;
   Way way = kPlain;
-  const char* operators = "";  // one digit for each code
+  const char* operators = "";  // the Thai operators, one digit for each code
 };
 
 // `method` is "point" or "gold"; any other has no goods.

@@ -85,8 +85,6 @@ Json purchasesOf(const Account& account, int type) {
   return purchases;
 }
 
-bool hasPaid(const Account& account) {
-  return account.extra["firstPaid"].asBool() || account.extra["paid"].asInt64() > 0;
-}
+bool hasBoughtFirstPurchase(const Account& account) { return account.extra["firstPaid"].asBool(); }
 
 }  // namespace sandbox::shop

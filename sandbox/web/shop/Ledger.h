@@ -28,7 +28,8 @@ bool book(Sandbox& sandbox, const std::string& paymentId, const Order& order);
 int paymentsOf(const Sandbox& sandbox, const Account& account);
 // Newest first.
 base::Json purchasesOf(const Account& account, int type);
-// Whether the account has ever bought anything; only one that has not is offered the first purchase.
-bool hasPaid(const Account& account);
+// Whether the first-purchase package has been delivered to the account, which ends its offer: the client hears of it
+// by that delivery's origin alone, so another pack leaves the offer as it was.
+bool hasBoughtFirstPurchase(const Account& account);
 
 }  // namespace sandbox::shop

@@ -1,7 +1,10 @@
+#include <gmock/gmock.h>
+
 #include "app/Events.h"
 #include "app/Routes.h"
 #include "app/Services.h"
 #include "app/player/PlayerManager.h"
+#include "base/Text.h"
 #include "support/app/Journey.h"
 #include "ui/CommonPopup.h"
 #include "ui/PopupManager.h"
@@ -16,7 +19,7 @@ constexpr int kNews = 0, kPrize = 1;
 // Where a page's button leads, and the prizes that a claim hands over through a form.
 class CentreTargetsJourney : public support::Journey {
  protected:
-  CentreTargetsJourney() : Journey({.market = "en"}) {
+  explicit CentreTargetsJourney(const char* market = "en") : Journey({.market = market}) {
     server.web.faults["Config-load"].info = {{"pop", Json::array()}};
     player.signInAsGuest();
   }
@@ -30,12 +33,14 @@ class CentreTargetsJourney : public support::Journey {
   }
   void claimAnswered(Json info) { server.web.faults["Activity-reward"].reply = Reply(std::move(info)); }
   std::size_t exchanges() { return server.web.calls("Pointshop-exchange").size(); }
-  void typeNumber() {
+  // With an operator for a form that offers them.
+  void typeNumber(int telco = 0) {
     player.type("phone.number", "0812345678");
     player.type("phone.repeated", "0812345678");
-    player.tap("phone.operator.2");
+    if (telco != 0) player.tap(base::fill("phone.operator.%s", telco));
     player.tap("phone.ok");
   }
+  std::string label() { return player.reads("activity.buttonLabel"); }
 };
 
 TEST_F(CentreTargetsJourney, EachTargetOpensItsScreenAndClosesTheCentreWhenItSaysSo) {
@@ -124,20 +129,51 @@ TEST_F(CentreTargetsJourney, OnlyWebLinksGoToTheBrowserAndTheCentreStaysOpen) {
   }
 }
 
+// Outside the Thai market the form asks for the number alone.
 TEST_F(CentreTargetsJourney, AWonTopUpIsOrderedOnceByItsForm) {
   open(kPrize);
   player.tap("activity.button");
   player.waitFor("phone.number");
   EXPECT_FALSE(player.sees("reward.ok"));
+  EXPECT_FALSE(player.sees("phone.operator.1"));
   typeNumber();
+  EXPECT_FALSE(player.sees("topUp.operator"));
   player.doubleTap("topUp.ok");
   player.waitForTip(poker::text("FEEDBACK", "SUBMITSUCCESS"));
-  ASSERT_EQ(exchanges(), 1u);
-  const Json order = server.web.calls("Pointshop-exchange").front();
-  EXPECT_EQ(order["id"], Json(105));
-  EXPECT_EQ(order["method"], Json("activity"));
-  EXPECT_EQ(order["field"]["msisdn"], Json("0812345678"));
-  EXPECT_EQ(account().extra["activities"]["prizes"]["105"].asInt(), 2);
+  EXPECT_THAT(server.web.calls("Pointshop-exchange"),
+              testing::ElementsAre(
+                  Json{{"id", 105}, {"field", {{"msisdn", "0812345678"}, {"telco", 0}}}, {"method", "activity"}}));
+}
+
+// The prize is owed until its exchange: a form closed or a confirmation cancelled leaves the page to be claimed again,
+// and each claim opens the form for the one prize.
+TEST_F(CentreTargetsJourney, APrizeFormLeftUnsentLeavesThePrizeToClaimAgain) {
+  const std::int64_t chips = account().money;
+  const auto reopen = [this] {
+    player.closePopups();
+    open(kPrize);
+  };
+  open(kPrize);
+  player.tap("activity.button");
+  player.waitFor("phone.number");
+  player.pressBack();
+  reopen();
+  EXPECT_EQ(label(), poker::text("ACTIVITY", "BUTTONLABLEL2"));
+  player.tap("activity.button");
+  player.waitFor("phone.number");
+  typeNumber();
+  player.tap("topUp.cancel");
+  reopen();
+  player.tap("activity.button");
+  typeNumber();
+  player.tap("topUp.ok");
+  player.waitForTip(poker::text("FEEDBACK", "SUBMITSUCCESS"));
+
+  reopen();
+  EXPECT_EQ(label(), poker::text("ACTIVITY", "BUTTONLABLEL3"));
+  EXPECT_EQ(server.web.calls("Activity-reward").size(), 3u);
+  EXPECT_EQ(server.web.calls("Pointshop-exchange").size(), 1u);
+  EXPECT_EQ(account().money, chips);
 }
 
 TEST_F(CentreTargetsJourney, APrizeThatAlsoPaysGoesThroughTheCelebrationAndIsStillOrderedOnce) {
@@ -152,7 +188,7 @@ TEST_F(CentreTargetsJourney, APrizeThatAlsoPaysGoesThroughTheCelebrationAndIsSti
   open(kPrize);
   player.tap("activity.button");
   player.tap("reward.ok");
-  typeNumber();
+  typeNumber(2);
   player.tap("topUp.ok");
   player.wait(1s);
   EXPECT_EQ(exchanges(), 1u);
@@ -206,6 +242,22 @@ TEST_F(CentreTargetsJourney, FromTheLoginQueueTheNextPopupComesAsSoonAsTheCentre
   player.tap("activity.button");
   player.wait(1s);
   EXPECT_EQ(next, 1);
+}
+
+class ThaiCentreTargetsJourney : public CentreTargetsJourney {
+ protected:
+  ThaiCentreTargetsJourney() : CentreTargetsJourney("th") {}
+};
+
+TEST_F(ThaiCentreTargetsJourney, TheTopUpGoesThroughTheOperatorChosen) {
+  open(kPrize);
+  player.tap("activity.button");
+  typeNumber(1);
+  EXPECT_TRUE(player.sees("topUp.operator"));
+  player.tap("topUp.ok");
+  player.waitForTip(poker::text("FEEDBACK", "SUBMITSUCCESS"));
+  ASSERT_EQ(exchanges(), 1u);
+  EXPECT_EQ(server.web.calls("Pointshop-exchange").front()["field"]["telco"], Json(1));
 }
 
 }  // namespace

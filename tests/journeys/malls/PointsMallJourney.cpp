@@ -189,22 +189,20 @@ TEST_F(PointsMallJourney, TheCatalogueIsFetchedUntilTheCurrentVersionHasCome) {
   EXPECT_EQ(server.web.calls("Pointshop-getList").size(), 3u);
 }
 
-TEST_F(PointsMallJourney, ATopUpNeedsTheNumberTwiceAndAnOfferedOperator) {
+// Outside the Thai market a top-up names no operator.
+TEST_F(PointsMallJourney, ATopUpNeedsTheNumberTwice) {
   openMall();
   player.tap("mall.buy.102");
+  EXPECT_FALSE(player.sees("phone.operator.1"));
   typeNumber(" ", "0812");
   expectTip("POINTSMALL", "PHONE_NUM_NIL_TIPS");
-  typeNumber("0813", "0812");
+  typeNumber(" 0812 ", "0813");
   expectTip("POINTSMALL", "CONFIRM_NIL_TIPS");
-  player.tapAt(player.waitFor("phone.operator.3").worldBox().center());
   typeNumber(" 0812 ", "0812");
-  expectTip("POINTSMALL", "CHOOSE_CARD_TIPS");
-
-  player.tap("phone.operator.2");
-  player.tap("phone.ok");
+  EXPECT_FALSE(player.sees("topUp.operator"));
   player.doubleTap("topUp.ok");
   expectTip("POINTSMALL", "GIFT_SUCCESS_TIP");
-  EXPECT_THAT(server.web.calls(kExchange), ElementsAre(exchange(102, "point", {{"msisdn", "0812"}, {"telco", 2}})));
+  EXPECT_THAT(server.web.calls(kExchange), ElementsAre(exchange(102, "point", {{"msisdn", "0812"}, {"telco", 0}})));
   EXPECT_EQ(player.reads("mall.balance"), "1200");
   EXPECT_THAT(player.reads("mall.goods.102"), testing::StartsWith("39 left"));
 }
@@ -305,6 +303,21 @@ TEST_F(PointsMallJourney, RepliesOfTheWrongShapeBreakNothing) {
 struct GoldMallJourney : PointsMallJourney {
   GoldMallJourney() : PointsMallJourney({.market = "th"}) {}
 };
+using ThaiPointsMallJourney = GoldMallJourney;
+
+TEST_F(ThaiPointsMallJourney, ATopUpNeedsAnOfferedOperator) {
+  openMall();
+  player.tap("mall.buy.102");
+  player.tapAt(player.waitFor("phone.operator.3").worldBox().center());
+  typeNumber("0812", "0812");
+  expectTip("POINTSMALL", "CHOOSE_CARD_TIPS");
+  player.tap("phone.operator.2");
+  player.tap("phone.ok");
+  EXPECT_TRUE(player.sees("topUp.operator"));
+  player.tap("topUp.ok");
+  expectTip("POINTSMALL", "GIFT_SUCCESS_TIP");
+  EXPECT_THAT(server.web.calls(kExchange), ElementsAre(exchange(102, "point", {{"msisdn", "0812"}, {"telco", 2}})));
+}
 
 TEST_F(GoldMallJourney, GoldBuysInUnitsAndTheLobbyFollows) {
   server.web.faults["Pointshop-remainList"] = {.delay = 2s, .times = 1};

@@ -143,7 +143,8 @@ TEST_F(OffersJourney, TheFirstPurchaseGreetsAPlayerWhoHasBeenToATable) {
   player.waitFor("firstPay.former");
 }
 
-TEST_F(OffersJourney, APlayerWhoHasPaidForAnyPackIsNotOfferedTheFirstPurchase) {
+// Only its own package ends the offer, since only that delivery's origin tells the client so.
+TEST_F(OffersJourney, AnotherPackLeavesTheFirstPurchaseOnOffer) {
   account().poker[400] = {.win = 1};
   const auto startAgain = [&] {
     phone.restart();
@@ -156,9 +157,15 @@ TEST_F(OffersJourney, APlayerWhoHasPaidForAnyPackIsNotOfferedTheFirstPurchase) {
   player.closePopups();
   openShop();
   buy("chips_1");
+  player.closePopups();
+  EXPECT_TRUE(qv().consts.isFirstPay);
+  qv().routes.openFirstPay({});
+  player.wait(1s);
+  EXPECT_THAT(player.reads("firstPay.chips"), testing::Not(testing::IsEmpty()));
+  EXPECT_THAT(player.reads("firstPay.buy"), testing::Not(testing::IsEmpty()));
   startAgain();
-  EXPECT_FALSE(player.sees("firstPay.former"));
-  EXPECT_FALSE(qv().consts.isFirstPay);
+  EXPECT_TRUE(player.sees("firstPay.former"));
+  EXPECT_TRUE(qv().consts.isFirstPay);
 }
 
 TEST_F(OffersJourney, TheFirstPurchaseShowsItsBonusApartUnlessItHasTickets) {

@@ -33,7 +33,18 @@ class LuckyNumbersJourney : public support::Journey {
     server.options.startTime =
         sandbox::luckyDrawTime(server.unixTime()) + 60 - static_cast<std::int64_t>(server.timers.now().count());
   }
-  std::string ownNumber() { return account().extra["luckyNumbers"].members().begin()->second[0]["number"].asString(); }
+  std::string ownNumber(int index = 0) {
+    return account().extra["luckyNumbers"].members().begin()->second[index]["number"].asString();
+  }
+  // In a fresh opening, the winners' page.
+  std::vector<engine::Node*> claimButtons() {
+    player.closePopups();
+    open();
+    player.tap("lucky.tab.3");
+    player.waitFor("lucky.winnerRow");
+    return player.all("lucky.claim");
+  }
+  static bool enabled(const engine::Node* button) { return dynamic_cast<const ui::UIButton&>(*button).isEnabled(); }
 
   int closed_ = 0;
 };
@@ -96,6 +107,45 @@ TEST_F(LuckyNumbersJourney, AfterTheDrawAWinnerFillsThePhoneFormWhichSendsOneExc
   player.waitFor("lucky.winnerRow");
   EXPECT_FALSE(dynamic_cast<ui::UIButton&>(player.waitFor("lucky.claim")).isEnabled());
   EXPECT_EQ(player.reads("lucky.claim"), poker::text("ACTIVITY", "BUTTONLABLEL3"));
+}
+
+// Goods are owed until their exchange is accepted, so a form closed on the way leaves its row to claim again; and
+// each winning number is a prize of its own, even two of one account for the same goods.
+TEST_F(LuckyNumbersJourney, AGoodsPrizeStaysClaimableUntilItsFormIsSentAndEachWinningNumberGetsOne) {
+  open();
+  buyPack(2);
+  sandbox::chooseLuckyWinners(server, server.unixTime(), 1, Json::array({ownNumber(0)}));
+  sandbox::chooseLuckyWinners(server, server.unixTime(), 2, Json::array({ownNumber(1), ownNumber(2)}));
+  afterTheDraw();
+  const char* forms[] = {"AddressPopup", "ExchangePhoneCardPopup", "ExchangePhoneCardPopup"};
+  for (std::size_t row = 0; row < std::size(forms); ++row) {
+    player.tap(*claimButtons().at(row));
+    player.waitFor(forms[row]);
+  }
+  ASSERT_THAT(claimButtons(), testing::Each(testing::Truly(enabled)));
+
+  for (std::size_t row = 0; row < std::size(forms); ++row) {
+    SCOPED_TRACE(row);
+    player.tap(*claimButtons().at(row));
+    if (row == 0) {
+      player.waitFor("AddressPopup");
+      player.type("address.name", "Sari");
+      player.type("address.msisdn", "0812");
+      player.type("address.zipcode", "10110");
+      player.type("address.address", "1 Silom Road");
+      player.tap("address.ok");
+    } else {
+      player.type("phone.number", "0812345678");
+      player.type("phone.repeated", "0812345678");
+      player.tap("phone.ok");
+      player.tap("topUp.ok");
+    }
+    player.waitForTip(poker::text("POINTSMALL", "GIFT_SUCCESS_TIP"));
+  }
+  EXPECT_THAT(claimButtons(), testing::Each(testing::Not(testing::Truly(enabled))));
+  std::vector<int> goods;
+  for (const Json& exchange : server.web.calls("Pointshop-exchange")) goods.push_back(exchange["id"].asInt());
+  EXPECT_THAT(goods, testing::ElementsAre(9101, 9102, 9102));
 }
 
 TEST_F(LuckyNumbersJourney, AParcelIsOrderedByItsAddressAndOneWithoutGoodsOrdersNothing) {

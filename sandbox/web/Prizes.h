@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "sandbox/web/WebHost.h"
+
+// Goods won in the activity centre or the lucky-number draw, which only the points exchange delivers. Each is owed,
+// under a key that names where it was won, from its claim until an exchange of its goods is accepted, so that a form
+// closed on the way leaves the prize to be claimed again.
+namespace sandbox::prizes {
+
+enum class State { none, owed, delivered };
+
+State stateOf(const Account& account, const std::string& key);
+// Nothing changes for a prize that is owed or delivered already.
+void owe(Account& account, const std::string& key, int goods);
+
+// The points exchange's way for these prizes, with the method "activity": free, and once for each prize owed.
+Reply deliver(const Call& call);
+
+}  // namespace sandbox::prizes
