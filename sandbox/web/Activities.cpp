@@ -170,8 +170,10 @@ void store(Account& account, int id, Json state) {
   account.extra.merge({{kState, Json{{std::to_string(id), std::move(state)}}}});
 }
 
+// Accounts stored before prizes were owed by key kept a delivered top-up as 2 under the page's "prizes".
 bool isPrizeDelivered(const Account& account) {
-  return prizes::stateOf(account, kTopUpPrize) == prizes::State::delivered;
+  return prizes::stateOf(account, kTopUpPrize) == prizes::State::delivered ||
+         account.extra[kState]["prizes"][std::to_string(kTopUpGoods)].asInt() == 2;
 }
 
 Json rewardList(Market market, const Draw& draw, const char* numberField) {

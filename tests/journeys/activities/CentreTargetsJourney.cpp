@@ -176,6 +176,12 @@ TEST_F(CentreTargetsJourney, APrizeFormLeftUnsentLeavesThePrizeToClaimAgain) {
   EXPECT_EQ(account().money, chips);
 }
 
+TEST_F(CentreTargetsJourney, APrizeDeliveredToAnAccountStoredEarlierIsNotOfferedAgain) {
+  account().extra.set("activities", {{"prizes", {{"105", 2}}}, {"102", {{"reward", 1}}}});
+  open(kPrize);
+  EXPECT_EQ(label(), poker::text("ACTIVITY", "BUTTONLABLEL3"));
+}
+
 TEST_F(CentreTargetsJourney, APrizeThatAlsoPaysGoesThroughTheCelebrationAndIsStillOrderedOnce) {
   claimAnswered({{"addMoney", 100},
                  {"money", 9'100},
