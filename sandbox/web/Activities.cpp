@@ -21,6 +21,7 @@ using base::Json;
 
 constexpr const char* kState = "activities";       // an account's extra: the pages' states by id, the codes it used
 constexpr const char* kRoundGoals = "roundGoals";  // a daily extra: the goals claimed
+constexpr const char* kGoldWon = "goldWon";        // an account's extra from its first gold round: what they won
 constexpr int kFirstId = 101, kKinds = 11, kPrize = 2;
 constexpr const char* kUpdated = "20261201";
 constexpr int kTopUpGoods = 105;                       // what the top-up prize orders
@@ -355,8 +356,11 @@ Json details(const Call& call, int id) {
       }
       // 1 while the own band's gold waits, 2 once claimed, 0 outside the bands.
       const int reward = !bandOf(kOwnGoldRanking) ? 0 : state["reward"].asInt(1);
+      // The own line has figures once the account has played gold; no earlier place is kept to change from.
+      Json myself{{"ranking", 0}, {"name", call.account.name}};
+      if (call.account.extra.has(kGoldWon)) myself.set("winGold", call.account.extra[kGoldWon].asInt64());
       page.set("result", goldRanking(call))
-          .set("myself", {{"ranking", 0}, {"name", call.account.name}, {"winGold", 1'250}, {"changes", 3}})
+          .set("myself", myself)
           .set("lastRanking", kOwnGoldRanking)
           .set("details", {{"rewardList", bands}})
           .set("reward", reward);
@@ -514,6 +518,10 @@ void addActivities(Sandbox& sandbox) {
     return Reply();
   });
   sandbox.web.on("Activity-reward", claim);
+  sandbox.tables.roundListeners.push_back([](Account& account, int gameId, std::int64_t won) {
+    if (gameId < kGoldGames) return;
+    account.extra.set(kGoldWon, account.extra[kGoldWon].asInt64() + std::max<std::int64_t>(won, 0));
+  });
   sandbox.web.on("Activity-giftcodeConfig", [](const Call& call) {
     return Json{{"ruleTitle", kRule.in(call.account.market())},
                 {"ruleContent", kGiftCodeRule.in(call.account.market())}};

@@ -1,4 +1,5 @@
-// Top-up agents. Every player may be one: whoever saves a card that is online heads the shop's list of agents.
+// Top-up agents' own cards. Every player may be one: whoever saves a card that is online heads the shop's list of
+// agents (web/Shop.cpp).
 #include "sandbox/Sandbox.h"
 
 namespace sandbox {
@@ -22,24 +23,12 @@ Reply updateCard(const Call& call) {
   return {};
 }
 
-void listPlayersFirst(const Call& call, Json& info) {
-  Json agents = Json::array();
-  for (const Account* player : call.sandbox.accounts.players()) {
-    const Json& card = player->extra["agent"];
-    if (card["online"].asInt(kOffline) != kOnline || player->market() != call.account.market()) continue;
-    agents.push(Json(card).set("uid", player->uid).set("name", player->name).set("icon", player->icon));
-  }
-  for (const Json& bot : info.items()) agents.push(bot);
-  info = agents;
-}
-
 }  // namespace
 
 void addAgents(Sandbox& sandbox) {
   WebHost& web = sandbox.web;
   web.on("Agency-getMySelf", ownCard);
   web.on("Agency-update", updateCard);
-  web.extend("Agency-user", listPlayersFirst);
   web.extend("Config-switchs", [](const Call&, Json& info) { info.set("agency", 1); });
 }
 

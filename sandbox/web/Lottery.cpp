@@ -132,12 +132,18 @@ int statusOf(Sandbox& sandbox, const std::string& day, const Json& ticket) {
   return prizeOf(draw, ticket["number"].asInt64()) ? kWon : kNoPrize;
 }
 
-Reply buyLog(const Call& call) {
-  const Json& tickets = call.account.extra["lotteryTickets"];
+// The newest days with tickets, newest first: those that the own tickets list.
+std::vector<std::string> shownDays(const Json& tickets) {
   std::vector<std::string> days;
   for (const auto& [day, list] : tickets.members()) days.push_back(day);
   std::ranges::sort(days, std::greater<>());
   if (days.size() > kShownDays) days.resize(kShownDays);
+  return days;
+}
+
+Reply buyLog(const Call& call) {
+  const Json& tickets = call.account.extra["lotteryTickets"];
+  const std::vector<std::string> days = shownDays(tickets);
   Json dayIds = Json::array(), lists = Json::object();
   for (const std::string& day : days) {
     Json rows = Json::array();
@@ -204,12 +210,14 @@ void setLotteryDraw(Sandbox& sandbox, const std::string& day, const Json& number
 }
 
 void addLottery(Sandbox& sandbox) {
-  // The hall shows the lottery where the market has one, and marks it while a won ticket waits for its claim.
+  // The hall shows the lottery where the market has one, and marks it while a won ticket that the list shows waits for
+  // its claim.
   sandbox.web.extend("Config-switchs", [](const Call&, Json& info) { info.set("lottery", 1); });
   sandbox.web.extend("Config-load", [](const Call& call, Json& info) {
+    const Json& tickets = call.account.extra["lotteryTickets"];
     bool won = false;
-    for (const auto& [day, list] : call.account.extra["lotteryTickets"].members()) {
-      for (const Json& ticket : list.items()) won = won || statusOf(call.sandbox, day, ticket) == kWon;
+    for (const std::string& day : shownDays(tickets)) {
+      for (const Json& ticket : tickets[day].items()) won = won || statusOf(call.sandbox, day, ticket) == kWon;
     }
     info.set("redPoint", Json(info["redPoint"]).set("lottery", int{won}));
   });

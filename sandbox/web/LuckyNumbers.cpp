@@ -138,6 +138,10 @@ const LuckyPrize* prizeOf(int ranking) {
   return found == std::end(kPrizes) ? nullptr : &*found;
 }
 
+// The lucky-number packs that the account bought for a round: the bubble's count of purchases.
+constexpr const char* kPacks = "luckyPacks";
+int packsOf(const Account& account, std::int64_t round) { return account.extra[kPacks][roundKey(round)].asInt(); }
+
 Json ownNumbers(const Account& account, std::int64_t round) {
   const Json& list = account.extra["luckyNumbers"][roundKey(round)];
   return list.isArray() ? list : Json::array();
@@ -161,7 +165,7 @@ Reply details(const Call& call) {
   return Json{{"open", int{call.sandbox.unixTime() >= drawTimeOf(round)}},
               {"reward", prizes},
               {"buytype", buyTypes},
-              {"payNum", ownNumbers(call.account, round).size()},
+              {"payNum", packsOf(call.account, round)},
               {"openDate", dateOf(drawTimeOf(round))},
               {"background", "lucky/background.png"},
               {"banner", kBanner.in(market)},
@@ -268,6 +272,7 @@ void grantLuckyNumbers(Sandbox& sandbox, Account& buyer, int count) {
   }
   keep(sandbox, "numbers", roundKey(round), numbers);
   buyer.extra.set("luckyNumbers", Json(buyer.extra["luckyNumbers"]).set(roundKey(round), own));
+  buyer.extra.set(kPacks, Json(buyer.extra[kPacks]).set(roundKey(round), packsOf(buyer, round) + 1));
 }
 
 void chooseLuckyWinners(Sandbox& sandbox, std::int64_t unixTime, int ranking, const Json& numbers) {

@@ -25,6 +25,8 @@ constexpr const char* kBoundTo = "treeBoundTo";
 
 constexpr Wording kStoleText{"ขโมยเหรียญของคุณ %s", "mencuri koinmu %s", "took %s of your coins"};
 constexpr Wording kWateredText{"รดน้ำต้นไม้ของคุณ", "menyirami pohonmu", "watered your tree"};
+constexpr Wording kInvitation{"มาเล่น Parlor กับฉัน ใส่รหัสเชิญ %s", "Main Parlor bareng aku, pakai kode undangan %s",
+                              "Join me on Parlor with my invite code %s"};
 
 enum class Kind { chips, gold };
 
@@ -415,7 +417,7 @@ void addMoneyTree(Sandbox& sandbox) {
   sandbox.web.extend("Share-invite", [](const Call& call, Json& info) {
     if (call.param["type"].asString() != "tree") return;
     const std::string code = codeOf(call.account);
-    info.set("desc", base::fill("Join me on Parlor with my invite code %s", code));
+    info.set("desc", base::fill(kInvitation.in(call.account.market()), code));
     info.set("url", call.sandbox.options.webUrl + "/store?invite=" + code);
   });
 }

@@ -80,9 +80,11 @@ Reply rewardRating(const Call& call) {
   return Json{{"addMoney", kRatingReward}, {"money", call.account.money}};
 }
 
+constexpr Wording kInvitation{"มาเล่นด้วยกันกับ %s", "Ayo main bareng %s", "Come and play with %s"};
+
 Reply invitation(const Call& call) {
   return Json{{"title", "Parlor"},
-              {"desc", "Come and play with " + call.account.name},
+              {"desc", base::fill(kInvitation.in(call.account.market()), call.account.name)},
               {"url", call.sandbox.options.webUrl + "/store"}};
 }
 

@@ -2,12 +2,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "Client.h"
 #include "base/Digest.h"
 #include "base/Gzip.h"
 #include "sandbox/ReadFile.h"
 #include "sandbox/game/Levels.h"
+#include "sandbox/web/MoneyTree.h"
 #include "sandbox/web/Patches.h"
 
 namespace sandbox {
@@ -80,6 +82,22 @@ TEST_F(WebHostTest, QuickStartNeverPicksALevelThatRefusesTheBalance) {
     }
     EXPECT_EQ(covered, -1);
   }
+}
+
+TEST_F(WebHostTest, InvitationsSpeakTheAccountsMarket) {
+  Client guest(sandbox, "phone");
+  std::set<std::string> shares, trees;
+  for (const int tens : {0, 1, 2}) {
+    guest.account.gid = guest.account.gid / 100 * 100 + tens * 10 + guest.account.gid % 10;
+    const std::string share = guest.call("Share-invite", {{"type", "hall"}})["info"]["desc"].asString();
+    const std::string tree = guest.call("Share-invite", {{"type", "tree"}})["info"]["desc"].asString();
+    EXPECT_THAT(share, testing::HasSubstr(guest.account.name));
+    EXPECT_THAT(tree, testing::HasSubstr(treeInviteCode(guest.account)));
+    shares.insert(share);
+    trees.insert(tree);
+  }
+  EXPECT_EQ(shares.size(), 3u);
+  EXPECT_EQ(trees.size(), 3u);
 }
 
 TEST_F(WebHostTest, AFaultLastsAsOftenAsItSaysAndSparesTheHandler) {

@@ -63,12 +63,15 @@ TEST_P(ActivityCentreTour, HelpRulesRankingAndAClaim) {
   player.wait(1s);
   shoot("centre_claimed");
 
+  // The own line of the gold ranking, after gold rounds.
+  for (const auto& listener : server.tables.roundListeners) listener(account(), sandbox::kGoldGames + 700, 125'000);
   for (std::size_t tab = 6; tab <= 9; ++tab) {
     player.tap(*player.all("activity.tabButton").at(tab));
     player.wait(0.5s);
   }
   player.waitFor("activity.help");
-  player.wait(0.5s);
+  player.wait(1s);
+  shoot("centre_gold_rank");
   player.tap("activity.help");
   player.waitFor("RankingPanel");
   player.wait(1s);

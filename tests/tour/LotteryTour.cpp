@@ -71,6 +71,8 @@ TEST_P(LotteryTour, LuckyNumbers) {
       sandbox::luckyDrawTime(server.unixTime()) + 60 - static_cast<std::int64_t>(server.timers.now().count());
   qv().routes.openLuckyNumbers({});
   player.waitUntil([this] { return player.reads("lucky.buy.1").size() > 1; });
+  player.wait(1.5s);
+  shoot("lucky_bought");
   player.tap("lucky.tab.3");
   player.waitFor("lucky.winnerRow");
   player.wait(1s);

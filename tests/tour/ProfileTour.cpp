@@ -32,6 +32,14 @@ TEST_P(ProfileTour, Veteran) {
   tapAndLook("hall.avatar", "profile_veteran");
 }
 
+// Hundred keeps no row, but its rounds are a record all the same.
+TEST_P(ProfileTour, HundredOnly) {
+  player.signInAsGuest();
+  account().poker = {{1300, {2, 1, 700}}};
+  qv().player.setGameList(base::Json::decode(R"([{"gameid": 1300}, {"gameid": 700}])"));
+  tapAndLook("hall.avatar", "profile_hundred");
+}
+
 TOUR_EVERY_MARKET(ProfileTour);
 
 }  // namespace

@@ -93,6 +93,8 @@ TEST_P(ShopTour, VipAndAgents) {
   look("shop_vip_highest");
   player.closePopups();
 
+  // The player keeps an online card, and so heads the agents.
+  account().extra.set("agent", {{"wa", "0812"}, {"bbm", "pin"}, {"online", 0}});
   auto& frame = ui::show<ui::Dialog>(ui::kLargeFrame, Res::tips_title);
   qv().routes.addVipTopUp(frame.add<ui::NineSlice>({.at = {0, -32}}, Res::Common_pop_content, ui::Size{775, 494}));
   look("shop_agents");

@@ -71,7 +71,8 @@ Label& Statistics::addTotal(std::string_view name, std::string_view captionKey, 
 
 void Statistics::updateGameInfo(const Json& info) {
   games_->setText(poker::countText("USERINFO", "GAME", countOf(info["gameNum"])));
-  rounds_->setText(base::toText(countOf(info["playNum"])));
+  const std::int64_t rounds = countOf(info["playNum"]);
+  rounds_->setText(base::toText(rounds));
   mostWon_->setText(splitMoney(info["maxwin"].asInt64()));
   mostChips_->setText(splitMoney(info["maxmoney"].asInt64()));
 
@@ -80,7 +81,8 @@ void Statistics::updateGameInfo(const Json& info) {
     const Json& record = info["poker"][base::toText(gameId)];
     if (!record.isNull()) addGameRow(gameId, record);
   }
-  noGames_->setVisible(list_->getItems().empty());
+  // Hundred keeps no row, so its rounds alone leave the list empty: the invitation is for a player with none.
+  noGames_->setVisible(list_->getItems().empty() && rounds == 0);
 }
 
 void Statistics::addGameRow(int gameId, const Json& record) {

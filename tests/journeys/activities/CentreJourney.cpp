@@ -356,6 +356,40 @@ TEST_F(CentreJourney, TheRuleButtonStaysClearOfTheColumnHeadsThroughoutItsBob) {
   }
 }
 
+TEST_F(CentreJourney, TheOwnGoldLineShowsTheGoldThatTheAccountWonAtGoldTables) {
+  // The own line's figures, not the list's.
+  const auto ownLine = [this](std::string_view name) {
+    std::vector<std::string> shown;
+    for (const engine::Node* node : player.all(name)) {
+      if (node->parent() == player.waitFor("rank.mine").parent()) shown.push_back(node->shownText());
+    }
+    return shown;
+  };
+  const auto play = [this](int gameId, std::int64_t won) {
+    for (const auto& listener : server.tables.roundListeners) listener(account(), gameId, won);
+  };
+  const auto look = [&] {
+    player.closePopups();
+    open();
+    openTab(kGoldRank);
+  };
+  play(700, 5'000);
+  look();
+  EXPECT_THAT(ownLine("rank.gold"), testing::IsEmpty());
+
+  play(sandbox::kGoldGames + 700, -400);
+  look();
+  EXPECT_EQ(ownLine("rank.gold"), std::vector<std::string>{"0"});
+
+  play(sandbox::kGoldGames + 800, 1'250);
+  play(sandbox::kGoldGames + 700, 300);
+  look();
+  EXPECT_EQ(
+      ownLine("rank.gold"),
+      std::vector{app::MoneyUtil::splitMoney(app::MoneyUtil::formatGold(1'550, app::MoneyUtil::GoldForm::always))});
+  EXPECT_THAT(ownLine("rank.change"), testing::IsEmpty());
+}
+
 TEST_F(CentreJourney, TheOwnChangeOfRankShowsItsSizeWhateverTheServerSays) {
   server.web.faults["Activity-details"].info = {{"myself", {{"changes", std::numeric_limits<std::int64_t>::min()}}}};
   open();

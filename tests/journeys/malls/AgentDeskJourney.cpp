@@ -1,4 +1,5 @@
 #include "MallsJourney.h"
+#include "ui/Panel.h"
 
 namespace malls_test {
 namespace {
@@ -29,6 +30,21 @@ TEST_F(AgentDeskJourney, TheCardNeedsBothIdsAndOneMeansOffline) {
   expectTip("COMMON", "REQUEST_DATA_FAIL");
   EXPECT_THAT(server.web.calls("Agency-update"),
               ElementsAre(update("123456", "pin", 1), update("123456", "pin", 0), update("123456", "pin", 0)));
+}
+
+TEST_F(AgentDeskJourney, AnAgentWhoKeepsTheCardOnlineIsListedOnce) {
+  tapAndSettle("hall.agent");
+  player.type("agent.wa", "0812");
+  player.type("agent.bbm", "pin");
+  player.tap("switch.off");
+  player.tap("agent.ok");
+  expectTip("FEEDBACK", "SUBMITSUCCESS");
+  player.closePopups();
+
+  auto& page = ui::show<ui::Panel>(ui::PanelOptions{.size = {1280, 720}});
+  qv().routes.addVipTopUp(page.add({.at = {-387, -247}}));
+  player.wait(0.5s);
+  EXPECT_EQ(player.all("agent." + std::to_string(account().uid)).size(), 1u);
 }
 
 TEST_F(AgentDeskJourney, ALoudspeakerIsSpentOnce) {

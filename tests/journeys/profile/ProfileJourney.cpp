@@ -58,6 +58,18 @@ TEST_F(ProfileJourney, TheStatisticsListTheMarketsGamesThatHaveARecord) {
   EXPECT_FALSE(player.sees("profile.noGames"));
 }
 
+TEST_F(ProfileJourney, RoundsOfAGameWithoutARowStillCountAsARecord) {
+  player.signInAsGuest();
+  account().poker = {{1300, {2, 1, 700}}};
+  qv().player.setGameList(Json::decode(R"([{"gameid":1300},{"gameid":500}])"));
+  tapAndSettle("hall.avatar");
+
+  EXPECT_EQ(player.reads("profile.games"), "1 game");
+  EXPECT_EQ(player.reads("profile.rounds"), "3");
+  EXPECT_EQ(player.reads("profile.list"), "");
+  EXPECT_FALSE(player.sees("profile.noGames"));
+}
+
 TEST_F(ProfileJourney, GoldVipAndGiftShowOnlyWhenThePlayerHasThem) {
   openAsGuest();
   EXPECT_EQ(player.reads("profile.gold"), "50");

@@ -183,6 +183,34 @@ TEST_F(LotteryJourney, TheHallsIconOpensTheLotteryAndIsMarkedWhileAWonTicketWait
   EXPECT_FALSE(player.sees("badge.lottery"));
 }
 
+TEST_F(LotteryJourney, AWonTicketOlderThanTheDaysThatTheTicketsShowMarksNothing) {
+  open();
+  const std::string won = ticket();
+  buyWith("lottery.buyChips");
+  sandbox::setLotteryDraw(server, today(), {{"first", std::stoi(won)}});
+  // Three later days of tickets that win nothing push the won one out of the list.
+  for (int day = 0; day < 3; ++day) {
+    nextDay();
+    player.closePopups();
+    open();
+    const int number = std::stoi(ticket());
+    buyWith("lottery.buyChips");
+    sandbox::setLotteryDraw(server, today(),
+                            {{"first", (number + 500) % 1'000'000},
+                             {"near1", (number + 501) % 1'000'000},
+                             {"near2", (number + 499) % 1'000'000},
+                             {"beforethree1", 1000},
+                             {"beforethree2", 1000},
+                             {"afterthree1", 1000},
+                             {"afterthree2", 1000},
+                             {"aftertwo", 100}});
+  }
+  nextDay();
+  phone.restart();
+  player.signInAsGuest();
+  EXPECT_FALSE(player.sees("badge.lottery"));
+}
+
 TEST_F(LotteryJourney, TheRedPointOpensTheOwnTicketsOnce) {
   qv().consts.lotteryNew = 1;
   qv().routes.openLottery();

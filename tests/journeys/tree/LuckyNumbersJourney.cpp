@@ -71,6 +71,18 @@ TEST_F(LuckyNumbersJourney, NumbersBoughtThroughTheShopShowWithThePrizesBeforeTh
   EXPECT_EQ(closed_, 1);
 }
 
+TEST_F(LuckyNumbersJourney, TheBubbleCountsThePacksBoughtNotTheirNumbers) {
+  const auto bought = [](int packs) { return base::fill(poker::text("BIGSURPRISE", "HASBUYVALUE"), packs); };
+  open();
+  EXPECT_EQ(player.reads("lucky.hasBuy"), bought(0));
+  buyPack(2);
+  buyPack(3);
+  player.pressBack();
+  player.wait(1s);
+  open();
+  EXPECT_EQ(player.reads("lucky.hasBuy"), bought(2));
+}
+
 TEST_F(LuckyNumbersJourney, AfterTheDrawAWinnerFillsThePhoneFormWhichSendsOneExchange) {
   open();
   buyPack(1);
