@@ -24,8 +24,9 @@ using ui::Vec2;
 
 constexpr ui::Size kSize{1008, 610};
 constexpr float kLeftX = -250, kRightX = 200;
+// The code input (240 wide) and the bind button (176) stand side by side, centred on the left column.
 constexpr Vec2 kHeadingAt{kLeftX, 200}, kCodeAt{kLeftX, 126}, kCopyAt{kLeftX, 40}, kStatusAt{kLeftX, -26},
-    kInputAt{kLeftX - 60, -96}, kBindAt{kLeftX + 150, -96}, kBindedAt{kLeftX, -150}, kInviteAt{kRightX, -240};
+    kInputAt{kLeftX - 92, -96}, kBindAt{kLeftX + 124, -96}, kBindedAt{kLeftX, -150}, kInviteAt{kRightX, -240};
 constexpr int kCodeLength = 6;
 constexpr base::Seconds kBubbleWait = 0.5s, kGuideLife = 5.5s;
 
@@ -67,7 +68,8 @@ MoneyTreeInvitePopup::MoneyTreeInvitePopup(app::Currency currency, MoneyTreePopu
                                   {.normal = Res::Common_btn_green_2,
                                    .text = poker::text("MONEYTREE", "BIND_SIMPLE"),
                                    .callback = [this] { bind(); }});
-  add<Sprite>({.at = {kRightX, 30}}, kind_.isGold() ? Res::moneytreeinvite_infoGold : Res::moneytreeinvite_infoChip);
+  add<Sprite>({.at = {kRightX, 30}, .name = "invite.explanation"},
+              kind_.isGold() ? Res::moneytreeinvite_infoGold : Res::moneytreeinvite_infoChip);
   add<ui::UIButton>({.at = kInviteAt, .name = "invite.share"}, {.normal = Res::Common_btn_yellow_big_btn,
                                                                 .text = poker::text("MONEYTREE", "INVITE"),
                                                                 .callback = [this] { shareInvite(*this); }});

@@ -82,7 +82,7 @@ void SlotPopup::addTopBar() {
                                                 qv().routes.openShop();
                                               }}));
   auto& coinBg = add<Sprite>({.at = Vec2{left, kTopY + 48} + kBalanceFromCorner}, SlotRes::coinBg);
-  coinBg.add<Sprite>({.at = {26, coinBg.height() / 2}}, SlotRes::coin);
+  coinBg.add<Sprite>({.at = {26, coinBg.height() / 2}, .name = "slot.coin"}, SlotRes::coin);
   number_ =
       &coinBg.add<ui::NumberImage>({.at = {56, coinBg.height() / 2}, .scale = kBalanceScale, .name = "slot.balance"},
                                    slotGlyphs(SlotRes::yellowDigits));

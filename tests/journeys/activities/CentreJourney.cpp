@@ -33,7 +33,7 @@ constexpr int kSummary = 7, kRecharge = 8, kGoldRank = 9, kDailyDraw = 10, kAgen
 
 class CentreJourney : public support::Journey {
  protected:
-  explicit CentreJourney(const char* market = "en") : Journey({.market = market}) {
+  explicit CentreJourney(const support::WorldOptions& options = {.market = "en"}) : Journey(options) {
     server.web.faults["Config-load"].info = {{"pop", Json::array()}};
     player.signInAsGuest();
   }
@@ -333,27 +333,6 @@ TEST_F(CentreJourney, TheRoundGoalsCountTheDaysRoundsAndPayWhatTheySay) {
   player.closePopups();
   server.options.startTime += 86'400;
   EXPECT_EQ(goals(), (Goals{"0/20", 0, 0}));
-}
-
-TEST_F(CentreJourney, TheRuleButtonStaysClearOfTheColumnHeadsThroughoutItsBob) {
-  open();
-  for (const int tab : {kLuckyDraw, kGrandDraw, kDailyDraw}) {
-    SCOPED_TRACE(tab);
-    openTab(tab);
-    const engine::Node& rules = player.waitFor("activity.rules");
-    const std::vector<engine::Node*> heads = player.all("activity.columnHead");
-    ASSERT_EQ(heads.size(), 2u);
-    const float highest = rules.worldBox().bottom();
-    float lowest = highest;
-    // One whole bob, frame by frame: still, two dips, still again.
-    for (base::Seconds waited{}; waited < 3.5s; waited += support::TestPorts::kFrame) {
-      player.wait(support::TestPorts::kFrame);
-      const engine::Rect button = rules.worldBox();
-      lowest = std::min(lowest, button.bottom());
-      for (const engine::Node* head : heads) EXPECT_FALSE(button.intersects(head->worldBox())) << head->shownText();
-    }
-    EXPECT_NEAR(highest - lowest, tab == kDailyDraw ? 0 : 10, 0.5f);
-  }
 }
 
 TEST_F(CentreJourney, TheOwnGoldLineShowsTheGoldThatTheAccountWonAtGoldTables) {
@@ -760,10 +739,75 @@ TEST_F(CentreJourney, AnotherPlayersPictureIsFetchedOnlyFromAWebAddress) {
   }
 }
 
+// The lucky-number pages in each market, at 16:9 and 2:1.
+class LuckyPagesJourney : public CentreJourney,
+                          public testing::WithParamInterface<std::tuple<const char*, platform::PixelSize>> {
+ protected:
+  LuckyPagesJourney() : CentreJourney({.market = std::get<0>(GetParam()), .window = std::get<1>(GetParam())}) {}
+};
+
+TEST_P(LuckyPagesJourney, EveryBannerDayAndColumnHeadReadsWholeAndClearOfTheRuleButtonThroughoutItsBob) {
+  // Long enough to fill its rows as wide as they may be, and to wrap.
+  std::string wide = "[color=FFD152]";
+  for (int word = 0; word < 10; ++word) wide += "Wwmmw ";
+  wide += "[/color]";
+  // The sandbox's own texts first, then the widest that each row takes.
+  const std::pair<int, Json> pages[] = {
+      {kLuckyDraw, {}},
+      {kGrandDraw, {}},
+      {kDailyDraw, {}},
+      {kGrandDraw, {{"bannerText", wide}, {"openday", wide}}},
+      {kDailyDraw, {{"bannerText", wide}}},
+  };
+  for (const auto& [tab, details] : pages) {
+    SCOPED_TRACE(testing::Message() << "tab " << tab << (details.isNull() ? "" : ", widest rows"));
+    if (details.isNull())
+      server.web.faults.erase("Activity-details");
+    else
+      server.web.faults["Activity-details"].info = {{"details", details}};
+    player.closePopups();
+    open();
+    openTab(tab);
+    const engine::Node& rules = player.waitFor("activity.rules");
+    const engine::Rect page = player.waitFor("activity.background").worldBox();
+    std::vector<const engine::Node*> texts;
+    for (const char* name : {"activity.columnHead", "activity.banner", "activity.openDay"})
+      for (const engine::Node* node : player.all(name)) texts.push_back(node);
+    ASSERT_EQ(player.all("activity.columnHead").size(), 2u);
+    ASSERT_EQ(texts.size(), tab == kGrandDraw ? 4u : tab == kDailyDraw ? 3u : 2u);
+    for (const engine::Node* text : texts) {
+      const engine::Rect box = text->worldBoxWithChildren();
+      EXPECT_EQ(page.united(box), page) << text->name() << " " << text->shownText();
+    }
+    const float highest = rules.worldBox().bottom();
+    float lowest = highest;
+    std::set<std::string> met;
+    // One whole bob, frame by frame: still, two dips, still again.
+    for (base::Seconds waited{}; waited < 3.5s; waited += support::TestPorts::kFrame) {
+      player.wait(support::TestPorts::kFrame);
+      const engine::Rect button = rules.worldBox();
+      lowest = std::min(lowest, button.bottom());
+      for (const engine::Node* text : texts)
+        if (button.intersects(text->worldBoxWithChildren())) met.insert(text->name() + " " + text->shownText());
+    }
+    EXPECT_THAT(met, testing::IsEmpty());
+    EXPECT_NEAR(highest - lowest, tab == kDailyDraw ? 0 : 10, 0.5f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, LuckyPagesJourney,
+                         testing::Combine(testing::Values("th", "id", "en"),
+                                          testing::Values(platform::PixelSize{1280, 720},
+                                                          platform::PixelSize{1440, 720})),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param)) + "_" +
+                                  std::to_string(std::get<1>(info.param).width);
+                         });
+
 // Amounts read as the client writes them in the market, also in the Indonesian one.
 class IndonesianCentreJourney : public CentreJourney {
  protected:
-  IndonesianCentreJourney() : CentreJourney("id") {}
+  IndonesianCentreJourney() : CentreJourney({.market = "id"}) {}
 };
 
 TEST_F(IndonesianCentreJourney, AmountsReadAsTheClientWritesThem) {

@@ -484,4 +484,20 @@ TEST_F(MoneyTreeJourney, TheInviteCodeIsShownCopiedSharedAndAFriendsCodeBoundOnc
   EXPECT_EQ(server.web.calls("NewMoneyTree-friendInvited").size(), 2u);
 }
 
+TEST_F(MoneyTreeJourney, TheCodeInputAndTheBindButtonStayInTheLeftColumn) {
+  for (const app::Currency currency : {app::Currency::chips, app::Currency::gold}) {
+    SCOPED_TRACE(currency == app::Currency::gold ? "gold" : "chips");
+    player.closePopups();
+    qv().routes.openMoneyTreeInvite(currency);
+    player.waitUntil([this] { return player.sees("invite.bind"); });
+    const engine::Rect panel = player.waitFor("MoneyTreeInvitePopup").worldBoxWithChildren(),
+                       input = player.waitFor("invite.input").worldBox(),
+                       bind = player.waitFor("invite.bind").worldBox(),
+                       picture = player.waitFor("invite.explanation").worldBox();
+    EXPECT_LT(panel.left(), input.left());
+    EXPECT_LT(input.right(), bind.left());
+    EXPECT_LT(bind.right(), picture.left());
+  }
+}
+
 }  // namespace

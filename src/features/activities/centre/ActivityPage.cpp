@@ -98,6 +98,8 @@ std::string_view ruleButtonOf(int type) {
   }
 }
 
+float ruleButtonLeft(int type) { return kRuleButtonAt.x - ui::Picture(ruleButtonOf(type)).size().width / 2; }
+
 engine::Action bobbing() {
   const auto dip = [] {
     return sequence(moveBy(kBobMove, {0, -kBob}).eased(easeIn(2)), moveBy(kBobMove, {0, kBob}).eased(easeOut(2)));
@@ -189,7 +191,7 @@ void ActivityPage::addView() {
     case kLuckyDrawDay:
     case kLuckySummary:
     case kLuckyBanner:
-      return addLuckyNumberView(*this, record_);
+      return addLuckyNumberView(*this, record_, ruleButtonLeft(type));
     case kWinners:
       return addWinnersView(*this, record_, hooks_.claim);
     case kRechargeGoals:

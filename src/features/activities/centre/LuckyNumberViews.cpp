@@ -21,6 +21,8 @@ constexpr Vec2 kNumbersAt{-150, 66}, kNumbersCaptionAt{-160, 112}, kNumbersNoteA
 constexpr ui::Size kNumbers{200, 70}, kWideNumbers{240, 90};
 constexpr Vec2 kFirstNumberAt{-220, -92}, kPayNumAt{-90, -92};
 constexpr float kOpenDayY = 188, kBannerY = 168, kBottomY = -116;
+// Between the rows beside the rule button and the button.
+constexpr float kRuleButtonGap = 8;
 constexpr Vec2 kWideBannerAt{-264, 176};
 constexpr float kWideBannerWidth = 740;  // the page's width
 constexpr float kSummaryX = -50, kSummaryTopY = 70, kSummaryPitch = 66;
@@ -66,7 +68,8 @@ void addTable(ui::Node& page, const Json& details, int type) {
   }
 }
 
-void addCentredRichText(ui::Node& page, const Json& markup, float y, float fontSize, float rowWidth,
+// Shrunk, when it is wider than `room`, so that it stays as wide on each side of the table's axis.
+void addCentredRichText(ui::Node& page, const Json& markup, float y, float fontSize, float rowWidth, float room,
                         std::string_view name) {
   if (markup.asString().empty()) return;
   auto& label = page.add<ui::RichLabel>({.name = name}, ui::RichLabel::Options{
@@ -74,7 +77,9 @@ void addCentredRichText(ui::Node& page, const Json& markup, float y, float fontS
                                                             .fontSize = fontSize,
                                                             .rowWidth = rowWidth,
                                                         });
-  label.setPosition({kTableAxis - label.widestRow() / 2, y});
+  const float scale = std::min(1.0f, room / label.widestRow());
+  label.setScale(scale);
+  label.setPosition({kTableAxis - label.widestRow() * scale / 2, y});
 }
 
 void addSummary(ui::Node& page, const Json& details) {
@@ -89,7 +94,7 @@ void addSummary(ui::Node& page, const Json& details) {
 
 }  // namespace
 
-void addLuckyNumberView(ui::Node& page, const Json& record) {
+void addLuckyNumberView(ui::Node& page, const Json& record, float ruleButtonLeft) {
   const Json& details = record["details"];
   const int type = record["type"].asInt();
   if (type == kLuckySummary) return addSummary(page, details);
@@ -99,14 +104,17 @@ void addLuckyNumberView(ui::Node& page, const Json& record) {
                           details["firstLuckyNumber"].asString(), kValue);
       page.add<ui::Label>({.at = kPayNumAt, .name = "activity.payNum"}, details["payNum"].asString(), kValue);
       break;
-    case kLuckyDrawDay:
+    case kLuckyDrawDay: {
       page.add<ui::Label>({.at = kNumbersCaptionAt}, text("MY_WIN_CODE"), kHead);
       page.add<ui::Label>({.at = kNumbersNoteAt}, text("MY_WIN_CODE_MAX"),
                           engine::LabelStyle{.size = 14, .color = ui::palette::kMuted, .maxWidth = 200});
-      addCentredRichText(page, details["openday"], kOpenDayY, 12, 400, "activity.openDay");
-      addCentredRichText(page, details["bannerText"], kBannerY, 18, 600, "activity.banner");
-      addCentredRichText(page, details["bottomText"], kBottomY, 18, 600, "activity.bottom");
+      // The date and the banner stand beside the rule button, the bottom text far below it.
+      const float beside = 2 * (ruleButtonLeft - kRuleButtonGap - kTableAxis);
+      addCentredRichText(page, details["openday"], kOpenDayY, 12, 400, beside, "activity.openDay");
+      addCentredRichText(page, details["bannerText"], kBannerY, 18, 600, beside, "activity.banner");
+      addCentredRichText(page, details["bottomText"], kBottomY, 18, 600, 600, "activity.bottom");
       break;
+    }
     case kLuckyBanner:
       page.add<ui::Label>({.at = kNumbersCaptionAt}, text("TYPE_10_MY_CODE"), kHead);
       page.add<ui::RichLabel>(

@@ -17,8 +17,8 @@ namespace activities {
 using Settle = std::function<void(bool claimed)>;
 using Claim = std::function<void(base::Json arg, Settle settle)>;
 
-// Types 4, 5, 7 and 10.
-void addLuckyNumberView(ui::Node& page, const base::Json& record);
+// Types 4, 5, 7 and 10. The rows beside the rule button, on the page's top right corner, end short of its left edge.
+void addLuckyNumberView(ui::Node& page, const base::Json& record, float ruleButtonLeft);
 // Type 6: the winners, with a claim button on the player's own row.
 void addWinnersView(ui::Node& page, const base::Json& record, const Claim& claim);
 // Type 8: the first two top-up goals.
