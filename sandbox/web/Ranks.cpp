@@ -10,7 +10,7 @@ namespace {
 using base::Json;
 
 constexpr std::size_t kRanked = 50;
-constexpr const char* kWon = "chipsWon";  // an account's extra: all that its rounds have won
+constexpr const char* kWon = "chipsWon";  // an account's extra: all that its chip rounds have won
 
 using Measure = std::int64_t (*)(const Account&);
 
@@ -19,7 +19,9 @@ std::int64_t chipsHeld(const Account& account) { return account.money; }
 std::int64_t chipsWon(const Account& account) {
   if (account.extra.has(kWon)) return account.extra[kWon].asInt64();
   std::int64_t biggest = 0;
-  for (const auto& [gameId, record] : account.poker) biggest += record.maxwin;
+  for (const auto& [gameId, record] : account.poker) {
+    if (gameId < kGoldGames) biggest += record.maxwin;
+  }
   return biggest;
 }
 
@@ -63,7 +65,9 @@ Reply rank(const Call& call, Measure measure) {
 void addRanks(Sandbox& sandbox) {
   sandbox.web.on("User-moneyRank", [](const Call& call) { return rank(call, chipsHeld); });
   sandbox.web.on("User-winMoneyRank", [](const Call& call) { return rank(call, chipsWon); });
-  sandbox.tables.roundListeners.push_back([](Account& account, int, std::int64_t won) {
+  // Gold won at gold tables is no chips won.
+  sandbox.tables.roundListeners.push_back([](Account& account, int gameId, std::int64_t won) {
+    if (gameId >= kGoldGames) return;
     if (won > 0 || !account.extra.has(kWon))
       account.extra.set(kWon, chipsWon(account) + std::max<std::int64_t>(won, 0));
   });

@@ -1,3 +1,4 @@
+#include "app/MoneyUtil.h"
 #include "journeys/social/SocialJourney.h"
 
 namespace social_test {
@@ -44,6 +45,20 @@ TEST_F(RanksJourney, TheChipRankComesFirstWithThePlayersOwnPlaceAndRow) {
   tapAndSettle("ranks.coinTab");
   player.tap("rank.avatar." + std::to_string(account().uid));
   player.waitFor("card.enlarge");
+}
+
+TEST_F(RanksJourney, TheWinRankCountsOnlyTheChipsThatRoundsWon) {
+  player.signInAsGuest();
+  for (const auto& listener : server.tables.roundListeners) {
+    listener(account(), 700, 2'000);
+    listener(account(), sandbox::kGoldGames + 700, 900'000'000);
+    listener(account(), 800, -500);
+  }
+  tapAndSettle("hall.ranks");
+  tapAndSettle("ranks.winTab");
+  const std::string row = player.reads("ranks.win.bar");
+  EXPECT_THAT(row, testing::HasSubstr(app::MoneyUtil::splitMoney(2'000)));
+  EXPECT_THAT(row, testing::Not(testing::HasSubstr("900")));
 }
 
 TEST_F(RanksJourney, MedalsFollowThePlaceSoThatTiesShareThem) {
