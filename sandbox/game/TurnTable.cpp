@@ -21,6 +21,11 @@ void TurnTable::awaitMove() {
   });
 }
 
+int TurnTable::secondsLeftOfTurn() {
+  const int uid = mover();
+  return player(uid)->isBot() || onAutoPlay_.contains(uid) ? turnSeconds_ : secondsToNextStep();
+}
+
 void TurnTable::setAutoPlay(Player& player, bool on) {
   send(player, protocol::AutoPlay{on ? 1 : 0});
   if (on) {

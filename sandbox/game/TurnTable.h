@@ -25,6 +25,9 @@ class TurnTable : public Table {
   virtual void moveForPlayer() = 0;
 
   void awaitMove();
+  // The seconds of the turn that the login reply tells: what a person has left of it, a whole turn for a bot or for
+  // auto play, whose move comes sooner.
+  int secondsLeftOfTurn();
   void setAutoPlay(Player& player, bool on);
   // A client that logs in takes auto play to be off.
   void autoPlayOffOnLogin(const Player& player);

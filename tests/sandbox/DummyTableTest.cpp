@@ -274,6 +274,37 @@ TEST_F(DummyTableTest, TheSnapshotListsTheOwnPlayerAndTheGameAsItStands) {
   EXPECT_EQ(login.playUsers.size(), round.hands().size());
 }
 
+// Between games a player is told the seconds to the next deal, whenever she comes: to an idle table, while a game
+// ends, during its result and during the count-down; and so is everyone in the game over.
+TEST_F(DummyTableTest, BetweenGamesAPlayerIsToldTheSecondsToTheNextGame) {
+  constexpr double kStepAndRounding = 0.6;
+  const auto expectTheDealIn = [&](int told, const char* when) {
+    const base::Seconds from = sandbox.timers.now();
+    waitUntil([&] { return table().phase() == Phase::dealing; });
+    EXPECT_NEAR(told, (sandbox.timers.now() - from).count(), kStepAndRounding) << when;
+  };
+  const auto remainTimeOnLogin = [&] {
+    ann.send(LoginRoom{ann.uid, 500, tid, "{}"});
+    return ann.last<LoginReply>().remainTime.value_or(-1);
+  };
+  ASSERT_EQ(table().phase(), Phase::idle);
+  expectTheDealIn(ann.last<LoginReply>().remainTime.value_or(-1), "arriving");
+
+  waitUntil([&] { return table().phase() == Phase::result; });
+  expectTheDealIn(ann.last<GameOver>().nextGameTime, "the game over");
+
+  waitUntil([&] { return table().phase() == Phase::ending; });
+  expectTheDealIn(remainTimeOnLogin(), "while the game ends");
+
+  waitUntil([&] { return table().phase() == Phase::result; });
+  sandbox.advance(sandbox.timers.now() + 3s);
+  expectTheDealIn(remainTimeOnLogin(), "during the result");
+
+  waitUntil([&] { return table().phase() == Phase::countdown; });
+  sandbox.advance(sandbox.timers.now() + 2s);
+  expectTheDealIn(remainTimeOnLogin(), "during the count-down");
+}
+
 TEST_F(DummyTableTest, ATimeOutPlaysForThePlayerUntilSheTakesOver) {
   ann.send(Ready{ann.uid});
   waitUntil([&] { return table().isOnTurn(ann.uid); });

@@ -139,6 +139,22 @@ TEST_F(KingTableTest, AReturningPlayerSeesTheRoundAsItStands) {
   }
 }
 
+// Back during her own turn, a player is told what is left of it, and auto play takes the turn when that has run out.
+TEST_F(KingTableTest, APlayerBackOnHerTurnIsToldWhatIsLeftOfIt) {
+  constexpr base::Seconds kAway = 5s;
+  constexpr double kStepAndRounding = 0.6;
+  waitUntil([&] { return table().isOnTurn(ann.uid); });
+  ann.disconnect();
+  sandbox.advance(sandbox.timers.now() + kAway);
+  ann.reconnect();
+  ann.forget();
+  ASSERT_EQ(ann.join(900), tid);
+  const int left = ann.last<king::LoginReply>().time;
+  const base::Seconds back = sandbox.timers.now();
+  waitUntil([&] { return table().isOnAutoPlay(ann.uid); });
+  EXPECT_NEAR(left, (sandbox.timers.now() - back).count(), kStepAndRounding);
+}
+
 TEST_F(KingTableTest, ARoundIsSettledWheneverItsPlayerLeaves) {
   for (const Phase phase : {Phase::dealing, Phase::turn, Phase::betweenTurns}) {
     tid = ann.join(900);

@@ -52,6 +52,7 @@ int DummyTable::stateOf(const Player& player) const {
 }
 
 void DummyTable::sendSnapshot(Player& to) {
+  if (phase_ == Phase::idle) nextStep(kArrivalPause, [this] { countDown(); });
   const bool playing = round_ && !round_->isOver();
   LoginReply reply{.tState = playing                                               ? kPlaying
                              : phase_ == Phase::idle || phase_ == Phase::countdown ? 0
@@ -69,11 +70,10 @@ void DummyTable::sendSnapshot(Player& to) {
   if (playing) {
     describeGame(reply, to.uid());
   } else {
-    reply.remainTime = secondsToNextStep();
+    reply.remainTime = secondsToNextGame();
   }
   send(to, reply);
 
-  if (phase_ == Phase::idle) nextStep(kArrivalPause, [this] { countDown(); });
   if (phase_ == Phase::countdown) send(to, ReadyTime{secondsToNextStep()});
 }
 
@@ -94,6 +94,15 @@ void DummyTable::describeGame(LoginReply& reply, int uid) {
     reply.playUsers.push_back(player);
   }
   if (const DummyRound::Hand* own = round.handOf(uid)) reply.mCards = own->cards;
+}
+
+// Between games the pending step leads to the count-down, which ends in the deal; at the end of a game the result
+// comes first.
+int DummyTable::secondsToNextGame() const {
+  const int afterTheStep = phase_ == Phase::countdown ? 0
+                           : phase_ == Phase::ending  ? kResultSeconds + kCountdownSeconds
+                                                      : kCountdownSeconds;
+  return secondsToNextStep() + afterTheStep;
 }
 
 std::vector<std::pair<int, int>> DummyTable::turnOrder() {
@@ -349,7 +358,7 @@ void DummyTable::endGame() {
     changes[outcome.uid] -= paid;
     changes[winner.uid] += paid;
   }
-  GameOver over{.nextGameTime = kResultSeconds};
+  GameOver over{.nextGameTime = kResultSeconds + kCountdownSeconds};
   WinTimes streaks;
   for (const DummyRound::Outcome& outcome : outcomes) {
     Account& account = sandbox().accounts.at(outcome.uid);

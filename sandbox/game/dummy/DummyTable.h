@@ -42,6 +42,7 @@ class DummyTable : public TurnTable {
   void moveForPlayer() override;
 
   void describeGame(LoginReply& reply, int uid);
+  int secondsToNextGame() const;
   std::vector<std::pair<int, int>> turnOrder();
 
   void countDown();

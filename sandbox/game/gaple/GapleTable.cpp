@@ -60,9 +60,8 @@ void GapleTable::describeRound(LoginReply& reply, int uid) {
   reply.cards = tileIdsOf(uid);
   if (const Player* dealer = player(dealerUid())) reply.dealerId = dealer->seat;
   if (phase_ == Phase::turn) {
-    const Player& mover = *player(round_->onTurn().uid);
-    reply.actionSeatId = mover.seat;
-    reply.time = mover.isBot() || isOnAutoPlay(mover.uid()) ? kTurnSeconds : secondsToNextStep();
+    reply.actionSeatId = player(round_->onTurn().uid)->seat;
+    reply.time = secondsLeftOfTurn();
   }
   if (chain.empty()) return;
   reply.centerCard = chain.center()->id();

@@ -86,7 +86,7 @@ void KingTable::describeRound(LoginReply& reply, int uid) {
   if (const Player* dealer = player(round_->dealer()); dealer && dealer->isSeated()) reply.dealerId = dealer->seat;
   if (const KingRound::Hand* own = round_->handOf(uid)) reply.cards = own->cards;
   reply.actionSeatId = player(round_->onTurn().uid)->seat;
-  reply.time = kTurnSeconds;
+  reply.time = phase_ == Phase::turn ? secondsLeftOfTurn() : kTurnSeconds;
   reply.cardNum = round_->deckLeft();
   reply.actiontype = round_->step() == Step::choice ? king::kChoiceTurn : king::kDiscardTurn;
   reply.canOut = round_->mayCall();

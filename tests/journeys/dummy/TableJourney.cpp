@@ -18,6 +18,20 @@ class DummyAtTheTable : public DummyJourney {
   }
 };
 
+// A player who sits down at an idle table sees the ready dial at once; it counts the seconds to the game and runs
+// out as the game comes.
+TEST_F(DummyAtTheTable, TheReadyDialCountsFromTheArrivalToTheGame) {
+  constexpr base::Seconds kTheLastSecond = 1s;
+  ASSERT_EQ(table().phase(), Phase::idle);
+  ASSERT_TRUE(player.sees("dummy.readyDial"));
+  const int told = std::stoi(player.reads("dummy.readyDial.seconds"));
+  player.wait(base::Seconds(told) - kTheLastSecond);
+  EXPECT_TRUE(player.sees("dummy.readyDial"));
+  EXPECT_EQ(table().phase(), Phase::countdown);
+  player.waitUntil([&] { return table().phase() == Phase::dealing; }, kTheLastSecond);
+  player.waitUntil([&] { return !player.sees("dummy.readyDial"); }, kTheLastSecond);
+}
+
 // Auto play takes over a turn let pass; its button gives the table back, and the player plays on.
 TEST_F(DummyAtTheTable, AutoPlayTakesOverUntilThePlayerTakesItBack) {
   dummy.readyAndWaitForDeal();

@@ -1,6 +1,7 @@
 #include "KingJourney.h"
 #include "app/Const.h"
 #include "app/player/PlayerManager.h"
+#include "engine/ProgressTimer.h"
 #include "support/app/Interruption.h"
 
 namespace support {
@@ -51,6 +52,26 @@ TEST_P(KingInterruptions, ComingBackEndsAutoPlay) {
   player.wait(0.3s);
   king.expectCardsAsOnServer();
   king.drawAndDiscard();
+}
+
+// Back during the own turn, the ring shows what is left of it: it is full when auto play takes the turn.
+TEST_P(KingInterruptions, TheRingOnReturnShowsWhatIsLeftOfTheTurn) {
+  constexpr base::Seconds kIntoTheTurn = 6s;
+  constexpr float kAlmostFull = 90;
+  king.waitForTurn();
+  player.wait(kIntoTheTurn);
+  interrupt();
+  const std::string ring = king.seatPart(king.uid(), "ring");
+  float fullest = 0;
+  player.waitUntil([&] {
+    for (const engine::Node* shown : player.all(ring)) {
+      if (const auto* timer = dynamic_cast<const engine::ProgressTimer*>(shown)) {
+        fullest = std::max(fullest, timer->percentage());
+      }
+    }
+    return table().isOnAutoPlay(king.uid());
+  });
+  EXPECT_GT(fullest, kAlmostFull);
 }
 
 INSTANTIATE_TEST_SUITE_P(, KingInterruptions, everyInterruption(), nameOf);

@@ -1,15 +1,34 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <thread>
 
+#include "app/Services.h"
+#include "app/player/PlayerManager.h"
+#include "engine/Services.h"
 #include "support/hostile/Ordeal.h"
 #include "support/soak/Soak.h"
+
+namespace {
+
+constexpr auto kNap = std::chrono::milliseconds(100);
+
+// For the soak's own test: from the first sign-in on, a frame that never ends, so that its limit must end the seed.
+void plantAnEndlessLoop() {
+  engine::every(qv().lifetime, 0s, [] {
+    if (qv().player.getUid() == 0) return;
+    fmt::print(stderr, "planted: an endless loop\n");
+    for (;;) std::this_thread::sleep_for(kNap);
+  });
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   soak::Options options;
   int minutes = 60;
   bool trace = false;
-  std::string lies = "none";
+  std::string lies = "none", plant;
   const std::map<std::string, soak::Report (*)(const soak::Options&)> runs{
       {"none", soak::run}, {"rooms", hostile::runRooms}, {"web", hostile::runWeb}};
   CLI::App commandLine("A random player's time with Parlor. Prints one \"kind name count\" line for all it came to.");
@@ -17,9 +36,12 @@ int main(int argc, char** argv) {
   commandLine.add_option("--minutes", minutes, "Of virtual time")->check(CLI::PositiveNumber);
   commandLine.add_option("--lies", lies, "Which server lies, in place of bad weather")->check(CLI::IsMember(runs));
   commandLine.add_flag("--trace", trace, "Tell every deed, screen and spell of weather");
+  commandLine.add_option("--plant", plant, "A fault that the soak must find: loop, an endless one")
+      ->check(CLI::IsMember({"loop"}));
   commandLine.add_option("--picture", options.failurePicture, "A PNG file for the screen at a failure");
   CLI11_PARSE(commandLine, argc, argv);
   options.length = 1min * minutes;
+  if (plant == "loop") options.onLaunch = plantAnEndlessLoop;
   if (trace) options.trace = [](const std::string& line) { fmt::print(stderr, "{}\n", line); };
 
   const soak::Report report = runs.at(lies)(options);
