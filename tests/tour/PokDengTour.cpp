@@ -1,4 +1,5 @@
 #include "app/net/GameSocket.h"
+#include "app/speaker/SpeakerManager.h"
 #include "games/pokdeng/PokDengRoomScene.h"
 #include "sandbox/game/pokdeng/PokDengTable.h"
 #include "support/app/Tour.h"
@@ -59,6 +60,16 @@ class PokDengTour : public support::Tour {
     cards[2 * hands - 1] = 0x13;
     table().stackNextDeal(cards);
   }
+
+  // Every hand a pok, the dealer's too, so that the hands are shown at once.
+  void stackPoksEverywhere() {
+    constexpr int kFirsts[] = {0x09, 0x18, 0x29, 0x38, 0x19, 0x08, 0x39, 0x28};
+    constexpr int kSeconds[] = {0x1D, 0x2A, 0x3D, 0x0A, 0x2D, 0x1A, 0x0D, 0x3A};
+    const std::size_t hands = table().seated().size() + (table().dealerUid() == 0 ? 1 : 0);
+    std::vector<int> cards(kFirsts, kFirsts + hands);
+    cards.insert(cards.end(), kSeconds, kSeconds + hands);
+    table().stackNextDeal(cards);
+  }
 };
 
 TEST_P(PokDengTour, AHandFromTheBetsToThePayout) {
@@ -112,11 +123,22 @@ TEST_P(PokDengTour, TheDealerQueueAndTheOwnTurn) {
   shoot("pokdeng_own_turn");
   player.tap("pokdeng.draw");
   player.waitUntil([&] { return table().dealerUid() == account().uid && table().phase() == Phase::betting; }, 90s);
+  stackPoksEverywhere();
+  qv().speaker.showSpeaker(app::SpeakerLine{"Parlor", "Pok Deng"});
   player.wait(1.5s);
   shoot("pokdeng_dealer");
   waitForPhase(Phase::showing);
   player.wait(0.8s);
   shoot("pokdeng_dealer_show");
+}
+
+TEST_P(PokDengTour, PoksAtTheHousesTable) {
+  join(kChipGame);
+  waitForBets();
+  stackPoksEverywhere();
+  waitForPhase(Phase::showing);
+  player.wait(0.8s);
+  shoot("pokdeng_poks");
 }
 
 TEST_P(PokDengTour, TheGoldRoomAndTheChart) {

@@ -12,19 +12,19 @@ struct Spots {
   Vec2 seat;       // x from the centre, y from the bottom
   float betX = 0;  // from the centre
   float betY = 0;
-  Vec2 card, shown;  // from the seat
-  float edge = 0;    // on a narrow screen x keeps this distance from the nearer edge
+  Vec2 coin, card, shown;  // from the seat
+  float edge = 0;          // on a narrow screen x keeps this distance from the nearer edge
 };
 
 constexpr std::array<Spots, kSeats> kSpots = {{
-    {{2, 631}, 2, 600, {91, -127}, {-11, -26}},
-    {{282, 630}, 246, 524, {63, -21}, {-12, -6}},
-    {{522, 462}, 373, 397, {-63, -21}, {-12, -6}, 118},
-    {{341, 185}, 305, 268, {63, -19}, {-12, -6}},
-    {{0, 190}, -35, 286, {63, -24}, {103, -4}},
-    {{-343, 185}, -378, 268, {64, -19}, {-12, -6}},
-    {{-523, 460}, -445, 396, {64, -19}, {-12, -6}, 117},
-    {{-280, 630}, -317, 524, {62, -21}, {-12, -6}},
+    {{2, 631}, 2, 600, {0, -142}, {91, -127}, {-11, -26}},
+    {{282, 630}, 246, 524, {-33, -104}, {63, -21}, {-12, -6}},
+    {{522, 462}, 373, 397, {-145, -64}, {-63, -21}, {-12, -6}, 118},
+    {{341, 185}, 305, 268, {-33, 85}, {63, -19}, {-12, -6}},
+    {{0, 190}, -35, 286, {-31, 98}, {63, -24}, {103, -4}},
+    {{-343, 185}, -378, 268, {-32, 85}, {64, -19}, {-12, -6}},
+    {{-523, 460}, -445, 396, {81, -62}, {64, -19}, {-12, -6}, 117},
+    {{-280, 630}, -317, 524, {-34, -104}, {62, -21}, {-12, -6}},
 }};
 constexpr std::array<float, kSeats> kLightAngles{90, 143, 175, 214, -90, -33, 4, 39};
 constexpr std::array<float, kSeats> kLightScales{0.5f, 1, 1.25f, 1, 0.5f, 1, 1.25f, 1};
@@ -62,6 +62,7 @@ Vec2 MoveCoinBeigin(Place place) {
   return fromBottomCentre({spots.betX + shift, spots.betY});
 }
 
+Vec2 CoinPosition(Place place) { return spotsOf(place).coin; }
 Vec2 CardPosition(Place place) { return spotsOf(place).card; }
 Vec2 ShowCardPosition(Place place) { return spotsOf(place).shown; }
 float ShowCardRotation(std::size_t card) { return kShownRotations.at(std::min<std::size_t>(card, 2)); }

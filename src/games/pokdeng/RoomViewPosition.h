@@ -11,6 +11,8 @@ namespace pokdeng::RoomViewPosition {
 Vec2 SeatPosition(Place place);
 // Where a seat's stake rests, chip k standing 5 × k higher.
 Vec2 MoveCoinBeigin(Place place);
+// From the seat: the stake's plate, its left edge 17 left of the point and its amount from 16 right of it.
+Vec2 CoinPosition(Place place);
 // From the seat: the first card of another player's hand, face down, and the first card shown.
 Vec2 CardPosition(Place place);
 Vec2 ShowCardPosition(Place place);

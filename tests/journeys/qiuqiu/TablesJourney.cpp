@@ -1,8 +1,12 @@
+#include <fstream>
 #include <set>
 
 #include "QiuQiuJourney.h"
+#include "engine/Sprite.h"
+#include "platform/Bitmap.h"
 #include "rules/CardPoints.h"
 #include "support/cards/Cards.h"
+#include "support/stage/TestPorts.h"
 
 namespace qiuqiu {
 namespace {
@@ -71,6 +75,33 @@ TEST_F(QiuQiuJourney, AWinnerWhoLeftIsSkippedAndAShownWinIsFramed) {
 }
 
 // The room waits for the server to let the player go, but not for ever.
+// The points of another seat's shown hand lie over its VIP badge on a plate that hides the badge.
+TEST_F(QiuQiuJourney, AShownHandsPointsHideTheBadgeBelowThem) {
+  me.join(QiuQiuSeat::kQiuQiu);
+  const sandbox::Player& bot = me.bot(1);
+  server.game.send(
+      account().uid,
+      protocol::qiuqiu::Showdown{{{.uid = bot.uid(), .seatId = bot.seat, .cards = {65, 43, 21, 11}, .isShow = 1}}});
+  const auto& plate = dynamic_cast<const engine::Sprite&>(player.waitFor("qiuqiu.points"));
+  const engine::Rect box = plate.worldBox();
+  const room::SeatView& seat = me.viewOf(bot.uid());
+  const engine::Node* vip = seat.find(seat.name() + ".vip");
+  ASSERT_NE(vip, nullptr);
+  const engine::Rect badge = vip->worldBox();
+  ASSERT_TRUE(box.contains(badge.center()));
+
+  std::ifstream file(support::TestPorts::bakedResources() + "/common/" + plate.picture().name(), std::ios::binary);
+  const platform::Bitmap pixels = platform::decodePicture(std::string(std::istreambuf_iterator<char>(file), {}));
+  ASSERT_EQ(pixels.size(), (platform::PixelSize{int(box.size.width), int(box.size.height)}));
+  // Where the plate lies over the badge, inside the plate's rim, nothing of the badge shows through.
+  const int rim = 5, middleX = pixels.width / 2, halfBadge = int(badge.size.width / 2);
+  int seeThrough = 0;
+  for (int y = rim; y < pixels.height - rim; ++y) {
+    for (int x = middleX - halfBadge; x <= middleX + halfBadge; ++x) seeThrough += pixels.colorAt(x, y).a < 255;
+  }
+  EXPECT_EQ(seeThrough, 0);
+}
+
 TEST_F(QiuQiuJourney, AnUnansweredExitLetsGoAfterAWaitAndARefusedOneKeepsThePlayer) {
   me.join(QiuQiuSeat::kQiuQiu);
   server.game.faults.ignored.insert(protocol::CLI_QIUQIU_EXIT_ROOM);

@@ -30,21 +30,34 @@ constexpr float kBackGap = 11, kShownGap = 22, kOwnGap = 26, kThreeCardShift = 8
 // The own balance stands clear of the chip row below it, with the label beside it.
 constexpr float kOwnPlateY = -86;
 constexpr Vec2 kOwnLabelAt{-150, kOwnPlateY}, kOthersLabelAt{0, -72};
-constexpr Vec2 kDealerIconAt{0, 66};
+// The top row's stake rises toward its seat, left of the seat's middle, so there the balance and the label stand right
+// of the pile.
+constexpr Vec2 kTopRowLabelAt{44, kOthersLabelAt.y};
+// Above a top row's hand the pok mark would leave the screen, so it lies over the hand's lower half, above the label;
+// at the dealer's place left of the dealer button, which lies over the seat's right side.
+constexpr float kTopRowPokY = -24, kDealerPokX = -22;
+// Left of the avatar, clear of the pok mark and of the loudspeaker's bar along the top of the screen.
+constexpr Vec2 kDealerIconAt{-135, 20};
 constexpr Vec2 kPlayerDealerShift{-3, 20};
 constexpr float kOthersAtOwnPlaceShift = 110;
 constexpr float PokerCardHalfHeight = room::PokerCard::kHeight / 2;
-constexpr Vec2 kStakePlateAt{56, 12};
+// The stake's plate: its left edge and its amount's, from its point of CoinPosition. Another player at the own place,
+// on the smaller seat, has the plate and the pile lower.
+constexpr Size kStakePlate{104, 30};
+constexpr float kStakePlateLeft = -17, kStakeAmountLeft = 16, kOthersAtOwnPlaceDrop = 17;
 constexpr float kLabelGap = -2;
 // On the others' seats the multiple stands right of the label.
 constexpr float kOthersMultipleX = 70, kMultipleGap = 2;
 enum Layer { kStake = 5, kCards = 10, kMarks = 20, kLabel, kWin };
 
 bool isRightSide(Place place) { return place >= Place{1} && place <= Place{3}; }
+bool isTopRow(Place place) { return place == kDealerPlace || place == Place{1} || place == Place{7}; }
+// The dealer stakes nothing, so only the top row's players have a pile below them.
+Vec2 othersLabelAt(Place place) { return isTopRow(place) && place != kDealerPlace ? kTopRowLabelAt : kOthersLabelAt; }
 
 room::SeatLook othersLookAt(Place place) {
   return {.diameter = kOthersAvatar,
-          .plate = {.at = {0, -72}},
+          .plate = {.at = othersLabelAt(place)},
           .vipAt = {0, 49},
           .giftAt = {place == Place{2} ? 57.f : -52.f, -21},
           .chatAt = {isRightSide(place) ? -120.f : -50.f, 0},
@@ -91,10 +104,8 @@ SeatView::SeatView(Place place)
       dealerIcon_(add<Sprite>({.at = kDealerIconAt, .z = kMarks, .visible = false}, PokDengRes::PokDeng_dealer_icon)),
       stakeSpot_(add({.z = kStake})),
       stakePlate_(stakeSpot_.add<room::BetPlate>(
-          {
-              .at = kStakePlateAt,
-          },
-          room::BetPlate::Options{.size = {104, 30}, .textLeft = -12})) {
+          {}, room::BetPlate::Options{.size = kStakePlate,
+                                      .textLeft = kStakeAmountLeft - kStakePlateLeft - kStakePlate.width / 2})) {
   setPosition(positionAt(place));
   onPlaced();
 }
@@ -108,7 +119,7 @@ void SeatView::onPlaced() {
   multiple_.setName(name() + ".mul");
   dealerIcon_.setName(name() + ".dealer");
   stakePlate_.setName(name() + ".stake");
-  stakeSpot_.setPosition(MoveCoinBeigin(place()) - SeatPosition(place()));
+  placeStake();
   layOutHand();
   if (!walking_) drawStake(Motion::instant);
 }
@@ -120,7 +131,16 @@ void SeatView::onWalking(bool walking) {
 
 void SeatView::onFilled() {
   clearHand();
+  placeStake();
   layOutHand();
+}
+
+void SeatView::placeStake() {
+  const Vec2 drop{0, place() == kOwnPlace && !isOwn() ? kOthersAtOwnPlaceDrop : 0};
+  const Vec2 pile = MoveCoinBeigin(place()) - SeatPosition(place()) - drop;
+  stakeSpot_.setPosition(pile);
+  const Vec2 plate = CoinPosition(place()) - drop + Vec2{kStakePlateLeft + kStakePlate.width / 2, 0};
+  stakePlate_.setPosition(plate - pile);
 }
 
 void SeatView::onEmptied() {
@@ -159,7 +179,9 @@ void SeatView::layOutHand() {
     card.setRotation(cardTurn(index));
   }
   // Above the hand, clear of its faces.
-  pok_.setPosition(cardAt(0) + Vec2{24, 30 + PokerCardHalfHeight * cardScale()});
+  Vec2 pok = cardAt(0) + Vec2{24, 30 + PokerCardHalfHeight * cardScale()};
+  if (isTopRow(place())) pok = {place() == kDealerPlace ? kDealerPokX : pok.x, kTopRowPokY};
+  pok_.setPosition(pok);
   label_.setAnchor(showsOwnHand() ? anchors::kLeft : anchors::kCenter);
   placeLabel();
 }
@@ -175,7 +197,7 @@ void SeatView::placeLabel() {
   const float needed = multiple_.isVisible() ? label_.width() / 2 + kMultipleGap + multiple_.width() / 2 : 0;
   const float apart = std::max(kOthersMultipleX, needed);
   const float shift = isRightSide(place()) ? apart - kOthersMultipleX : 0;
-  label_.setPosition(kOthersLabelAt - Vec2{shift, 0});
+  label_.setPosition(othersLabelAt(place()) - Vec2{shift, 0});
   multiple_.setPosition(label_.position() + Vec2{apart, 0});
 }
 

@@ -60,6 +60,7 @@ class SeatView : public room::SeatView {
   void onWalking(bool walking) override;
   void onFilled() override;
   void onEmptied() override;
+  void placeStake();
   void layOutHand();
   void drawStake(Motion motion);
   Vec2 cardAt(std::size_t index) const;
