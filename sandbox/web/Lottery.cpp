@@ -17,7 +17,7 @@ using base::Json;
 constexpr int kNotOnSale = 1, kDayFull = 2, kNoChips = 3, kNoPoints = 4, kNotClaimable = 1;
 constexpr int kChips = 1, kPoints = 2;
 constexpr std::int64_t kPriceChips = 1'000, kPricePoints = 10, kPoolStart = 1'000'000, kPoolShare = 100;
-constexpr std::size_t kMostTicketsADay = 50, kShownDays = 3, kShownDraws = 5;
+constexpr std::size_t kMostTicketsADay = 50, kShownDays = 2, kShownDraws = 5;
 constexpr int kWon = 0, kNoPrize = 1, kPending = 2, kClaimed = 3;  // a ticket's `reward`
 
 struct Prize {

@@ -188,8 +188,8 @@ TEST_F(LotteryJourney, AWonTicketOlderThanTheDaysThatTheTicketsShowMarksNothing)
   const std::string won = ticket();
   buyWith("lottery.buyChips");
   sandbox::setLotteryDraw(server, today(), {{"first", std::stoi(won)}});
-  // Three later days of tickets that win nothing push the won one out of the list.
-  for (int day = 0; day < 3; ++day) {
+  // Two later days of tickets that win nothing push the won one out of the list, which shows two days.
+  for (int day = 0; day < 2; ++day) {
     nextDay();
     player.closePopups();
     open();
