@@ -55,11 +55,15 @@ class LuckyNumbersJourney : public support::Journey {
     ADD_FAILURE() << "no claim for " << number;
     return nullptr;
   }
-  void sendTopUp() {
+  // Up to the confirmation.
+  void fillTopUp() {
     player.waitFor("ExchangePhoneCardPopup");
     player.type("phone.number", "0812345678");
     player.type("phone.repeated", "0812345678");
     player.tap("phone.ok");
+  }
+  void sendTopUp() {
+    fillTopUp();
     player.tap("topUp.ok");
     player.waitForTip(poker::text("POINTSMALL", "GIFT_SUCCESS_TIP"));
   }
@@ -121,10 +125,7 @@ TEST_F(LuckyNumbersJourney, AfterTheDrawAWinnerFillsThePhoneFormWhichSendsOneExc
   player.tap("lucky.claim");
   player.wait(0.2s);
   player.pressBack();
-  player.waitFor("ExchangePhoneCardPopup");
-  player.type("phone.number", "0812345678");
-  player.type("phone.repeated", "0812345678");
-  player.tap("phone.ok");
+  fillTopUp();
   player.doubleTap("topUp.ok");
   player.waitForTip(poker::text("POINTSMALL", "GIFT_SUCCESS_TIP"));
   const auto exchanges = server.web.calls("Pointshop-exchange");
@@ -166,9 +167,7 @@ TEST_F(LuckyNumbersJourney, AGoodsPrizeStaysClaimableUntilItsFormIsSentAndEachWi
       player.type("address.address", "1 Silom Road");
       player.tap("address.ok");
     } else {
-      player.type("phone.number", "0812345678");
-      player.type("phone.repeated", "0812345678");
-      player.tap("phone.ok");
+      fillTopUp();
       player.tap("topUp.ok");
     }
     player.waitForTip(poker::text("POINTSMALL", "GIFT_SUCCESS_TIP"));
