@@ -4,6 +4,8 @@
 #include "sandbox/web/LuckyNumbers.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 #include "base/Text.h"
 #include "sandbox/Sandbox.h"
@@ -147,6 +149,41 @@ Json ownNumbers(const Account& account, std::int64_t round) {
   return list.isArray() ? list : Json::array();
 }
 
+// Chips are paid with the claim; goods once the exchange that the prize's form sends is accepted, so that a closed
+// form leaves the row to be claimed again. Each winning number is a prize of its own.
+std::string prizeKey(std::int64_t round, const Json& winner) {
+  return base::fill("lucky/%s/%s", roundKey(round), winner["id"].asInt());
+}
+bool isClaimed(const Account& winner, std::int64_t round, const Json& row) {
+  return row["claimed"].asBool() || prizes::stateOf(winner, prizeKey(round, row)) == prizes::State::delivered;
+}
+
+std::int64_t lastDrawnOf(std::int64_t unixTime) {
+  const std::int64_t round = roundOf(unixTime);
+  return unixTime >= drawTimeOf(round) ? round : round - 1;
+}
+
+// The newest drawn round in which a prize of the viewer's waits for its claim. A round's numbers are bought until
+// its draw and its winners shown until the next round's, but a win is kept until it is paid.
+std::optional<std::int64_t> roundOwing(Sandbox& sandbox, const Account& viewer) {
+  std::vector<std::int64_t> rounds;
+  for (const auto& [round, numbers] : viewer.extra["luckyNumbers"].members()) rounds.push_back(std::stoll(round));
+  std::ranges::sort(rounds, std::greater());
+  for (const std::int64_t round : rounds) {
+    if (round > lastDrawnOf(sandbox.unixTime())) continue;
+    const Json winners = winnersOf(sandbox, round, viewer.market());
+    for (const Json& winner : winners.items()) {
+      if (winner["uid"].asInt() == viewer.uid && !isClaimed(viewer, round, winner)) return round;
+    }
+  }
+  return std::nullopt;
+}
+
+// The round of the winners' page and its claims.
+std::int64_t winnersRound(const Call& call) {
+  return roundOwing(call.sandbox, call.account).value_or(lastDrawnOf(call.sandbox.unixTime()));
+}
+
 Reply details(const Call& call) {
   const std::int64_t round = roundOf(call.sandbox.unixTime());
   const Market market = call.account.market();
@@ -162,7 +199,8 @@ Reply details(const Call& call) {
     Json row = shop::rowOf(call.account, product, shop::storeModeOf(call.account));
     buyTypes.push(row.set("icon", base::fill("lucky/pack_%s.png", product.luckyNumbers)));
   }
-  return Json{{"open", int{call.sandbox.unixTime() >= drawTimeOf(round)}},
+  const bool drawn = call.sandbox.unixTime() >= drawTimeOf(round) || roundOwing(call.sandbox, call.account);
+  return Json{{"open", int{drawn}},
               {"reward", prizes},
               {"buytype", buyTypes},
               {"payNum", packsOf(call.account, round)},
@@ -170,15 +208,6 @@ Reply details(const Call& call) {
               {"background", "lucky/background.png"},
               {"banner", kBanner.in(market)},
               {"bottom", "lucky/bottom.png"}};
-}
-
-// Chips are paid with the claim; goods once the exchange that the prize's form sends is accepted, so that a closed
-// form leaves the row to be claimed again. Each winning number is a prize of its own.
-std::string prizeKey(std::int64_t round, const Json& winner) {
-  return base::fill("lucky/%s/%s", roundKey(round), winner["id"].asInt());
-}
-bool isClaimed(const Account& winner, std::int64_t round, const Json& row) {
-  return row["claimed"].asBool() || prizes::stateOf(winner, prizeKey(round, row)) == prizes::State::delivered;
 }
 
 Reply buyLog(const Call& call) {
@@ -202,7 +231,7 @@ Reply buyLog(const Call& call) {
 }
 
 Reply record(const Call& call) {
-  const std::int64_t round = roundOf(call.sandbox.unixTime());
+  const std::int64_t round = winnersRound(call);
   const Json winners = winnersOf(call.sandbox, round, call.account.market());
   Json rank = Json::array(), info = Json::object();
   for (const Json& winner : winners.items()) {
@@ -229,7 +258,7 @@ Reply record(const Call& call) {
 }
 
 Reply claim(const Call& call) {
-  const std::int64_t round = roundOf(call.sandbox.unixTime());
+  const std::int64_t round = winnersRound(call);
   Json winners = winnersOf(call.sandbox, round, call.account.market());
   Json::Array rows = winners.items();
   for (Json& winner : rows) {

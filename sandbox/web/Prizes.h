@@ -12,10 +12,12 @@ namespace sandbox::prizes {
 enum class State { none, owed, delivered };
 
 State stateOf(const Account& account, const std::string& key);
-// Nothing changes for a prize that is owed or delivered already.
+// Nothing changes for a prize that is delivered already; one that is owed becomes again the one that the next exchange
+// of its goods pays.
 void owe(Account& account, const std::string& key, int goods);
 
-// The points exchange's way for these prizes, with the method "activity": free, and once for each prize owed.
+// The points exchange's way for these prizes, with the method "activity": free, and once for each prize owed. It pays
+// the prize of the goods claimed last while that is owed, or else the first owed.
 Reply deliver(const Call& call);
 
 }  // namespace sandbox::prizes

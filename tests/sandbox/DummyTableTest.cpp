@@ -272,6 +272,8 @@ TEST_F(DummyTableTest, TheSnapshotListsTheOwnPlayerAndTheGameAsItStands) {
   EXPECT_EQ(login.cardsNum, round.stockLeft());
   EXPECT_EQ(login.operId, round.onTurn().seat);
   EXPECT_EQ(login.playUsers.size(), round.hands().size());
+  // A bot's turn reads as a whole one, as its turn's start told it, not as the moment before the bot moves.
+  EXPECT_EQ(login.operTime, 20);
 }
 
 // Between games a player is told the seconds to the next deal, whenever she comes: to an idle table, while a game
@@ -314,6 +316,20 @@ TEST_F(DummyTableTest, ATimeOutPlaysForThePlayerUntilSheTakesOver) {
   EXPECT_EQ(ann.all<AutoPlay>().front().isAuto, 1);
   ann.send(CancelAutoPlay{ann.uid});
   EXPECT_EQ(ann.last<AutoPlay>().isAuto, 0);
+}
+
+// Back during her own turn, a player is told what is left of it, and auto play takes the turn when that has run out.
+TEST_F(DummyTableTest, APlayerBackOnHerTurnIsToldWhatIsLeftOfIt) {
+  constexpr double kStepAndRounding = 0.6;
+  ann.send(Ready{ann.uid});
+  waitUntil([&] { return table().isOnTurn(ann.uid); });
+  sandbox.advance(sandbox.timers.now() + 5s);
+  ann.send(LoginRoom{ann.uid, 500, tid, "{}"});
+  const int left = ann.last<LoginReply>().operTime;
+  const base::Seconds back = sandbox.timers.now();
+  waitUntil([&] { return table().isOnAutoPlay(ann.uid); });
+  EXPECT_NEAR(left, (sandbox.timers.now() - back).count(), kStepAndRounding);
+  EXPECT_LT(left, 20);
 }
 
 TEST_F(DummyTableTest, APersonWhoNeverReadiesSitsOutAndIsStoodUp) {

@@ -81,7 +81,8 @@ void DummyTable::describeGame(LoginReply& reply, int uid) {
   const DummyRound& round = *round_;
   reply.operId = round.onTurn().seat;
   reply.operType = round.step() == Step::draw ? OPER1 : OPER2;
-  reply.operTime = secondsToNextStep();
+  // Between moves and before the first turn the next turn's start comes soon, with a whole turn.
+  reply.operTime = phase_ == Phase::turn ? secondsLeftOfTurn() : kTurnSeconds;
   reply.firstCard = round.firstCard();
   reply.cardsNum = round.stockLeft();
   reply.foldCards = round.pile();

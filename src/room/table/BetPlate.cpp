@@ -7,7 +7,6 @@
 namespace room {
 namespace {
 
-constexpr std::string_view Texas_room_bet_bg = "image/commonroom/bet_bg.png";
 constexpr float kTextSize = 24, kRightMargin = 7;
 
 }  // namespace
@@ -16,10 +15,12 @@ BetPlate::BetPlate(const Options& options)
     : text_(add<Label>({.at = {options.textLeft, 0}, .anchor = anchors::kLeft, .z = 1}, "",
                        engine::LabelStyle{.size = kTextSize,
                                           .color = options.color,
-                                          .maxWidth = options.size.width / 2 - options.textLeft - kRightMargin})) {
-  add<NineSlice>({}, Texas_room_bet_bg, options.size, engine::Insets{15, 14, 15, 14});
+                                          .maxWidth = options.size.width / 2 - options.textLeft - kRightMargin})),
+      strip_(add<NineSlice>({}, options.picture, options.size, engine::Insets{15, 14, 15, 14})) {
   setVisible(false);
 }
+
+void BetPlate::setPicture(std::string_view picture) { strip_.setPicture(picture); }
 
 void BetPlate::setAmount(std::int64_t amount) {
   text_.setText(amountText(amount));

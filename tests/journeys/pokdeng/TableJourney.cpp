@@ -1,7 +1,11 @@
 #include "PokDengJourney.h"
 #include "app/Const.h"
 #include "core/Services.h"
+#include "engine/NineSlice.h"
+#include "games/pokdeng/PokDengRes.h"
+#include "protocol/messages/PokDeng.h"
 #include "protocol/messages/Room.h"
+#include "room/table/BetPlate.h"
 
 namespace pokdeng {
 namespace {
@@ -107,6 +111,35 @@ TEST_F(PokDengJourney, ASitDownOnAHeldSeatReplacesItsPlayer) {
   server.game.send(account().uid, protocol::RefreshMoneyUid{.uid = before, .money = 99});
   player.wait(0.3s);
   EXPECT_EQ(viewOf(777'001).plate().shownText(), "1234");
+}
+
+// The own stake at the own place lies on the own plate; whoever sits there once the player stands has the common one.
+TEST_F(PokDengJourney, OnlyTheOwnStakeAtTheOwnPlaceLiesOnTheOwnPlate) {
+  const auto plateOf = [&](const SeatView& view) {
+    for (const auto& child : player.waitFor(view.name() + ".stake").children()) {
+      if (const auto* plate = dynamic_cast<const engine::NineSlice*>(child.get())) return plate->picture().name();
+    }
+    return std::string();
+  };
+  join();
+  waitForNextHand();
+  player.tap("pokdeng.chip.1");
+  player.waitUntil([&] { return table().stakeOf(account().uid) > 0; });
+  player.wait(0.5s);
+  ASSERT_EQ(viewOf(account().uid).place(), kOwnPlace);
+  EXPECT_EQ(plateOf(viewOf(account().uid)), PokDengRes::PokDeng_mybetBg);
+
+  table().standUp(*table().player(account().uid), protocol::stand_reason::kNotice);
+  player.wait(1.5s);
+  if (!table().playerAt(number(kOwnPlace))) table().addBot(number(kOwnPlace));
+  player.wait(0.5s);
+  const SeatView& other = *seatAt(kOwnPlace);
+  ASSERT_GT(other.uid(), 0);
+  ASSERT_NE(other.uid(), account().uid);
+  server.game.send(account().uid, protocol::pokdeng::OtherBet{.uid = other.uid(), .usermoney = 9'000, .bet = 1'000});
+  player.wait(0.5s);
+  EXPECT_TRUE(player.waitFor(other.name() + ".stake").isVisible());
+  EXPECT_EQ(plateOf(other), room::BetPlate::kCommonPicture);
 }
 
 TEST_F(PokDengJourney, StandingUpInAHandAsksFirst) {

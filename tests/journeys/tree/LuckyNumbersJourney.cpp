@@ -4,6 +4,7 @@
 #include "app/Services.h"
 #include "app/player/PlayerManager.h"
 #include "base/Text.h"
+#include "engine/Label.h"
 #include "sandbox/web/LuckyNumbers.h"
 #include "support/app/Journey.h"
 #include "ui/UIButton.h"
@@ -43,6 +44,28 @@ class LuckyNumbersJourney : public support::Journey {
     player.tap("lucky.tab.3");
     player.waitFor("lucky.winnerRow");
     return player.all("lucky.claim");
+  }
+  // In a fresh opening, the claim button of the winners' row of that number.
+  engine::Node* claimButtonOf(const std::string& number) {
+    for (engine::Node* button : claimButtons()) {
+      if (dynamic_cast<const engine::Label&>(*button->parent()->find("lucky.winnerNumber")).text() == number) {
+        return button;
+      }
+    }
+    ADD_FAILURE() << "no claim for " << number;
+    return nullptr;
+  }
+  // Up to the confirmation.
+  void fillTopUp() {
+    player.waitFor("ExchangePhoneCardPopup");
+    player.type("phone.number", "0812345678");
+    player.type("phone.repeated", "0812345678");
+    player.tap("phone.ok");
+  }
+  void sendTopUp() {
+    fillTopUp();
+    player.tap("topUp.ok");
+    player.waitForTip(poker::text("POINTSMALL", "GIFT_SUCCESS_TIP"));
   }
   static bool enabled(const engine::Node* button) { return dynamic_cast<const ui::UIButton&>(*button).isEnabled(); }
 
@@ -102,10 +125,7 @@ TEST_F(LuckyNumbersJourney, AfterTheDrawAWinnerFillsThePhoneFormWhichSendsOneExc
   player.tap("lucky.claim");
   player.wait(0.2s);
   player.pressBack();
-  player.waitFor("ExchangePhoneCardPopup");
-  player.type("phone.number", "0812345678");
-  player.type("phone.repeated", "0812345678");
-  player.tap("phone.ok");
+  fillTopUp();
   player.doubleTap("topUp.ok");
   player.waitForTip(poker::text("POINTSMALL", "GIFT_SUCCESS_TIP"));
   const auto exchanges = server.web.calls("Pointshop-exchange");
@@ -147,9 +167,7 @@ TEST_F(LuckyNumbersJourney, AGoodsPrizeStaysClaimableUntilItsFormIsSentAndEachWi
       player.type("address.address", "1 Silom Road");
       player.tap("address.ok");
     } else {
-      player.type("phone.number", "0812345678");
-      player.type("phone.repeated", "0812345678");
-      player.tap("phone.ok");
+      fillTopUp();
       player.tap("topUp.ok");
     }
     player.waitForTip(poker::text("POINTSMALL", "GIFT_SUCCESS_TIP"));
@@ -158,6 +176,37 @@ TEST_F(LuckyNumbersJourney, AGoodsPrizeStaysClaimableUntilItsFormIsSentAndEachWi
   std::vector<int> goods;
   for (const Json& exchange : server.web.calls("Pointshop-exchange")) goods.push_back(exchange["id"].asInt());
   EXPECT_THAT(goods, testing::ElementsAre(9101, 9102, 9102));
+}
+
+// The next round starts at midnight, twelve hours after the draw: a winner who has not yet been paid still finds the
+// drawn round's winners there, and the exchange pays the row whose form sent it.
+TEST_F(LuckyNumbersJourney, AWinStaysClaimableInTheNextRoundAndItsExchangePaysTheRowOfItsForm) {
+  open();
+  buyPack(2);
+  const std::string first = ownNumber(1), second = ownNumber(2);
+  sandbox::chooseLuckyWinners(server, server.unixTime(), 2, Json::array({first, second}));
+  afterTheDraw();
+  player.tap(*claimButtonOf(first));
+  player.waitFor("ExchangePhoneCardPopup");
+  server.options.startTime += 86'400;
+
+  player.tap(*claimButtonOf(second));
+  sendTopUp();
+  EXPECT_TRUE(enabled(claimButtonOf(first)));
+  EXPECT_FALSE(enabled(claimButtonOf(second)));
+  player.tap(*claimButtonOf(first));
+  sendTopUp();
+
+  // Once both are paid, the new round reads as not drawn, with none of the player's numbers in it.
+  player.closePopups();
+  open();
+  player.tap("lucky.tab.3");
+  player.waitFor("lucky.prizeRow");
+  EXPECT_FALSE(player.sees("lucky.winnerRow"));
+  player.tap("lucky.tab.2");
+  player.waitFor("lucky.noRecord");
+  player.wait(1s);
+  EXPECT_TRUE(player.all("lucky.noRecord")[0]->isVisible());
 }
 
 TEST_F(LuckyNumbersJourney, AParcelIsOrderedByItsAddressAndOneWithoutGoodsOrdersNothing) {

@@ -141,6 +141,7 @@ void SeatView::placeStake() {
   stakeSpot_.setPosition(pile);
   const Vec2 plate = CoinPosition(place()) - drop + Vec2{kStakePlateLeft + kStakePlate.width / 2, 0};
   stakePlate_.setPosition(plate - pile);
+  stakePlate_.setPicture(showsOwnHand() ? PokDengRes::PokDeng_mybetBg : room::BetPlate::kCommonPicture);
 }
 
 void SeatView::onEmptied() {
