@@ -4,8 +4,6 @@
 #include "sandbox/web/LuckyNumbers.h"
 
 #include <algorithm>
-#include <functional>
-#include <optional>
 
 #include "base/Text.h"
 #include "sandbox/Sandbox.h"
@@ -158,32 +156,6 @@ bool isClaimed(const Account& winner, std::int64_t round, const Json& row) {
   return row["claimed"].asBool() || prizes::stateOf(winner, prizeKey(round, row)) == prizes::State::delivered;
 }
 
-std::int64_t lastDrawnOf(std::int64_t unixTime) {
-  const std::int64_t round = roundOf(unixTime);
-  return unixTime >= drawTimeOf(round) ? round : round - 1;
-}
-
-// The newest drawn round in which a prize of the viewer's waits for its claim. A round's numbers are bought until
-// its draw and its winners shown until the next round's, but a win is kept until it is paid.
-std::optional<std::int64_t> roundOwing(Sandbox& sandbox, const Account& viewer) {
-  std::vector<std::int64_t> rounds;
-  for (const auto& [round, numbers] : viewer.extra["luckyNumbers"].members()) rounds.push_back(std::stoll(round));
-  std::ranges::sort(rounds, std::greater());
-  for (const std::int64_t round : rounds) {
-    if (round > lastDrawnOf(sandbox.unixTime())) continue;
-    const Json winners = winnersOf(sandbox, round, viewer.market());
-    for (const Json& winner : winners.items()) {
-      if (winner["uid"].asInt() == viewer.uid && !isClaimed(viewer, round, winner)) return round;
-    }
-  }
-  return std::nullopt;
-}
-
-// The round of the winners' page and its claims.
-std::int64_t winnersRound(const Call& call) {
-  return roundOwing(call.sandbox, call.account).value_or(lastDrawnOf(call.sandbox.unixTime()));
-}
-
 Reply details(const Call& call) {
   const std::int64_t round = roundOf(call.sandbox.unixTime());
   const Market market = call.account.market();
@@ -199,8 +171,7 @@ Reply details(const Call& call) {
     Json row = shop::rowOf(call.account, product, shop::storeModeOf(call.account));
     buyTypes.push(row.set("icon", base::fill("lucky/pack_%s.png", product.luckyNumbers)));
   }
-  const bool drawn = call.sandbox.unixTime() >= drawTimeOf(round) || roundOwing(call.sandbox, call.account);
-  return Json{{"open", int{drawn}},
+  return Json{{"open", int{call.sandbox.unixTime() >= drawTimeOf(round)}},
               {"reward", prizes},
               {"buytype", buyTypes},
               {"payNum", packsOf(call.account, round)},
@@ -231,7 +202,7 @@ Reply buyLog(const Call& call) {
 }
 
 Reply record(const Call& call) {
-  const std::int64_t round = winnersRound(call);
+  const std::int64_t round = roundOf(call.sandbox.unixTime());
   const Json winners = winnersOf(call.sandbox, round, call.account.market());
   Json rank = Json::array(), info = Json::object();
   for (const Json& winner : winners.items()) {
@@ -258,7 +229,7 @@ Reply record(const Call& call) {
 }
 
 Reply claim(const Call& call) {
-  const std::int64_t round = winnersRound(call);
+  const std::int64_t round = roundOf(call.sandbox.unixTime());
   Json winners = winnersOf(call.sandbox, round, call.account.market());
   Json::Array rows = winners.items();
   for (Json& winner : rows) {

@@ -180,7 +180,7 @@ TEST_F(LuckyNumbersJourney, AGoodsPrizeStaysClaimableUntilItsFormIsSentAndEachWi
 
 // The next round starts at midnight, twelve hours after the draw: a winner who has not yet been paid still finds the
 // drawn round's winners there, and the exchange pays the row whose form sent it.
-TEST_F(LuckyNumbersJourney, AWinStaysClaimableInTheNextRoundAndItsExchangePaysTheRowOfItsForm) {
+TEST_F(LuckyNumbersJourney, AnExchangePaysTheRowWhoseFormWasOpenedLast) {
   open();
   buyPack(2);
   const std::string first = ownNumber(1), second = ownNumber(2);
@@ -188,7 +188,7 @@ TEST_F(LuckyNumbersJourney, AWinStaysClaimableInTheNextRoundAndItsExchangePaysTh
   afterTheDraw();
   player.tap(*claimButtonOf(first));
   player.waitFor("ExchangePhoneCardPopup");
-  server.options.startTime += 86'400;
+  player.pressBack();
 
   player.tap(*claimButtonOf(second));
   sendTopUp();
@@ -196,17 +196,7 @@ TEST_F(LuckyNumbersJourney, AWinStaysClaimableInTheNextRoundAndItsExchangePaysTh
   EXPECT_FALSE(enabled(claimButtonOf(second)));
   player.tap(*claimButtonOf(first));
   sendTopUp();
-
-  // Once both are paid, the new round reads as not drawn, with none of the player's numbers in it.
-  player.closePopups();
-  open();
-  player.tap("lucky.tab.3");
-  player.waitFor("lucky.prizeRow");
-  EXPECT_FALSE(player.sees("lucky.winnerRow"));
-  player.tap("lucky.tab.2");
-  player.waitFor("lucky.noRecord");
-  player.wait(1s);
-  EXPECT_TRUE(player.all("lucky.noRecord")[0]->isVisible());
+  EXPECT_FALSE(enabled(claimButtonOf(first)));
 }
 
 TEST_F(LuckyNumbersJourney, AParcelIsOrderedByItsAddressAndOneWithoutGoodsOrdersNothing) {
