@@ -130,7 +130,7 @@ TEST_P(TopRowJourney, EveryStakeLiesClearOfItsSeatsBalance) {
 
 // A pok mark reads whole on the screen, clear of its seat's label, the dealer button and the dealer's tag, and the tag
 // clear of the loudspeaker's bar.
-TEST_P(TopRowJourney, EveryPokMarkAndTheDealersTagReadWhole) {
+TEST_P(TopRowJourney, EveryPokMarkAndTheDealersTagReadWholeAndClearOfTheStakes) {
   fillTheTable();
   qv().speaker.showSpeaker(app::SpeakerLine{"Ann", "Hello everyone"});
   const engine::Rect bar = player.waitFor("speaker.bar").worldBoxWithChildren();
@@ -143,6 +143,9 @@ TEST_P(TopRowJourney, EveryPokMarkAndTheDealersTagReadWhole) {
     EXPECT_FALSE(overlap(tag, bar));
   }
   const engine::Rect button = player.waitFor("dealer.button").worldBox();
+  const std::vector<engine::Node*> stakes = player.all(
+      [](const engine::Node& node) { return node.name().ends_with(".stake") && node.name().starts_with("seat."); });
+  ASSERT_FALSE(stakes.empty());
   int marks = 0;
   for (const engine::Node* mark : player.all([](const engine::Node& node) {
          return node.name().ends_with(".pok") && node.name().starts_with("seat.");
@@ -153,6 +156,7 @@ TEST_P(TopRowJourney, EveryPokMarkAndTheDealersTagReadWhole) {
     const std::string seat = mark->name().substr(0, mark->name().size() - 4);
     EXPECT_FALSE(overlap(box, player.waitFor(seat + ".label").worldBoxWithChildren())) << mark->name();
     EXPECT_FALSE(overlap(box, button)) << mark->name();
+    for (const engine::Node* stake : stakes) EXPECT_FALSE(overlap(box, stake->worldBoxWithChildren())) << mark->name();
     if (playerDeals) {
       EXPECT_FALSE(overlap(box, tag)) << mark->name();
     }

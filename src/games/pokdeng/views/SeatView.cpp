@@ -33,9 +33,11 @@ constexpr Vec2 kOwnLabelAt{-150, kOwnPlateY}, kOthersLabelAt{0, -72};
 // The top row's stake rises toward its seat, left of the seat's middle, so there the balance and the label stand right
 // of the pile.
 constexpr Vec2 kTopRowLabelAt{44, kOthersLabelAt.y};
-// Above a top row's hand the pok mark would leave the screen, so it lies over the hand's lower half, above the label;
-// at the dealer's place left of the dealer button, which lies over the seat's right side.
-constexpr float kTopRowPokY = -24, kDealerPokX = -22;
+// On the top and bottom rows' seats the pok mark lies over the hand's lower half, above the label: above a top row's
+// hand it would leave the screen, and above a bottom row's it would hide the stake rising from it. The own hand's and
+// the side seats' stand above the hand. At the dealer's place it stands left of the dealer button, which lies over the
+// seat's right side.
+constexpr float kOverHandPokY = -24, kDealerPokX = -22;
 // Left of the avatar, clear of the pok mark and of the loudspeaker's bar along the top of the screen.
 constexpr Vec2 kDealerIconAt{-135, 20};
 constexpr Vec2 kPlayerDealerShift{-3, 20};
@@ -52,6 +54,7 @@ enum Layer { kStake = 5, kCards = 10, kMarks = 20, kLabel, kWin };
 
 bool isRightSide(Place place) { return place >= Place{1} && place <= Place{3}; }
 bool isTopRow(Place place) { return place == kDealerPlace || place == Place{1} || place == Place{7}; }
+bool isBottomRow(Place place) { return place >= Place{3} && place <= Place{5}; }
 // The dealer stakes nothing, so only the top row's players have a pile below them.
 Vec2 othersLabelAt(Place place) { return isTopRow(place) && place != kDealerPlace ? kTopRowLabelAt : kOthersLabelAt; }
 
@@ -181,7 +184,8 @@ void SeatView::layOutHand() {
   }
   // Above the hand, clear of its faces.
   Vec2 pok = cardAt(0) + Vec2{24, 30 + PokerCardHalfHeight * cardScale()};
-  if (isTopRow(place())) pok = {place() == kDealerPlace ? kDealerPokX : pok.x, kTopRowPokY};
+  if (isTopRow(place()) || (isBottomRow(place()) && !showsOwnHand()))
+    pok = {place() == kDealerPlace ? kDealerPokX : pok.x, kOverHandPokY};
   pok_.setPosition(pok);
   label_.setAnchor(showsOwnHand() ? anchors::kLeft : anchors::kCenter);
   placeLabel();
