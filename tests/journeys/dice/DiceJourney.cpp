@@ -9,6 +9,7 @@
 #include "games/dice/DiceRoomScene.h"
 #include "games/dice/views/ChipBar.h"
 #include "room/TableBalance.h"
+#include "room/anim/Banner.h"
 #include "room/anim/ChatBubbleAnim.h"
 #include "room/seats/AmountPlate.h"
 #include "sandbox/game/dice/DiceTable.h"
@@ -255,6 +256,26 @@ TEST_F(DiceJourney, TheCupShakesOpensAfterTheEndBannerAndIsGoneBetweenRounds) {
   player.waitFor("dice.chip.1");
   player.wait(1s);
   EXPECT_EQ(room().cup().isCupShown(), table().state() != State::waiting);
+}
+
+TEST_F(DiceJourney, TheSmallClosedCupLeavesTheOwnStakeBelowItReadable) {
+  join(600);
+  const auto expectClear = [&] {
+    const engine::Rect cup = player.waitFor("dice.cup.lid").worldBox();
+    const engine::Rect stake = player.waitFor(base::fill("dice.stake.%s", kEleven.tag())).worldBox();
+    EXPECT_FALSE(cup.intersects(stake));
+  };
+  waitForBetting();
+  bet(kEleven);
+  // The cup has shrunk to its place once the betting banner has gone.
+  player.wait(room::Banner::kShown);
+  expectClear();
+  // A player who comes back during the betting sees the small cup at once.
+  server.game.dropAll();
+  player.waitFor("dice.chip.1");
+  player.wait(1s);
+  ASSERT_EQ(table().state(), State::betting);
+  expectClear();
 }
 
 TEST_F(DiceJourney, TwoWinsInARowLightTheOwnFire) {

@@ -102,8 +102,8 @@ void Cup::shake() {
   lid_.setPosition(rest + Vec2{0, hiLo_ ? kHiLoLidWaits : kCrabLidWaits});
   const Vec2 small = fromCentre(hiLo_ ? kHiLoSmallAt : kCrabSmallAt);
   const float smallScale = hiLo_ ? kHiLoSmall : kCrabSmall;
-  // The group scales about its own origin, so its place is the small cup's screen place less the scaled centre.
-  const Vec2 smallAt = small - fromCentre({}) * smallScale;
+  // The group scales about its own origin, so the small cup stands right of and above the group's place.
+  const Vec2 smallAt = small;
   lid_.run(sequence(moveTo(kLidDrop, rest).eased(sineIn), call([this, smallAt, smallScale] {
                       qv().sound.playSound(Audio::BOX_SHAKE);
                       if (!hiLo_) return swingUntilStopped(smallAt, smallScale);
@@ -131,7 +131,7 @@ void Cup::standSmall() {
   reset();
   const float smallScale = hiLo_ ? kHiLoSmall : kCrabSmall;
   group_.setScale(smallScale);
-  group_.setPosition(fromCentre(hiLo_ ? kHiLoSmallAt : kCrabSmallAt) - fromCentre({}) * smallScale);
+  group_.setPosition(fromCentre(hiLo_ ? kHiLoSmallAt : kCrabSmallAt));
   lid_.setPosition(fromCentre(hiLo_ ? kHiLoLidAt : kCrabLidAt));
   lid_.setOpacity(255);
   group_.setVisible(true);
