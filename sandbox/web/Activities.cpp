@@ -154,7 +154,7 @@ const Band* bandOf(int ranking) {
   return band == std::end(kGoldBands) ? nullptr : band;
 }
 constexpr Wording kOneRound{"%s รอบ", "%s ronde", "%s round"}, kRounds{"%s รอบ", "%s ronde", "%s rounds"};
-constexpr Wording kTopUpName{"บัตรเติมเงิน 50", "Pulsa 50", "Phone top-up 50"};
+constexpr Wording kTopUpName{"บัตรเติมเงิน 50", "Pulsa 50.000", "Phone top-up 50"};
 
 // A page's background has words, and so lies in the folder of the player's market.
 std::string background(const Account& account, int id) {

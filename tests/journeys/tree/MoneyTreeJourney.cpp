@@ -142,6 +142,20 @@ TEST_F(MoneyTreeJourney, TheHallShowsTheTotalThatACollectedCoinBrought) {
   EXPECT_EQ(player.reads("hall.chips"), app::MoneyUtil::splitMoney(account().money));
 }
 
+TEST_F(MoneyTreeJourney, TheOwnRowOfTheFriendListShowsTheTotalThatACollectedCoinBrought) {
+  account().money = 5'432;  // shown in full, so that any coin changes the text
+  open();
+  const std::string ownRow = base::fill("tree.friend.%s", account().uid);
+  ASSERT_THAT(player.reads(ownRow), testing::HasSubstr("5432"));
+  player.tap(*friendCoins()[0]);
+  player.wait(0.5s);
+  player.tap("tree.invite");
+  player.wait(4s);
+  const std::string total = app::MoneyUtil::splitMoney(account().money);
+  ASSERT_EQ(player.reads("tree.balance"), total);
+  EXPECT_THAT(player.reads(ownRow), testing::HasSubstr(total));
+}
+
 TEST_F(MoneyTreeJourney, TheServerPaysWhatTheCoinHoldsWhateverTheClientSays) {
   open();
   tree::TreeCoin& coin = *friendCoins()[0];

@@ -24,9 +24,11 @@ struct Layout {
   float numberY, repeatedY;
 };
 
-constexpr Layout kWithOperators{ui::kLargeFrame, Res::hall_pointsmall_choose_card_title, {560, 62}, -50, -128};
+// The form opens over large popups without the shade, so it stays smaller than they are: its close button stands
+// clear of theirs.
+constexpr Layout kWithOperators{ui::kMediumFrame, Res::hall_pointsmall_choose_card_title, {560, 62}, -36, -108};
 constexpr Layout kWithoutOperators{ui::kSmallFrame, Res::input_num_tips, {520, 62}, 56, -24};
-constexpr Vec2 kFirstTileAt{-250, 136}, kTilePitch{250, 0}, kCaptionAt{0, 20};
+constexpr Vec2 kFirstTileAt{-240, 118}, kTilePitch{240, 0}, kCaptionAt{0, 30};
 
 const Layout& layoutOf(const app::PhoneCardPrize& prize) {
   return prize.way == kNumberOnly ? kWithoutOperators : kWithOperators;
