@@ -117,7 +117,11 @@ class Table : public base::Lifetime {
   void after(base::Seconds delay, std::function<void()> action);
   // The round's one pending step, such as a turn's time-out: the next call replaces it.
   void nextStep(base::Seconds delay, std::function<void()> action);
-  void cancelStep() { step_.renewLifetime(); }
+  void cancelStep() {
+    step_.renewLifetime();
+    stepDue_ = {};
+  }
+  bool hasStepDue() const { return stepDue_ > now(); }
   int secondsToNextStep() const;
 
   // Between rounds: removes those long away, stands up those who have less than `minimum`, and seats new bots.

@@ -307,6 +307,19 @@ TEST_F(DummyTableTest, BetweenGamesAPlayerIsToldTheSecondsToTheNextGame) {
   expectTheDealIn(remainTimeOnLogin(), "during the count-down");
 }
 
+// Everyone at the table was told when the next game comes; a later arrival must not move it.
+TEST_F(DummyTableTest, ALoginDuringTheArrivalPauseLeavesTheNextGameWhereItWas) {
+  constexpr double kStepAndRounding = 0.6;
+  ASSERT_EQ(table().phase(), Phase::idle);
+  const int told = ann.last<LoginReply>().remainTime.value_or(-1);
+  const base::Seconds arrived = sandbox.timers.now();
+  sandbox.advance(arrived + 2s);
+  ann.send(LoginRoom{ann.uid, 500, tid, "{}"});
+  EXPECT_NEAR(ann.last<LoginReply>().remainTime.value_or(-1), told - 2, kStepAndRounding);
+  waitUntil([&] { return table().phase() == Phase::dealing; });
+  EXPECT_NEAR(told, (sandbox.timers.now() - arrived).count(), kStepAndRounding);
+}
+
 TEST_F(DummyTableTest, ATimeOutPlaysForThePlayerUntilSheTakesOver) {
   ann.send(Ready{ann.uid});
   waitUntil([&] { return table().isOnTurn(ann.uid); });

@@ -52,7 +52,8 @@ int DummyTable::stateOf(const Player& player) const {
 }
 
 void DummyTable::sendSnapshot(Player& to) {
-  if (phase_ == Phase::idle) nextStep(kArrivalPause, [this] { countDown(); });
+  // A pause that runs already was told to those at the table.
+  if (phase_ == Phase::idle && !hasStepDue()) nextStep(kArrivalPause, [this] { countDown(); });
   const bool playing = round_ && !round_->isOver();
   LoginReply reply{.tState = playing                                               ? kPlaying
                              : phase_ == Phase::idle || phase_ == Phase::countdown ? 0

@@ -163,6 +163,15 @@ TEST_P(TopRowJourney, EveryPokMarkAndTheDealersTagReadWholeAndClearOfTheStakes) 
   }
   EXPECT_EQ(marks,
             std::ranges::count_if(player.all<SeatView>(), [](const SeatView* view) { return view->uid() >= 0; }));
+  // The own hand's mark stands at its right end.
+  if (!playerDeals) {
+    const engine::Node& own = player.waitFor("seat.4.pok");
+    float rightmost = 0;
+    for (const room::PokerCard* card : player.all<room::PokerCard>()) {
+      if (card->parent() == own.parent()) rightmost = std::max(rightmost, card->worldBox().center().x);
+    }
+    EXPECT_GE(own.worldBox().center().x, rightmost);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(, TopRowJourney,

@@ -74,7 +74,6 @@ TEST_F(QiuQiuJourney, AWinnerWhoLeftIsSkippedAndAShownWinIsFramed) {
   EXPECT_TRUE(player.sees("qiuqiu.frame"));
 }
 
-// The room waits for the server to let the player go, but not for ever.
 // The points of another seat's shown hand lie over its VIP badge on a plate that hides the badge.
 TEST_F(QiuQiuJourney, AShownHandsPointsHideTheBadgeBelowThem) {
   me.join(QiuQiuSeat::kQiuQiu);
@@ -102,6 +101,7 @@ TEST_F(QiuQiuJourney, AShownHandsPointsHideTheBadgeBelowThem) {
   EXPECT_EQ(seeThrough, 0);
 }
 
+// The room waits for the server to let the player go, but not for ever.
 TEST_F(QiuQiuJourney, AnUnansweredExitLetsGoAfterAWaitAndARefusedOneKeepsThePlayer) {
   me.join(QiuQiuSeat::kQiuQiu);
   server.game.faults.ignored.insert(protocol::CLI_QIUQIU_EXIT_ROOM);

@@ -178,8 +178,8 @@ TEST_F(LuckyNumbersJourney, AGoodsPrizeStaysClaimableUntilItsFormIsSentAndEachWi
   EXPECT_THAT(goods, testing::ElementsAre(9101, 9102, 9102));
 }
 
-// The next round starts at midnight, twelve hours after the draw: a winner who has not yet been paid still finds the
-// drawn round's winners there, and the exchange pays the row whose form sent it.
+// A winner of two top-ups who leaves the first form unsent and sends the second is paid the second, and the first
+// stays to be claimed.
 TEST_F(LuckyNumbersJourney, AnExchangePaysTheRowWhoseFormWasOpenedLast) {
   open();
   buyPack(2);

@@ -182,8 +182,9 @@ void SeatView::layOutHand() {
     card.setScale(cardScale());
     card.setRotation(cardTurn(index));
   }
-  // Above the hand, clear of its faces.
-  Vec2 pok = cardAt(0) + Vec2{24, 30 + PokerCardHalfHeight * cardScale()};
+  // Above the hand, clear of its faces; the own hand's at its right end, as its multiple.
+  const std::size_t marked = showsOwnHand() && !cards_.empty() ? cards_.size() - 1 : 0;
+  Vec2 pok = cardAt(marked) + Vec2{24, 30 + PokerCardHalfHeight * cardScale()};
   if (isTopRow(place()) || (isBottomRow(place()) && !showsOwnHand()))
     pok = {place() == kDealerPlace ? kDealerPokX : pok.x, kOverHandPokY};
   pok_.setPosition(pok);
