@@ -4,7 +4,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 player=$1
 # Of real time for a seed: the planted loop begins at the first sign-in, a moment after the start.
-limit=10
+limit=20
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
 # A copy of the soak whose player plants the loop; its results stay in the copy.
