@@ -69,6 +69,7 @@ RichLabel::RichLabel(const Options& options) : Node({1, 1}) {
     pen_.x += label.width();
     widest_ = std::max(widest_, pen_.x);
     rowHeight = label.height();
+    lastRowHeight_ = rowHeight;
     text_ += piece.run.text;
   }
 }

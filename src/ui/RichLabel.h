@@ -29,11 +29,14 @@ class RichLabel : public Node {
   float widestRow() const { return widest_; }
   // From the top of the first row to the top of the last.
   float getHeight() const { return -pen_.y; }
+  // From the top of the first row to the bottom of the last.
+  float fullHeight() const { return -pen_.y + lastRowHeight_; }
   std::string shownText() const override { return text_; }
 
  private:
   Vec2 pen_;
   float widest_ = 0;
+  float lastRowHeight_ = 0;
   std::string text_;
 };
 

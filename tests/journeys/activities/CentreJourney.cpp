@@ -746,7 +746,7 @@ class LuckyPagesJourney : public CentreJourney,
   LuckyPagesJourney() : CentreJourney({.market = std::get<0>(GetParam()), .window = std::get<1>(GetParam())}) {}
 };
 
-TEST_P(LuckyPagesJourney, EveryBannerDayAndColumnHeadReadsWholeAndClearOfTheRuleButtonThroughoutItsBob) {
+TEST_P(LuckyPagesJourney, EveryBannerDayAndColumnHeadReadsWholeClearOfTheOthersAndOfTheRuleButtonThroughoutItsBob) {
   // Long enough to fill its rows as wide as they may be, and to wrap.
   std::string wide = "[color=FFD152]";
   for (int word = 0; word < 10; ++word) wide += "Wwmmw ";
@@ -778,6 +778,10 @@ TEST_P(LuckyPagesJourney, EveryBannerDayAndColumnHeadReadsWholeAndClearOfTheRule
     for (const engine::Node* text : texts) {
       const engine::Rect box = text->worldBoxWithChildren();
       EXPECT_EQ(page.united(box), page) << text->name() << " " << text->shownText();
+      for (const engine::Node* other : texts) {
+        if (other == text) continue;
+        EXPECT_FALSE(box.intersects(other->worldBoxWithChildren())) << text->name() << " meets " << other->name();
+      }
     }
     const float highest = rules.worldBox().bottom();
     float lowest = highest;

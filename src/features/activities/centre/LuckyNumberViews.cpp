@@ -23,6 +23,8 @@ constexpr Vec2 kFirstNumberAt{-220, -92}, kPayNumAt{-90, -92};
 constexpr float kOpenDayY = 188, kBannerY = 168, kBottomY = -116;
 // Between the rows beside the rule button and the button.
 constexpr float kRuleButtonGap = 8;
+// Between the opening day and the banner, and the lowest that the two reach: clear of the column heads' tops.
+constexpr float kStackGap = 4, kStackFloorY = kHeadY + 18;
 constexpr Vec2 kWideBannerAt{-264, 176};
 constexpr float kWideBannerWidth = 740;  // the page's width
 constexpr float kSummaryX = -50, kSummaryTopY = 70, kSummaryPitch = 66;
@@ -69,17 +71,35 @@ void addTable(ui::Node& page, const Json& details, int type) {
 }
 
 // Shrunk, when it is wider than `room`, so that it stays as wide on each side of the table's axis.
-void addCentredRichText(ui::Node& page, const Json& markup, float y, float fontSize, float rowWidth, float room,
-                        std::string_view name) {
-  if (markup.asString().empty()) return;
+ui::RichLabel* addCentredRichText(ui::Node& page, const Json& markup, float top, float fontSize, float rowWidth,
+                                  float room, std::string_view name) {
+  if (markup.asString().empty()) return nullptr;
   auto& label = page.add<ui::RichLabel>({.name = name}, ui::RichLabel::Options{
                                                             .str = markup.asString(),
                                                             .fontSize = fontSize,
                                                             .rowWidth = rowWidth,
                                                         });
-  const float scale = std::min(1.0f, room / label.widestRow());
-  label.setScale(scale);
-  label.setPosition({kTableAxis - label.widestRow() * scale / 2, y});
+  label.setScale(std::min(1.0f, room / label.widestRow()));
+  label.setPosition({kTableAxis - label.widestRow() * label.scaleX() / 2, top});
+  return &label;
+}
+
+// The opening day over the banner, both above the column heads: a day that wraps pushes the banner down, and when
+// the two would reach the heads they shrink together.
+void stackDayAndBanner(ui::RichLabel* day, ui::RichLabel* banner) {
+  const auto heightOf = [](const ui::RichLabel* label) {
+    return label == nullptr ? 0.0f : label->fullHeight() * label->scaleY();
+  };
+  const float gap = day != nullptr && banner != nullptr ? kStackGap : 0;
+  float shrink = 1;
+  if (day != nullptr) shrink = std::min(shrink, (kOpenDayY - gap - kStackFloorY) / (heightOf(day) + heightOf(banner)));
+  if (banner != nullptr) shrink = std::min(shrink, (kBannerY - kStackFloorY) / heightOf(banner));
+  for (ui::RichLabel* label : {day, banner}) {
+    if (label == nullptr || shrink == 1) continue;
+    label->setScale(label->scaleX() * shrink);
+    label->setX(kTableAxis - label->widestRow() * label->scaleX() / 2);
+  }
+  if (day != nullptr && banner != nullptr) banner->setY(std::min(kBannerY, kOpenDayY - heightOf(day) - gap));
 }
 
 void addSummary(ui::Node& page, const Json& details) {
@@ -110,8 +130,8 @@ void addLuckyNumberView(ui::Node& page, const Json& record, float ruleButtonLeft
                           engine::LabelStyle{.size = 14, .color = ui::palette::kMuted, .maxWidth = 200});
       // The date and the banner stand beside the rule button, the bottom text far below it.
       const float beside = 2 * (ruleButtonLeft - kRuleButtonGap - kTableAxis);
-      addCentredRichText(page, details["openday"], kOpenDayY, 12, 400, beside, "activity.openDay");
-      addCentredRichText(page, details["bannerText"], kBannerY, 18, 600, beside, "activity.banner");
+      stackDayAndBanner(addCentredRichText(page, details["openday"], kOpenDayY, 12, 400, beside, "activity.openDay"),
+                        addCentredRichText(page, details["bannerText"], kBannerY, 18, 600, beside, "activity.banner"));
       addCentredRichText(page, details["bottomText"], kBottomY, 18, 600, 600, "activity.bottom");
       break;
     }
