@@ -50,7 +50,8 @@ constexpr float kStakePlateLeft = -17, kStakeAmountLeft = 16, kOthersAtOwnPlaceD
 constexpr float kLabelGap = -2;
 // On the others' seats the multiple stands right of the label.
 constexpr float kOthersMultipleX = 70, kMultipleGap = 2;
-enum Layer { kStake = 5, kCards = 10, kMarks = 20, kLabel, kWin };
+// The dealer's tag lies under the stake, the cards and their marks.
+enum Layer { kDealerTag = 4, kStake, kCards = 10, kMarks = 20, kLabel, kWin };
 
 bool isRightSide(Place place) { return place >= Place{1} && place <= Place{3}; }
 bool isTopRow(Place place) { return place == kDealerPlace || place == Place{1} || place == Place{7}; }
@@ -104,7 +105,8 @@ SeatView::SeatView(Place place)
       label_(add<ui::NumberImage>({.z = kLabel, .visible = false}, labelGlyphs())),
       pok_(add<Sprite>({.z = kMarks, .visible = false}, PokDengRes::PokDeng_room_pokdeng8)),
       multiple_(add<Sprite>({.z = kMarks, .visible = false}, base::fill(PokDengRes::PokDeng_mul, 2))),
-      dealerIcon_(add<Sprite>({.at = kDealerIconAt, .z = kMarks, .visible = false}, PokDengRes::PokDeng_dealer_icon)),
+      dealerIcon_(
+          add<Sprite>({.at = kDealerIconAt, .z = kDealerTag, .visible = false}, PokDengRes::PokDeng_dealer_icon)),
       stakeSpot_(add({.z = kStake})),
       stakePlate_(stakeSpot_.add<room::BetPlate>(
           {}, room::BetPlate::Options{.size = kStakePlate,
