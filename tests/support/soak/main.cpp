@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <thread>
 
 #include "app/Services.h"
@@ -14,9 +15,11 @@ namespace {
 constexpr auto kNap = std::chrono::milliseconds(100);
 
 // For the soak's own test: from the first sign-in on, a frame that never ends, so that its limit must end the seed.
-void plantAnEndlessLoop() {
-  engine::every(qv().lifetime, 0s, [] {
+// A deaf one also ignores the polite end, so that only the kill after it ends the seed.
+void plantAnEndlessLoop(bool deaf) {
+  engine::every(qv().lifetime, 0s, [deaf] {
     if (qv().player.getUid() == 0) return;
+    if (deaf) std::signal(SIGTERM, SIG_IGN);
     fmt::print(stderr, "planted: an endless loop\n");
     for (;;) std::this_thread::sleep_for(kNap);
   });
@@ -36,12 +39,14 @@ int main(int argc, char** argv) {
   commandLine.add_option("--minutes", minutes, "Of virtual time")->check(CLI::PositiveNumber);
   commandLine.add_option("--lies", lies, "Which server lies, in place of bad weather")->check(CLI::IsMember(runs));
   commandLine.add_flag("--trace", trace, "Tell every deed, screen and spell of weather");
-  commandLine.add_option("--plant", plant, "A fault that the soak must find: loop, an endless one")
-      ->check(CLI::IsMember({"loop"}));
+  commandLine
+      .add_option("--plant", plant,
+                  "A fault that the soak must find: loop, an endless one; deaf-loop, one deaf to SIGTERM")
+      ->check(CLI::IsMember({"loop", "deaf-loop"}));
   commandLine.add_option("--picture", options.failurePicture, "A PNG file for the screen at a failure");
   CLI11_PARSE(commandLine, argc, argv);
   options.length = 1min * minutes;
-  if (plant == "loop") options.onLaunch = plantAnEndlessLoop;
+  if (!plant.empty()) options.onLaunch = [deaf = plant == "deaf-loop"] { plantAnEndlessLoop(deaf); };
   if (trace) options.trace = [](const std::string& line) { fmt::print(stderr, "{}\n", line); };
 
   const soak::Report report = runs.at(lies)(options);
