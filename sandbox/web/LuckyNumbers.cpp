@@ -4,6 +4,7 @@
 #include "sandbox/web/LuckyNumbers.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "base/Text.h"
 #include "sandbox/Sandbox.h"
@@ -149,8 +150,35 @@ Json ownNumbers(const Account& account, std::int64_t round) {
 
 // Chips are paid with the claim; goods once the exchange that the prize's form sends is accepted, so that a closed
 // form leaves the row to be claimed again. Each winning number is a prize of its own.
+constexpr const char* kPrizeKeys = "lucky/";
 std::string prizeKey(std::int64_t round, const Json& winner) {
-  return base::fill("lucky/%s/%s", roundKey(round), winner["id"].asInt());
+  return base::fill("%s%s/%s", kPrizeKeys, roundKey(round), winner["id"].asInt());
+}
+// A goods prize whose form was left unsent in its round is listed in the later rounds' winners too, until its exchange
+// is accepted, under an id that names its round: round × kIdsOfARound + its id in the round, which the few
+// winners of a round keep below kIdsOfARound.
+constexpr int kIdsOfARound = 100;
+struct EarlierPrize {
+  std::int64_t round;
+  Json winner;
+};
+std::vector<EarlierPrize> earlierPrizesOwed(Sandbox& sandbox, const Account& account, std::int64_t round) {
+  std::vector<EarlierPrize> owed;
+  for (const std::string& key : prizes::owedKeys(account, kPrizeKeys)) {
+    const std::string_view rest = std::string_view(key).substr(std::string_view(kPrizeKeys).size());
+    std::int64_t won = 0;
+    int id = 0;
+    const auto [slash, read] = std::from_chars(rest.data(), rest.data() + rest.size(), won);
+    if (read != std::errc{} || slash == rest.data() + rest.size() || *slash != '/' ||
+        std::from_chars(slash + 1, rest.data() + rest.size(), id).ec != std::errc{} || won >= round) {
+      continue;
+    }
+    const Json winners = winnersOf(sandbox, won, account.market());
+    for (const Json& winner : winners.items()) {
+      if (winner["id"].asInt() == id && winner["uid"].asInt() == account.uid) owed.push_back({won, winner});
+    }
+  }
+  return owed;
 }
 bool isClaimed(const Account& winner, std::int64_t round, const Json& row) {
   return row["claimed"].asBool() || prizes::stateOf(winner, prizeKey(round, row)) == prizes::State::delivered;
@@ -221,6 +249,17 @@ Reply record(const Call& call) {
                {"icon", call.sandbox.iconOf(*person)},
                {"gender", person->gender}});
   }
+  for (const auto& [won, winner] : earlierPrizesOwed(call.sandbox, call.account, round)) {
+    rank.push({{"id", won * kIdsOfARound + winner["id"].asInt()},
+               {"ranking", winner["ranking"]},
+               {"name", call.account.name},
+               {"uid", call.account.uid},
+               {"luckyNumber", winner["luckyNumber"]},
+               {"reward", kWon},
+               {"lid", call.account.lid},
+               {"icon", call.sandbox.iconOf(call.account)},
+               {"gender", call.account.gender}});
+  }
   for (const LuckyPrize& prize : kPrizes) {
     info.set(std::to_string(prize.ranking),
              {{"desc", descOf(prize, call.account.market())}, {"rgb", prize.rgb}, {"img", prize.picture}});
@@ -228,30 +267,39 @@ Reply record(const Call& call) {
   return Json{{"rank", rank}, {"reward", info}};
 }
 
+// The form of a goods prize, owed from now until its exchange is accepted.
+Json goodsForm(Account& account, std::int64_t round, const Json& winner, const LuckyPrize& prize) {
+  prizes::owe(account, prizeKey(round, winner), prize.goodsId);
+  return {{"to", prize.kind == PrizeKind::goods ? "poinshopAddress" : "poinshopMsisdn"},
+          {"method", "activity"},
+          {"pointshopId", prize.goodsId}};
+}
+
 Reply claim(const Call& call) {
   const std::int64_t round = roundOf(call.sandbox.unixTime());
+  const std::int64_t id = call.param["id"].asInt64();
+  const int ranking = call.param["ranking"].asInt();
+  Json reply{{"money", call.account.money}, {"addMoney", 0}, {"point", call.account.point}, {"addPoint", 0},
+             {"gold", call.account.gold},   {"addGold", 0}};
+  if (id >= kIdsOfARound) {
+    for (const auto& [won, winner] : earlierPrizesOwed(call.sandbox, call.account, round)) {
+      const LuckyPrize* prize = prizeOf(winner["ranking"].asInt());
+      if (won * kIdsOfARound + winner["id"].asInt() != id || winner["ranking"].asInt() != ranking || !prize) continue;
+      return reply.set("target", goodsForm(call.account, won, winner, *prize));
+    }
+    return Reply::refusal(kNotClaimable);
+  }
   Json winners = winnersOf(call.sandbox, round, call.account.market());
   Json::Array rows = winners.items();
   for (Json& winner : rows) {
-    if (winner["id"].asInt() != call.param["id"].asInt() || winner["uid"].asInt() != call.account.uid) continue;
-    if (isClaimed(call.account, round, winner) || winner["ranking"].asInt() != call.param["ranking"].asInt()) break;
+    if (winner["id"].asInt() != id || winner["uid"].asInt() != call.account.uid) continue;
+    if (isClaimed(call.account, round, winner) || winner["ranking"].asInt() != ranking) break;
     const LuckyPrize* prize = prizeOf(winner["ranking"].asInt());
     if (!prize) break;
-    Json reply{{"money", call.account.money += prize->chips},
-               {"addMoney", prize->chips},
-               {"point", call.account.point},
-               {"addPoint", 0},
-               {"gold", call.account.gold},
-               {"addGold", 0}};
-    if (prize->kind == PrizeKind::chips) {
-      winner.set("claimed", true);
-      keep(call.sandbox, "winners", roundKey(round), Json(rows));
-      return reply;
-    }
-    prizes::owe(call.account, prizeKey(round, winner), prize->goodsId);
-    return reply.set("target", {{"to", prize->kind == PrizeKind::goods ? "poinshopAddress" : "poinshopMsisdn"},
-                                {"method", "activity"},
-                                {"pointshopId", prize->goodsId}});
+    if (prize->kind != PrizeKind::chips) return reply.set("target", goodsForm(call.account, round, winner, *prize));
+    winner.set("claimed", true);
+    keep(call.sandbox, "winners", roundKey(round), Json(rows));
+    return reply.set("money", call.account.money += prize->chips).set("addMoney", prize->chips);
   }
   return Reply::refusal(kNotClaimable);
 }

@@ -23,6 +23,14 @@ State stateOf(const Account& account, const std::string& key) {
   return prize["delivered"].asBool() ? State::delivered : State::owed;
 }
 
+std::vector<std::string> owedKeys(const Account& account, std::string_view prefix) {
+  std::vector<std::string> keys;
+  for (const auto& [key, prize] : account.extra[kPrizes].members()) {
+    if (key.starts_with(prefix) && !prize["delivered"].asBool()) keys.push_back(key);
+  }
+  return keys;
+}
+
 void owe(Account& account, const std::string& key, int goods) {
   const State state = stateOf(account, key);
   if (state == State::delivered) return;

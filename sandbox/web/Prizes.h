@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "sandbox/web/WebHost.h"
 
@@ -12,6 +14,8 @@ namespace sandbox::prizes {
 enum class State { none, owed, delivered };
 
 State stateOf(const Account& account, const std::string& key);
+// The keys of the prizes still owed that begin with `prefix`.
+std::vector<std::string> owedKeys(const Account& account, std::string_view prefix);
 // Nothing changes for a prize that is delivered already; one that is owed becomes again the one that the next exchange
 // of its goods pays.
 void owe(Account& account, const std::string& key, int goods);

@@ -178,6 +178,29 @@ TEST_F(LuckyNumbersJourney, AGoodsPrizeStaysClaimableUntilItsFormIsSentAndEachWi
   EXPECT_THAT(goods, testing::ElementsAre(9101, 9102, 9102));
 }
 
+// A form left unsent until the round is over leaves the prize owed: it is listed again after a later draw.
+TEST_F(LuckyNumbersJourney, AGoodsPrizeLeftUnsentInItsRoundIsClaimedAfterALaterDraw) {
+  open();
+  buyPack(1);
+  const std::string number = ownNumber();
+  sandbox::chooseLuckyWinners(server, server.unixTime(), 2, Json::array({number}));
+  afterTheDraw();
+  player.tap(*claimButtonOf(number));
+  player.waitFor("ExchangePhoneCardPopup");
+  player.pressBack();
+
+  constexpr std::int64_t kWeek = 7 * 86'400;
+  server.options.startTime += 2 * kWeek;
+  player.tap(*claimButtonOf(number));
+  sendTopUp();
+  ASSERT_EQ(server.web.calls("Pointshop-exchange").size(), 1u);
+  EXPECT_EQ(server.web.calls("Pointshop-exchange")[0]["id"].asInt(), 9102);
+  const std::vector<engine::Node*> rows = claimButtons();
+  EXPECT_TRUE(std::ranges::none_of(rows, [&](const engine::Node* button) {
+    return dynamic_cast<const engine::Label&>(*button->parent()->find("lucky.winnerNumber")).text() == number;
+  }));
+}
+
 // A winner of two top-ups who leaves the first form unsent and sends the second is paid the second, and the first
 // stays to be claimed.
 TEST_F(LuckyNumbersJourney, AnExchangePaysTheRowWhoseFormWasOpenedLast) {
