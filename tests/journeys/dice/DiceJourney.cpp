@@ -27,7 +27,7 @@ constexpr base::Seconds kRound = 60s;
 
 class DiceJourney : public support::Journey {
  protected:
-  explicit DiceJourney(const support::WorldOptions& options = {}) : Journey(options) { player.signInAsGuest(); }
+  DiceJourney() { player.signInAsGuest(); }
 
   void join(int gameId, int level = 1) {
     qv().socket.requestTable(gameId, level);
@@ -257,28 +257,6 @@ TEST_F(DiceJourney, TheCupShakesOpensAfterTheEndBannerAndIsGoneBetweenRounds) {
   player.wait(1s);
   EXPECT_EQ(room().cup().isCupShown(), table().state() != State::waiting);
 }
-
-// The lid waits out of sight above the screen and drops in when the cup starts to shake.
-class DiceLidJourney : public DiceJourney, public testing::WithParamInterface<std::tuple<int, platform::PixelSize>> {
- protected:
-  DiceLidJourney() : DiceJourney({.window = std::get<1>(GetParam())}) {}
-};
-
-TEST_P(DiceLidJourney, TheWaitingLidIsOutOfSightUntilItDrops) {
-  join(std::get<0>(GetParam()));
-  waitForState(State::waiting);
-  player.waitUntil([&] { return room().cup().isCupShown(); }, kRound);
-  const engine::Rect lid = room().cup().find("dice.cup.lid")->worldBox();
-  EXPECT_GE(lid.bottom(), engine::screen().top());
-}
-
-INSTANTIATE_TEST_SUITE_P(, DiceLidJourney,
-                         testing::Combine(testing::Values(600, 200), testing::Values(platform::PixelSize{1280, 720},
-                                                                                     platform::PixelSize{1440, 720})),
-                         [](const auto& info) {
-                           return base::fill("game%s_%sx%s", std::get<0>(info.param), std::get<1>(info.param).width,
-                                             std::get<1>(info.param).height);
-                         });
 
 TEST_F(DiceJourney, TheSmallClosedCupLeavesTheOwnStakeBelowItReadable) {
   join(600);

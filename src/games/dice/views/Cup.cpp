@@ -62,14 +62,6 @@ std::string Cup::facePicture(int face) const {
 
 bool Cup::isCupShown() const { return group_.isVisible(); }
 
-// Off duty the lid waits above its rest, and wholly above the screen's top edge, so that the cup shows no part of it
-// until it drops.
-Vec2 Cup::lidWaitsAt() const {
-  const Vec2 rest = fromCentre(hiLo_ ? kHiLoLidAt : kCrabLidAt);
-  const float outOfSight = engine::screen().top() + lid_.size().height / 2;
-  return {rest.x, std::max(rest.y + (hiLo_ ? kHiLoLidWaits : kCrabLidWaits), outOfSight)};
-}
-
 void Cup::reset() {
   stopAction(kShaking);
   group_.stopAllActions();
@@ -79,7 +71,7 @@ void Cup::reset() {
   group_.setVisible(false);
   light_.setVisible(false);
   lid_.setScale(1);
-  lid_.setPosition(lidWaitsAt());
+  lid_.setPosition(fromCentre(hiLo_ ? kHiLoLidAt : kCrabLidAt) + Vec2{0, hiLo_ ? kHiLoLidWaits : kCrabLidWaits});
   lid_.setVisible(true);
 }
 
@@ -107,7 +99,7 @@ void Cup::shake() {
   group_.setVisible(true);
   const Vec2 rest = fromCentre(hiLo_ ? kHiLoLidAt : kCrabLidAt);
   lid_.setOpacity(255);
-  lid_.setPosition(lidWaitsAt());
+  lid_.setPosition(rest + Vec2{0, hiLo_ ? kHiLoLidWaits : kCrabLidWaits});
   const Vec2 small = fromCentre(hiLo_ ? kHiLoSmallAt : kCrabSmallAt);
   const float smallScale = hiLo_ ? kHiLoSmall : kCrabSmall;
   // The group scales about its own origin, so the small cup stands right of and above the group's place.

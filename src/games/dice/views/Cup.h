@@ -31,7 +31,6 @@ class Cup : public room::Node {
   void shake();
   void swingUntilStopped(Vec2 smallAt, float smallScale);
   void lift();
-  Vec2 lidWaitsAt() const;
   void showBanner(std::string_view picture, bool landing);
   std::string facePicture(int face) const;
 
