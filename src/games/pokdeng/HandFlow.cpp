@@ -24,8 +24,7 @@ using room::ownUid;
 constexpr std::int64_t kMostChange = std::numeric_limits<std::int64_t>::max() / 4;
 constexpr base::Seconds kCardGap = 0.3s;
 constexpr base::Seconds kClearAfter = 4s;
-// Over the seat; at the dealer's place it rises less, so that it stays on the screen.
-constexpr Vec2 kRisingAt{0, 60};
+// At the dealer's place the amount rises less.
 constexpr float kRise = 30, kDealerRise = 10;
 constexpr base::Seconds kRiseTime = 1.9s;
 constexpr std::string_view kWinDigits = "#c_addnum_%s.png", kLossDigits = "#c_minusnum_%s.png";
@@ -369,7 +368,7 @@ void HandFlow::onGameOver(const messages::GameOver& over) {
         views_.effects.playDiceMoneyResult(
             gains ? kWinDigits : kLossDigits,
             (gains ? "+" : "-") + room::amountText(gains ? result.delta : base::saturatingSub(0, result.delta)),
-            view->pointAt(kRisingAt), 1, room::AmountAnchor::centred,
+            view->pointAt(view->risingAmountAt()), 1, room::AmountAnchor::centred,
             view->place() == kDealerPlace ? kDealerRise : kRise, kRiseTime);
       }
       // A new balance ends the points on the others' seats.

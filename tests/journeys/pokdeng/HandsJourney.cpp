@@ -81,28 +81,6 @@ TEST_F(PokDengJourney, ANewHandEndsTheFlightsOfTheLast) {
   EXPECT_EQ(room::tableBalance(), table().balance(account()));
 }
 
-// Every seat's rising amount is read whole, the top row's too, from its start to where it has risen.
-TEST_F(PokDengJourney, EveryRisingAmountStaysOnTheScreen) {
-  constexpr float kPixel = 0.5f;
-  join();
-  waitForNextHand();
-  waitForPhase(Phase::result);
-  player.waitFor("effect.amount", 5s);
-  const engine::Rect screen = engine::screen();
-  float highest = 0;
-  while (player.sees("effect.amount")) {
-    for (const engine::Node* amount : player.all("effect.amount")) {
-      const engine::Rect box = amount->worldBox();
-      highest = std::max(highest, box.top());
-      EXPECT_LE(box.top(), screen.top() + kPixel) << amount->shownText();
-      EXPECT_GE(box.left(), screen.left() - kPixel) << amount->shownText();
-      EXPECT_LE(box.right(), screen.right() + kPixel) << amount->shownText();
-    }
-    player.wait(0.1s);
-  }
-  EXPECT_GT(highest, screen.top() - 40) << "no amount rose by the top row";
-}
-
 // A seat that staked nothing and lost nothing has no amount rising over it, though its balance is settled.
 TEST_F(PokDengJourney, NoAmountRisesWhereNothingChanged) {
   join();

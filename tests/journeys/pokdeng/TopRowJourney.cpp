@@ -1,3 +1,5 @@
+#include <set>
+
 #include "PokDengJourney.h"
 #include "app/speaker/SpeakerManager.h"
 #include "engine/Label.h"
@@ -172,6 +174,32 @@ TEST_P(TopRowJourney, EveryPokMarkAndTheDealersTagReadWholeAndClearOfTheStakes) 
     }
     EXPECT_GE(own.worldBox().center().x, rightmost);
   }
+}
+
+// Through the whole rise every seat's win or loss amount reads whole on the screen, clear of the loudspeaker's bar and
+// of the balances.
+TEST_P(TopRowJourney, EveryRisingAmountReadsWholeOnTheScreenAndClearOfTheBar) {
+  fillTheTable();
+  qv().speaker.showSpeaker(app::SpeakerLine{"Ann", "Hello everyone"});
+  const engine::Rect bar = player.waitFor("speaker.bar").worldBoxWithChildren();
+  const engine::Rect screen = engine::screen();
+  player.waitUntil([&] { return player.sees("effect.amount"); }, kHand);
+  std::set<const engine::Node*> seen;
+  // Over the rise's 1.9 s, and a little more.
+  for (base::Seconds waited{}; waited < 2.5s; waited += support::TestPorts::kFrame) {
+    for (const engine::Node* amount : player.all("effect.amount")) {
+      seen.insert(amount);
+      const engine::Rect box = amount->worldBoxWithChildren();
+      EXPECT_TRUE(inside(box, screen)) << amount->shownText();
+      EXPECT_FALSE(overlap(box, bar)) << amount->shownText();
+      for (const SeatView* view : player.all<SeatView>()) {
+        if (view->uid() < 0) continue;
+        EXPECT_FALSE(overlap(box, view->plate().worldBoxWithChildren())) << amount->shownText();
+      }
+    }
+    player.wait(support::TestPorts::kFrame);
+  }
+  EXPECT_GE(seen.size(), 4u);
 }
 
 INSTANTIATE_TEST_SUITE_P(, TopRowJourney,

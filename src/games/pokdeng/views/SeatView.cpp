@@ -41,6 +41,9 @@ constexpr float kOverHandPokY = -24, kDealerPokX = -22;
 // Left of the avatar, clear of the pok mark and of the loudspeaker's bar along the top of the screen.
 constexpr Vec2 kDealerIconAt{-135, 20};
 constexpr Vec2 kPlayerDealerShift{-3, 20};
+// The rising amount stands over the seat; on the top row it would rise under the loudspeaker's bar and off the
+// screen, so there it stands below the seat's balance.
+constexpr Vec2 kRisingAt{0, 60}, kTopRowRisingAt{0, -145};
 constexpr float kOthersAtOwnPlaceShift = 110;
 constexpr float PokerCardHalfHeight = room::PokerCard::kHeight / 2;
 // The stake's plate: its left edge and its amount's, from its point of CoinPosition. Another player at the own place,
@@ -296,6 +299,8 @@ void SeatView::clearStake() {
 }
 
 void SeatView::setDealing(bool dealing) { dealerIcon_.setVisible(dealing); }
+
+Vec2 SeatView::risingAmountAt() const { return isTopRow(place()) ? kTopRowRisingAt : kRisingAt; }
 
 void SeatView::showWinner() {
   if (!showsOwnHand()) label_.setVisible(false);

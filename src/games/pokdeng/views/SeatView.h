@@ -53,6 +53,8 @@ class SeatView : public room::SeatView {
 
   void setDealing(bool dealing);
   void showWinner();
+  // Where the rising win or loss amount begins, in the seat.
+  Vec2 risingAmountAt() const;
 
  private:
   bool showsOwnHand() const { return isOwn() && place() == kOwnPlace; }
