@@ -20,7 +20,7 @@ constexpr float kTableAxis = kPrizeX;
 constexpr Vec2 kNumbersAt{-150, 66}, kNumbersCaptionAt{-160, 112}, kNumbersNoteAt{-160, 86};
 constexpr ui::Size kNumbers{200, 70}, kWideNumbers{240, 90};
 constexpr Vec2 kFirstNumberAt{-220, -92}, kPayNumAt{-90, -92};
-constexpr float kOpenDayY = 188, kBannerY = 168, kBottomY = -116;
+constexpr float kOpenDayY = 182, kBannerY = 162, kBottomY = -116;
 // Between the rows beside the rule button and the button.
 constexpr float kRuleButtonGap = 8;
 // Between the opening day and the banner, and the lowest that the two reach: clear of the column heads' tops.
