@@ -10,7 +10,7 @@
 #include "main/Arena.h"
 #include "main/Client.h"
 #include "main/Launch.h"
-#include "main/StoreSheet.h"
+#include "main/PhoneSheets.h"
 #include "platform/Renderer.h"
 #include "platform/desktop/AsioTcp.h"
 #include "platform/desktop/CurlHttp.h"
@@ -69,8 +69,12 @@ struct Desktop {
                 libraries.library(platform::KeyringSecrets::kLibrary)),
         files(dataFolder),
         phone({.kind = launch.device, .packageName = settings.packageName()}, store, files, text) {
-    phone.handset().askToBuy = [market = settings.marketName()](const platform::StoreSheet& sheet, auto answer) {
+    platform::Handset& handset = phone.handset();
+    handset.askToBuy = [market = settings.marketName()](const platform::StoreSheet& sheet, auto answer) {
       showStoreSheet(market, sheet, std::move(answer));
+    };
+    handset.share = [market = settings.marketName(), &handset](const platform::ShareSheet& sheet) {
+      showShareSheet(market, sheet, [&handset, text = sheet.text] { handset.clipboard = text; });
     };
   }
 

@@ -1,6 +1,6 @@
 #include "app/Routes.h"
 #include "engine/NineSlice.h"
-#include "main/StoreSheet.h"
+#include "main/PhoneSheets.h"
 #include "support/app/Tour.h"
 #include "ui/Dialog.h"
 

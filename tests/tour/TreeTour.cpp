@@ -1,5 +1,6 @@
 #include "app/Routes.h"
 #include "app/Services.h"
+#include "main/PhoneSheets.h"
 #include "support/app/Tour.h"
 
 namespace {
@@ -32,6 +33,13 @@ TEST_P(TreeTour, ChipTree) {
   player.waitFor("invite.code");
   player.wait(1s);
   shoot("tree_invite");
+  platform::Handset& handset = phone.handset().handset();
+  handset.share = [market = GetParam().market](const platform::ShareSheet& sheet) {
+    parlor::showShareSheet(market, sheet, [] {});
+  };
+  player.tap("invite.share");
+  player.wait(0.5s);
+  shoot("tree_share_sheet");
 }
 
 TEST_P(TreeTour, GoldTree) {

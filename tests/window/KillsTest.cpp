@@ -58,7 +58,7 @@ class Kills : public testing::TestWithParam<Case> {
     if (phase_ != Phase::purchase) return;
     rehearsal.tap("hall.shop");
     rehearsal.tap(base::fill("goods.%s.buy", kProduct));
-    if (device_ == DeviceKind::Android) rehearsal.tap("store.buy");
+    if (device_ == DeviceKind::Android) rehearsal.tap("store.action");
     toPurchase_ = rehearsal.way;
   }
 

@@ -78,8 +78,10 @@ class AndroidClasses : public NativeClasses {
     query(kFunction, "getClipData", [this] { return phone_.clipboard; });
     command(kPickImage, "apply", [this](const Invocation& call) { pick(call); });
     command(kPickUp, "pickUpPic", [this](const Invocation& call) { pick(call); });
-    for (const char* method :
-         {"socialShare", "UmengStatistic", "UmengError", "trackAFEvent", "exit", "restartApplication"}) {
+    command(kFunction, "socialShare", [this](const Invocation& call) {
+      if (phone_.share) phone_.share({.title = call.text(0), .text = call.text(1)});
+    });
+    for (const char* method : {"UmengStatistic", "UmengError", "trackAFEvent", "exit", "restartApplication"}) {
       command(kFunction, method);
     }
   }

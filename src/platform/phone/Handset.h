@@ -27,6 +27,11 @@ struct StoreSheet {
   std::string productId;
 };
 
+// What the phone's own share sheet offers: the title that the app gives, and the text shared.
+struct ShareSheet {
+  std::string title, text;
+};
+
 // What a simulated phone can do, whichever system's classes offer it to the app.
 class Handset {
  public:
@@ -54,6 +59,8 @@ class Handset {
   // Shows the phone's own purchase sheet and tells, once, whether the person bought. Without one the script answers
   // for the person at once.
   std::function<void(const StoreSheet&, std::function<void(bool buys)>)> askToBuy;
+  // Shows the phone's own share sheet. Without one nothing shows, as on a phone with nowhere to share to.
+  std::function<void(const ShareSheet&)> share;
   std::string clipboard;
 
  private:

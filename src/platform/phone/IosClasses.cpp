@@ -36,7 +36,9 @@ class IosClasses : public NativeClasses {
       command(kIos, method,
               [this](const Invocation& call) { phone_.answerLater(call.callback(), phone_.pickPicture()); });
     }
-    command(kIos, "socialShare");
+    command(kIos, "socialShare", [this](const Invocation& call) {
+      if (phone_.share) phone_.share({.text = call.text("content")});
+    });
     command(kIos, "umClickEvent");
   }
 

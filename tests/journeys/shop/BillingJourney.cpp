@@ -29,7 +29,7 @@ class IosJourney : public BillingJourney {
 
 class StoreSheetJourney : public BillingJourney {
  protected:
-  StoreSheetJourney() : BillingJourney({.market = "th", .storeSheet = true}) {}
+  StoreSheetJourney() : BillingJourney({.market = "th", .phoneSheets = true}) {}
 };
 
 // As on a real phone, one tap on a price charges nothing until the person has bought on the store's own sheet.
@@ -37,9 +37,9 @@ TEST_F(StoreSheetJourney, ThePhonesStoreAsksOnItsOwnSheetAndACancelThereChargesN
   openShop();
   for (const std::string_view cancel : {"store.cancel", "store.shade"}) {
     buy("chips_1");
-    ASSERT_TRUE(player.sees("store.buy"));
+    ASSERT_TRUE(player.sees("store.action"));
     EXPECT_EQ(player.reads("store.product"), "chips_1");
-    EXPECT_EQ(player.reads("store.buy"), "ซื้อ");
+    EXPECT_EQ(player.reads("store.action"), "ซื้อ");
     player.wait(5s);
     EXPECT_EQ(timesPaid(), 0);
     expectTipAfter([&] { player.tap(cancel); }, "MALL", "PURCHASE_CANCELED_MSG");
@@ -48,7 +48,7 @@ TEST_F(StoreSheetJourney, ThePhonesStoreAsksOnItsOwnSheetAndACancelThereChargesN
   EXPECT_THAT(calls("Pay-checkOut"), IsEmpty());
 
   buy("chips_1");
-  player.tap("store.buy");
+  player.tap("store.action");
   player.waitForTip(poker::text("MALL", "PURCHASE_SUCCESS_MSG"));
   player.waitUntil([&] { return unconsumed().empty(); });
   EXPECT_EQ(timesPaid(), 1);

@@ -20,7 +20,7 @@ using testing::ElementsAre;
 
 class MoneyTreeJourney : public support::Journey {
  protected:
-  MoneyTreeJourney() : Journey({.market = "en"}) {
+  explicit MoneyTreeJourney(const support::WorldOptions& options = {.market = "en"}) : Journey(options) {
     server.web.faults["Config-load"].info = {{"pop", Json::array()}};
     player.signInAsGuest();
     player.wait(1s);
@@ -458,6 +458,32 @@ TEST_F(MoneyTreeJourney, ClosingAsksTheHallForTheRedPointOnceAndDropsLateReplies
   player.wait(3s);
   EXPECT_EQ(pulls, 1);
   EXPECT_FALSE(player.sees("MoneyTreePopup"));
+}
+
+// On a phone that draws its own sheets, the invitation opens the share sheet with its text, in the phone's language;
+// its copy takes the text, and its cancel leaves the clipboard as it was.
+struct TreeShareSheetJourney : MoneyTreeJourney {
+  TreeShareSheetJourney() : MoneyTreeJourney({.market = "id", .phoneSheets = true}) {}
+};
+
+TEST_F(TreeShareSheetJourney, TheInvitationOpensThePhonesShareSheet) {
+  open();
+  player.tap("tree.invite");
+  player.waitFor("invite.code");
+  player.wait(1s);
+  const std::string code = sandbox::treeInviteCode(account());
+  for (const char* way : {"share.cancel", "share.shade", "share.action"}) {
+    SCOPED_TRACE(way);
+    player.tap("invite.share");
+    ASSERT_TRUE(player.sees("share.sheet"));
+    EXPECT_EQ(player.reads("share.action"), "Salin");
+    EXPECT_THAT(player.reads("share.text"), testing::HasSubstr(code));
+    player.tap(way);
+    player.wait(0.5s);
+    EXPECT_FALSE(player.sees("share.sheet"));
+  }
+  EXPECT_THAT(phone.handset().handset().clipboard, testing::HasSubstr(code));
+  EXPECT_NE(phone.handset().handset().clipboard, code);
 }
 
 TEST_F(MoneyTreeJourney, TheInviteCodeIsShownCopiedSharedAndAFriendsCodeBoundOnce) {

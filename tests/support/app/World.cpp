@@ -5,7 +5,7 @@
 #include "app/MyApp.h"
 #include "core/Logger.h"
 #include "main/Client.h"
-#include "main/StoreSheet.h"
+#include "main/PhoneSheets.h"
 #include "platform/Input.h"
 #include "sandbox/ReadFile.h"
 #include "support/ThreadTime.h"
@@ -50,9 +50,13 @@ void World::switchPhoneOn() {
                                      .packageName = app::Settings::from(configOf(options)).packageName(),
                                      .deviceId = "test-device"};
   phone_ = std::make_unique<platform::SimulatedPhone>(phone, ports.store, ports.files, ports.text);
-  if (options.storeSheet) {
-    phone_->handset().askToBuy = [market = options.market](const platform::StoreSheet& sheet, auto answer) {
+  if (options.phoneSheets) {
+    platform::Handset& handset = phone_->handset();
+    handset.askToBuy = [market = options.market](const platform::StoreSheet& sheet, auto answer) {
       parlor::showStoreSheet(market, sheet, std::move(answer));
+    };
+    handset.share = [market = options.market, &handset](const platform::ShareSheet& sheet) {
+      parlor::showShareSheet(market, sheet, [&handset, text = sheet.text] { handset.clipboard = text; });
     };
   }
   nativeCalls_ = std::make_unique<RecordingNativeCalls>(*phone_);

@@ -23,9 +23,10 @@ struct WorldOptions {
   platform::DeviceKind device = platform::DeviceKind::Android;
   platform::PixelSize window{1280, 720};
   std::uint64_t seed = 1;
-  base::Json config;        // laid over the shipped build settings
-  bool hallLife = false;    // the sandbox plays a live server: bots that speak and befriend, videos
-  bool storeSheet = false;  // the phone's store asks on its own sheet before it charges, as on a real phone
+  base::Json config;      // laid over the shipped build settings
+  bool hallLife = false;  // the sandbox plays a live server: bots that speak and befriend, videos
+  // The phone's store asks on its own sheet before it charges, and sharing opens its share sheet, as on a real phone.
+  bool phoneSheets = false;
 };
 
 // The whole app on a simulated phone and its servers, in one process and in virtual time. The app starts with the

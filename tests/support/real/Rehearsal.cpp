@@ -17,7 +17,7 @@ constexpr int kLooks = 4;
 
 // The real client's phone asks on its own sheet before its store charges, so the way goes through the sheet too.
 Rehearsal::Rehearsal(platform::DeviceKind device, std::string market)
-    : phone({.market = std::move(market), .device = device, .window = VirtualDisplay::kSize, .storeSheet = true}) {
+    : phone({.market = std::move(market), .device = device, .window = VirtualDisplay::kSize, .phoneSheets = true}) {
   phone.onProblem = [](const std::string& problem) { throw std::runtime_error(problem); };
 }
 
