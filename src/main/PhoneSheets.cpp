@@ -1,5 +1,6 @@
 #include "main/PhoneSheets.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "core/TouchHelper.h"
@@ -37,7 +38,7 @@ constexpr Color kSheet = Color::hex(0xFAFAFA), kInk = Color::hex(0x202124), kQui
                 kGreen = Color::hex(0x01875F), kHandle = Color::hex(0xDADCE0);
 constexpr Size kSheetSize{760, 320}, kButtonSize{660, 76}, kHandleSize{64, 6};
 constexpr float kTitleY = 262, kProductY = 208, kAccountY = 170, kButtonY = 100, kCancelY = 34, kHandleY = 304;
-constexpr float kSharedTextY = 222, kSharedTextWidth = 660;
+constexpr float kSharedTextTop = 222, kSharedTextBottom = kButtonY + kButtonSize.height / 2 + 8, kSharedTextWidth = 660;
 
 // A sheet along the bottom of the screen over a shade, with its title, its green button and the cancel below it;
 // it closes once, with the green button's answer or with none.
@@ -93,12 +94,16 @@ class PurchaseSheet : public Sheet {
   }
 };
 
+// Headed by the title that the app gives, or the phone's own word.
 class SharingSheet : public Sheet {
  public:
   SharingSheet(const Wording& words, const platform::ShareSheet& sheet, std::function<void(bool)> answer)
-      : Sheet("share", words.share, words.copy, words.cancel, std::move(answer)) {
-    panel().add<Label>({.at = {middle(), kSharedTextY}, .anchor = anchors::kTop, .name = "share.text"}, sheet.text,
-                       LabelStyle{.size = 20, .color = kQuiet, .wrapWidth = kSharedTextWidth});
+      : Sheet("share", sheet.title.empty() ? words.share : sheet.title.c_str(), words.copy, words.cancel,
+              std::move(answer)) {
+    auto& text = panel().add<Label>({.at = {middle(), kSharedTextTop}, .anchor = anchors::kTop, .name = "share.text"},
+                                    sheet.text, LabelStyle{.size = 20, .color = kQuiet, .wrapWidth = kSharedTextWidth});
+    // A long text shrinks to stay above the button.
+    text.setScale(std::min(1.0f, (kSharedTextTop - kSharedTextBottom) / text.height()));
   }
 };
 

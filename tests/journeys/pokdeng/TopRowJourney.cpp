@@ -1,4 +1,4 @@
-#include <set>
+#include <map>
 
 #include "PokDengJourney.h"
 #include "app/speaker/SpeakerManager.h"
@@ -184,11 +184,11 @@ TEST_P(TopRowJourney, EveryRisingAmountReadsWholeOnTheScreenAndClearOfTheBar) {
   const engine::Rect bar = player.waitFor("speaker.bar").worldBoxWithChildren();
   const engine::Rect screen = engine::screen();
   player.waitUntil([&] { return player.sees("effect.amount"); }, kHand);
-  std::set<const engine::Node*> seen;
+  std::map<const engine::Node*, engine::Rect> seen;
   // Over the rise's 1.9 s, and a little more.
   for (base::Seconds waited{}; waited < 2.5s; waited += support::TestPorts::kFrame) {
     for (const engine::Node* amount : player.all("effect.amount")) {
-      seen.insert(amount);
+      seen.emplace(amount, amount->worldBoxWithChildren());
       const engine::Rect box = amount->worldBoxWithChildren();
       EXPECT_TRUE(inside(box, screen)) << amount->shownText();
       EXPECT_FALSE(overlap(box, bar)) << amount->shownText();
@@ -200,6 +200,18 @@ TEST_P(TopRowJourney, EveryRisingAmountReadsWholeOnTheScreenAndClearOfTheBar) {
     player.wait(support::TestPorts::kFrame);
   }
   EXPECT_GE(seen.size(), 4u);
+  // The top row's players had theirs, below their seats.
+  for (const SeatView* view : player.all<SeatView>()) {
+    if (view->uid() <= 0 || (view->place() != Place{1} && view->place() != Place{7})) continue;
+    const Vec2 seat = view->pointAt();
+    EXPECT_TRUE(std::ranges::any_of(seen,
+                                    [&](const auto& amount) {
+                                      const engine::Rect& box = amount.second;
+                                      return std::abs(box.center().x - seat.x) < box.size.width / 2 &&
+                                             box.top() < seat.y;
+                                    }))
+        << "no amount at place " << number(view->place());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(, TopRowJourney,

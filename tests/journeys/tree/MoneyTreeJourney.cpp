@@ -472,6 +472,8 @@ TEST_F(TreeShareSheetJourney, TheInvitationOpensThePhonesShareSheet) {
   player.waitFor("invite.code");
   player.wait(1s);
   const std::string code = sandbox::treeInviteCode(account());
+  std::string& clipboard = phone.handset().handset().clipboard;
+  clipboard = "before";
   for (const char* way : {"share.cancel", "share.shade", "share.action"}) {
     SCOPED_TRACE(way);
     player.tap("invite.share");
@@ -481,9 +483,12 @@ TEST_F(TreeShareSheetJourney, TheInvitationOpensThePhonesShareSheet) {
     player.tap(way);
     player.wait(0.5s);
     EXPECT_FALSE(player.sees("share.sheet"));
+    if (way != std::string_view("share.action")) {
+      EXPECT_EQ(clipboard, "before");
+    }
   }
-  EXPECT_THAT(phone.handset().handset().clipboard, testing::HasSubstr(code));
-  EXPECT_NE(phone.handset().handset().clipboard, code);
+  EXPECT_THAT(clipboard, testing::HasSubstr(code));
+  EXPECT_NE(clipboard, code);
 }
 
 TEST_F(MoneyTreeJourney, TheInviteCodeIsShownCopiedSharedAndAFriendsCodeBoundOnce) {
