@@ -307,7 +307,9 @@ Reply claim(const Call& call) {
 }  // namespace
 
 void grantLuckyNumbers(Sandbox& sandbox, Account& buyer, int count) {
-  const std::int64_t round = roundOf(sandbox.unixTime());
+  // Numbers bought after a draw are for the next one.
+  std::int64_t round = roundOf(sandbox.unixTime());
+  if (sandbox.unixTime() >= drawTimeOf(round)) ++round;
   Json numbers = numbersOf(sandbox, round, buyer.market());
   Json own = ownNumbers(buyer, round);
   for (int i = 0; i < count; ++i) {

@@ -347,8 +347,8 @@ void BigSurprisePopup::showRule() {
 }
 
 void BigSurprisePopup::buy(std::size_t option) {
-  // Once drawn, the round sells no more numbers.
-  if (isOpen_ == REWARDSTATUSOPEN) return qv().tips.showTopTip(section("ERRORTIP1"));
+  // After the draw the tip says so, and the purchase goes on: the server tells which draw the numbers are for.
+  if (isOpen_ == REWARDSTATUSOPEN) qv().tips.showTopTip(section("ERRORTIP1"));
   if (option >= buyTypeList_.size()) return;
   mall_.createOrder(app::OrderItem::from(buyTypeList_[option]), app::OrderSpinner::centred);
 }

@@ -113,9 +113,11 @@ TEST_F(LuckyNumbersJourney, AfterTheDrawAWinnerFillsThePhoneFormWhichSendsOneExc
   sandbox::chooseLuckyWinners(server, server.unixTime(), 2, Json::array({ownNumber()}));
   afterTheDraw();
   open();
-  player.tap("lucky.buy.1");
-  player.waitForTip(poker::text("BIGSURPRISE", "ERRORTIP1"));
-  EXPECT_EQ(server.web.calls("Pay-createOrder").size(), 1u);
+  // The tip tells that the draw is over, and the purchase goes on, for the next draw.
+  buyPack(1);
+  EXPECT_THAT(player.tips(), testing::Contains(poker::text("BIGSURPRISE", "ERRORTIP1")));
+  EXPECT_EQ(server.web.calls("Pay-createOrder").size(), 2u);
+  EXPECT_EQ(account().extra["luckyNumbers"].members().size(), 2u);
 
   player.tap("lucky.tab.3");
   player.waitFor("lucky.winnerRow");
