@@ -202,7 +202,7 @@ Reply details(const Call& call) {
   return Json{{"open", int{call.sandbox.unixTime() >= drawTimeOf(round)}},
               {"reward", prizes},
               {"buytype", buyTypes},
-              {"payNum", packsOf(call.account, round)},
+              {"payNum", packsOf(call.account, round) + packsOf(call.account, round + 1)},
               {"openDate", dateOf(drawTimeOf(round))},
               {"background", "lucky/background.png"},
               {"banner", kBanner.in(market)},
@@ -225,6 +225,11 @@ Reply buyLog(const Call& call) {
       row.set("reward", 2);
     }
     list.push(row);
+  }
+  // Those bought after the draw wait for the next one.
+  const Json waiting = ownNumbers(call.account, round + 1);
+  for (const Json& entry : waiting.items()) {
+    list.push({{"number", entry["number"]}, {"buytime", entry["buytime"]}, {"reward", 2}});
   }
   return Json{{"list", list}, {"lotteryDay", dateOf(drawTimeOf(round))}};
 }

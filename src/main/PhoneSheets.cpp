@@ -56,7 +56,8 @@ class Sheet : public Node {
                                       kSheet, kSheetSize);
     poker::TouchHelper::onClick(*panel_, [] {}).enableTouch();
     panel_->add<engine::ColorLayer>({.at = {middle(), kHandleY}, .anchor = anchors::kCenter}, kHandle, kHandleSize);
-    panel_->add<Label>({.at = {middle(), kTitleY}}, title, LabelStyle{.size = 30, .color = kInk, .bold = true});
+    panel_->add<Label>({.at = {middle(), kTitleY}, .name = named("title")}, title,
+                       LabelStyle{.size = 30, .color = kInk, .bold = true, .maxWidth = kButtonSize.width});
 
     auto& button = panel_->add<engine::ColorLayer>(
         {.at = {middle(), kButtonY}, .anchor = anchors::kCenter, .name = named("action")}, kGreen, kButtonSize);

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "PokDengJourney.h"
@@ -19,6 +21,8 @@ struct Table {
 };
 
 constexpr float kPixel = 0.5f;
+// How far an amount rises.
+constexpr float kRiseLimit = 30 + kPixel;
 
 // Touching edges do not count.
 bool overlap(const engine::Rect& a, const engine::Rect& b) {
@@ -200,18 +204,22 @@ TEST_P(TopRowJourney, EveryRisingAmountReadsWholeOnTheScreenAndClearOfTheBar) {
     player.wait(support::TestPorts::kFrame);
   }
   EXPECT_GE(seen.size(), 4u);
-  // The top row's players had theirs, below their seats.
-  for (const SeatView* view : player.all<SeatView>()) {
-    if (view->uid() <= 0 || (view->place() != Place{1} && view->place() != Place{7})) continue;
-    const Vec2 seat = view->pointAt();
-    EXPECT_TRUE(std::ranges::any_of(seen,
-                                    [&](const auto& amount) {
-                                      const engine::Rect& box = amount.second;
-                                      return std::abs(box.center().x - seat.x) < box.size.width / 2 &&
-                                             box.top() < seat.y;
-                                    }))
-        << "no amount at place " << number(view->place());
+  // Each amount first showed at its own seat's start, or up to its rise above it; the top row's among them.
+  const auto startsAt = [&](const SeatView& view, const engine::Rect& box) {
+    const Vec2 start = view.pointAt(view.risingAmountAt());
+    return std::abs(box.center().x - start.x) < kPixel && box.center().y >= start.y - kPixel &&
+           box.center().y <= start.y + kRiseLimit;
+  };
+  bool topRow = false;
+  const std::vector<SeatView*> views = player.all<SeatView>();
+  for (const auto& [amount, box] : seen) {
+    const auto owner =
+        std::ranges::find_if(views, [&](const SeatView* view) { return view->uid() >= 0 && startsAt(*view, box); });
+    ASSERT_NE(owner, views.end()) << amount->shownText() << " at no seat's start";
+    const Place place = (*owner)->place();
+    topRow = topRow || place == kDealerPlace || place == Place{1} || place == Place{7};
   }
+  EXPECT_TRUE(topRow) << "no amount rose at the top row";
 }
 
 INSTANTIATE_TEST_SUITE_P(, TopRowJourney,

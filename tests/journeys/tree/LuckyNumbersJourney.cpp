@@ -117,6 +117,9 @@ TEST_F(LuckyNumbersJourney, AfterTheDrawAWinnerFillsThePhoneFormWhichSendsOneExc
   buyPack(1);
   EXPECT_THAT(player.tips(), testing::Contains(poker::text("BIGSURPRISE", "ERRORTIP1")));
   EXPECT_EQ(server.web.calls("Pay-createOrder").size(), 2u);
+  player.tap("lucky.tab.2");
+  player.waitFor("lucky.numberRow");
+  EXPECT_EQ(player.all("lucky.numberRow").size(), 2u);
   EXPECT_EQ(account().extra["luckyNumbers"].members().size(), 2u);
 
   player.tap("lucky.tab.3");

@@ -460,8 +460,8 @@ TEST_F(MoneyTreeJourney, ClosingAsksTheHallForTheRedPointOnceAndDropsLateReplies
   EXPECT_FALSE(player.sees("MoneyTreePopup"));
 }
 
-// On a phone that draws its own sheets, the invitation opens the share sheet with its text, in the phone's language;
-// its copy takes the text, and its cancel leaves the clipboard as it was.
+// On a phone that draws its own sheets, the invitation opens the share sheet with the app's title and its text, in
+// the phone's language; its copy takes the text, and its cancel leaves the clipboard as it was.
 struct TreeShareSheetJourney : MoneyTreeJourney {
   TreeShareSheetJourney() : MoneyTreeJourney({.market = "id", .phoneSheets = true}) {}
 };
@@ -478,6 +478,7 @@ TEST_F(TreeShareSheetJourney, TheInvitationOpensThePhonesShareSheet) {
     SCOPED_TRACE(way);
     player.tap("invite.share");
     ASSERT_TRUE(player.sees("share.sheet"));
+    EXPECT_EQ(player.reads("share.title"), "Parlor");
     EXPECT_EQ(player.reads("share.action"), "Salin");
     EXPECT_THAT(player.reads("share.text"), testing::HasSubstr(code));
     player.tap(way);
